@@ -1,0 +1,48 @@
+// The analysis program's state: one instance of each shared record, the units,
+// the console, the clock and the screen metrics.
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "analysis/driver/records.hpp"
+#include "analysis/materials/records.hpp"
+#include "platform/files.hpp"
+#include "platform/screen.hpp"
+#include "platform/units.hpp"
+
+struct AnalysisState {
+    AnalysisState(std::istream& in, std::ostream& out)
+        : console(in, out), units(console, 5) {}
+
+    // Driver records.
+    rec::EINAUS einaus;
+    rec::TEXT text;
+    rec::DIMS dims;
+    rec::DIMX dimx;
+    rec::STEU steu;
+    rec::LAST last;
+    rec::ENDE ende;
+    rec::CONTRL contrl;
+
+    // Material records.
+    rec::EINH einh;
+    rec::WERK werk;
+    rec::SOBE sobe;
+    rec::BEKO beko;
+    rec::BEKL bekl;
+    rec::DEHN dehn;
+    rec::SICH sich;
+    rec::UHFB uhfb;
+    rec::FASR fasr;
+    rec::KRZA krza;
+    rec::TBEW tbew;
+
+    // Platform.
+    platform::Console console;
+    platform::Units units;
+    std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
+    std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
+    std::string workdir;  // current directory of the run
+};

@@ -1,0 +1,64 @@
+// The field notation of every data file, report and dialogue: writing values
+// under a format such as "(1X,I5,2X,F10.3,' Text',1P,E12.4)" and reading fixed
+// fields by the data-file reading rules.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/arrays.hpp"
+
+namespace fields {
+
+// ---------------------------------------------------------------- writing
+
+// A value written under a format. Texts are UTF-8; `An` counts characters.
+using Value = std::variant<int, float, double, std::string>;
+using Values = std::vector<Value>;
+
+// Appends elements first..last of an array (an implied loop of the value list).
+template <typename T>
+void append(Values& v, Span1<const T> a, int first, int last) {
+    for (int i = first; i <= last; ++i) v.emplace_back(a(i));
+}
+
+// Writes the values under a format. Edit descriptors: Iw, Fw.d, Ew.d, Aw, A, nX,
+// kP, '/', literals in single quotes (a doubled quote is one quote), repeat
+// counts before descriptors, literals and groups, and format reversion: when
+// values remain at the end of the format, a new record begins at the last
+// top-level group (or the whole format). Writing stops at the first data
+// descriptor for which no value is left. Every write starts at 0P; kP holds for
+// the E fields that follow; an F field is scaled by 10^k only when the kP stands
+// directly before it. Returns the records written (at least one).
+std::vector<std::string> write(std::string_view format, const Values& values = {});
+
+// The same for a format that yields exactly one record.
+std::string line(std::string_view format, const Values& values = {});
+
+// ---------------------------------------------------------------- reading
+
+// Where a read value goes.
+using Target = std::variant<int*, float*, std::string*>;
+using Targets = std::vector<Target>;
+
+// Adds elements first..last of an array as read targets.
+template <typename T>
+void append(Targets& t, Span1<T> a, int first, int last) {
+    for (int i = first; i <= last; ++i) t.emplace_back(&a(i));
+}
+
+// Reads one line under a format of Iw, Fw.d, Aw, nX and repeat counts
+// ("(8F10.0)", "(4I10,2I5)", "(A75)"), by the data-file reading rules: blanks in
+// a number are ignored, an empty field reads 0, a comma ends a field early and
+// the next field begins after it, a short line is padded with blanks, columns
+// past the layout are ignored, a real without a decimal point is whole (under
+// Fw.d with d > 0 its last d digits are decimals), sign and exponent (E or e)
+// are allowed, any other character fails the read. Fills at most as many
+// targets as the format has fields, starting at targets[first]; returns the
+// number filled, or -1 when the line cannot be read.
+int read_line(std::string_view line, std::string_view format, const Targets& targets,
+              std::size_t first = 0);
+
+}  // namespace fields

@@ -1,0 +1,41 @@
+// Files and the clock: current directory, a case-tolerant existence test,
+// typed paths, and the local date and time.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace platform {
+
+std::string current_directory();
+
+// The name of an existing file: the exact name, else a case-insensitive match
+// in the same folder (the original platform's names are case-insensitive).
+std::optional<std::string> find_file(const std::string& path);
+
+// A path as the user typed it: '\' becomes '/'.
+std::string typed_path(std::string path);
+
+struct LocalTime {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+// The local clock; tests put in a fixed one.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual LocalTime now() const;
+    virtual double cpu_seconds() const;  // processor time of the program
+};
+
+class FixedClock : public Clock {
+public:
+    explicit FixedClock(LocalTime t) : t_(t) {}
+    LocalTime now() const override { return t_; }
+    double cpu_seconds() const override { return 0.0; }
+
+private:
+    LocalTime t_;
+};
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+// Units: the channels that the unit numbers of EINAUS name. The console is the
+// terminal (streams held by the state); data files are read as lists of lines
+// with a cursor; result files are written in printer form.
+#pragma once
+
+#include <exception>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/fields.hpp"
+
+namespace platform {
+
+// End of console input at a prompt; a main routine turns it into the program end.
+class ConsoleEnd : public std::exception {
+public:
+    const char* what() const noexcept override { return "end of console input"; }
+};
+
+// The text window: the terminal, through streams the state holds.
+class Console {
+public:
+    Console(std::istream& in, std::ostream& out) : in_(&in), out_(&out) {}
+    void write(std::string_view line);   // one line; control characters replaced
+    void prompt(std::string_view text);  // keeps the cursor: no newline, flushed
+    std::string read_line();             // one answer line; throws ConsoleEnd at end of input
+    std::ostream& out() { return *out_; }
+
+private:
+    std::istream* in_;
+    std::ostream* out_;
+};
+
+// A data file read as a list of lines with a cursor, so that stepping back is an
+// index change. Lines are decoded (UTF-8, else Windows-1252), a trailing CR is
+// dropped and tabs read as blanks.
+class DataFile {
+public:
+    bool open(const std::string& path);
+    void close();
+    bool is_open() const { return open_; }
+    // The next line, or nullptr at the end of the file.
+    const std::string* next();
+    void back(int n = 1);  // step back n records
+    bool at_end() const { return open_ && pos_ >= lines_.size(); }
+    std::size_t position() const { return pos_; }
+    const std::string& path() const { return path_; }
+    void set_lines(std::vector<std::string> lines);  // a file held in memory (tests)
+
+private:
+    std::vector<std::string> lines_;
+    std::size_t pos_ = 0;
+    bool open_ = false;
+    std::string path_;
+};
+
+// Outcome of reading one record (possibly a block over several lines).
+enum class ReadStatus { Ok, End, Fault };
+struct ReadResult {
+    ReadStatus status = ReadStatus::Ok;
+    std::string line;  // the line that failed, for the echo
+};
+
+// Reads all targets from the data file under the layout, going on at the start
+// of the next line with the same layout while targets remain (a block of n
+// items). End: the file ended before the record or inside the block.
+ReadResult read_record(DataFile& f, std::string_view format, const fields::Targets& targets);
+
+// The table of units, looked up by the absolute value of the unit number, since
+// a negative unit number is a failure flag that is still written through.
+class Units {
+public:
+    explicit Units(Console& console, int console_unit = 5);
+    Console& console() { return *console_; }
+    bool is_console(int unit) const;
+
+    // Writing: to the console when |unit| is the console unit, else to the
+    // result file open on |unit|; a unit that is not open swallows the line.
+    void write(int unit, std::string_view line);
+    void write(int unit, const std::vector<std::string>& lines);
+    void page_break(int unit);  // the page-break record: a line holding only a form feed
+
+    bool open_result(int unit, const std::string& path);  // replaces an existing file
+    bool open_data(int unit, const std::string& path);
+    DataFile& data(int unit);
+    void close(int unit);  // closing the console unit does nothing
+    void close_all();
+
+private:
+    struct ResultFile;
+    Console* console_;
+    int console_unit_;
+    std::map<int, std::shared_ptr<ResultFile>> results_;
+    std::map<int, DataFile> data_;
+};
+
+}  // namespace platform
