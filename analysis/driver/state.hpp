@@ -8,6 +8,7 @@
 
 #include "analysis/driver/records.hpp"
 #include "analysis/materials/records.hpp"
+#include "analysis/plots/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -38,6 +39,12 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+
+    // Window-layout records.
+    rec::TEST test;
+    rec::MDINIT mdinit;
+    rec::WINSET winset;
+    rec::TVPLOT tvplot;
 
     // Platform.
     platform::Console console;
