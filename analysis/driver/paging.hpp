@@ -11,11 +11,11 @@
 #include "platform/files.hpp"
 #include "platform/text.hpp"
 
-// Begins a new page on the result unit NDA: the page-break record (except on the
-// first page of a file, where KSU is still 0, and for a first page numbered 0),
-// then the seven-line page header with the page number NRS (none when NRS is
-// negative). Sets KSU to 7; the page-break record is not counted. Does nothing
-// for screen output (|NDA| = |KRW|).
+// Begins a new page on the result unit NDA: the page-break record when the page
+// in hand has lines on it (KSU and NRS not 0; so never before the first header of
+// an example), then the seven-line page header with the page number NRS, raised
+// by one (no number when NRS is negative). Sets KSU to 7; the page-break record
+// is not counted. Does nothing for screen output (|NDA| = |KRW|).
 void SEITNR(AnalysisState& s);
 
 // The computer date as dd.mm.yyyy.
