@@ -7,14 +7,14 @@
 #include <string>
 
 #include "analysis/driver/records.hpp"
+#include "analysis/equilibrium/records.hpp"
 #include "analysis/materials/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
 
 struct AnalysisState {
-    AnalysisState(std::istream& in, std::ostream& out)
-        : console(in, out), units(console, 5) {}
+    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
 
     // Driver records.
     rec::EINAUS einaus;
@@ -38,6 +38,16 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+
+    // Section analysis records.
+    rec::VERF verf;
+    rec::BRCH brch;
+    rec::GREN gren;
+    rec::IDEX idex;
+    rec::RAND rand;
+    rec::QUER quer;
+    rec::TVID tvid;
+    rec::BIEG bieg;
 
     // Platform.
     platform::Console console;
