@@ -2,6 +2,7 @@
 // so the ideal section adds them with n - 1 times their area to the full outline.
 #include "analysis/equilibrium/section_values.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/equilibrium/polygon_moments.hpp"
@@ -34,29 +35,30 @@ void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, 
     TYH = sum - ff;
 }
 
-void ZUSTD1(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<const float> XF,
-            Span1<const float> YF, Span1<const float> FE, Span1<const float> XV,
-            Span1<const float> YV, Span1<const float> FV, Span1<const float> EF,
-            Span1<const float> EV) {
+void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int nb, int nf, int nv,
+                            float eb, Span1<float> XB, Span1<float> YB, Span1<const float> XF,
+                            Span1<const float> YF, Span1<const float> FE, Span1<const float> XV,
+                            Span1<const float> YV, Span1<const float> FV, Span1<const float> EF,
+                            Span1<const float> EV) {
     constexpr float kAngleThreshold = 0.001f;
-    rec::TVID& tv = s.tvid;
-    rec::BIEG& bg = s.bieg;
-    const rec::QUER& q = s.quer;
-    const int nb = s.dims.NB;
-    const int nf = s.dims.NF;
-    const int nv = s.dims.NV;
-    const float eb = s.werk.EB;
+    const rec::QUER& q = quer;
 
     tv.FNS = tv.AS = tv.SXS = tv.SYS = 0.0f;
     tv.FNZ = tv.AZ = tv.SXZ = tv.SYZ = 0.0f;
     bg.TXS = bg.TYS = bg.TXYS = 0.0f;
     bg.TXZ = bg.TYZ = bg.TXYZ = 0.0f;
 
-    YPSI(s.quer, XB, YB, nb + 1, 1);
+    YPSI(quer, XB, YB, nb + 1, 1);
 
-    // Gross section. An outline without area keeps its centroid at the first
-    // corner and its axes, so that the caller finds defined values to report.
-    const bool gross_area = q.F != 0.0f;
+    // An area below the rounding of the corner coordinates counts as none: such an
+    // outline keeps its centroid at the first corner and its axes, so that the
+    // caller finds defined values to report.
+    float r2 = 0.0f;
+    for (int i = 1; i <= nb; ++i) r2 = std::max(r2, XB(i) * XB(i) + YB(i) * YB(i));
+    const float no_area = 1.0e-6f * r2;
+
+    // Gross section.
+    const bool gross_area = std::fabs(q.F) > no_area;
     if (gross_area) {
         tv.YSB = q.Y1 / q.F;
         tv.XSB = q.X1 / q.F;
@@ -98,7 +100,7 @@ void ZUSTD1(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<const floa
     bg.AID = q.F + tv.FNZ * tv.AZ + tv.FNS * tv.AS;
     bg.SXID = q.Y1 + tv.FNZ * tv.SXZ + tv.FNS * tv.SXS;
     bg.SYID = q.X1 + tv.FNZ * tv.SYZ + tv.FNS * tv.SYS;
-    const bool ideal_area = bg.AID != 0.0f;
+    const bool ideal_area = std::fabs(bg.AID) > no_area;
     if (ideal_area) {
         bg.YSID = bg.SXID / bg.AID;
         bg.XSID = bg.SYID / bg.AID;
@@ -136,4 +138,12 @@ void ZUSTD1(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<const floa
         bg.TXSH = bg.TXID;
         bg.TYSH = bg.TYID;
     }
+}
+
+void ZUSTD1(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<const float> XF,
+            Span1<const float> YF, Span1<const float> FE, Span1<const float> XV,
+            Span1<const float> YV, Span1<const float> FV, Span1<const float> EF,
+            Span1<const float> EV) {
+    gross_and_ideal_values(s.quer, s.tvid, s.bieg, s.dims.NB, s.dims.NF, s.dims.NV, s.werk.EB, XB,
+                           YB, XF, YF, FE, XV, YV, FV, EF, EV);
 }

@@ -13,6 +13,14 @@
 void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, float& TXH,
                     float& TYH);
 
+// The values below from the counts of outline corners, bars and tendons and the
+// concrete modulus EB, into the records given.
+void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tvid, rec::BIEG& bieg, int NB, int NF,
+                            int NV, float EB, Span1<float> XB, Span1<float> YB,
+                            Span1<const float> XF, Span1<const float> YF, Span1<const float> FE,
+                            Span1<const float> XV, Span1<const float> YV, Span1<const float> FV,
+                            Span1<const float> EF, Span1<const float> EV);
+
 // Gross values into TVID, ideal values into BIEG, level-1 moments of the outline
 // into QUER; XB(NB+1), YB(NB+1) receive the first corner.
 void ZUSTD1(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<const float> XF,
