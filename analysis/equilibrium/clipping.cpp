@@ -191,7 +191,7 @@ void BDKR2(Span1<float> X, Span1<float> Y, int N, float DY, float SDY, float SDL
                     out.append(xc, DY);
                 }
             }
-        } else if (d2 < 0.0f) {
+        } else if (d1 > 0.0f && d2 < 0.0f) {
             // The edge enters the kept side.
             const float xc = crossing(X, Y, i, DY);
             const int last = out.size();

@@ -13,8 +13,8 @@
 void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, float& TXH,
                     float& TYH);
 
-// The values below from the counts of outline corners, bars and tendons and the
-// concrete modulus EB, into the records given.
+// What ZUSTD1 computes, with the counts of outline corners, bars and tendons and
+// the concrete modulus EB given, into the records given.
 void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tvid, rec::BIEG& bieg, int NB, int NF,
                             int NV, float EB, Span1<float> XB, Span1<float> YB,
                             Span1<const float> XF, Span1<const float> YF, Span1<const float> FE,
