@@ -23,6 +23,14 @@ template <typename T>
 void append(Values& v, Span1<const T> a, int first, int last) {
     for (int i = first; i <= last; ++i) v.emplace_back(a(i));
 }
+template <typename T>
+void append(Values& v, Span1<T> a, int first, int last) {
+    append(v, Span1<const T>(a), first, last);
+}
+template <typename T, int N>
+void append(Values& v, const Arr1<T, N>& a, int first, int last) {
+    append(v, a.span(), first, last);
+}
 
 // Writes the values under a format. Edit descriptors: Iw, Fw.d, Ew.d, Aw, A, nX,
 // kP, '/', literals in single quotes (a doubled quote is one quote), repeat
@@ -37,6 +45,10 @@ std::vector<std::string> write(std::string_view format, const Values& values = {
 // The same for a format that yields exactly one record.
 std::string line(std::string_view format, const Values& values = {});
 
+// True when the format ends with '\\' (or '$'): the line is a prompt that keeps
+// the cursor, so the answer follows it on the same line.
+bool keeps_cursor(std::string_view format);
+
 // ---------------------------------------------------------------- reading
 
 // Where a read value goes.
@@ -47,6 +59,10 @@ using Targets = std::vector<Target>;
 template <typename T>
 void append(Targets& t, Span1<T> a, int first, int last) {
     for (int i = first; i <= last; ++i) t.emplace_back(&a(i));
+}
+template <typename T, int N>
+void append(Targets& t, Arr1<T, N>& a, int first, int last) {
+    append(t, a.span(), first, last);
 }
 
 // Reads one line under a format of Iw, Fw.d, Aw, nX and repeat counts
