@@ -2,6 +2,7 @@
 // output rules, and the reader with the data-file reading rules.
 #include "platform/fields.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
