@@ -44,9 +44,9 @@ void append(Values& v, const Arr1<T, N>& a, int first, int last) {
 // 10^k only when the kP stands directly before it.
 // Output rules: numbers right-aligned, rounded from the exact value of the float
 // (halves away from zero); a value too wide gives w asterisks; a value that
-// rounds to zero has no minus sign; the zero before the point is written only
-// when the field keeps a column for the sign besides it (F4.2 of 0.35 is " .35",
-// F5.2 is " 0.35"); Aw cuts a longer text to its first w characters and puts
+// rounds to zero has no minus sign; the zero before the point is dropped only
+// when the field would otherwise be too narrow (F4.2 of 0.35 is "0.35", F3.2 is
+// ".35"); Aw cuts a longer text to its first w characters and puts
 // blanks before a shorter one; nX moves on without writing, so it leaves no
 // blanks at the end of a record. A real under In is written as its nearest
 // integer, an integer under F or E as a real; a text under a numeric field or a
