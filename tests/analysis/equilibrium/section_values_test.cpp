@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -375,4 +376,47 @@ TEST(SectionValues, OutlineOfExactlyZeroArea) {
     EXPECT_EQ(s.bieg.AID, 0.0f);
     EXPECT_EQ(s.bieg.XSID, 0.0f);
     EXPECT_EQ(s.bieg.PHI, 0.0f);
+}
+
+TEST(SectionValues, ThroughTheAnalysisState) {
+    // ZUSTD1 takes the counts from DIMS and the modulus from WERK and leaves its
+    // values in the state's records; the outline is the T section, one bar of
+    // n - 1 = 6 at the gross centroid.
+    std::istringstream in;
+    std::ostringstream out;
+    AnalysisState st(in, out);
+    Arr1<float, 51> xb{"XB"};
+    Arr1<float, 51> yb{"YB"};
+    const float cx[8] = {0.35f, 0.35f, 0.0f, 0.0f, 1.0f, 1.0f, 0.65f, 0.65f};
+    const float cy[8] = {0.8f, 0.2f, 0.2f, 0.0f, 0.0f, 0.2f, 0.2f, 0.8f};
+    for (int i = 1; i <= 8; ++i) {
+        xb(i) = cx[i - 1];
+        yb(i) = cy[i - 1];
+    }
+    const float zs = (0.2f * 0.1f + 0.18f * 0.5f) / 0.38f;
+    Arr1<float, 50> xf{"XF"};
+    Arr1<float, 50> yf{"YF"};
+    Arr1<float, 50> fe{"FE"};
+    Arr1<float, 50> ef{"EF"};
+    Arr1<float, 50> none{"XV"};
+    xf(1) = 0.5f;
+    yf(1) = zs;
+    fe(1) = 0.002f;
+    ef(1) = 210000.0f;
+    st.dims.NB = 8;
+    st.dims.NF = 1;
+    st.dims.NV = 0;
+    st.werk.EB = 30000.0f;
+    ZUSTD1(st, xb, yb, xf, yf, fe, none, none, none, ef, none);
+    EXPECT_NEAR(st.quer.F, 0.38f, 1e-6f);
+    EXPECT_NEAR(st.tvid.YSB, 0.289474f, 1e-6f);
+    EXPECT_NEAR(st.tvid.TXB, 0.0212246f, 1e-6f);
+    EXPECT_NEAR(st.tvid.TYB, 0.0180167f, 1e-6f);
+    EXPECT_NEAR(st.tvid.FNS, 6.0f, 1e-6f);
+    EXPECT_NEAR(st.bieg.AID, 0.38f + 6.0f * 0.002f, 1e-6f);
+    EXPECT_NEAR(st.bieg.YSID, st.tvid.YSB, 1e-6f);
+    EXPECT_NEAR(st.bieg.TXID, st.tvid.TXB, 1e-7f);
+    EXPECT_EQ(st.bieg.PHI, 0.0f);
+    EXPECT_EQ(xb(9), 0.35f);
+    EXPECT_EQ(yb(9), 0.8f);
 }
