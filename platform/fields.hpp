@@ -23,19 +23,42 @@ template <typename T>
 void append(Values& v, Span1<const T> a, int first, int last) {
     for (int i = first; i <= last; ++i) v.emplace_back(a(i));
 }
+template <typename T>
+void append(Values& v, Span1<T> a, int first, int last) {
+    append(v, Span1<const T>(a), first, last);
+}
+template <typename T, int N>
+void append(Values& v, const Arr1<T, N>& a, int first, int last) {
+    append(v, a.span(), first, last);
+}
 
 // Writes the values under a format. Edit descriptors: Iw, Fw.d, Ew.d, Aw, A, nX,
-// kP, '/', literals in single quotes (a doubled quote is one quote), repeat
-// counts before descriptors, literals and groups, and format reversion: when
-// values remain at the end of the format, a new record begins at the last
-// top-level group (or the whole format). Writing stops at the first data
-// descriptor for which no value is left. Every write starts at 0P; kP holds for
-// the E fields that follow; an F field is scaled by 10^k only when the kP stands
-// directly before it. Returns the records written (at least one).
+// kP, '/', literals in single or double quotes (a doubled quote is one quote),
+// repeat counts before descriptors, literals and groups; items are separated by
+// commas or blanks, and the enclosing parentheses may be left out
+// ("// 6X \"Ac =\" 1P E12.5" is the same as "(/,/,6X,'Ac =',1P,E12.5)"). Format
+// reversion: when values remain at the end of the format, a new record begins at
+// the last top-level group, with its repeat count (or the whole format). Writing
+// stops at the first data descriptor for which no value is left. Every write
+// starts at 0P; kP holds for the E fields that follow; an F field is scaled by
+// 10^k only when the kP stands directly before it.
+// Output rules: numbers right-aligned, rounded from the exact value of the float
+// (halves away from zero); a value too wide gives w asterisks; a value that
+// rounds to zero has no minus sign; the zero before the point is dropped only
+// when the field would otherwise be too narrow (F4.2 of 0.35 is "0.35", F3.2 is
+// ".35"); Aw cuts a longer text to its first w characters and puts
+// blanks before a shorter one; nX moves on without writing, so it leaves no
+// blanks at the end of a record. A real under In is written as its nearest
+// integer, an integer under F or E as a real; a text under a numeric field or a
+// number under A is an InternalError. Returns the records written (at least one).
 std::vector<std::string> write(std::string_view format, const Values& values = {});
 
 // The same for a format that yields exactly one record.
 std::string line(std::string_view format, const Values& values = {});
+
+// True when the format ends with '\\' (or '$'): the line is a prompt that keeps
+// the cursor, so the answer follows it on the same line.
+bool keeps_cursor(std::string_view format);
 
 // ---------------------------------------------------------------- reading
 
@@ -48,16 +71,23 @@ template <typename T>
 void append(Targets& t, Span1<T> a, int first, int last) {
     for (int i = first; i <= last; ++i) t.emplace_back(&a(i));
 }
+template <typename T, int N>
+void append(Targets& t, Arr1<T, N>& a, int first, int last) {
+    append(t, a.span(), first, last);
+}
 
-// Reads one line under a format of Iw, Fw.d, Aw, nX and repeat counts
+// Reads one line under a format of Iw, Fw.d, Ew.d, Aw, nX and repeat counts
 // ("(8F10.0)", "(4I10,2I5)", "(A75)"), by the data-file reading rules: blanks in
 // a number are ignored, an empty field reads 0, a comma ends a field early and
 // the next field begins after it, a short line is padded with blanks, columns
 // past the layout are ignored, a real without a decimal point is whole (under
 // Fw.d with d > 0 its last d digits are decimals), sign and exponent (E or e)
-// are allowed, any other character fails the read. Fills at most as many
-// targets as the format has fields, starting at targets[first]; returns the
-// number filled, or -1 when the line cannot be read.
+// are allowed, any other character fails the read. Columns count characters; an
+// A field takes its columns as they stand (A alone: the rest of the line). An
+// integer field read into a real target is converted, a real field read into an
+// integer target is truncated. Fills at most as many targets as the format has
+// fields, starting at targets[first]; returns the number filled, or -1 when the
+// line cannot be read.
 int read_line(std::string_view line, std::string_view format, const Targets& targets,
               std::size_t first = 0);
 

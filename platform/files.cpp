@@ -1,0 +1,84 @@
+// Current directory, the case-tolerant file test, typed paths and the clock.
+#include "platform/files.hpp"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A UTF-8 text as characters, folded to lower case for ASCII and the
+// Latin-1 letters (umlauts).
+std::u32string folded(std::string_view s) {
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        char32_t cp = c;
+        std::size_t len = 1;
+        if ((c & 0xE0U) == 0xC0U && i + 1 < s.size()) {
+            cp = ((c & 0x1FU) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3FU);
+            len = 2;
+        } else if ((c & 0xF0U) == 0xE0U && i + 2 < s.size()) {
+            cp = ((c & 0x0FU) << 12) | ((static_cast<unsigned char>(s[i + 1]) & 0x3FU) << 6) |
+                 (static_cast<unsigned char>(s[i + 2]) & 0x3FU);
+            len = 3;
+        }
+        if ((cp >= U'A' && cp <= U'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)) cp += 0x20;
+        out += cp;
+        i += len;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string current_directory() {
+    std::error_code ec;
+    const fs::path p = fs::current_path(ec);
+    return ec ? std::string(".") : p.string();
+}
+
+std::optional<std::string> find_file(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::exists(p, ec) && !fs::is_directory(p, ec)) return path;
+    const std::string name = p.filename().string();
+    if (name.empty()) return std::nullopt;
+    const fs::path folder = p.parent_path();
+    const std::u32string want = folded(name);
+    std::vector<std::string> hits;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string cand = it->path().filename().string();
+        if (folded(cand) == want && !it->is_directory(ec)) hits.push_back(cand);
+    }
+    if (hits.empty()) return std::nullopt;
+    std::sort(hits.begin(), hits.end());  // several matches: the same choice every time
+    return folder.empty() ? hits.front() : (folder / hits.front()).string();
+}
+
+std::string typed_path(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+LocalTime Clock::now() const {
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
+
+double Clock::cpu_seconds() const {
+    return static_cast<double>(std::clock()) / static_cast<double>(CLOCKS_PER_SEC);
+}
+
+}  // namespace platform

@@ -1,0 +1,172 @@
+// The console, data files read as lines, block records and the table of units.
+#include "platform/units.hpp"
+
+#include <fstream>
+#include <istream>
+#include <iterator>
+#include <ostream>
+
+#include "platform/errors.hpp"
+#include "platform/text.hpp"
+
+namespace platform {
+
+// ---------------------------------------------------------------- console
+
+void Console::write(std::string_view line) {
+    *out_ << printable(line) << '\n';
+}
+
+void Console::prompt(std::string_view text) {
+    *out_ << printable(text);
+    out_->flush();
+}
+
+std::string Console::read_line() {
+    out_->flush();
+    std::string line;
+    if (!std::getline(*in_, line)) throw ConsoleEnd();
+    return decode_line(line);
+}
+
+// ---------------------------------------------------------------- data files
+
+bool DataFile::open(const std::string& path) {
+    close();
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return false;
+    // A byte-order mark some editors put before UTF-8 text is not part of the title.
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        lines.push_back(decode_line(std::string_view(bytes).substr(start, end - start)));
+        start = end + 1;
+    }
+    // Older files may close with the end-of-file character Ctrl-Z.
+    if (!lines.empty() && lines.back() == "\x1A") lines.pop_back();
+    set_lines(std::move(lines));
+    path_ = path;
+    return true;
+}
+
+void DataFile::close() {
+    lines_.clear();
+    pos_ = 0;
+    open_ = false;
+    path_.clear();
+}
+
+const std::string* DataFile::next() {
+    if (!open_ || pos_ >= lines_.size()) return nullptr;
+    return &lines_[pos_++];
+}
+
+void DataFile::back(int n) {
+    if (n <= 0) return;
+    pos_ = static_cast<std::size_t>(n) >= pos_ ? 0 : pos_ - static_cast<std::size_t>(n);
+}
+
+void DataFile::set_lines(std::vector<std::string> lines) {
+    lines_ = std::move(lines);
+    pos_ = 0;
+    open_ = true;
+    path_.clear();
+}
+
+ReadResult read_record(DataFile& f, std::string_view format, const fields::Targets& targets) {
+    std::size_t filled = 0;
+    do {
+        const std::string* line = f.next();
+        if (!line) return {ReadStatus::End, {}};
+        const int n = fields::read_line(*line, format, targets, filled);
+        if (n < 0) return {ReadStatus::Fault, *line};
+        if (n == 0 && filled < targets.size())
+            throw InternalError("layout " + std::string(format) + " holds no field");
+        filled += static_cast<std::size_t>(n);
+    } while (filled < targets.size());
+    return {};
+}
+
+// ---------------------------------------------------------------- units
+
+struct Units::ResultFile {
+    std::ofstream out;
+};
+
+namespace {
+int unit_key(int unit) {
+    return unit < 0 ? -unit : unit;
+}
+}  // namespace
+
+Units::Units(Console& console, int console_unit)
+    : console_(&console), console_unit_(unit_key(console_unit)) {}
+
+bool Units::is_console(int unit) const {
+    return unit_key(unit) == console_unit_;
+}
+
+void Units::write(int unit, std::string_view line) {
+    if (is_console(unit)) {
+        console_->write(line);
+        return;
+    }
+    const auto it = results_.find(unit_key(unit));
+    if (it == results_.end()) return;  // a unit that is not open swallows the line
+    it->second->out << line << '\n';
+}
+
+void Units::write(int unit, const std::vector<std::string>& lines) {
+    for (const std::string& l : lines) write(unit, l);
+}
+
+void Units::page_break(int unit) {
+    if (is_console(unit)) return;  // the screen has no pages
+    const auto it = results_.find(unit_key(unit));
+    if (it != results_.end()) it->second->out << "\f\n";
+}
+
+bool Units::open_result(int unit, const std::string& path) {
+    if (is_console(unit)) return false;
+    close(unit);
+    auto f = std::make_shared<ResultFile>();
+    f->out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!f->out) return false;
+    results_[unit_key(unit)] = std::move(f);
+    return true;
+}
+
+bool Units::open_data(int unit, const std::string& path) {
+    if (is_console(unit)) return false;
+    close(unit);
+    return data_[unit_key(unit)].open(path);
+}
+
+DataFile& Units::data(int unit) {
+    return data_[unit_key(unit)];
+}
+
+void Units::close(int unit) {
+    if (is_console(unit)) return;
+    const int key = unit_key(unit);
+    const auto it = results_.find(key);
+    if (it != results_.end()) {
+        it->second->out.close();
+        results_.erase(it);
+    }
+    const auto jt = data_.find(key);
+    if (jt != data_.end()) jt->second.close();
+}
+
+void Units::close_all() {
+    for (auto& [key, f] : results_) f->out.close();
+    results_.clear();
+    for (auto& [key, d] : data_) d.close();
+}
+
+}  // namespace platform
