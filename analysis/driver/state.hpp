@@ -8,13 +8,13 @@
 
 #include "analysis/driver/records.hpp"
 #include "analysis/materials/records.hpp"
+#include "analysis/torsion/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
 
 struct AnalysisState {
-    AnalysisState(std::istream& in, std::ostream& out)
-        : console(in, out), units(console, 5) {}
+    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
 
     // Driver records.
     rec::EINAUS einaus;
@@ -38,6 +38,10 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+
+    // Torsion records.
+    rec::KOTO koto;
+    rec::ALDI aldi;
 
     // Platform.
     platform::Console console;
