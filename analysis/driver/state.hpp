@@ -7,6 +7,7 @@
 #include <string>
 
 #include "analysis/driver/records.hpp"
+#include "analysis/equilibrium/records.hpp"
 #include "analysis/materials/records.hpp"
 #include "analysis/torsion/records.hpp"
 #include "platform/files.hpp"
@@ -39,6 +40,16 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+
+    // Section analysis records.
+    rec::VERF verf;
+    rec::BRCH brch;
+    rec::GREN gren;
+    rec::IDEX idex;
+    rec::RAND rand;
+    rec::QUER quer;
+    rec::TVID tvid;
+    rec::BIEG bieg;
 
     // Torsion records.
     rec::KOTO koto;
