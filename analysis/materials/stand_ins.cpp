@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/driver/paging.hpp"
 #include "analysis/driver/record_io.hpp"
 #include "analysis/driver/scroll.hpp"
 #include "platform/fields.hpp"
@@ -121,6 +122,8 @@ void POLYNOM(AnalysisState&, Span2<float>, Span2<float>, Span1<int>, int&) {}
 // ---------------------------------------------------------------- echo and readers
 
 void BQAUSG(AnalysisState& s, int, Span1<float>, Span1<float>, Span1<float>, Span1<float>) {
+    // The echo begins on a new page of the result report.
+    SEITNR(s);
     s.aldi.DHKR = 0.0f;
     s.aldi.ZLKR = 0.5f;
 }
