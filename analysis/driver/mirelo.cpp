@@ -17,6 +17,7 @@
 #include "analysis/driver/record_io.hpp"
 #include "analysis/driver/run_arrays.hpp"
 #include "analysis/driver/scroll.hpp"
+#include "analysis/materials/material_reset.hpp"
 #include "analysis/materials/stand_ins.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "platform/errors.hpp"
@@ -772,6 +773,7 @@ ExampleEnd example(Run& r) {
     e.KSGR = r.KSGR_A;
     e.NDA = r.NWR;
     e.KSU = 0;
+    reset_material_records(s);
     heading(r);
     r.NRSA = e.NRS;
     e.NRS = 0;

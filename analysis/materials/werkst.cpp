@@ -11,8 +11,12 @@
 #include "analysis/driver/paging.hpp"
 #include "analysis/driver/record_io.hpp"
 #include "analysis/driver/scroll.hpp"
+#include "analysis/materials/new_standard.hpp"
+#include "analysis/materials/old_standard.hpp"
+#include "analysis/materials/special_concrete.hpp"
 #include "analysis/materials/stand_ins.hpp"
 #include "analysis/materials/strength_classes.hpp"
+#include "analysis/materials/uhpc.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 
@@ -407,7 +411,7 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
         if (steu.YJTV != 0) steu.LTO = 1;
         beko.FFCM = FFCM;
         D1045A(s, NH, NZ, beko.BN, FBP, FFCM, XF, YF, FE, DE, XFA, YFA, XFE, YFE, XV, YV, FV, ZV,
-               XVM, YVM, EF, BETF, BFU, EV, BETV, BVU);
+               XVM, YVM, EF, BETF, BFU, EV, BETV, BVU, KPHI);
     }
     if (s.einaus.KRW < 0) return;
 

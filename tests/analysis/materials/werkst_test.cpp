@@ -39,6 +39,25 @@ std::vector<std::string> file_with(const std::vector<std::string>& material, int
     return lines;
 }
 
+// The report and the page count that records Nr.4 to Nr.8 of `lines` leave on
+// the screen without a torsion record: what the torsion block follows.
+struct ReportBefore {
+    std::string console;
+    int KSU;
+};
+ReportBefore report_before_torsion(const std::vector<std::string>& lines, int NB, int NF) {
+    ReadingHarness h(lines, true);
+    h.s.dims.NB = NB;
+    h.s.dims.NF = NF;
+    h.s.einh.KEH = 2;
+    int KPHI = 0;
+    float PHIEFF = 0.0f;
+    int KEC = 0;
+    float FCSR = 0.0f;
+    h.werkst(0, KPHI, PHIEFF, KEC, FCSR);
+    return {h.console(), h.s.einaus.KSU};
+}
+
 const std::string kConcreteMessage =
     "\n ***> Fehlerhafte Kenndaten für Beton\n"
     "      siehe Benutzeranleitung Kap. 3,Nr.4 <***\n\n";
@@ -99,7 +118,8 @@ TEST(Werkst, ValuesOfTheOptionalLines) {
     h.datein();
     EXPECT_EQ(h.s.einaus.KRW, 5);
     EXPECT_EQ(h.s.sobe.FCK, 130.0f);
-    EXPECT_EQ(h.s.sobe.AA(2), -0.25f);
+    EXPECT_EQ(h.s.sobe.AA(1), 1.0f);
+    EXPECT_EQ(h.s.sobe.AA(2), 0.0f);  // the linear law keeps only the first coefficient
     EXPECT_EQ(h.s.sobe.BB(1), 0.8f);
     EXPECT_EQ(h.s.fasr.FLK, 2.0f);
     EXPECT_EQ(h.s.uhfb.WU, 0.5f);
@@ -207,10 +227,13 @@ TEST(Werkst, DefaultsOfTheStandards) {
     // The uniform safety factor.
     std::vector<std::string> uniform = file_with({concrete("3037.", 0, "", "", "", "2.")});
     uniform[5] = cols(10, {"", "", "", "", "", "", "1.3"});
-    ReadingHarness r(uniform);
+    ReadingHarness r(uniform, true);
     r.datein();
-    EXPECT_EQ(r.s.sich.SFBU, 0.85f);
-    EXPECT_EQ(r.s.sich.SFBV, 0.85f);
+    // The concrete factors reach the concrete report, which then sets them to 1.
+    EXPECT_NE(r.console().find("Vorfaktor fcR = 0.85"), std::string::npos);
+    EXPECT_NE(r.console().find("E-Modul EcR = 0.85*Ec0m"), std::string::npos);
+    EXPECT_EQ(r.s.sich.SFBU, 1.0f);
+    EXPECT_EQ(r.s.sich.SFBV, 1.0f);
     EXPECT_EQ(r.s.sich.SFSU, 1.05f);
     EXPECT_EQ(r.s.sich.SFSV, 1.10f);
     EXPECT_EQ(r.s.sich.SFVU, 1.10f);
@@ -259,8 +282,11 @@ TEST(Werkst, TorsionReinforcementOnePair) {
     h.werkst(0, KPHI, PHIEFF, KEC, FCSR);
     EXPECT_EQ(h.s.einaus.KRW, 5);
     EXPECT_TRUE(h.file().at_end());
+    // The material report of records Nr.4 to Nr.8 comes first.
+    const ReportBefore before =
+        report_before_torsion(std::vector<std::string>(lines.begin(), lines.end() - 1), 12, 2);
     const std::string b(18, ' ');
-    EXPECT_EQ(h.console(), "\n\n" + std::string(35, ' ') + "TORSIONSBEWEHRUNG\n" +
+    EXPECT_EQ(h.console(), before.console + "\n\n" + std::string(35, ' ') + "TORSIONSBEWEHRUNG\n" +
                                std::string(35, ' ') + "=================\n\n" + b +
                                "Bügelbewehrung Durchmesser 10.0 mm , Abstand 15.00 cm\n" + b +
                                "Längsbewehrung Durchmesser 12.0 mm , Abstand 15.00 cm\n" + b +
@@ -269,7 +295,7 @@ TEST(Werkst, TorsionReinforcementOnePair) {
                                "Fliessspannung der Torsionsbewehrung 5.00E+05 kN/m^2\n" + b +
                                "(wenn 0., werden Werte der schlaffen Bewehrung genommen)\n" + b +
                                "Diese Werte gelten für Obergurt, Steg und ggf. Untergurt\n");
-    EXPECT_EQ(h.s.einaus.KSU, 12);
+    EXPECT_EQ(h.s.einaus.KSU, before.KSU + 12);
     EXPECT_EQ(h.s.tbew.DB(3), 10.0f);
     EXPECT_EQ(h.s.tbew.SL(2), 0.15f);
     EXPECT_EQ(h.s.tbew.ES, 2.0e8f);
@@ -295,7 +321,10 @@ TEST(Werkst, TorsionReinforcementByZones) {
     float FCSR = 0.0f;
     h.werkst(0, KPHI, PHIEFF, KEC, FCSR);
     EXPECT_TRUE(h.file().at_end());
-    EXPECT_EQ(h.s.einaus.KSU, 14);
+    const ReportBefore before =
+        report_before_torsion(std::vector<std::string>(lines.begin(), lines.end() - 2), 8, 0);
+    EXPECT_EQ(h.console().substr(0, before.console.size()), before.console);
+    EXPECT_EQ(h.s.einaus.KSU, before.KSU + 14);
     EXPECT_EQ(h.s.tbew.DB(3), 6.0f);
     EXPECT_EQ(h.s.tbew.SL(3), 2.0f);
     const std::string out = h.console();
