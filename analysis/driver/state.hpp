@@ -9,6 +9,7 @@
 #include "analysis/driver/records.hpp"
 #include "analysis/equilibrium/records.hpp"
 #include "analysis/materials/records.hpp"
+#include "analysis/plots/records.hpp"
 #include "analysis/torsion/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
@@ -50,6 +51,12 @@ struct AnalysisState {
     rec::QUER quer;
     rec::TVID tvid;
     rec::BIEG bieg;
+
+    // Window-layout records.
+    rec::TEST test;
+    rec::MDINIT mdinit;
+    rec::WINSET winset;
+    rec::TVPLOT tvplot;
 
     // Torsion records.
     rec::KOTO koto;

@@ -9,9 +9,9 @@
 #include "platform/numeric.hpp"
 
 void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, float& TXH,
-                    float& TYH) {
+                    float& TYH, float scale) {
     constexpr float kQuarterPi = 0.78539816f;
-    const float tol = 1.0e-6f * std::fabs(TX + TY);
+    const float tol = 1.0e-6f * std::max(std::fabs(TX + TY), std::fabs(scale));
     float phi = 0.0f;
     if (std::fabs(TXY) <= tol) {
         phi = 0.0f;  // the axes are principal axes already
@@ -57,6 +57,10 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
     for (int i = 1; i <= nb; ++i) r2 = std::max(r2, XB(i) * XB(i) + YB(i) * YB(i));
     const float no_area = 1.0e-6f * r2;
 
+    // The centroidal moments are differences of moments about the origin, so their
+    // rounding grows with those: the angle rule measures equality against them.
+    const float origin_scale = std::fabs(q.X2) + std::fabs(q.Y2);
+
     // Gross section.
     const bool gross_area = std::fabs(q.F) > no_area;
     if (gross_area) {
@@ -70,7 +74,8 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
     tv.TYB = q.X2 - q.F * tv.XSB * tv.XSB;
     tv.TXYB = q.X1Y1 - q.F * tv.XSB * tv.YSB;
     if (gross_area) {
-        principal_axes(tv.TXB, tv.TYB, tv.TXYB, kAngleThreshold, tv.PHIB, tv.TXBH, tv.TYBH);
+        principal_axes(tv.TXB, tv.TYB, tv.TXYB, kAngleThreshold, tv.PHIB, tv.TXBH, tv.TYBH,
+                       origin_scale);
     } else {
         tv.PHIB = 0.0f;
         tv.TXBH = tv.TXB;
@@ -132,7 +137,8 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
     bg.TYID = tv.TYB + tv.FNS * bg.TYS + tv.FNZ * bg.TYZ + q.F * dx * dx;
     bg.TXYID = tv.TXYB + tv.FNS * bg.TXYS + tv.FNZ * bg.TXYZ + q.F * dx * dy;
     if (ideal_area) {
-        principal_axes(bg.TXID, bg.TYID, bg.TXYID, kAngleThreshold, bg.PHI, bg.TXSH, bg.TYSH);
+        principal_axes(bg.TXID, bg.TYID, bg.TXYID, kAngleThreshold, bg.PHI, bg.TXSH, bg.TYSH,
+                       origin_scale);
     } else {
         bg.PHI = 0.0f;
         bg.TXSH = bg.TXID;

@@ -9,9 +9,10 @@
 // coordinate), TY and the product moment TXY: PHI turns the axes onto them
 // (|PHI| <= pi/4; 0 when |PHI| <= threshold), TXH belongs to the turned first
 // axis, TYH to the other. Equal moments give pi/4 with the sign of TXY, and 0
-// when TXY vanishes too; both tests allow for rounding relative to TX + TY.
+// when TXY vanishes too; both tests allow for rounding relative to TX + TY, or to
+// `scale` when larger (the moments about the origin the values were reduced from).
 void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, float& TXH,
-                    float& TYH);
+                    float& TYH, float scale = 0.0f);
 
 // What ZUSTD1 computes, with the counts of outline corners, bars and tendons and
 // the concrete modulus EB given, into the records given.

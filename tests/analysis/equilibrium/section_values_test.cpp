@@ -108,7 +108,8 @@ Gross turned_rectangle_values(double xc, double yc, double b, double h, double t
 
 void expect_gross(const Section& s, const Gross& g, const std::string& what) {
     const double m = std::fabs(g.tx) + std::fabs(g.ty);
-    EXPECT_NEAR(s.quer.F, g.area, 1e-6 * g.area) << what;
+    // Single precision: the area carries the rounding of products of coordinates.
+    EXPECT_NEAR(s.quer.F, g.area, 1e-5 * g.area) << what;
     EXPECT_NEAR(s.tvid.XSB, g.xs, 2e-6) << what;
     EXPECT_NEAR(s.tvid.YSB, g.ys, 2e-6) << what;
     EXPECT_NEAR(s.tvid.TXB, g.tx, 1e-4 * m) << what;
@@ -185,6 +186,18 @@ TEST(SectionValues, GrossValuesTable) {
          turned_rectangle_values(0.1, 0.1, 0.4, 0.2, std::atan(1.0))},
         {"rectangle turned by -45 degrees", turned_rectangle(0.1, 0.1, 0.4, 0.2, -std::atan(1.0)),
          turned_rectangle_values(0.1, 0.1, 0.4, 0.2, -std::atan(1.0))},
+        // The same far from the origin, where the centroidal moments carry the rounding
+        // of the moments about the origin.
+        {"square turned by 45 degrees 1.5 m from the origin",
+         turned_rectangle(1.5, 1.2, 0.3, 0.3, std::atan(1.0)),
+         {0.09, 1.5, 1.2, 0.3 * 0.027 / 12, 0.3 * 0.027 / 12, 0, 0, 0.3 * 0.027 / 12,
+          0.3 * 0.027 / 12}},
+        {"rectangle turned by 45 degrees 1.5 m from the origin",
+         turned_rectangle(1.5, 1.2, 0.4, 0.2, std::atan(1.0)),
+         turned_rectangle_values(1.5, 1.2, 0.4, 0.2, std::atan(1.0))},
+        {"rectangle turned by -45 degrees 1.5 m from the origin",
+         turned_rectangle(1.5, 1.2, 0.4, 0.2, -std::atan(1.0)),
+         turned_rectangle_values(1.5, 1.2, 0.4, 0.2, -std::atan(1.0))},
     };
     for (const Case& c : cases) {
         Section s(c.outline);
