@@ -576,3 +576,30 @@ TEST(Dialogue, FileWithEveryOptionalRecordIsReadToItsEnd) {
     EXPECT_TRUE(d.has("ITERATIONSSCHRANKEN"));
     EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : full.TVN"));
 }
+
+TEST(Dialogue, ControlLineWithoutItsLoadLine) {
+    struct Case {
+        const char* LU;
+        int computed;  // load cases computed in file output (each ends with a pause)
+        bool no_load_case_notice;
+    };
+    // -2: section values only, no pause and the notice; 1: computed with zero
+    // loads; 0: the data end at the control line.
+    const Case cases[] = {{"-2", 0, true}, {"1", 1, false}, {"0", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LU);
+        std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
+        lines[10] = std::string(10 - std::string(c.LU).size(), ' ') + c.LU;
+        lines.pop_back();
+        Dialogue d;
+        d.write("f.TVN", lines);
+        std::vector<std::string> answers = {"", "", "f", "", ""};
+        for (int i = 0; i < c.computed; ++i) answers.push_back("");
+        answers.insert(answers.end(), {"", ""});
+        EXPECT_EQ(d.run(answers), 0);
+        EXPECT_EQ(d.count(" Weiter mit RETURN"), c.computed);
+        EXPECT_EQ(d.has(" Es ist KEIN LASTFALL angegeben!\n"), c.no_load_case_notice);
+        EXPECT_TRUE(d.has(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
+        EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : f.TVN"));
+    }
+}
