@@ -7,7 +7,9 @@
 #include <string>
 
 #include "analysis/driver/records.hpp"
+#include "analysis/equilibrium/records.hpp"
 #include "analysis/materials/records.hpp"
+#include "analysis/plots/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -38,6 +40,22 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+
+    // Section analysis records.
+    rec::VERF verf;
+    rec::BRCH brch;
+    rec::GREN gren;
+    rec::IDEX idex;
+    rec::RAND rand;
+    rec::QUER quer;
+    rec::TVID tvid;
+    rec::BIEG bieg;
+
+    // Window-layout records.
+    rec::TEST test;
+    rec::MDINIT mdinit;
+    rec::WINSET winset;
+    rec::TVPLOT tvplot;
 
     // Platform.
     platform::Console console;

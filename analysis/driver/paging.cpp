@@ -1,0 +1,83 @@
+// Page header, paging rule, header date and the page-header file.
+#include "analysis/driver/paging.hpp"
+
+#include <cstdlib>
+#include <optional>
+
+#include "platform/fields.hpp"
+
+void SEITNR(AnalysisState& s) {
+    rec::EINAUS& e = s.einaus;
+    const rec::TEXT& t = s.text;
+    if (std::abs(e.NDA) == std::abs(e.KRW)) return;
+
+    // A page with lines on it is closed by the page-break record; the first header
+    // of a file (KSU = 0) and of an example's numbering (NRS = 0) get none. A
+    // negative counter means unnumbered pages; it still counts them, downwards.
+    const bool page_break = e.KSU != 0 && e.NRS != 0;
+    const bool numbered = e.NRS >= 0;
+    if (numbered) {
+        ++e.NRS;
+    } else if (e.KSU != 0) {
+        --e.NRS;
+    }
+
+    // After the page-break record the first header line stands one column further left.
+    if (page_break) s.units.page_break(e.NDA);
+    if (numbered) {
+        s.units.write(e.NDA,
+                      fields::line(page_break ? "(5X,A56,3X,'SEITE',I6)" : "(6X,A56,3X,'SEITE',I6)",
+                                   {t.ZK1.str(), e.NRS}));
+    } else {
+        s.units.write(e.NDA,
+                      fields::line(page_break ? "(5X,A56,3X,'SEITE')" : "(6X,A56,3X,'SEITE')",
+                                   {t.ZK1.str()}));
+    }
+    s.units.write(e.NDA, fields::line("(6X,A56,3X,'DATUM ',A10)", {t.ZK2.str(), t.KDATUM.str()}));
+    s.units.write(e.NDA, fields::line("(6X,A56,3X,'ZEIT   ',A8)", {t.PNAM.str(), t.KZEIT.str()}));
+    s.units.write(e.NDA, fields::line("(6X,A56)", {t.VERS.str()}));
+    s.units.write(e.NDA, "");
+    s.units.write(e.NDA, fields::line("(6X,A75)", {t.PROJ.str()}));
+    s.units.write(e.NDA, "");
+    e.KSU = 7;
+}
+
+void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock) {
+    const platform::LocalTime now = clock.now();
+    std::string date = fields::line("(I2,'.',I2,'.',I4)", {now.day, now.month, now.year});
+    // Leading zeros for day and month below 10.
+    for (char& c : date)
+        if (c == ' ') c = '0';
+    ZIFDAT = date;
+}
+
+void page_test(AnalysisState& s, int n) {
+    if (s.einaus.KSU + n > s.einaus.KSGR) SEITNR(s);
+}
+
+void page_count(AnalysisState& s, int n) {
+    s.einaus.KSU += n;
+}
+
+void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& lines, int n_add) {
+    page_test(s, n_test);
+    s.units.write(s.einaus.NDA, lines);
+    page_count(s, n_add);
+}
+
+void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines) {
+    write_block(s, n, lines, n);
+}
+
+bool read_page_header(rec::TEXT& text, const std::string& folder) {
+    const std::optional<std::string> path =
+        platform::find_file((folder.empty() ? std::string(".") : folder) + "/SEITENKOPF.TXT");
+    if (!path) return false;
+    platform::DataFile file;
+    if (!file.open(*path)) return false;
+    file.next();  // free text
+    if (const std::string* line = file.next()) text.ZK1 = *line;
+    if (const std::string* line = file.next()) text.ZK2 = *line;
+    file.close();
+    return true;
+}

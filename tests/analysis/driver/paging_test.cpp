@@ -1,0 +1,243 @@
+// Result report paging: page header, paging rule, header date and page-header file.
+#include "analysis/driver/paging.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string blanks(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
+
+// The header texts used throughout, padded by hand to their widths.
+const std::string kZK1 = "Ingenieurbüro Muster" + blanks(36);  // 20 characters + 36
+const std::string kZK2 = "Statik" + blanks(50);
+const std::string kPNAM = "G Z T  und Verformungszustand , Querschnittswerte 231227";
+const std::string kVERS = "Programmversion 1.0" + blanks(37);
+const std::string kPROJ = "Beispiel Plattenbalken" + blanks(53);
+
+// The six header lines after the first.
+std::vector<std::string> header_tail() {
+    return {
+        blanks(6) + kZK2 + "   DATUM 05.03.2024",
+        blanks(6) + kPNAM + "   ZEIT   14:30:00",
+        blanks(6) + kVERS,
+        "",
+        blanks(6) + kPROJ,
+        "",
+    };
+}
+
+std::vector<std::string> block(int n, const std::string& tag) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= n; ++i) lines.push_back(" " + tag + " " + std::to_string(i));
+    return lines;
+}
+
+class Paging : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("paging_" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        s.einaus.NDA = 4;
+        s.einaus.KSGR = 66;
+        ASSERT_TRUE(s.units.open_result(4, (dir_ / "BEISPIEL.ERG").string()));
+        s.text.ZK1 = "Ingenieurbüro Muster";
+        s.text.ZK2 = "Statik";
+        s.text.VERS = "Programmversion 1.0";
+        s.text.KDATUM = "05.03.2024";
+        s.text.KZEIT = "14:30:00";
+        s.text.PROJ = "Beispiel Plattenbalken";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // The result file as written, line by line.
+    std::vector<std::string> result_lines() {
+        s.units.close(4);
+        std::ifstream f(dir_ / "BEISPIEL.ERG");
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(f, line);) lines.push_back(line);
+        return lines;
+    }
+
+    std::istringstream in_;
+    std::ostringstream out_;
+    AnalysisState s{in_, out_};
+    fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(Paging, FirstHeaderOfAFileHasNoPageBreakAndSevenLines) {
+    SEITNR(s);
+    EXPECT_EQ(s.einaus.NRS, 1);
+    EXPECT_EQ(s.einaus.KSU, 7);
+    std::vector<std::string> expected = {blanks(6) + kZK1 + "   SEITE     1"};
+    for (const std::string& l : header_tail()) expected.push_back(l);
+    EXPECT_EQ(result_lines(), expected);
+}
+
+TEST_F(Paging, BlocksFillPageOneAndTheNextBlockBeginsPageTwo) {
+    struct Case {
+        int n;
+        int ksu, nrs;
+        bool new_page;
+    };
+    // 66 lines per page, KSU = 47 after the header and 40 lines:
+    // 47 + 19 = 66 still fits; 47 + 20 = 67 begins page 2 (KSU = 7 + 20).
+    const Case cases[] = {{19, 66, 1, false}, {20, 27, 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        s.einaus.KSU = 0;
+        s.einaus.NRS = 0;
+        s.units.close(4);
+        ASSERT_TRUE(s.units.open_result(4, (dir_ / "BEISPIEL.ERG").string()));
+        SEITNR(s);
+        write_block(s, 40, block(40, "a"));
+        EXPECT_EQ(s.einaus.KSU, 47);
+        write_block(s, c.n, block(c.n, "b"));
+        EXPECT_EQ(s.einaus.KSU, c.ksu);
+        EXPECT_EQ(s.einaus.NRS, c.nrs);
+
+        const std::vector<std::string> lines = result_lines();
+        ASSERT_EQ(lines.size(), static_cast<std::size_t>(47 + (c.new_page ? 8 : 0) + c.n));
+        EXPECT_EQ(lines[46], " a 40");
+        if (c.new_page) {
+            EXPECT_EQ(lines[47], "\f");
+            EXPECT_EQ(lines[48], blanks(5) + kZK1 + "   SEITE     2");
+            const std::vector<std::string> tail(lines.begin() + 49, lines.begin() + 55);
+            EXPECT_EQ(tail, header_tail());
+            EXPECT_EQ(lines[55], " b 1");
+        } else {
+            EXPECT_EQ(lines[47], " b 1");
+            EXPECT_EQ(lines.back(), " b 19");
+        }
+    }
+}
+
+TEST_F(Paging, AnnouncedAndCountedLinesMayDiffer) {
+    SEITNR(s);
+    write_block(s, 53, block(53, "a"));  // KSU = 60
+    // A heading that reserves 32 lines and counts 15: new page, KSU = 7 + 15.
+    write_block(s, 32, block(3, "h"), 15);
+    EXPECT_EQ(s.einaus.KSU, 22);
+    EXPECT_EQ(s.einaus.NRS, 2);
+    // A writer in pieces: 44 more fit exactly (22 + 44 = 66), 45 would not.
+    page_test(s, 44);
+    EXPECT_EQ(s.einaus.NRS, 2);
+    page_count(s, 44);
+    EXPECT_EQ(s.einaus.KSU, 66);
+    page_test(s, 1);
+    EXPECT_EQ(s.einaus.NRS, 3);
+    EXPECT_EQ(s.einaus.KSU, 7);
+    const std::vector<std::string> lines = result_lines();
+    // Header, 53 lines, page break, header, 3 lines, page break, header.
+    ASSERT_EQ(lines.size(), 7u + 53u + 1u + 7u + 3u + 1u + 7u);
+    EXPECT_EQ(lines[60], "\f");
+    EXPECT_EQ(lines[68], " h 1");
+    EXPECT_EQ(lines[71], "\f");
+    EXPECT_EQ(lines[72], blanks(5) + kZK1 + "   SEITE     3");
+}
+
+TEST_F(Paging, NegativeCounterPrintsPagesWithoutNumbers) {
+    s.einaus.NRS = -1;
+    SEITNR(s);
+    EXPECT_EQ(s.einaus.NRS, -1);
+    write_block(s, 50, block(50, "a"));  // KSU = 57
+    write_block(s, 10, block(10, "b"));
+    EXPECT_EQ(s.einaus.NRS, -2);
+    const std::vector<std::string> lines = result_lines();
+    EXPECT_EQ(lines[0], blanks(6) + kZK1 + "   SEITE");
+    EXPECT_EQ(lines[57], "\f");
+    EXPECT_EQ(lines[58], blanks(5) + kZK1 + "   SEITE");
+}
+
+TEST_F(Paging, ContinuedNumberingStartsTheFileWithoutPageBreak) {
+    s.einaus.NRS = 5;
+    SEITNR(s);
+    EXPECT_EQ(s.einaus.NRS, 6);
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[0], blanks(6) + kZK1 + "   SEITE     6");
+}
+
+TEST_F(Paging, ScreenOutputHasNoHeadersAndKeepsCounting) {
+    s.einaus.NDA = s.einaus.KRW;
+    s.einaus.KSGR = 20000;
+    s.einaus.KSU = 3;
+    SEITNR(s);
+    EXPECT_EQ(out_.str(), "");
+    EXPECT_EQ(s.einaus.KSU, 3);
+    EXPECT_EQ(s.einaus.NRS, 0);
+    write_block(s, 40, block(40, "a"));
+    EXPECT_EQ(s.einaus.KSU, 43);
+    EXPECT_EQ(s.einaus.NRS, 0);
+    const std::string shown = out_.str();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 40);
+    EXPECT_EQ(shown.find('\f'), std::string::npos);
+    EXPECT_EQ(shown.find("SEITE"), std::string::npos);
+    EXPECT_TRUE(result_lines().empty());
+}
+
+TEST(Datum, DayAndMonthWithLeadingZeros) {
+    struct Case {
+        int year, month, day;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2024, 3, 5, "05.03.2024"},
+        {2024, 12, 31, "31.12.2024"},
+        {1999, 10, 1, "01.10.1999"},
+    };
+    for (const Case& c : cases) {
+        Text<10> date;
+        DATUM(date, platform::FixedClock({c.year, c.month, c.day, 9, 5, 0}));
+        EXPECT_EQ(date.str(), c.text);
+    }
+}
+
+TEST(PageHeaderFile, SecondAndThirdLinesBecomeTheHeaderTexts) {
+    // page_header_long: a second line of 81 characters (with umlauts), a short third line.
+    rec::TEXT text;
+    ASSERT_TRUE(read_page_header(text, TEST_DATA_DIR "/page_header_long"));
+    EXPECT_EQ(text.ZK1.str(), "Ingenieurgemeinschaft Süd für Tragwerksplanung und Prüfu");
+    EXPECT_EQ(text.ZK2.str(), "Statische Berechnung" + blanks(36));
+}
+
+TEST(PageHeaderFile, MissingLinesKeepTheBuiltInTexts) {
+    // page_header_two_lines: only the free-text line and the first header line.
+    rec::TEXT text;
+    const std::string built_in_zk2 = text.ZK2.str();
+    ASSERT_TRUE(read_page_header(text, TEST_DATA_DIR "/page_header_two_lines"));
+    EXPECT_EQ(text.ZK1.str(), "Büro Beispiel" + blanks(43));
+    EXPECT_EQ(text.ZK2.str(), built_in_zk2);
+}
+
+TEST(PageHeaderFile, AbsentFileChangesNothing) {
+    // page_header_none: a folder without a page-header file.
+    rec::TEXT text;
+    const rec::TEXT before;
+    EXPECT_FALSE(read_page_header(text, TEST_DATA_DIR "/page_header_none"));
+    EXPECT_EQ(text.ZK1.str(), before.ZK1.str());
+    EXPECT_EQ(text.ZK2.str(), before.ZK2.str());
+}
+
+TEST(PageHeaderFile, OlderWindowsFileIsDecoded) {
+    // page_header_cp1252: Windows-1252 umlauts and CR LF line ends.
+    rec::TEXT text;
+    ASSERT_TRUE(read_page_header(text, TEST_DATA_DIR "/page_header_cp1252"));
+    EXPECT_EQ(text.ZK1.str(), "Ingenieurbüro Müller" + blanks(36));
+    EXPECT_EQ(text.ZK2.str(), "Prüfstatik" + blanks(46));
+}
