@@ -357,3 +357,35 @@ TEST(StandardClasses, SecondFitWithCreepLosesAConstraintBeyondItsEnd) {
     EXPECT_EQ(k.marked(), (std::vector<float>{0.0f, 0.1f}));
     EXPECT_NEAR(law(k.t.s.werk.B, -0.0044), 1.0, 1e-5);  // the first fit keeps its peak
 }
+
+TEST(StandardClasses, FitTablesWithTheReportSwitch) {
+    // LWGS = 1: one report per fit, on the screen here.
+    Class k;
+    k.t.s.einaus.NDA = k.t.s.einaus.KRW;
+    k.t.s.einaus.KSGR = 20000;
+    k.t.s.steu.LWGS = 1;
+    k.run_c(5, 0);
+    auto lines = k.t.console_lines();
+    EXPECT_EQ(count_lines(lines, "WERKSTOFFGESETZ DER FORM GRASSER-HYPERBEL"), 1);
+    EXPECT_EQ(count_lines(lines, "WERKSTOFFGESETZ DER FORM PARABEL-RECHTECK"), 1);
+    EXPECT_EQ(count_lines(lines, "VERGLEICH DER FLÄCHENBERECHNUNG FÜR  KLASSE  C 30/ 37"), 2);
+
+    Class b;
+    b.set_unit(0);
+    b.t.s.einaus.NDA = b.t.s.einaus.KRW;
+    b.t.s.einaus.KSGR = 20000;
+    b.t.s.steu.LWGS = 1;
+    b.run_b(4, 250.0f);
+    lines = b.t.console_lines();
+    EXPECT_EQ(count_lines(lines, "      für   BETA = 250 MN/m**2 "), 2);
+    EXPECT_EQ(count_lines(lines, "(KEIN ZWANGSPUNKT)"), 0);
+    EXPECT_EQ(count_lines(lines, "gekennzeichnet , Anzahl =  3 )"), 1);
+    EXPECT_EQ(count_lines(lines, "gekennzeichnet , Anzahl =  1 )"), 1);
+    EXPECT_EQ(count_lines(lines, "Koeffizient der Basisfunktion NR.  5"), 1);  // the cubic has 4
+
+    // Without the switch nothing is written.
+    Class q;
+    q.t.s.einaus.NDA = q.t.s.einaus.KRW;
+    q.run_c(5, 0);
+    EXPECT_TRUE(q.t.out.str().empty());
+}
