@@ -14,19 +14,6 @@
 
 namespace {
 
-// Modulus in 10^3 N/mm^2 that the class stand-ins use when the concrete line
-// asks for the formula or the table value.
-constexpr float kStandInModulus = 30.0f;
-
-float stand_in_modulus(float EC) {
-    return EC == 0.0f || EC == 1.0f ? kStandInModulus : EC;
-}
-
-void set_modulus(AnalysisState& s, float EC) {
-    s.werk.EB = s.einh.FKR * EC * 1.0e5f;
-    s.werk.GB = s.werk.EB / (2.0f * s.steu.QDZ + 2.0f);
-}
-
 // Reads one block of a reader; reports a failure with the reader's message.
 bool read_block(AnalysisState& s, std::string_view format, const fields::Targets& targets,
                 std::string_view message, const EchoLayout& layout) {
@@ -82,18 +69,6 @@ constexpr std::string_view kGroupOrder =
     "6X,'siehe Benutzeranleitung Kap.',I2,', nach Nr.8',/)";
 
 }  // namespace
-
-// ---------------------------------------------------------------- concrete classes
-
-void BEKOAP(AnalysisState& s, float, int, float& GAMCS, float& EC, float&, float, float, float,
-            float, float, Span2<float>, Span2<float>, Span2<float>, Span2<float>, Span2<float>,
-            Span2<float>, Span1<float>, Span1<float>, Span1<int>, Span1<int>, Span2<float>,
-            Span1<char>, Span1<int>, Span1<float>, Span1<float>, Span1<float>, int, int,
-            Span2<float>, Span2<float>, Span1<int>, int&) {
-    GAMCS = 1.0f;
-    EC = stand_in_modulus(EC);
-    set_modulus(s, EC);
-}
 
 // ---------------------------------------------------------------- echo and readers
 

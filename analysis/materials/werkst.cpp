@@ -15,6 +15,7 @@
 #include "analysis/materials/old_standard.hpp"
 #include "analysis/materials/special_concrete.hpp"
 #include "analysis/materials/stand_ins.hpp"
+#include "analysis/materials/standard_classes.hpp"
 #include "analysis/materials/strength_classes.hpp"
 #include "analysis/materials/uhpc.hpp"
 #include "platform/fields.hpp"
