@@ -398,7 +398,7 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
         D1045N(s, NH, NZ, beko.BN, FBP, FFCM, beko.GAMACS, KEC, beko.EC, A0, beko.ALFAE, PHIEFF, XF,
                YF, FE, DE, XFA, YFA, XFE, YFE, XV, YV, FV, ZV, XVM, YVM, FCSR, EF, BETF, BFU, EV,
                BETV, BVU, KDIN, KPHI);
-        if (KDIN == 3) FASERN(s);
+        if (KDIN == 3 && s.einaus.KRW >= 0) FASERN(s);
     } else {
         KDIN = -1;
         sich.SFR = 1.0f;
