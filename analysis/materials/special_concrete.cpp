@@ -8,6 +8,7 @@
 
 #include "analysis/driver/record_io.hpp"
 #include "analysis/driver/scroll.hpp"
+#include "analysis/materials/law_fit.hpp"
 #include "analysis/materials/strength_classes.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
@@ -17,6 +18,11 @@ namespace {
 // Coefficient k of a plain-strain law is (-1000)^k times coefficient k of the
 // per-mille law (strain in per mille, compression positive).
 constexpr float kPerMille[4] = {-1.0e3f, 1.0e6f, -1.0e9f, 1.0e12f};
+
+// The fitted per-mille polynomial P (P(1) the constant term) as a law in plain strain.
+void to_plain_strain(Span1<float> P, Arr1<float, 4>& law) {
+    for (int k = 1; k <= 4; ++k) law(k) = kPerMille[k - 1] * P(k + 1);
+}
 
 // The limit strains of record Nr.5 leave a law without a strain range.
 void refuse_zero_strains(AnalysisState& s) {
@@ -92,10 +98,11 @@ int sample_column(const PolyColumn& col, Span2<float> XZZ, Span2<float> YZZ, int
 
 }  // namespace
 
-void BEKO_S(AnalysisState& s, float, float& GAMCS, float&, float& A0, float, float PHI, float,
-            float, float, Span2<float>, Span2<float>, Span2<float>, Span2<float>, Span2<float>,
-            Span2<float>, Span1<float>, Span1<float>, Span1<int>, Span1<int>, Span2<float>,
-            Span1<char>, Span1<int>, Span1<float>, Span1<float>, Span1<float>, int KDIN, int,
+void BEKO_S(AnalysisState& s, float BN, float& GAMCS, float& EC, float& A0, float AE, float PHI,
+            float AR, float AD, float AER, Span2<float> FLA, Span2<float> X1, Span2<float> Y1,
+            Span2<float> PHIM, Span2<float> D1, Span2<float> D2, Span1<float> F, Span1<float> P,
+            Span1<int> ICOL, Span1<int> IROW, Span2<float> DUMY, Span1<char> KZW, Span1<int> NZW,
+            Span1<float> XZW, Span1<float> EMT, Span1<float> EMS, int KDIN, int KSTW,
             Span2<float> XZZ, Span2<float> YZZ, Span1<int> NXV, int& DINPLO, int& IZ) {
     rec::SOBE& so = s.sobe;
     rec::WERK& w = s.werk;
@@ -135,6 +142,102 @@ void BEKO_S(AnalysisState& s, float, float& GAMCS, float&, float& A0, float, flo
         POLYNOM(s, XZZ, YZZ, NXV, IZ);
         return;
     }
+
+    // The laws are fitted; one fit through the law-fit driver.
+    float ECM = 0.0f;
+    auto fit = [&](int IW, int IO, int& KZP, float end, float& a, float b, float c, float& d,
+                   float creep) {
+        WGSAPP(s, s.steu.LWGS, IW, s.bekl.IBW, IO, KZP, end, a, b, c, d, A0, AE, creep, AR, AD, AER,
+               GAMCS, FLA, X1, Y1, PHIM, D1, D2, F, P, ICOL, IROW, DUMY, KZW, NZW, XZW, EMT, EMS,
+               ECM, XZZ, YZZ, NXV, IZ);
+    };
+    for (int i = 1; i <= s.dimx.IODIM; ++i) XZW(i) = 0.0f;
+    // The limit strains of record Nr.5 in per mille, compression positive.
+    const float E1 = -1000.0f * d.EC1;
+    const float E1U = -1000.0f * d.EC1U;
+    const float E2 = -1000.0f * d.EC2;
+    const float E2U = -1000.0f * d.EC2U;
+    const float HZ = so.HOZ == 0.0f ? 2.0f : so.HOZ;
+    int IO = 5;
+
+    if (BN <= -1000.0f) {
+        // New standards: the nonlinear law for structural analysis through the
+        // origin, 0.1 per mille and the peak strain.
+        s.bekl.IBW = itrunc(1000.0f * so.FCK);
+        XZW(2) = 0.1f;
+        XZW(3) = E1;
+        XZW(4) = E1U;
+        int KZP = 3;
+        float D = 1.0f;
+        EC = so.ECM;
+        float CC = 0.0f;
+        if (KDIN == 0) {
+            DINPLO = 3;
+            if (so.FCK >= 55.0f) GAMCS = 1.0f / (1.1f - so.FCK / 500.0f);
+        } else {
+            DINPLO = 4;
+            if (so.VA == 0.0f) so.VA = 1.05f;
+            CC = so.VA;
+        }
+        IZ = 1;
+        fit(0, IO, KZP, E1U, EC, E1, CC, D, PHI);
+        to_plain_strain(P, w.B);
+
+        w.BETP = -FKR * so.FCM * 100.0f;
+        w.BETR = -FKR * so.FCK * 100.0f;
+        w.EB = FKR * ECM * 1.0e5f;
+        w.GB = w.EB / (2.0f * s.steu.QDZ + 2.0f);
+        d.EC1 = d.EC1 * (1.0f + PHI);
+        d.EC1U = d.EC1U * (1.0f + PHI);
+
+        if (KDIN != 0 && KSTW == 2) {
+            // The ultimate-state law as the nonlinear law with f_cd.
+            D = -1.0f;
+            IZ = IZ + 1;
+            fit(0, IO, KZP, E1U, EC, E1, CC, D, PHI);
+            to_plain_strain(P, w.A);
+            d.EC2U = d.EC1U;
+            d.EC2 = d.EC1;
+            return;
+        }
+        // The parabola-rectangle law through the origin and 0.1 per mille.
+        KZP = 2;
+        IZ = IZ + 1;
+        float a = 1.0f;
+        float dd = 1.0f;
+        fit(3, IO, KZP, E2U, a, E2, HZ, dd, 0.0f);
+        to_plain_strain(P, w.A);
+        return;
+    }
+
+    // Old standard: Grasser's hyperbola through the origin, the peak and the limit
+    // strain, with the factors a, b, c of record Nr.4.1.
+    DINPLO = 5;
+    s.bekl.IBW = itrunc(so.FCM - 5.0f);
+    XZW(2) = E1;
+    XZW(3) = E1U;
+    int KZP = 3;
+    EC = so.VA;
+    if (so.VB == 0.0f) so.VB = -0.2066f;
+    for (int k = 1; k <= 4; ++k) so.BB(k) = so.VB;
+    float D = 1.0f;
+    IZ = 1;
+    fit(1, IO, KZP, E1U, EC, so.BB(1), so.VC, D, PHI);
+    to_plain_strain(P, w.B);
+    w.BETP = -FKR * so.FCM * 100.0f;
+    w.BETR = -FKR * so.FCK * 100.0f;
+    w.EB = FKR * so.ECM * 1.0e5f;
+    w.GB = w.EB / (2.0f * s.steu.QDZ + 2.0f);
+
+    // The parabola-rectangle law as a cubic through the origin.
+    IO = 4;
+    KZP = 1;
+    EC = 1.0f;
+    D = 1.0f;
+    IZ = IZ + 1;
+    fit(3, IO, KZP, E2U, EC, E2, HZ, D, PHI);
+    for (int k = 1; k <= 3; ++k) w.A(k) = kPerMille[k - 1] * P(k + 1);
+    w.A(4) = 0.0f;
 }
 
 void BEKO_U(AnalysisState& s, float& EC, float PHI, float& GCS, Span2<float> XZZ, Span2<float> YZZ,
