@@ -10,6 +10,7 @@
 #include "analysis/equilibrium/records.hpp"
 #include "analysis/materials/records.hpp"
 #include "analysis/plots/records.hpp"
+#include "analysis/torsion/records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -56,6 +57,10 @@ struct AnalysisState {
     rec::MDINIT mdinit;
     rec::WINSET winset;
     rec::TVPLOT tvplot;
+
+    // Torsion records.
+    rec::KOTO koto;
+    rec::ALDI aldi;
 
     // Platform.
     platform::Console console;

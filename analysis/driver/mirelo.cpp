@@ -1,0 +1,861 @@
+// The main routine of the analysis program: start-up, the example dialogue with
+// the search for the data file, the reading, the first plots, the loop over the
+// load cases, the recovery from a failed example and the end of the program.
+#include "analysis/driver/mirelo.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/driver/datein.hpp"
+#include "analysis/driver/paging.hpp"
+#include "analysis/driver/record_io.hpp"
+#include "analysis/driver/run_arrays.hpp"
+#include "analysis/driver/scroll.hpp"
+#include "analysis/materials/stand_ins.hpp"
+#include "analysis/plots/window_layout.hpp"
+#include "platform/errors.hpp"
+#include "platform/fields.hpp"
+#include "platform/files.hpp"
+#include "platform/numeric.hpp"
+#include "platform/text.hpp"
+
+namespace {
+
+// The arrays of the run, owned here and passed down member by member.
+struct RunArrays {
+    SectionArrays sec;
+    WorkPolygons work;
+    LawCurves laws;
+    PlotBuffers plot;
+    FitWorkspace fit;
+};
+
+// How an example ends: finished by the user, abandoned after an error, started
+// again without the question for another example, or the end of the program.
+enum class ExampleEnd { Finished, Failed, Restart, ProgramEnd };
+
+// Values kept for the whole run and the working values of the current example.
+struct Run {
+    explicit Run(AnalysisState& state) : s(state), a(std::make_unique<RunArrays>()) {}
+    AnalysisState& s;
+    std::unique_ptr<RunArrays> a;
+
+    int KSGR_A = 66;    // lines per page at start
+    int KPNR_A = 3;     // manual chapter quoted in the load-case messages
+    int NRSA = 0;       // page counter reached by the previous example
+    const int NWR = 4;  // unit of the result file
+    const std::string EXTEIN = ".TVN";
+    const std::string EXTAUS = ".ERG";
+    const int NML = 32;  // longest full data-file name
+    std::string PFAD;    // last path typed at the path prompt
+    int ILP = 0;         // its trimmed length; 0: no path
+
+    std::string DNAM;       // typed name, 32 characters
+    std::string NAMEIN;     // full data-file name
+    std::string NAMAUS;     // result-file name
+    std::string data_path;  // the data file as found on disk
+    int LNEU = 0;           // 0: load cases from the file; 1: typed on the screen
+    int KERL = -1;          // load-case number
+    int LTOP = 0;           // torsion class of the outline
+    int DVK = 0;
+    int KDIN = 0;
+    int DINPLO = 0;
+    Text<32> LEGBKL;
+    int NRP = 0;
+    float GAMV = 0.0f;
+};
+
+// ---------------------------------------------------------------- dialogue helpers
+
+void say(Run& r, std::string_view line) {
+    r.s.units.write(r.s.einaus.KRW, line);
+}
+
+void say(Run& r, const std::vector<std::string>& lines) {
+    r.s.units.write(r.s.einaus.KRW, lines);
+}
+
+// A prompt line: the answer follows it on the same line.
+void ask(Run& r, std::string_view prompt) {
+    r.s.console.prompt(prompt);
+}
+
+std::string answer(Run& r) {
+    return r.s.console.read_line();
+}
+
+// The one-character answer: its first character, a blank for an empty line.
+char first_char(const std::string& line) {
+    return line.empty() ? ' ' : line[0];
+}
+
+// Trailing blanks cut off.
+std::string trimmed(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+int length(const std::string& text) {
+    return platform::utf8_length(text);
+}
+
+bool starts_blank4(const std::string& text) {
+    return platform::utf8_substr(text, 0, 4) == "    ";
+}
+
+// A number answer read under `format`; an answer that cannot be read as a number
+// is asked again with the same prompt.
+void read_numbers(Run& r, std::string_view prompt, std::string_view format,
+                  const fields::Targets& targets) {
+    for (;;) {
+        ask(r, prompt);
+        SCROLL();
+        const std::string line = answer(r);
+        if (fields::read_line(line, format, targets) >= 0) return;
+        say(r, " Bitte neu eingeben");
+    }
+}
+
+bool file_output(const Run& r) {
+    return std::abs(r.s.einaus.NDA) == r.NWR;
+}
+
+// A typed name as a path on disk: '\' becomes '/', relative names lie in the
+// current directory of the run.
+std::string on_disk(const Run& r, const std::string& name) {
+    const std::string path = platform::typed_path(name);
+    if (!path.empty() && path[0] == '/') return path;
+    if (r.s.workdir.empty()) return path;
+    return r.s.workdir + "/" + path;
+}
+
+std::optional<std::string> existing(const Run& r, const std::string& name) {
+    return platform::find_file(on_disk(r, name));
+}
+
+// ---------------------------------------------------------------- start and end
+
+void start_up(Run& r) {
+    AnalysisState& s = r.s;
+    INISET(s.test, s.mdinit, s.winset, *s.screen, 1);
+    // The text window is the terminal: nothing to create.
+    say(r, "");
+    if (!s.workdir.empty()) {
+        say(r, " aktuelles Directory : " + platform::utf8_substr(s.workdir, 0, 64));
+    } else {
+        say(r, " Ermittlung vom aktuellen Directory fehlgeschlagen !!");
+    }
+    s.dims.NBD = 50;
+    s.dims.NDD = 55;
+    s.dims.NFD = 50;
+    s.dims.NVD = 50;
+    s.dimx.KU = 15;
+    s.dimx.IODIM = 5;
+    s.dimx.MMDIM = 10;
+    s.dimx.NWDIM = 250;
+    s.dimx.NXDIM = 0;
+    s.dimx.IZDIM = 0;
+    s.dimx.MSDIM = 0;
+    s.dimx.MPDIM = 0;
+    s.text.KDATUM = "";
+    s.text.KZEIT = "";
+    s.steu.KPNR = 3;
+    r.KPNR_A = 3;
+    s.steu.YJTV = 0;
+    r.KSGR_A = s.einaus.KSGR;
+    r.ILP = 0;
+    s.einaus.NRS = 0;
+    if (read_page_header(s.text, s.workdir)) {
+        say(r, "");
+        say(r, " *****>> Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen");
+    }
+}
+
+void program_end(Run& r) {
+    say(r, "");
+    say(r, fields::line("(25X,'***** Ende des Programms *****')"));
+    say(r, "");
+    close_result_frame(r.s);
+    r.s.units.close_all();
+}
+
+// The question for another example; false ends the program.
+bool another_example(Run& r) {
+    say(r, " Soll ein weiteres Beispiel gerechnet werden?");
+    say(r, " Ein beliebiges Zeichen bedeutet JA");
+    ask(r, " <RETURN> heißt  PROGRAMM beenden!  :>");
+    return first_char(answer(r)) != ' ';
+}
+
+// Error recovery: restores the unit numbers, reports the failure and closes the
+// example's files and the result frame.
+ExampleEnd recover(Run& r) {
+    rec::EINAUS& e = r.s.einaus;
+    if (e.KRW < 0) {
+        e.KRW = -e.KRW;
+        say(r, " *** Fehlerhafte Datendatei *** ");
+    }
+    if (e.NDA < 0) {
+        e.NDA = -e.NDA;
+        say(r, " *** Berechnungsabbruch; Eingabe überprüfen ***");
+        say(r, "     siehe Programmausgabe für Einzelheiten");
+        say(r, "");
+    }
+    r.s.units.close(e.NDE);
+    if (file_output(r)) r.s.units.close(e.NDA);
+    close_result_frame(r.s);
+    return ExampleEnd::Failed;
+}
+
+// A broken invariant in this example: reported, and the example abandoned.
+void internal_failure(Run& r, const InternalError& x) {
+    rec::EINAUS& e = r.s.einaus;
+    e.KRW = std::abs(e.KRW);
+    e.NDA = std::abs(e.NDA);
+    say(r, "");
+    say(r, std::string(" *** Interner Programmfehler: ") + x.what());
+    say(r, " *** Das Beispiel wird abgebrochen ***");
+    say(r, "");
+    r.s.units.close(e.NDE);
+    if (file_output(r)) r.s.units.close(e.NDA);
+    close_result_frame(r.s);
+}
+
+// End of an example after its last load case.
+ExampleEnd finish_example(Run& r) {
+    if (file_output(r)) r.s.units.close(r.s.einaus.NDA);
+    say(r, "");
+    say(r, fields::line("(' ENDE der Berechnungen für Datendatei : ',A32)",
+                        {platform::fit_width(r.NAMEIN, 32)}));
+    say(r, "");
+    say(r, "");
+    SCROLL();
+    return ExampleEnd::Finished;
+}
+
+// ---------------------------------------------------------------- example start
+
+void heading(Run& r) {
+    say(r, fields::write("(/,12X,'GRENZZUSTAND DER TRAGFÄHIGKEIT UND QUERSCHNITTSWERTE',/,"
+                         "14X,'FÜR BELIEBIG POLYGONARTIG BEGRENZTE QUERSCHNITTE',/,1X,A,/,"
+                         "1X,75('='),/)",
+                         {r.s.text.VERS.str()}));
+}
+
+// The settings of the result file: date, first page, lines per page.
+void settings(Run& r) {
+    AnalysisState& s = r.s;
+    say(r, " Folgende Standard-Einstellungen werden verwendet:");
+    say(r, " --> Ergebnisausgabe in eine Datei");
+    say(r, " --> Seitennummerierung beginnt mit 1");
+    say(r, fields::line("(' --> Seitenvorschub erfolgt nach',I4,' Zeilen')", {s.einaus.KSGR}));
+    say(r, " --> aktuelles Datum aus dem Rechner");
+    say(r, " Sollen diese Einstellungen geändert werden ?");
+    ask(r, " Drücken der RETURN-Taste heisst NEIN ! >");
+    SCROLL();
+    if (first_char(answer(r)) == ' ') return;
+
+    say(r, "");
+    say(r, " Datum mit max. 10 Zeichen z.B. 01.09.1988 oder 01-SEPT-88 eingeben");
+    say(r, " Bei <RETURN> wird das aktuelle Datum aus dem Rechner genommen");
+    ask(r, " DATUM :>");
+    s.text.KDATUM = answer(r);
+    if (starts_blank4(s.text.KDATUM.str())) DATUM(s.text.KDATUM, *s.clock);
+
+    say(r, " Nummer der Anfangsseite eingeben!");
+    say(r, " - Bei <RETURN> ohne Eingabe wird mit SEITE 1 angefangen,");
+    say(r, " - jede andere positive Zahl heißt fortlaufende Seitennummer,");
+    int I = 0;
+    read_numbers(r, " - bei Eingabe einer negativen Zahl werden keine Seitenzahlen geschrieben :>",
+                 "(I4)", {&I});
+    if (I == 0) {
+        s.einaus.NRS = 0;
+    } else if (I < 0) {
+        s.einaus.NRS = I;
+    } else {
+        s.einaus.NRS = r.NRSA;
+    }
+
+    say(r, fields::line("(' Anzahl der Zeilen pro Seite =',I3)", {s.einaus.KSGR}));
+    say(r, " Bei <RETURN> ohne Eingabe wird diese Zahl beibehalten.");
+    I = 0;
+    read_numbers(r, " Jede andere positive Zahl ist die neue Zeilenanzahl :>", "(I3)", {&I});
+    if (I > 0) s.einaus.KSGR = I;
+    SCROLL();
+}
+
+// Output choice: screen output, or the result file with its settings.
+void output_choice(Run& r) {
+    AnalysisState& s = r.s;
+    say(r, " Soll die vollständige Ergebnisausgabe am Bildschirm erfolgen ?");
+    say(r, " Für eine BILDSCHIRM-AUSGABE B oder b eingeben!");
+    say(r, " Bei jedem anderen Zeichen oder nur <RETURN>");
+    ask(r, " erfolgt eine Ausgabe in einer ERGEBNISDATEI. EINGABE:>");
+    SCROLL();
+    const char NEIN = first_char(answer(r));
+    if (NEIN == 'B' || NEIN == 'b') {
+        s.einaus.NDA = s.einaus.KRW;
+        say(r, "");
+        say(r, " Die DATEN werden von einer DATENDATEI der Form   xxxxxxxxx" + r.EXTEIN +
+                   "  eingelesen.");
+        say(r, " Die Extension  " + r.EXTEIN + "  darf nicht mit angegeben werden.");
+        s.einaus.KSGR = 20000;
+        return;
+    }
+    settings(r);
+    say(r, "");
+    say(r,
+        " Die DATEN werden von einer DATENDATEI der Form   xxxxxxxxx" + r.EXTEIN + " eingelesen.");
+    say(r,
+        " Die Extension  " + r.EXTEIN + "  darf nicht mit angegeben werden. Die ERGEBNISSE werden");
+    say(r, " in einer Datei mit gleichem Namen xxxxxxxxx und der Extension " + r.EXTAUS +
+               " ausgegeben.");
+}
+
+void name_too_long(Run& r) {
+    say(r, "");
+    say(r, " ------->  Dateiname zu lang !!!");
+}
+
+// The name prompt and the search for the data file. Finished: found, in NAMEIN
+// and data_path.
+ExampleEnd find_data_file(Run& r) {
+    say(r, " Bei Drücken der RETURN-Taste oder bei Eingabe von >ENDE      <");
+    say(r, " wird das Programm beendet.");
+    say(r, "");
+    ask(r, " NAME DER EINGABEDATEI >");
+    SCROLL();
+    r.DNAM = platform::fit_width(answer(r), 32);
+    const std::string head = platform::utf8_substr(r.DNAM, 0, 4);
+    if (head == "ENDE" || head == "ende" || head == "    ") return ExampleEnd::ProgramEnd;
+    std::string name = trimmed(r.DNAM);
+    // The full name must fit: a longer one is refused, never cut.
+    if (length(name) + 5 > r.NML) {
+        name_too_long(r);
+        return ExampleEnd::Restart;
+    }
+
+    r.NAMEIN = name + r.EXTEIN;
+    std::optional<std::string> found = existing(r, r.NAMEIN);
+    if (!found && r.ILP > 0 && length(name) + r.ILP + 5 <= r.NML) {
+        r.NAMEIN = trimmed(r.PFAD) + "\\" + name + r.EXTEIN;
+        found = existing(r, r.NAMEIN);
+        if (!found) r.NAMEIN = name + r.EXTEIN;
+    }
+    while (!found) {
+        say(r, "");
+        say(r, " ------->  DATEI  " + platform::fit_width(r.NAMEIN, 32));
+        say(r, fields::line("(11X,'im aktuellen Directory nicht gefunden')"));
+        say(r, " Zuerst nur neuen PFADNAMEN eingeben!");
+        say(r, " (Beachte : Gesamtname maximal 32 Zeichen !!)");
+        say(r, " Drücken der RETURN-Taste heisst aktuelles Directory !");
+        ask(r, " PFADNAMEN eingeben >");
+        SCROLL();
+        r.PFAD = platform::fit_width(answer(r), 32);
+        say(r, "");
+        say(r, " Jetzt neuen DATEINAMEN eingeben!");
+        ask(r, " Drücken der RETURN-Taste heisst Programmende ! >");
+        SCROLL();
+        r.DNAM = platform::fit_width(answer(r), 32);
+        if (starts_blank4(r.DNAM)) return ExampleEnd::ProgramEnd;
+        const std::string path = trimmed(r.PFAD);
+        r.ILP = length(path);
+        name = trimmed(r.DNAM);
+        if (length(name) + r.ILP + 5 > r.NML) {
+            name_too_long(r);
+            return ExampleEnd::Restart;
+        }
+        r.NAMEIN = r.ILP == 0 ? name + r.EXTEIN : path + "\\" + name + r.EXTEIN;
+        found = existing(r, r.NAMEIN);
+    }
+    r.data_path = *found;
+    // A file found under another case of its name is named as it stands on disk.
+    const std::size_t cut = r.NAMEIN.find_last_of("\\/");
+    const std::string folder = cut == std::string::npos ? "" : r.NAMEIN.substr(0, cut + 1);
+    const std::string base = r.data_path.substr(r.data_path.find_last_of('/') + 1);
+    if (length(base) == length(r.NAMEIN) - length(folder)) r.NAMEIN = folder + base;
+    return ExampleEnd::Finished;
+}
+
+// Opens the data file and, in file output, the result file beside it.
+bool open_files(Run& r) {
+    AnalysisState& s = r.s;
+    rec::EINAUS& e = s.einaus;
+    const int IW = length(r.NAMEIN);
+    say(r, "");
+    say(r, fields::line("(' *****>> Eingabedatei ',A,' auf log. Kanalnr.',I2)", {r.NAMEIN, e.NDE}));
+    SCROLL();
+    if (!s.units.open_data(e.NDE, r.data_path)) {
+        say(r, "");
+        say(r, " " + std::string(64, '*'));
+        say(r, fields::line("(' ------->  DATEI  ',A32,' nicht gefunden')", {r.NAMEIN}));
+        say(r, " " + std::string(64, '*'));
+        say(r, "");
+        return false;
+    }
+    if (starts_blank4(s.text.KDATUM.str())) DATUM(s.text.KDATUM, *s.clock);
+    const platform::LocalTime now = s.clock->now();
+    std::string time = fields::line("(I2,':',I2,':',I2)", {now.hour, now.minute, now.second});
+    std::replace(time.begin(), time.end(), ' ', '0');
+    s.text.KZEIT = time;
+
+    if (file_output(r)) {
+        r.NAMAUS = platform::utf8_substr(r.NAMEIN, 0, IW - 4) + r.EXTAUS;
+        say(r, "");
+        say(r, fields::line("(' *****>> Ausgabedatei ',A,' auf log. Kanalnr.',I2)",
+                            {r.NAMAUS, e.NDA}));
+        SCROLL();
+        const std::string result_path = r.data_path.substr(0, r.data_path.size() - 4) + r.EXTAUS;
+        if (!s.units.open_result(e.NDA, result_path)) {
+            say(r, "");
+            say(r, " ------->  ERGEBNISDATEI  " + r.NAMAUS + "  kann nicht angelegt werden");
+            say(r, "");
+            s.units.close(e.NDE);
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- plots
+
+// Sub-titles and curves of the two stress-strain diagrams.
+void choose_diagrams(const Run& r, int& NTX1, int& NTX2, int (&LP)[4]) {
+    const float VS = r.s.sobe.VS;
+    const float STW = r.s.steu.STW;
+    auto set_lp = [&LP](int a, int b, int c, int d) {
+        LP[0] = a;
+        LP[1] = b;
+        LP[2] = c;
+        LP[3] = d;
+    };
+    if (VS == 1.0f) {
+        if (r.KDIN == 1 && r.DINPLO == 7) {
+            NTX1 = 9;
+            NTX2 = 10;
+            set_lp(1, 2, 3, 4);
+        } else if (r.KDIN < 2) {
+            NTX1 = 7;
+            NTX2 = 8;
+            set_lp(1, 1, 2, 2);
+        } else {
+            NTX1 = 9;
+            NTX2 = 10;
+            set_lp(1, 1, 2, 2);
+        }
+        return;
+    }
+    NTX1 = 1;
+    NTX2 = 4;
+    if (STW == 1.0f) {
+        NTX2 = 5;
+    } else if (STW == 2.0f) {
+        NTX2 = 6;
+    } else if (STW == -1.0f) {
+        NTX1 = 3;
+        NTX2 = 4;
+    } else if (STW == -2.0f) {
+        NTX1 = 2;
+        NTX2 = 6;
+    }
+    if (STW == 1.0f) {
+        set_lp(1, 2, 1, 2);
+    } else if (STW < 0.0f) {
+        set_lp(3, 4, 3, 4);
+    } else {
+        set_lp(1, 2, 3, 4);
+    }
+}
+
+void new_result_frame(Run& r) {
+    close_result_frame(r.s);
+    open_result_frame(r.s);
+}
+
+// The section plot and the two stress-strain diagrams, each followed by a pause.
+void first_plots(Run& r) {
+    AnalysisState& s = r.s;
+    SectionArrays& a = r.a->sec;
+    WorkPolygons& w = r.a->work;
+    LawCurves& l = r.a->laws;
+    PlotBuffers& p = r.a->plot;
+    r.KERL = -1;
+    WINMDI(s.tvplot, s.mdinit, s.winset, s.dims, a.XB, a.YB, s.aldi.DHKR);
+    new_result_frame(r);
+
+    const int IPLDIM = std::max({s.dims.NB + 1, s.dims.NV, s.dims.NF});
+    r.NRP = 0;
+    s.aldi.ALF_PL = 0.0f;
+    BITVTO(s, 0, s.dims.NB, 0, s.dims.NF, s.dims.NV, 0, 0, 0, a.XB, a.YB, a.XF, a.YF, a.XV, a.YV,
+           w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, p.XPLOT, p.YPLOT, 15, IPLDIM, r.NRP);
+    say(r, "");
+    say(r, " Pause zum Anschauen des Querschnitts, weiter mit RETURN");
+    answer(r);
+
+    int NTX1 = 0;
+    int NTX2 = 0;
+    int LP[4] = {0, 0, 0, 0};
+    choose_diagrams(r, NTX1, NTX2, LP);
+    s.tvplot.PLOYO = 0;
+    const int PLOH = (s.winset.FENHH - s.winset.DPYF) / 2;
+    s.tvplot.PLOPIY = PLOH - s.winset.DPYC;
+    s.tvplot.PLOYU = PLOH;
+    s.dimx.NXDIM = 0;
+    for (int i = 1; i <= l.IZ; ++i) s.dimx.NXDIM = std::max(s.dimx.NXDIM, l.NXV(i));
+    BILD2F(s, r.DINPLO, NTX1, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[0], LP[1], 250, 15,
+           l.NXV, s.dimx.NXDIM, 1);
+    BILD2F(s, r.DINPLO, NTX2, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[2], LP[3], 250, 15,
+           l.NXV, s.dimx.NXDIM, 2);
+    say(r, "");
+    say(r, " Pause zum Anschauen der Bilder, weiter mit RETURN");
+    answer(r);
+}
+
+// ---------------------------------------------------------------- load cases
+
+// Reads the load line into LAST and GAMV. When a field cannot be read the values
+// before it stay, the others are 0, and false is returned.
+bool read_load_line(Run& r, const std::string& line) {
+    rec::LAST& L = r.s.last;
+    float v[5] = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    int NEX = 0;
+    float GAMV = 0.0f;
+    const fields::Targets t{&v[0], &v[1], &v[2], &v[3], &v[4], &NEX, &GAMV};
+    bool whole = fields::read_line(line, "(5F10.0,I10,F10.0)", t) >= 0;
+    int fields_read = 7;
+    if (!whole) {
+        // The longest leading part of the layout that can be read.
+        static constexpr std::string_view kLeading[] = {"(F10.0)",  "(2F10.0)", "(3F10.0)",
+                                                        "(4F10.0)", "(5F10.0)", "(5F10.0,I10)"};
+        fields_read = 0;
+        for (int k = 6; k >= 1 && fields_read == 0; --k) {
+            std::fill(std::begin(v), std::end(v), 0.0f);
+            NEX = 0;
+            if (fields::read_line(line, kLeading[k - 1], t) >= 0) fields_read = k;
+        }
+        if (fields_read == 0) std::fill(std::begin(v), std::end(v), 0.0f);
+    }
+    L.AMX = v[0];
+    L.AMY = v[1];
+    L.ANK = v[2];
+    L.XNK = v[3];
+    L.YNK = v[4];
+    L.NEX = fields_read >= 6 ? NEX : 0;
+    if (whole) r.GAMV = GAMV;
+    return whole;
+}
+
+void prestress_factors(Run& r) {
+    r.s.last.GAMVU = r.GAMV == 0.0f ? 1.0f : r.GAMV;
+    r.s.last.GAMVV = 1.0f;
+}
+
+// A control or load line of the data file that cannot be read ends the program.
+void faulty_pair_line(Run& r, bool control) {
+    const std::string_view format =
+        control ? "(/,' ***> Fehlerhafte Daten bei Steuerzahlen LU,LI,LM',/,"
+                  "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V11    <***')"
+                : "(/,' ***> Fehlerhafte Angaben bei Belastungsgrößen',/,"
+                  "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V12    <***')";
+    say(r, fields::write(format, {r.KPNR_A}));
+    echo_faulty_line(r.s, data_file(r.s), kEchoPlain);
+    SCROLL();
+}
+
+void end_of_data(Run& r) {
+    r.s.units.close(r.s.einaus.NDE);
+    if (r.s.steu.LU == -2) say(r, " Es ist KEIN LASTFALL angegeben!");
+}
+
+// Torsion switch, outline for the torsion routines, and the calculation; false
+// when the calculation had to be abandoned.
+bool calculate(Run& r) {
+    AnalysisState& s = r.s;
+    rec::STEU& st = s.steu;
+    SectionArrays& a = r.a->sec;
+    WorkPolygons& w = r.a->work;
+    if (r.LTOP == 0) {
+        st.LTO = 0;
+    } else if (st.LTO < 2) {
+        st.LTO = r.LTOP;
+    }
+    if (st.LTO != 0) {
+        s.koto.NN = s.dims.NB;
+        for (int i = 1; i <= s.dims.NB; ++i) {
+            s.koto.XR(i) = a.XB(i);
+            s.koto.YR(i) = a.YB(i);
+        }
+    }
+    LAUF(s, a.XB, a.YB, a.XF, a.YF, a.FE, a.XV, a.YV, a.FV, a.ZV, w.XD, w.YD, w.XBZ, w.YBZ, w.XDZ,
+         w.YDZ, a.XFZ, a.YFZ, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EMF, a.SIGE, a.EV, a.BETV, a.BVU,
+         a.EMV, a.SIGV, r.KERL, r.DVK);
+    if (s.einaus.NDA < 0) return false;
+    if (s.units.is_console(s.einaus.NDA)) SCROLL();
+    return true;
+}
+
+void result_plot(Run& r) {
+    AnalysisState& s = r.s;
+    SectionArrays& a = r.a->sec;
+    WorkPolygons& w = r.a->work;
+    const int NFAS = itrunc(w.YBZ(s.dims.NDD));
+    const int NPL = s.tbew.NTOB != 0 ? itrunc(s.aldi.XPL(20)) : 0;
+    const int IPLDIM = std::max({s.dims.NB + 1, s.dims.ND + 1, s.dims.NF, s.dims.NV, NFAS, NPL});
+    if (s.steu.LU >= -1) r.NRP = 1;
+    const int NSMP = s.steu.LTO == 0 || s.steu.LU > 0 ? 0 : 1;
+    s.aldi.ALF_PL = s.verf.ALFA;
+    BITVTO(s, 0, s.dims.NB, s.dims.ND, s.dims.NF, s.dims.NV, s.tbew.NTOB, NSMP, NFAS, a.XB, a.YB,
+           a.XF, a.YF, a.XV, a.YV, w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, r.a->plot.XPLOT,
+           r.a->plot.YPLOT, 15, IPLDIM, r.NRP);
+}
+
+// A load case typed on the screen.
+void screen_load_case(Run& r) {
+    AnalysisState& s = r.s;
+    rec::STEU& st = s.steu;
+    rec::LAST& L = s.last;
+    r.LNEU = 1;
+    say(r, "");
+    say(r, " ***> WICHTIG : Zahlen mit einem Komma trennen !");
+    say(r, fields::line("(16X,'Datenzeile mit einem Komma abschliessen ! <***')"));
+    say(r, "");
+    say(r, " Vorhandene Werte:");
+    say(r, fields::line("(' - für die Steuerung des Berechnungsablaufs : LU =',I4)", {st.LU}));
+    say(r, " - Steuerzahlen für eine zusätzliche Ausgabe von Iterationsschritten");
+    say(r, fields::line("('   bei der Variation der Randverzerrungen : LI =',I4,',  LM =',I4)",
+                        {st.LI, st.LM}));
+    say(r, fields::line("(' - Steuerzahl für Torsionsberechnungen : LTO =',I2)", {st.LTO}));
+    say(r, fields::line("(' (Für genauere Erklärung siehe Eingabe-Beschreibung Kap.',I2,"
+                        "',Nr.V11)')",
+                        {r.KPNR_A}));
+    VZ_ERL(s, r.KPNR_A);
+    say(r, "");
+    say(r, " Sollen die vorstehenden Werte korrigiert werden ?");
+    ask(r, " Nur <RETURN> = NEIN, jedes andere Zeichen = JA --:>");
+    SCROLL();
+    if (first_char(answer(r)) != ' ') {
+        read_numbers(r, " - Neueingabe für LU,LI,LM,LTO :>", "(4I10)",
+                     {&st.LU, &st.LI, &st.LM, &st.LTO});
+    }
+    const std::string NDK(s.einh.NDK.str());
+    say(r, "");
+    read_numbers(r, " Hauptbiegemoment My um y-Achse in [" + NDK + "m] eingeben :>", "(F10.0)",
+                 {&L.AMX});
+    say(r, "");
+    read_numbers(r, " Nebenbiegemoment Mz um z-Achse in [" + NDK + "m] eingeben :>", "(F10.0)",
+                 {&L.AMY});
+    say(r, "");
+    read_numbers(r, " Normalkraft N (Zugkraft positiv) in [" + NDK + "] eingeben:>", "(F10.0)",
+                 {&L.ANK});
+    L.XNK = 0.0f;
+    L.YNK = 0.0f;
+    if (L.ANK == 0.0f) {
+        L.NEX = 0;
+    } else {
+        say(r, " Angriffspunkt von N       im Schwerpunkt : NEX=0");
+        say(r, " Angriffspunkt von N NICHT im Schwerpunkt : NEX=1");
+        ask(r, " Steuergröße NEX eingeben :>");
+        SCROLL();
+        for (;;) {
+            int NEX = 0;
+            if (fields::read_line(answer(r), "(I10)", {&NEX}) >= 0 && (NEX == 0 || NEX == 1)) {
+                L.NEX = NEX;
+                break;
+            }
+            say(r, "");
+            say(r, " ***> Fehlerhafte Eingabe - INTEGER!");
+            say(r, fields::line("(6X,'Nur  0 oder 1  erlaubt - Bitte neu eingeben !! <***')"));
+        }
+        if (L.NEX == 1) {
+            say(r, "");
+            say(r, " Angriffspunkt der Normalkraft eingeben :");
+            say(r, " Abstand von der vertikalen z-Achse y_NK  und");
+            read_numbers(r, " Abstand von der horizontalen y-Achse z_NK  eingeben :>", "(2F10.0)",
+                         {&L.XNK, &L.YNK});
+        }
+    }
+    if (s.dims.NV > 0) {
+        say(r, "");
+        say(r, " Teilsicherheitsfaktor für Einwirkung aus Vorspannung eingeben :");
+        say(r, " (Bei Eingabe 0. wird Teilsicherheitsfaktor 1,0 gesetzt.");
+        say(r, "  Die Vorspannung bleibt  unverändert.)");
+        read_numbers(r, " - Eingabe :>", "(F10.0)", {&r.GAMV});
+        prestress_factors(r);
+    }
+}
+
+// The loop over the load cases of the data file, then over those typed on the screen.
+ExampleEnd load_cases(Run& r) {
+    AnalysisState& s = r.s;
+    rec::STEU& st = s.steu;
+    rec::LAST& L = s.last;
+    platform::DataFile& f = data_file(s);
+    enum class Step { Read, Number, Calculate, Question };
+    Step step = Step::Read;
+    for (;;) {
+        if (step == Step::Read) {
+            L.AMX = 0.0f;
+            L.AMY = 0.0f;
+            L.ANK = 0.0f;
+            L.XNK = 0.0f;
+            L.YNK = 0.0f;
+            L.NEX = 0;
+            const std::string* control = f.next();
+            if (!control) {
+                end_of_data(r);
+                step = Step::Question;
+            } else if (fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) <
+                       0) {
+                faulty_pair_line(r, true);
+                return ExampleEnd::ProgramEnd;
+            } else {
+                const std::string* load = f.next();
+                if (load && read_load_line(r, *load)) {
+                    prestress_factors(r);
+                    step = Step::Number;
+                } else if (st.LU == -2) {
+                    step = Step::Calculate;  // section values only: no load-case number
+                } else if (st.LU > 0) {
+                    step = Step::Number;
+                } else if (!load) {
+                    end_of_data(r);  // a control line without its load line ends the data
+                    step = Step::Question;
+                } else {
+                    faulty_pair_line(r, false);
+                    return ExampleEnd::ProgramEnd;
+                }
+            }
+        }
+        if (step == Step::Question) {
+            say(r, "");
+            say(r, " Soll noch ein Lastfall hier am Bildschirm eingegeben werden?");
+            ask(r, " Nur <RETURN> = NEIN, jedes andere Zeichen = JA --:>");
+            if (first_char(answer(r)) == ' ') return finish_example(r);
+            screen_load_case(r);
+            step = Step::Number;
+        }
+        if (step == Step::Number) ++r.KERL;
+
+        if (!calculate(r)) return recover(r);
+        result_plot(r);
+        if (st.LU == -2 && r.LNEU == 0) {
+            step = Step::Read;
+            continue;
+        }
+        if (file_output(r)) {
+            WR_KRW(s, r.KERL);
+            say(r, "");
+            say(r, " Weiter mit RETURN");
+            SCROLL();
+            answer(r);
+        }
+        step = r.LNEU == 0 ? Step::Read : Step::Question;
+    }
+}
+
+// ---------------------------------------------------------------- one example
+
+ExampleEnd example(Run& r) {
+    AnalysisState& s = r.s;
+    rec::EINAUS& e = s.einaus;
+    SectionArrays& a = r.a->sec;
+    WorkPolygons& w = r.a->work;
+    LawCurves& l = r.a->laws;
+    FitWorkspace& fw = r.a->fit;
+
+    e.KSGR = r.KSGR_A;
+    e.NDA = r.NWR;
+    e.KSU = 0;
+    heading(r);
+    r.NRSA = e.NRS;
+    e.NRS = 0;
+    r.LNEU = 0;
+    r.LTOP = 0;
+    s.steu.LU = 0;
+    s.steu.LI = 0;
+    s.steu.LM = 0;
+    s.steu.LTO = 0;
+
+    output_choice(r);
+    const ExampleEnd found = find_data_file(r);
+    if (found != ExampleEnd::Finished) return found;
+    if (!open_files(r)) return ExampleEnd::Restart;
+
+    // Reading.
+    a.XB.fill(0.0f);
+    a.YB.fill(0.0f);
+    a.XBA.fill(0.0f);
+    a.YBA.fill(0.0f);
+    w.XD.fill(0.0f);
+    w.YD.fill(0.0f);
+    w.XBZ.fill(0.0f);
+    w.YBZ.fill(0.0f);
+    a.XF.fill(0.0f);
+    a.YF.fill(0.0f);
+    a.XFA.fill(0.0f);
+    a.YFA.fill(0.0f);
+    a.XV.fill(0.0f);
+    a.YV.fill(0.0f);
+    DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ, a.XFA,
+           a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU,
+           fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP, fw.ICOL, fw.IROW,
+           fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ, l.NXV, r.DINPLO,
+           r.LEGBKL, l.IZ, r.KDIN);
+    if (e.KRW < 0) return recover(r);
+
+    first_plots(r);
+
+    // Without a concrete modulus only the section values can be computed.
+    if (s.werk.EB <= 0.0f) {
+        s.units.close(e.NDE);
+        r.LTOP = 0;
+        s.steu.LTO = 0;
+        s.steu.LU = -2;
+        s.steu.LI = 0;
+        s.steu.LM = 0;
+        if (!calculate(r)) return recover(r);
+        return finish_example(r);
+    }
+    if (e.KRW < 0) return recover(r);
+    WINMDI(s.tvplot, s.mdinit, s.winset, s.dims, a.XB, a.YB, s.aldi.DHKR);
+    new_result_frame(r);
+    int KOPF = 0;
+    PRUEF1(s, r.LTOP, KOPF, a.XB, a.YB, w.XDZ, w.YDZ);
+    s.koto.KOPFST = KOPF;
+    return load_cases(r);
+}
+
+}  // namespace
+
+int MIRELO(AnalysisState& s) {
+    Run r(s);
+    try {
+        start_up(r);
+        for (;;) {
+            ExampleEnd end = ExampleEnd::Failed;
+            try {
+                end = example(r);
+            } catch (const InternalError& x) {
+                internal_failure(r, x);
+            }
+            if (end == ExampleEnd::ProgramEnd) break;
+            if (end == ExampleEnd::Restart) {
+                close_result_frame(s);
+                continue;
+            }
+            if (!another_example(r)) break;
+        }
+    } catch (const platform::ConsoleEnd&) {
+        program_end(r);
+        std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
+        return 1;
+    }
+    program_end(r);
+    return 0;
+}

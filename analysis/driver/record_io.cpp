@@ -1,0 +1,64 @@
+// Faulty-line echo, premature-end report and error flag of the data-file readers.
+#include "analysis/driver/record_io.hpp"
+
+#include <cstdlib>
+
+#include "analysis/driver/scroll.hpp"
+#include "platform/fields.hpp"
+#include "platform/text.hpp"
+
+void flag_input_error(AnalysisState& s) {
+    s.einaus.KRW = -std::abs(s.einaus.KRW);
+}
+
+platform::DataFile& data_file(AnalysisState& s) {
+    return s.units.data(s.einaus.NDE);
+}
+
+void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout) {
+    f.back(1);
+    const std::string* line = f.next();
+    const std::string DEFEKT = platform::fit_width(line ? *line : std::string(), 80);
+    std::vector<std::string> out;
+    if (layout.blank_before) out.emplace_back();
+    out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
+                  "Die fehlerhafte Datenzeile lautet :");
+    out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
+    out.emplace_back();
+    s.units.write(s.einaus.KRW, out);
+}
+
+void report_faulty_line(AnalysisState& s, platform::DataFile& f,
+                        const std::vector<std::string>& message, const EchoLayout& layout) {
+    s.units.write(s.einaus.KRW, message);
+    echo_faulty_line(s, f, layout);
+    SCROLL();
+    flag_input_error(s);
+}
+
+void report_premature_end(AnalysisState& s, const std::vector<std::string>& message) {
+    std::vector<std::string> out{std::string()};
+    for (const std::string& line : message) {
+        if (line.find_first_not_of(' ') == std::string::npos) continue;
+        out.push_back(line);
+        break;
+    }
+    out.emplace_back(" Die Datendatei endet vorzeitig");
+    out.emplace_back();
+    s.units.write(s.einaus.KRW, out);
+    SCROLL();
+    flag_input_error(s);
+}
+
+void report_read_failure(AnalysisState& s, platform::DataFile& f, const platform::ReadResult& r,
+                         const std::vector<std::string>& message, const EchoLayout& layout) {
+    if (r.status == platform::ReadStatus::End) {
+        report_premature_end(s, message);
+    } else {
+        report_faulty_line(s, f, message, layout);
+    }
+}
+
+std::vector<std::string> chapter_message(const AnalysisState& s, std::string_view format) {
+    return fields::write(format, {s.steu.KPNR});
+}

@@ -1,0 +1,55 @@
+// Shared by every reader of the data file: the report of a faulty line with the
+// echo of that line in the reader's own layout, the report of a data file that
+// ends too early, and the input-error flag on the console unit.
+//
+// A reader that meets a line it cannot read writes its message block to the
+// console, steps the file back one line (a failed read has consumed the whole
+// line), reads that line again as 80 characters of text and echoes it below
+// "Die fehlerhafte Datenzeile lautet :". The readers differ only in the layout
+// of the echo, which EchoLayout describes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/driver/state.hpp"
+#include "platform/units.hpp"
+
+// Layout of the faulty-line echo.
+struct EchoLayout {
+    bool blank_before = true;  // an empty line before the heading
+    int heading_indent = 1;    // blanks before "Die fehlerhafte Datenzeile lautet :"
+    int marker_indent = 0;     // blanks before the ">" that precedes the echoed line
+};
+
+// The echo of the readers of the section, material, iteration and load records:
+// empty line, " Die fehlerhafte Datenzeile lautet :", ">" with the line, empty line.
+inline constexpr EchoLayout kEchoPlain{true, 1, 0};
+// The echo of the bar and tendon readers: the heading indented by 6, the ">" by 5.
+inline constexpr EchoLayout kEchoIndented{false, 6, 5};
+
+// Marks a data or input error: KRW := -|KRW|, so that a second error keeps it negative.
+void flag_input_error(AnalysisState& s);
+
+// The data file open on unit NDE.
+platform::DataFile& data_file(AnalysisState& s);
+
+// Steps the data file back one line and echoes that line on the console.
+void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout);
+
+// A faulty line: the reader's message block, the echo, SCROLL and the error flag.
+void report_faulty_line(AnalysisState& s, platform::DataFile& f,
+                        const std::vector<std::string>& message, const EchoLayout& layout);
+
+// The data file ends inside a record: the headline of the reader's message (its
+// first non-empty line), " Die Datendatei endet vorzeitig", SCROLL and the error flag.
+void report_premature_end(AnalysisState& s, const std::vector<std::string>& message);
+
+// A read that did not succeed: a faulty line or a premature end, as above.
+void report_read_failure(AnalysisState& s, platform::DataFile& f, const platform::ReadResult& r,
+                         const std::vector<std::string>& message, const EchoLayout& layout);
+
+// The lines of a message block written under `format`, whose one I2 field takes
+// the manual chapter KPNR.
+std::vector<std::string> chapter_message(const AnalysisState& s, std::string_view format);

@@ -1,0 +1,4 @@
+// The console hook called after prompts and report blocks; it has no effect.
+#pragma once
+
+void SCROLL();

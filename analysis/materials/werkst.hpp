@@ -1,0 +1,22 @@
+// Reading of the material records: concrete line with its optional lines, edge
+// strains, safety factors, class dispatch, the standard sequence that reads bars
+// and tendons, and the torsion reinforcement with its report.
+#pragma once
+
+#include "analysis/driver/state.hpp"
+#include "platform/arrays.hpp"
+#include "platform/text.hpp"
+
+// Reads records Nr.4 to Nr.9 and sets up the material state of the example; a
+// faulty data file leaves KRW negative.
+void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<float> YB,
+            Span1<float> XBA, Span1<float> YBA, Span1<float> XF, Span1<float> YF, Span1<float> FE,
+            Span1<float> DE, Span1<float> XFA, Span1<float> YFA, Span1<float> XFE, Span1<float> YFE,
+            Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV, Span1<float> XVM,
+            Span1<float> YVM, float& FCSR, Span1<float> EF, Span1<float> BETF, Span1<float> BFU,
+            Span1<float> EV, Span2<float> BETV, Span1<float> BVU, Span2<float> FLA, Span2<float> X1,
+            Span2<float> Y1, Span2<float> PHI, Span2<float> D1, Span2<float> D2, Span1<float> F,
+            Span1<float> P, Span1<int> ICOL, Span1<int> IROW, Span2<float> DUMY, Span1<char> KZW,
+            Span1<int> NZW, Span1<float> XZW, Span1<float> EMT, Span1<float> EMS, int& KDIN,
+            int& KPHI, float& PHIEFF, Span2<float> XZZ, Span2<float> YZZ, Span1<int> NXV,
+            int& DINPLO, Text<32>& LEGBKL, int& IZ, int& KEC);

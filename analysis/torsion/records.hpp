@@ -1,0 +1,100 @@
+// Records of the torsion computation shared with the driver: the polygons handed
+// to the torsion routines (KOTO) and the work area of the analysis run (ALDI),
+// laid out as one named member per use.
+#pragma once
+
+#include "platform/arrays.hpp"
+
+namespace rec {
+
+// Polygons handed to the torsion computation: the whole section and the
+// compressed body, at most 15 corners each.
+struct KOTO {
+    int NN = 0;                // corners of the whole-section polygon
+    Arr1<float, 15> XR{"XR"};  // y of its corners
+    Arr1<float, 15> YR{"YR"};  // z of its corners
+    int NND = 0;               // corners of the compressed body
+    Arr1<float, 15> XT{"XT"};  // y of the compressed-body corners (slot NND+1: rectangle width)
+    Arr1<float, 15> YT{"YT"};  // z of the compressed-body corners (slot NND+1: rectangle height)
+    int KOPFST = 0;            // 1: inverted T section (no top flange)
+};
+
+// Work area of the analysis run. The phases that use it never overlap; each use
+// has a member of its own, so no phase can overwrite another's values.
+struct ALDI {
+    // Values handed on between phases.
+    float ZLKR =
+        0.0f;  // x/l of the critical section, set by the input echo, read by the bar reader
+    float DHKR = 0.0f;    // top of the critical section minus top of the mid section (plot height)
+    float ALF_PL = 0.0f;  // load angle of the result plot
+    Arr1<float, 20> XPL{
+        "XPL"};  // reinforcement-cage polygon of the result plot; XPL(20) = point count
+    Arr1<float, 20> YPL{"YPL"};
+    float XSPL = 0.0f;  // centroid drawn in the result plot
+    float YSPL = 0.0f;
+    float XMPL = 0.0f;  // shear centre drawn in the result plot
+    float YMPL = 0.0f;
+
+    // Scratch of the input echo and the bar reader.
+    Arr1<float, 50> YBK{"YBK"};  // critical-section z of the outline corners
+    Arr1<float, 50> YFK{"YFK"};  // critical-section z of the bars
+
+    // Clean compression zone handed from the equilibrium to the torsion routines.
+    Arr1<float, 30> XBD{"XBD"};
+    Arr1<float, 30> YBD{"YBD"};  // ordinates of the compressed-body corners in the turned system
+
+    // Scratch of the torsion resistance routines.
+    Arr1<float, 15> YYD{"YYD"};  // ordinates of the part being computed, turned system
+    Arr1<float, 15> XX0{"XX0"};  // saved solver polygon (by-parts routine)
+    Arr1<float, 15> YY0{"YY0"};
+    Arr1<float, 10> XZ1{"XZ1"};  // polygons of parts 1 to 3
+    Arr1<float, 10> YZ1{"YZ1"};
+    Arr1<float, 10> XZ2{"XZ2"};
+    Arr1<float, 10> YZ2{"YZ2"};
+    Arr1<float, 10> XZ3{"XZ3"};
+    Arr1<float, 10> YZ3{"YZ3"};
+    Arr1<float, 15> X0{"X0"};  // compressed body as the resistance routine received it
+    Arr1<float, 15> Y0{"Y0"};
+
+    // Scratch of the potential-theory solution.
+    Arr1<float, 15> SL{"SL"};    // side lengths
+    Arr1<float, 15> STR{"STR"};  // piece lengths
+    Arr1<float, 15> P{"P"};      // offset contour
+    Arr1<float, 15> Q{"Q"};
+
+    // Shear-centre weights per part.
+    Arr1<float, 3> TIX{"TIX"};
+    Arr1<float, 3> TIY{"TIY"};
+    Arr1<float, 3> TIXS{"TIXS"};
+    Arr1<float, 3> TIYS{"TIYS"};
+    Arr1<float, 3> ETIX{"ETIX"};
+    Arr1<float, 3> ETIY{"ETIY"};
+    Arr1<float, 3> ETIXS{"ETIXS"};
+    Arr1<float, 3> ETIYS{"ETIYS"};
+    Arr1<float, 3> EMOD{"EMOD"};
+
+    // Reinforcement-cage tables.
+    Arr1<float, 7> XOG{"XOG"};  // top core polygon, corner count in XOG(7)
+    Arr1<float, 6> YOG{"YOG"};
+    Arr1<float, 5> XST{"XST"};  // web core polygon, 4.0 in XST(5)
+    Arr1<float, 4> YST{"YST"};
+    Arr1<float, 7> XUG{"XUG"};  // bottom core polygon, corner count in XUG(7)
+    Arr1<float, 6> YUG{"YUG"};
+    Arr1<float, 3> BR{"BR"};
+    Arr1<float, 3> HH{"HH"};
+    Arr1<float, 3> AK{"AK"};
+    Arr1<float, 3> UK{"UK"};
+    Arr1<float, 3> TEF{"TEF"};
+    Arr1<float, 3> SLL{"SLL"};
+    Arr1<float, 3> GTL{"GTL"};
+    Arr1<float, 3> ASW{"ASW"};
+    Arr1<float, 3> ASL{"ASL"};
+    Arr1<float, 3> TEH{"TEH"};
+    Arr1<float, 3> GTC{"GTC"};
+    Arr1<float, 3> VL{"VL"};
+    Arr1<float, 3> VW{"VW"};
+    Arr1<float, 3> VB{"VB"};
+    Arr1<float, 3> GTS{"GTS"};
+};
+
+}  // namespace rec
