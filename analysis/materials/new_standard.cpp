@@ -9,7 +9,9 @@
 #include <string_view>
 
 #include "analysis/driver/paging.hpp"
-#include "analysis/materials/stand_ins.hpp"
+#include "analysis/materials/bars.hpp"
+#include "analysis/materials/steel_groups.hpp"
+#include "analysis/materials/tendons.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 

@@ -5,28 +5,12 @@
 #pragma once
 
 #include "analysis/driver/state.hpp"
+#include "analysis/materials/bars.hpp"
+#include "analysis/materials/input_echo.hpp"
+#include "analysis/materials/steel_groups.hpp"
+#include "analysis/materials/tendons.hpp"
 #include "platform/arrays.hpp"
 #include "platform/text.hpp"
-
-// ---------------------------------------------------------------- echo and readers
-
-// Input echo of the section.
-void BQAUSG(AnalysisState& s, int NH, Span1<float> XB, Span1<float> YB, Span1<float> XBA,
-            Span1<float> YBA);
-
-// Non-prestressed bars (record Nr.7).
-void BEWSLF(AnalysisState& s, int NFD, int NF, int NH, Span1<float> XF, Span1<float> YF,
-            Span1<float> FE, Span1<float> DE, Span1<float> XFA, Span1<float> YFA, Span1<float> XFE,
-            Span1<float> YFE);
-
-// Tendons (record Nr.8) and the loss-factor line.
-void BEWSPN(AnalysisState& s, int NVD, int NV, int NS, Span1<float> XV, Span1<float> YV,
-            Span1<float> FV, Span1<float> ZV, Span1<float> XVM, Span1<float> YVM, int KPHI,
-            float& FCSR);
-
-// E-modulus groups of the bars or the tendons.
-void EMODEA(AnalysisState& s, int NDD, int NANZ, Span1<int> NZ, Span1<float> EMOD,
-            Span1<float> BETS, Span1<float> BETU, float& EU, float& EV, int KPHI);
 
 // ---------------------------------------------------------------- calculation and plots
 

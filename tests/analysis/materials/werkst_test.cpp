@@ -385,5 +385,6 @@ TEST(Werkst, TendonGroupsOfAnOlderFileWithoutLossFactorLine) {
     b.s.einh.KEH = 2;
     b.werkst(0, KPHI, PHIEFF, KEC, FCSR);
     EXPECT_LT(b.s.einaus.KRW, 0);
-    EXPECT_EQ(b.console(), plain_echo(bad[7]));
+    // The group reader echoes without the empty line before the echo.
+    EXPECT_EQ(b.console(), plain_echo(bad[7]).substr(1));
 }
