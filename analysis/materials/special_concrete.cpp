@@ -159,6 +159,14 @@ void BEKO_S(AnalysisState& s, float BN, float& GAMCS, float& EC, float& A0, floa
     const float E2U = -1000.0f * d.EC2U;
     const float HZ = so.HOZ == 0.0f ? 2.0f : so.HOZ;
     int IO = 5;
+    // The laws are sampled in steps of 0.1 per mille between the origin and these
+    // strains, which record Nr.5 must give in compression.
+    for (float e : {E1, E1U, E2, E2U}) {
+        if (nint(10.0f * e) < 1) {
+            refuse_zero_strains(s);
+            return;
+        }
+    }
 
     if (BN <= -1000.0f) {
         // New standards: the nonlinear law for structural analysis through the
