@@ -1,8 +1,9 @@
 // The arrays of an analysis run, owned by the main routine and passed down
-// member by member: section, work polygons, law curves, plot buffers and the
-// workspace of the law fits.
+// member by member: section, work polygons, law curves (law_curves.hpp), plot
+// buffers and the workspace of the law fits.
 #pragma once
 
+#include "analysis/materials/law_curves.hpp"
 #include "platform/arrays.hpp"
 
 // Outline, bars and tendons of the section with their steel values.
@@ -48,15 +49,6 @@ struct WorkPolygons {
     Arr1<float, 55> YDZ{"YDZ"};
     Arr1<float, 55> XBZ{"XBZ"};
     Arr1<float, 55> YBZ{"YBZ"};
-};
-
-// Law curves for the stress-strain diagrams: strains in per mille and
-// normalised stresses, one column per curve.
-struct LawCurves {
-    Arr2<float, 250, 15> XZZ{"XZZ"};
-    Arr2<float, 250, 15> YZZ{"YZZ"};
-    Arr1<int, 15> NXV{"NXV"};  // points per curve
-    int IZ = 0;                // curves in use
 };
 
 // Double-precision buffers of the plots.

@@ -31,16 +31,6 @@ void set_modulus(AnalysisState& s, float EC) {
 
 // ---------------------------------------------------------------- concrete classes
 
-void BEKOAP(AnalysisState& s, float, int, float& GAMCS, float& EC, float&, float, float, float,
-            float, float, Span2<float>, Span2<float>, Span2<float>, Span2<float>, Span2<float>,
-            Span2<float>, Span1<float>, Span1<float>, Span1<int>, Span1<int>, Span2<float>,
-            Span1<char>, Span1<int>, Span1<float>, Span1<float>, Span1<float>, int, int,
-            Span2<float>, Span2<float>, Span1<int>, int&) {
-    GAMCS = 1.0f;
-    EC = stand_in_modulus(EC);
-    set_modulus(s, EC);
-}
-
 void BEKO_S(AnalysisState& s, float, float& GAMCS, float& EC, float&, float, float, float, float,
             float, Span2<float>, Span2<float>, Span2<float>, Span2<float>, Span2<float>,
             Span2<float>, Span1<float>, Span1<float>, Span1<int>, Span1<int>, Span2<float>,

@@ -14,14 +14,6 @@
 
 // ---------------------------------------------------------------- concrete classes
 
-// Catalogue class: laws, strengths, moduli, default strains of the class.
-void BEKOAP(AnalysisState& s, float BN, int NV, float& GAMCS, float& EC, float& A0, float AE,
-            float PHI, float AR, float AD, float AER, Span2<float> FLA, Span2<float> X1,
-            Span2<float> Y1, Span2<float> PHIM, Span2<float> D1, Span2<float> D2, Span1<float> F,
-            Span1<float> P, Span1<int> ICOL, Span1<int> IROW, Span2<float> DUMY, Span1<char> KZW,
-            Span1<int> NZW, Span1<float> XZW, Span1<float> EMT, Span1<float> EMS, int KDIN,
-            int KSTW, Span2<float> XZZ, Span2<float> YZZ, Span1<int> NXV, int& IZ);
-
 // Special concrete under the old standard or DIN 1045-1 / EN 1992-1-1.
 void BEKO_S(AnalysisState& s, float BN, float& GAMCS, float& EC, float& A0, float AE, float PHI,
             float AR, float AD, float AER, Span2<float> FLA, Span2<float> X1, Span2<float> Y1,

@@ -12,6 +12,7 @@
 #include "analysis/driver/record_io.hpp"
 #include "analysis/driver/scroll.hpp"
 #include "analysis/materials/stand_ins.hpp"
+#include "analysis/materials/standard_classes.hpp"
 #include "analysis/materials/strength_classes.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"

@@ -1,0 +1,605 @@
+// Whole dialogues of talvorin, run in-process with scripted answers in a fresh
+// folder holding the data files.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analysis/driver/mirelo.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A folder with data files, a run of the main routine and what it left.
+class Dialogue {
+  public:
+    Dialogue() {
+        static int counter = 0;
+        dir_ = fs::temp_directory_path() /
+               ("talvorin_e2e_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~Dialogue() { fs::remove_all(dir_); }
+
+    const fs::path& dir() const { return dir_; }
+
+    // Copies a fixture of tests/data into the folder under a name of its own.
+    void put(const std::string& fixture, const std::string& as) {
+        fs::create_directories((dir_ / as).parent_path());
+        fs::copy_file(fs::path(TEST_DATA_DIR) / fixture, dir_ / as,
+                      fs::copy_options::overwrite_existing);
+    }
+    void write(const std::string& name, const std::vector<std::string>& lines) {
+        fs::create_directories((dir_ / name).parent_path());
+        std::ofstream f(dir_ / name);
+        for (const std::string& l : lines) f << l << '\n';
+    }
+    static std::vector<std::string> lines_of(const std::string& fixture) {
+        std::ifstream f(fs::path(TEST_DATA_DIR) / fixture);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(f, l);) lines.push_back(l);
+        return lines;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream f(dir_ / name);
+        std::stringstream ss;
+        ss << f.rdbuf();
+        return ss.str();
+    }
+    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
+
+    int run(const std::vector<std::string>& answers) {
+        std::string text;
+        for (const std::string& a : answers) text += a + "\n";
+        in_ = std::make_unique<std::istringstream>(text);
+        out_ = std::make_unique<std::ostringstream>();
+        state_ = std::make_unique<AnalysisState>(*in_, *out_);
+        state_->workdir = dir_.string();
+        // 5 March 2024, 10:11:12.
+        state_->clock =
+            std::make_shared<platform::FixedClock>(platform::LocalTime{2024, 3, 5, 10, 11, 12});
+        testing::internal::CaptureStderr();
+        const int status = MIRELO(*state_);
+        err_ = testing::internal::GetCapturedStderr();
+        return status;
+    }
+    std::string out() const { return out_->str(); }
+    const std::string& err() const { return err_; }
+    AnalysisState& state() { return *state_; }
+    int count(const std::string& needle) const {
+        const std::string o = out();
+        int n = 0;
+        for (std::size_t p = o.find(needle); p != std::string::npos; p = o.find(needle, p + 1)) ++n;
+        return n;
+    }
+    bool has(const std::string& needle) const { return out().find(needle) != std::string::npos; }
+
+  private:
+    fs::path dir_;
+    std::unique_ptr<std::istringstream> in_;
+    std::unique_ptr<std::ostringstream> out_;
+    std::unique_ptr<AnalysisState> state_;
+    std::string err_;
+};
+
+// Answers for one example of the minimal file in file output: output choice,
+// settings, name, two plot pauses, the pause after the load case, no screen
+// load case, no further example.
+std::vector<std::string> file_run(const std::string& name) {
+    return {"", "", name, "", "", "", "", ""};
+}
+
+// The same in screen output: no settings and no pause after the load case.
+std::vector<std::string> screen_run(const std::string& name) {
+    return {"b", name, "", "", "", ""};
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+std::string padded(std::string line) {
+    line.resize(80, ' ');
+    return line;
+}
+std::string plain_echo(const std::string& line) {
+    return "\n Die fehlerhafte Datenzeile lautet :\n>" + padded(line) + "\n\n";
+}
+std::string indented_echo(const std::string& line) {
+    return "      Die fehlerhafte Datenzeile lautet :\n     >" + padded(line) + "\n\n";
+}
+
+const std::string kProgramEnd = "                         ***** Ende des Programms *****\n";
+const std::string kHeading = "GRENZZUSTAND DER TRAGFÄHIGKEIT UND QUERSCHNITTSWERTE";
+const std::string kFaultyFile = " *** Fehlerhafte Datendatei *** \n";
+const std::string kTooLong = "\n ------->  Dateiname zu lang !!!\n";
+const std::string kNotFound = "im aktuellen Directory nicht gefunden";
+
+}  // namespace
+
+// minimal.TVN: the twelve-line file of a rectangle with two bars, C30/37, kN, one load case.
+TEST(Dialogue, MinimalFileIsReadToItsEnd) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    EXPECT_EQ(d.run(file_run("minimal")), 0);
+    EXPECT_TRUE(d.has(" *****>> Eingabedatei minimal.TVN auf log. Kanalnr. 1\n"));
+    EXPECT_TRUE(d.has(" *****>> Ausgabedatei minimal.ERG auf log. Kanalnr. 4\n"));
+    // The control and load line are read as one load case, computed once.
+    EXPECT_EQ(d.state().steu.LU, 1);
+    EXPECT_EQ(d.state().last.GAMVU, 1.0f);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 1);
+    EXPECT_TRUE(d.has(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : minimal.TVN"));
+    EXPECT_TRUE(d.has(" Soll ein weiteres Beispiel gerechnet werden?"));
+    EXPECT_NE(d.out().rfind(kProgramEnd), std::string::npos);
+    const std::string erg = d.read("minimal.ERG");
+    EXPECT_NE(erg.find("SEITE     1\n"), std::string::npos);
+    EXPECT_NE(erg.find("DATUM 05.03.2024\n"), std::string::npos);
+    EXPECT_NE(erg.find("ZEIT   10:11:12\n"), std::string::npos);
+    EXPECT_NE(erg.find("      Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall"),
+              std::string::npos);
+    EXPECT_NE(erg.find("      ITERATIONSSCHRANKEN\n"), std::string::npos);
+    EXPECT_EQ(d.err(), "");
+}
+
+TEST(Dialogue, ScreenOutputSkipsTheSettings) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    EXPECT_EQ(d.run(screen_run("minimal")), 0);
+    EXPECT_EQ(d.state().einaus.KSGR, 20000);
+    EXPECT_FALSE(d.has("Folgende Standard-Einstellungen"));
+    EXPECT_TRUE(
+        d.has(" Die DATEN werden von einer DATENDATEI der Form   xxxxxxxxx.TVN  eingelesen.\n"
+              " Die Extension  .TVN  darf nicht mit angegeben werden.\n"));
+    EXPECT_TRUE(d.has("      ITERATIONSSCHRANKEN\n"));  // the report goes to the screen
+    EXPECT_FALSE(d.exists("minimal.ERG"));
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 0);
+
+    // The next example starts again with 66 lines per page.
+    Dialogue d2;
+    d2.put("minimal.TVN", "minimal.TVN");
+    std::vector<std::string> answers = screen_run("minimal");
+    answers.back() = "j";
+    EXPECT_EQ(d2.run(answers + file_run("minimal")), 0);
+    EXPECT_EQ(d2.count(" --> Seitenvorschub erfolgt nach  66 Zeilen\n"), 1);
+    EXPECT_EQ(d2.state().einaus.KSGR, 66);
+    EXPECT_TRUE(d2.exists("minimal.ERG"));
+}
+
+TEST(Dialogue, AnswersThatEndTheProgramAtTheFirstPrompt) {
+    struct Case {
+        std::string name;
+        bool ends;
+    };
+    const Case cases[] = {{"ENDE", true},   {"ende", true},        {"    ", true}, {"", true},
+                          {"ENDEXY", true}, {"    minimal", true}, {"Ende", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dialogue d;
+        d.put("minimal.TVN", "minimal.TVN");
+        // A name that does not end the program is searched; then the path prompt
+        // and a blank name end it.
+        EXPECT_EQ(d.run({"b", c.name, "", ""}), 0);
+        EXPECT_EQ(d.has(kNotFound), !c.ends);
+        EXPECT_FALSE(d.has("Eingabedatei"));
+        EXPECT_NE(d.out().rfind(kProgramEnd), std::string::npos);
+    }
+}
+
+TEST(Dialogue, EndeAfterThePathPromptIsAFileName) {
+    Dialogue d;
+    d.put("minimal.TVN", "ENDE.TVN");
+    EXPECT_EQ(d.run({"b", "fehlt", "", "ENDE", "", "", "", ""}), 0);
+    EXPECT_TRUE(
+        d.has(" ------->  DATEI  fehlt.TVN                       \n"
+              "           im aktuellen Directory nicht gefunden\n"));
+    EXPECT_TRUE(d.has(" *****>> Eingabedatei ENDE.TVN auf log. Kanalnr. 1\n"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : ENDE.TVN"));
+}
+
+TEST(Dialogue, MissingDataFileLeadsThroughThePathPrompt) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    EXPECT_EQ(d.run({"", "", "fehlt", "", "minimal", "", "", "", "", ""}), 0);
+    EXPECT_TRUE(
+        d.has(" Zuerst nur neuen PFADNAMEN eingeben!\n"
+              " (Beachte : Gesamtname maximal 32 Zeichen !!)\n"
+              " Drücken der RETURN-Taste heisst aktuelles Directory !\n"
+              " PFADNAMEN eingeben >\n"
+              " Jetzt neuen DATEINAMEN eingeben!\n"
+              " Drücken der RETURN-Taste heisst Programmende ! >\n"
+              " *****>> Eingabedatei minimal.TVN"));
+    EXPECT_TRUE(d.exists("minimal.ERG"));
+}
+
+TEST(Dialogue, FullNameAfterThePathPromptHasAtMost32Characters) {
+    const std::string folder = "verzeichnis_20_zeich";  // 20 characters
+    ASSERT_EQ(folder.size(), 20u);
+    {
+        // 20 + 7 + 5 = 32: accepted; the result file lies beside the data file.
+        Dialogue d;
+        d.put("minimal.TVN", folder + "/abcdefg.TVN");
+        EXPECT_EQ(d.run({"", "", "fehlt", folder, "abcdefg", "", "", "", "", ""}), 0);
+        EXPECT_TRUE(d.has(" *****>> Eingabedatei " + folder + "\\abcdefg.TVN auf log."));
+        EXPECT_TRUE(d.has(" *****>> Ausgabedatei " + folder + "\\abcdefg.ERG auf log."));
+        EXPECT_TRUE(d.exists(folder + "/abcdefg.ERG"));
+    }
+    {
+        // 20 + 8 + 5 = 33: refused, and the example starts again.
+        Dialogue d;
+        d.put("minimal.TVN", folder + "/abcdefgh.TVN");
+        EXPECT_EQ(d.run({"b", "fehlt", folder, "abcdefgh", "b", "ENDE"}), 0);
+        EXPECT_TRUE(d.has(kTooLong));
+        EXPECT_EQ(d.count(kHeading), 2);
+        EXPECT_FALSE(d.has("Eingabedatei"));
+    }
+}
+
+TEST(Dialogue, LongNameAtTheFirstPromptIsRefusedNeverCut) {
+    const std::string name28(28, 'a');
+    const std::string name27(27, 'b');
+    Dialogue d;
+    d.put("minimal.TVN", name28 + ".TVN");
+    d.put("minimal.TVN", name27 + ".TVN");
+    EXPECT_EQ(d.run({"b", name28, "b", "ENDE"}), 0);
+    EXPECT_TRUE(d.has(kTooLong));
+    EXPECT_FALSE(d.has("Eingabedatei"));
+    EXPECT_EQ(d.count(kHeading), 2);
+
+    EXPECT_EQ(d.run(file_run(name27)), 0);
+    EXPECT_FALSE(d.has(kTooLong));
+    EXPECT_TRUE(d.exists(name27 + ".ERG"));
+    EXPECT_FALSE(d.exists(name28 + ".ERG"));
+}
+
+TEST(Dialogue, RememberedPathServesLaterExamplesWithinTheLengthLimit) {
+    const std::string folder = "verzeichnis_20_zeich";
+    Dialogue d;
+    d.put("minimal.TVN", folder + "/abcdefg.TVN");
+    d.put("minimal.TVN", folder + "/klein12345.TVN");
+    std::vector<std::string> first = {"b", "fehlt", folder, "abcdefg", "", "", "", "j"};
+    // Second example: found under the remembered path without a prompt.
+    std::vector<std::string> second = {"b", "abcdefg", "", "", "", "j"};
+    // Third: 10 + 20 + 5 > 32, so the remembered path is not tried.
+    std::vector<std::string> third = {"b", "klein12345", "", "    "};
+    EXPECT_EQ(d.run(first + second + third), 0);
+    EXPECT_EQ(d.count(" *****>> Eingabedatei " + folder + "\\abcdefg.TVN"), 2);
+    EXPECT_EQ(d.count(kNotFound), 2);
+    EXPECT_TRUE(d.has(" ------->  DATEI  klein12345.TVN"));
+    EXPECT_FALSE(d.has("Eingabedatei " + folder + "\\klein12345.TVN"));
+}
+
+TEST(Dialogue, NameTypedInLowerCaseFindsTheFile) {
+    Dialogue d;
+    d.put("minimal.TVN", "RECHTECK.TVN");
+    EXPECT_EQ(d.run(file_run("rechteck")), 0);
+    EXPECT_TRUE(d.has(" *****>> Eingabedatei RECHTECK.TVN auf log. Kanalnr. 1\n"));
+    EXPECT_TRUE(d.has(" *****>> Ausgabedatei RECHTECK.ERG auf log. Kanalnr. 4\n"));
+    EXPECT_TRUE(d.exists("RECHTECK.ERG"));
+}
+
+TEST(Dialogue, DateTypedOnceStaysInLaterExamples) {
+    Dialogue d;
+    d.put("minimal.TVN", "A.TVN");
+    d.put("minimal.TVN", "B.TVN");
+    // First example: change the settings, type the date, keep page and lines.
+    const std::vector<std::string> first = {"", "j", "01-SEPT-88", "", "", "A",
+                                            "", "",  "",           "", "j"};
+    EXPECT_EQ(d.run(first + file_run("B")), 0);
+    for (const char* erg : {"A.ERG", "B.ERG"}) {
+        SCOPED_TRACE(erg);
+        const std::string text = d.read(erg);
+        EXPECT_NE(text.find("DATUM 01-SEPT-88\n"), std::string::npos);
+        EXPECT_EQ(text.find("05.03.2024"), std::string::npos);
+    }
+}
+
+TEST(Dialogue, SettingsAnswersThatAreNoNumbersAreAskedAgain) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    const std::vector<std::string> answers = {"",        "j", "", "x", "3", "abc", "40",
+                                              "minimal", "",  "", "",  "",  ""};
+    EXPECT_EQ(d.run(answers), 0);
+    EXPECT_EQ(d.count(" Bitte neu eingeben\n"), 2);
+    EXPECT_EQ(d.state().einaus.KSGR, 40);
+    // A positive first page continues the previous numbering: from 1 in the first example.
+    EXPECT_NE(d.read("minimal.ERG").find("SEITE     1\n"), std::string::npos);
+}
+
+TEST(Dialogue, LoadCaseTypedOnTheScreenAfterTheFilesLastOne) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    const std::vector<std::string> answers = {
+        "",           "",    "minimal", "",      "",  "",   // file output, the file's load case
+        "j",                                                // a load case on the screen
+        "",                                                 // keep the control numbers
+        "fünfzig",    "50.", "0.",      "-100.", "2", "1",  // NEX: 2 is refused
+        "0.15,0.30,",
+        "",                 // pause after the load case
+        "",           ""};  // no further load case, no further example
+    EXPECT_EQ(d.run(answers), 0);
+    EXPECT_TRUE(
+        d.has(" Vorhandene Werte:\n"
+              " - für die Steuerung des Berechnungsablaufs : LU =   1\n"));
+    EXPECT_TRUE(d.has(" Hauptbiegemoment My um y-Achse in [kNm] eingeben :>"));
+    EXPECT_TRUE(d.has(" Normalkraft N (Zugkraft positiv) in [kN] eingeben:>"));
+    EXPECT_EQ(d.count(" Bitte neu eingeben\n"), 1);
+    EXPECT_TRUE(
+        d.has("\n ***> Fehlerhafte Eingabe - INTEGER!\n"
+              "      Nur  0 oder 1  erlaubt - Bitte neu eingeben !! <***\n"));
+    EXPECT_FALSE(d.has("Teilsicherheitsfaktor für Einwirkung aus Vorspannung"));
+    EXPECT_EQ(d.count(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"), 2);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 2);
+    const rec::LAST& L = d.state().last;
+    EXPECT_EQ(L.AMX, 50.0f);
+    EXPECT_EQ(L.AMY, 0.0f);
+    EXPECT_EQ(L.ANK, -100.0f);
+    EXPECT_EQ(L.NEX, 1);
+    EXPECT_EQ(L.XNK, 0.15f);
+    EXPECT_EQ(L.YNK, 0.30f);
+    EXPECT_EQ(d.state().steu.LU, 1);
+}
+
+TEST(Dialogue, FaultyLinesOfTheDataFile) {
+    struct Case {
+        const char* record;
+        const char* fixture;
+        std::vector<std::pair<int, std::string>> lines;  // line number (from 1) and new text
+        std::string message;
+        bool indented;      // echo of the bar and tendon readers
+        bool program_ends;  // control and load lines end the program
+    };
+    const Case cases[] = {
+        {"Nr.2",
+         "minimal.TVN",
+         {{2, "         4         x"}},
+         "\n ***> Fehlerhafte Daten bei Steuerzahlen für\n"
+         "      NB,NF,NV,NH,NS,KEH,NTOB,LWGS,LTAB,STKR,FKMZ\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.2     <***\n\n",
+         false,
+         false},
+        {"Nr.3",
+         "minimal.TVN",
+         {{3, "      0.00      0.6o"}},
+         "\n ***> Fehlerhafte Koordinaten bei Betonquerschnitt\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.3       <***\n\n",
+         false,
+         false},
+        {"Nr.4",
+         "minimal.TVN",
+         {{4, "     3O37. 0"}},
+         "\n ***> Fehlerhafte Kenndaten für Beton\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.4 <***\n\n",
+         false,
+         false},
+        {"Nr.4.1",
+         "full.TVN",
+         {{5, "      13O."}},
+         "\n ***> Fehlerhafte Daten bei Sonderbeton\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.4.1 <***\n\n",
+         false,
+         false},
+        {"coefficients",
+         "full.TVN",
+         {{7, "               0.8E0             -0.16x0"}},
+         "\n ***> Fehlerhafte Daten bei Sonderbeton Koeffizienten\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.4.1      <***\n\n",
+         false,
+         false},
+        {"Nr.4.2",
+         "full.TVN",
+         {{8, "   2.   a."}},
+         "\n ***> Fehlerhafte Daten bei U H F B  Faserangaben\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.4.2 <***\n\n",
+         false,
+         false},
+        {"Nr.4.3",
+         "full.TVN",
+         {{9, "R      7O."}},
+         "\n ***> Fehlerhafte Kenndaten bei Zahlen für Kriechen\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.4.3    <***\n\n",
+         false,
+         false},
+        {"Nr.5",
+         "minimal.TVN",
+         {{5, "     0.0x"}},
+         "\n ***> Fehlerhafte Daten bei Randverzerrungen\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.5    <***\n\n",
+         false,
+         false},
+        {"Nr.6",
+         "minimal.TVN",
+         {{6, "       1.5         y"}},
+         "\n ***> Fehlerhafte Daten bei Sicherheitsbeiwerten\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.6        <***\n\n",
+         false,
+         false},
+        {"Nr.7",
+         "minimal.TVN",
+         {{7, "      0.05      0.55       2O."}},
+         "\n ***> Fehlerhafte Koordinaten  oder Durchmesser\n"
+         "      bei schlaffer Bewehrung\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.7       <***\n\n",
+         true,
+         false},
+        {"group end",
+         "minimal.TVN",
+         {{8, "         x"}},
+         "\n ***> Fehlerhafte Angabe bei der Anzahl der vorstehenden Bewehrung\n"
+         "      Die Zahl muss eine INTEGER-Zahl sein !!!\n"
+         "      siehe Benutzeranleitung Kap. 3, nach Nr.8                    <***\n\n",
+         false,
+         false},
+        {"group values",
+         "minimal.TVN",
+         {{9, "     2.0E8     5.0E5    5.25F5"}},
+         "\n ***> Fehlerhafte Eingabe von E-Modul, Fliess- und\n"
+         "      Bruchspannung der vorstehenden Bewehrung\n"
+         "      siehe Benutzeranleitung Kap. 3, nach Nr.8    <***\n\n",
+         false,
+         false},
+        {"Nr.8",
+         "full.TVN",
+         {{15, "      0.10      0.4O"}},
+         "\n ***> Fehlerhafte Koordinaten, Fläche oder Vorspannkraft\n"
+         "      der vorgespannten Bewehrung\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.8                 <***\n\n",
+         true,
+         false},
+        {"loss factor",
+         "full.TVN",
+         {{16, "      0.1S"}},
+         "\n ***> Fehlerhafte Eingabe der Spannkraftverlustes infolge C+S+R\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.8                   <***\n\n",
+         true,
+         false},
+        {"Nr.9",
+         "full.TVN",
+         {{20, "        8.      0.2O"}},
+         "\n ***> Fehlerhafte Daten bei Torsionsbewehrung\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.9     <***\n\n",
+         false,
+         false},
+        {"Nr.10",
+         "minimal.TVN",
+         {{10, "    0.0l"}},
+         "\n ***> Fehlerhafte Daten bei Iterationsschranken\n"
+         "      siehe Benutzeranleitung Kap. 3,Nr.10      <***\n\n",
+         false,
+         false},
+        {"Nr.11",
+         "minimal.TVN",
+         {{11, "         l"}},
+         "\n ***> Fehlerhafte Daten bei Steuerzahlen LU,LI,LM\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V11    <***\n",
+         false,
+         true},
+        {"Nr.12",
+         "minimal.TVN",
+         {{11, "         0"}, {12, "      1OO."}},
+         "\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::vector<std::string> lines = Dialogue::lines_of(c.fixture);
+        for (const auto& [number, text] : c.lines)
+            lines[static_cast<std::size_t>(number - 1)] = text;
+        const std::string& faulty = c.lines.back().second;
+        Dialogue d;
+        d.write("f.TVN", lines);
+        EXPECT_EQ(d.run({"b", "f", "", "", "", ""}), 0);
+        const std::string echo = c.indented ? indented_echo(faulty) : plain_echo(faulty);
+        if (c.program_ends) {
+            // The program ends after the echo; no further example is offered.
+            EXPECT_TRUE(d.has(c.message + echo + "\n" + kProgramEnd));
+            EXPECT_FALSE(d.has("Soll ein weiteres Beispiel"));
+            EXPECT_FALSE(d.has(kFaultyFile));
+        } else {
+            EXPECT_TRUE(d.has(c.message + echo + kFaultyFile));
+            EXPECT_FALSE(d.has("ITERATIONSSCHRANKEN"));  // no later record was read
+            EXPECT_FALSE(d.has("Pause zum Anschauen"));
+            EXPECT_TRUE(d.has(" Soll ein weiteres Beispiel gerechnet werden?"));
+        }
+    }
+}
+
+TEST(Dialogue, EmptyDataFileIsAFaultyDataFile) {
+    Dialogue d;
+    d.write("leer.TVN", {});
+    EXPECT_EQ(d.run({"b", "leer", ""}), 0);
+    EXPECT_TRUE(d.has("\n Die Datendatei endet vorzeitig\n\n" + kFaultyFile));
+}
+
+TEST(Dialogue, ClassNotInTheCatalogueInScreenOutputKeepsTheConsole) {
+    Dialogue d;
+    std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
+    lines[3] = "     9105. 0";
+    d.write("f.TVN", lines);
+    d.put("minimal.TVN", "minimal.TVN");
+    EXPECT_EQ(d.run(std::vector<std::string>{"b", "f", "j"} + screen_run("minimal")), 0);
+    // The result unit is the console: the line appears for it and for the console.
+    EXPECT_EQ(d.count("\n  ****>> Abbruch UP BEKLASSE - Betonklasse falsch <<****\n"), 2);
+    EXPECT_TRUE(d.has(kFaultyFile));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : minimal.TVN"));
+}
+
+TEST(Dialogue, ResultFileThatCannotBeCreatedRestartsTheExample) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    fs::create_directories(d.dir() / "minimal.ERG");  // a folder in the way
+    EXPECT_EQ(d.run(std::vector<std::string>{"", "", "minimal"} + screen_run("minimal")), 0);
+    EXPECT_TRUE(d.has("\n ------->  ERGEBNISDATEI  minimal.ERG  kann nicht angelegt werden\n"));
+    EXPECT_EQ(d.count(kHeading), 2);
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : minimal.TVN"));
+}
+
+TEST(Dialogue, PageHeaderFileIsReadAtStart) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    d.write("SEITENKOPF.TXT", {"frei", "Ingenieurbüro Beispiel", "Projekt Brücke"});
+    EXPECT_EQ(d.run(file_run("minimal")), 0);
+    EXPECT_TRUE(d.has("\n *****>> Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen\n"));
+    EXPECT_NE(d.read("minimal.ERG").find("      Ingenieurbüro Beispiel"), std::string::npos);
+}
+
+TEST(Dialogue, EndOfConsoleInputEndsLikeTheNormalEnd) {
+    Dialogue d;
+    d.put("minimal.TVN", "minimal.TVN");
+    // The answers stop at the question for a screen load case.
+    EXPECT_EQ(d.run({"", "", "minimal", "", "", ""}), 1);
+    EXPECT_NE(d.out().rfind(kProgramEnd), std::string::npos);
+    EXPECT_EQ(std::count(d.err().begin(), d.err().end(), '\n'), 1);
+    // The result file is complete and closed.
+    EXPECT_NE(d.read("minimal.ERG").find("ITERATIONSSCHRANKEN"), std::string::npos);
+}
+
+// full.TVN: special UHPC with fibres and creep data, tendons with the loss-factor
+// line, bars, torsion reinforcement by zones: every optional record present.
+TEST(Dialogue, FileWithEveryOptionalRecordIsReadToItsEnd) {
+    Dialogue d;
+    d.put("full.TVN", "full.TVN");
+    EXPECT_EQ(d.run(screen_run("full")), 0);
+    EXPECT_FALSE(d.has(kFaultyFile));
+    EXPECT_TRUE(d.has("TORSIONSBEWEHRUNG"));
+    EXPECT_TRUE(d.has("ITERATIONSSCHRANKEN"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : full.TVN"));
+}
+
+TEST(Dialogue, ControlLineWithoutItsLoadLine) {
+    struct Case {
+        const char* LU;
+        int computed;  // load cases computed in file output (each ends with a pause)
+        bool no_load_case_notice;
+    };
+    // -2: section values only, no pause and the notice; 1: computed with zero
+    // loads; 0: the data end at the control line.
+    const Case cases[] = {{"-2", 0, true}, {"1", 1, false}, {"0", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LU);
+        std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
+        lines[10] = std::string(10 - std::string(c.LU).size(), ' ') + c.LU;
+        lines.pop_back();
+        Dialogue d;
+        d.write("f.TVN", lines);
+        std::vector<std::string> answers = {"", "", "f", "", ""};
+        for (int i = 0; i < c.computed; ++i) answers.push_back("");
+        answers.insert(answers.end(), {"", ""});
+        EXPECT_EQ(d.run(answers), 0);
+        EXPECT_EQ(d.count(" Weiter mit RETURN"), c.computed);
+        EXPECT_EQ(d.has(" Es ist KEIN LASTFALL angegeben!\n"), c.no_load_case_notice);
+        EXPECT_TRUE(d.has(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
+        EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : f.TVN"));
+    }
+}
