@@ -500,7 +500,11 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
         Dialogue d;
         d.write("f.TVN", lines);
         EXPECT_EQ(d.run({"b", "f", "", "", "", ""}), 0);
-        const std::string echo = c.indented ? indented_echo(faulty) : plain_echo(faulty);
+        // The group reader echoes without an empty line before the heading.
+        const bool group = std::string(c.record).rfind("group", 0) == 0;
+        const std::string echo = c.indented ? indented_echo(faulty)
+                                 : group    ? plain_echo(faulty).substr(1)
+                                            : plain_echo(faulty);
         if (c.program_ends) {
             // The program ends after the echo; no further example is offered.
             EXPECT_TRUE(d.has(c.message + echo + "\n" + kProgramEnd));

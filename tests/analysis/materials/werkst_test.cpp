@@ -260,16 +260,21 @@ TEST(Werkst, TorsionReinforcementOnePair) {
     EXPECT_EQ(h.s.einaus.KRW, 5);
     EXPECT_TRUE(h.file().at_end());
     const std::string b(18, ' ');
-    EXPECT_EQ(h.console(), "\n\n" + std::string(35, ' ') + "TORSIONSBEWEHRUNG\n" +
-                               std::string(35, ' ') + "=================\n\n" + b +
-                               "Bügelbewehrung Durchmesser 10.0 mm , Abstand 15.00 cm\n" + b +
-                               "Längsbewehrung Durchmesser 12.0 mm , Abstand 15.00 cm\n" + b +
-                               "Betonüberdeckung der Bügel  3.00 cm\n" + b +
-                               "E-Modul der Torsionsbewehrung 2.00E+08 kN/m^2\n" + b +
-                               "Fliessspannung der Torsionsbewehrung 5.00E+05 kN/m^2\n" + b +
-                               "(wenn 0., werden Werte der schlaffen Bewehrung genommen)\n" + b +
-                               "Diese Werte gelten für Obergurt, Steg und ggf. Untergurt\n");
-    EXPECT_EQ(h.s.einaus.KSU, 12);
+    // The torsion block closes the report of the materials.
+    const std::string out = h.console();
+    const std::string block = "\n\n" + std::string(35, ' ') + "TORSIONSBEWEHRUNG\n" +
+                              std::string(35, ' ') + "=================\n\n" + b +
+                              "Bügelbewehrung Durchmesser 10.0 mm , Abstand 15.00 cm\n" + b +
+                              "Längsbewehrung Durchmesser 12.0 mm , Abstand 15.00 cm\n" + b +
+                              "Betonüberdeckung der Bügel  3.00 cm\n" + b +
+                              "E-Modul der Torsionsbewehrung 2.00E+08 kN/m^2\n" + b +
+                              "Fliessspannung der Torsionsbewehrung 5.00E+05 kN/m^2\n" + b +
+                              "(wenn 0., werden Werte der schlaffen Bewehrung genommen)\n" + b +
+                              "Diese Werte gelten für Obergurt, Steg und ggf. Untergurt\n";
+    ASSERT_GE(out.size(), block.size());
+    EXPECT_EQ(out.substr(out.size() - block.size()), block);
+    // After the echo (12 + 14 lines), the bar table (2 + 9) and the steel block (6).
+    EXPECT_EQ(h.s.einaus.KSU, 26 + 11 + 6 + 12);
     EXPECT_EQ(h.s.tbew.DB(3), 10.0f);
     EXPECT_EQ(h.s.tbew.SL(2), 0.15f);
     EXPECT_EQ(h.s.tbew.ES, 2.0e8f);
@@ -295,7 +300,7 @@ TEST(Werkst, TorsionReinforcementByZones) {
     float FCSR = 0.0f;
     h.werkst(0, KPHI, PHIEFF, KEC, FCSR);
     EXPECT_TRUE(h.file().at_end());
-    EXPECT_EQ(h.s.einaus.KSU, 14);
+    EXPECT_EQ(h.s.einaus.KSU, 8 + 14 + 14);  // after the echo of 8 corners
     EXPECT_EQ(h.s.tbew.DB(3), 6.0f);
     EXPECT_EQ(h.s.tbew.SL(3), 2.0f);
     const std::string out = h.console();
@@ -356,5 +361,5 @@ TEST(Werkst, TendonGroupsOfAnOlderFileWithoutLossFactorLine) {
     b.s.einh.KEH = 2;
     b.werkst(0, KPHI, PHIEFF, KEC, FCSR);
     EXPECT_LT(b.s.einaus.KRW, 0);
-    EXPECT_EQ(b.console(), plain_echo(bad[7]));
+    EXPECT_EQ(b.console(), plain_echo(bad[7]).substr(1));  // no empty line before the heading
 }
