@@ -117,10 +117,6 @@ std::string plain_echo(const std::string& line) {
 std::string indented_echo(const std::string& line) {
     return "      Die fehlerhafte Datenzeile lautet :\n     >" + padded(line) + "\n\n";
 }
-// The echo of the E-modulus group reader: no empty line before it.
-std::string group_echo(const std::string& line) {
-    return " Die fehlerhafte Datenzeile lautet :\n>" + padded(line) + "\n\n";
-}
 
 const std::string kProgramEnd = "                         ***** Ende des Programms *****\n";
 const std::string kHeading = "GRENZZUSTAND DER TRAGFÄHIGKEIT UND QUERSCHNITTSWERTE";
@@ -504,9 +500,10 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
         Dialogue d;
         d.write("f.TVN", lines);
         EXPECT_EQ(d.run({"b", "f", "", "", "", ""}), 0);
+        // The group reader echoes without an empty line before the heading.
         const bool group = std::string(c.record).rfind("group", 0) == 0;
         const std::string echo = c.indented ? indented_echo(faulty)
-                                 : group    ? group_echo(faulty)
+                                 : group    ? plain_echo(faulty).substr(1)
                                             : plain_echo(faulty);
         if (c.program_ends) {
             // The program ends after the echo; no further example is offered.
