@@ -267,6 +267,19 @@ TEST(Beton, UniformFactorStrengthLine) {
     }
 }
 
+// A special concrete under the uniform factor has no class numbers: the class
+// line shows the integer part of its f_ck and leaves the cube strength blank.
+TEST(Beton, UniformFactorClassLineOfASpecialConcrete) {
+    Concrete c;
+    c.s().sobe.FCK = 45.7f;
+    c.s().sich = rec::SICH{0.85f, 0.85f, 1.05f, 1.10f, 1.10f, 1.10f, 0.0f, 1.3f, 0.0f};
+    c.beton(0.0f, 1.0f, 1, -4555.0f);
+    EXPECT_NE(c.h.console().find("\n\n" + rep(' ', 22) + "BETON-WERKSTOFFVERHALTEN FÜR  C 45/\n" +
+                                 rep(' ', 13) +
+                                 "mit  Formelwert  Ecm=31.900*10^3 N/mm^2 nach Tabelle 3.1\n"),
+              std::string::npos);
+}
+
 // The law switch: which laws, limit strains and steel factors each state uses
 // afterwards, and the note that says so.
 TEST(Beton, LawSwitch) {
