@@ -607,3 +607,44 @@ TEST(Dialogue, ControlLineWithoutItsLoadLine) {
         EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : f.TVN"));
     }
 }
+
+TEST(Dialogue, OutputChoiceByTheFirstCharacterOfTheAnswer) {
+    struct Case {
+        std::string answer;
+        bool screen;
+    };
+    // B or b, also as the start of a longer answer, choose the screen; a leading
+    // blank or any other character chooses the result file.
+    const Case cases[] = {{"B", true},   {"b", true},  {"Bildschirm", true},
+                          {" b", false}, {"x", false}, {"", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("'" + c.answer + "'");
+        Dialogue d;
+        d.put("minimal.TVN", "minimal.TVN");
+        std::vector<std::string> answers = c.screen ? screen_run("minimal") : file_run("minimal");
+        answers.front() = c.answer;
+        EXPECT_EQ(d.run(answers), 0);
+        EXPECT_EQ(d.has("Folgende Standard-Einstellungen"), !c.screen);
+        EXPECT_EQ(d.exists("minimal.ERG"), !c.screen);
+        EXPECT_EQ(d.state().einaus.KSGR, c.screen ? 20000 : 66);
+    }
+}
+
+// minimal.TVN with two load cases: the second control line carries text beyond
+// its four fields, and its load line cannot be read from the third field on.
+TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseIsComputedWithoutMessage) {
+    std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
+    lines[11] = "      100.        5.       50.        0.        0.         0      1.35";
+    lines.push_back("         2         0         0         0   Text hinter den Steuerzahlen");
+    lines.push_back("       80.       10.      3x.       0.1");
+    Dialogue d;
+    d.write("f.TVN", lines);
+    // File output: two plot pauses, one pause per load case, no screen load case.
+    EXPECT_EQ(d.run({"", "", "f", "", "", "", "", "", ""}), 0);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 2);
+    EXPECT_FALSE(d.has("Fehlerhafte"));
+    EXPECT_EQ(d.state().steu.LU, 2);
+    // The prestress factors of the first load case stay.
+    EXPECT_EQ(d.state().last.GAMVU, 1.35f);
+    EXPECT_EQ(d.state().last.GAMVV, 1.0f);
+}
