@@ -14,7 +14,7 @@
 #include "analysis/materials/new_standard.hpp"
 #include "analysis/materials/old_standard.hpp"
 #include "analysis/materials/special_concrete.hpp"
-#include "analysis/materials/stand_ins.hpp"
+#include "analysis/materials/input_echo.hpp"
 #include "analysis/materials/standard_classes.hpp"
 #include "analysis/materials/strength_classes.hpp"
 #include "analysis/materials/uhpc.hpp"

@@ -1,14 +1,10 @@
-// Temporary stand-ins for routines that later work builds: each has its final
-// name and arguments and does only what the reading of a data file and the
-// example dialogue need (readers consume their lines, class routines leave a
-// usable modulus). Each is deleted when the real routine lands.
+// Temporary stand-ins for the calculation sequence, the console summary, the
+// outline classification and the plot windows: each has its final name and
+// arguments and does only what the example dialogue needs. Each is deleted when
+// the real routine lands.
 #pragma once
 
 #include "analysis/driver/state.hpp"
-#include "analysis/materials/bars.hpp"
-#include "analysis/materials/input_echo.hpp"
-#include "analysis/materials/steel_groups.hpp"
-#include "analysis/materials/tendons.hpp"
 #include "platform/arrays.hpp"
 #include "platform/text.hpp"
 

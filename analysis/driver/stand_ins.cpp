@@ -1,18 +1,7 @@
-// Temporary stand-ins: final names and arguments, doing only what reading the
-// data file and running the dialogue need. The readers consume their lines and
-// report faulty ones; the class routines leave a positive modulus so that the
-// example goes on to its load cases; the rest does nothing.
-#include "analysis/materials/stand_ins.hpp"
+// Temporary stand-ins: final names and arguments, doing only what running the
+// example dialogue needs; the outline classification finds no torsion shape.
+#include "analysis/driver/stand_ins.hpp"
 
-#include <string>
-#include <vector>
-
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/scroll.hpp"
-#include "platform/fields.hpp"
-
-// ---------------------------------------------------------------- calculation and plots
 
 void PRUEF1(AnalysisState&, int& LTOP, int& KOPFST, Span1<float>, Span1<float>, Span1<float>,
             Span1<float>) {
