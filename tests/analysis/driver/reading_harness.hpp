@@ -76,6 +76,16 @@ struct ReadingHarness {
     }
 };
 
+// Lines joined as the console or a result file shows them, each ended by a newline.
+inline std::string text(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) out += l + "\n";
+    return out;
+}
+
+// A run of n equal characters, for underlines and frames.
+inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+
 // The echo of a faulty line in the layout of most readers.
 inline std::string plain_echo(const std::string& line) {
     std::string l = line;

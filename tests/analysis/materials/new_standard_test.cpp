@@ -12,16 +12,6 @@
 
 namespace {
 
-std::string text(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
-std::string rep(char c, int n) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
-
 // C30/37 with forces in MN as the class routines leave it: strengths -30 and
 // -38 MN/m^2, normalised laws, the limit strains of the class.
 struct Concrete {

@@ -21,16 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string text(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
-std::string rep(char c, int n) {
-    return std::string(static_cast<std::size_t>(n), c);
-}
-
 // B35 in Mp as the catalogue-class routine leaves it: beta_R = 23 N/mm^2 as
 // -2300 Mp/m^2, beta_P = beta_WN + 5 = 40 N/mm^2 as -4000, E = 3.4 * 10^6, the
 // normalised laws and the default strains of the old standard.

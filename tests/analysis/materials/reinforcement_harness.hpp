@@ -12,13 +12,6 @@ inline std::string blanks(int n) {
     return std::string(static_cast<std::size_t>(n), ' ');
 }
 
-// Lines as the console shows them, each ended by a newline.
-inline std::string text(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
 // The data lines of one reader; the reports go to the console (screen output,
 // so no page headers) unless `screen` is false, in which case the result unit is
 // a unit that is not open: the report is dropped and only the page count shows.

@@ -12,12 +12,6 @@
 
 namespace {
 
-std::string text(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const std::string& l : lines) out += l + "\n";
-    return out;
-}
-
 // A class of the guideline with forces in kN and an empty record Nr.5.
 struct Uhpc {
     ReadingHarness h{{}, true};
