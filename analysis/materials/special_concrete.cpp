@@ -66,6 +66,11 @@ float poly_value(const Arr1<float, 4>& c, float x) {
 
 // Walks the points of a column and returns their number; writes them into
 // column `k` of the curves only when `write` is set (the count is known first).
+// Counting stops beyond kMaxCount points: more cannot be reported, and an absurd
+// end strain would otherwise stall the walk once the step no longer changes the
+// single-precision strain.
+constexpr int kMaxCount = 9999;
+
 int sample_column(const PolyColumn& col, Span2<float> XZZ, Span2<float> YZZ, int k, bool write) {
     const Arr1<float, 4>& c = *col.c;
     int J = 1;
@@ -90,6 +95,7 @@ int sample_column(const PolyColumn& col, Span2<float> XZZ, Span2<float> YZZ, int
         }
         ++J;
         put(EJ);
+        if (!write && J > kMaxCount) break;
         DAF = DIF;
         if (itrunc(10000.0f * std::fabs(EJ / col.EU - 1.0f)) <= 10) break;
     }

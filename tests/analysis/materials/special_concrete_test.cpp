@@ -177,6 +177,15 @@ TEST(Polynom, PointsOfTheLawCurves) {
     EXPECT_NEAR(l.XZZ(37, 1), 3.5f, 1.0e-5f);
     EXPECT_EQ(l.NXV(2), 36);
 
+    // Peak 2.3 on the grid of 3.5 / 35: no point of its own, 36 points.
+    Special g;
+    g.polynomials(1.0f, -0.25f, 0.8f, -0.16f);
+    g.strains(-0.0023f, -0.0035f, -0.002f, -0.0035f);
+    g.polynom();
+    EXPECT_EQ(g.curves().NXV(1), 36);
+    EXPECT_NEAR(g.curves().XZZ(24, 1), 2.3f, 1.0e-5f);
+    EXPECT_NEAR(g.curves().XZZ(25, 1), 2.4f, 1.0e-5f);
+
     // An end strain that is not a multiple of 0.1 per mille: 3.45 gives 35 steps
     // of 3.45 / 35, the last point on the end strain.
     Special d;
@@ -205,6 +214,9 @@ TEST(Polynom, RefusedStrains) {
         {"25.0 per mille: 251 points", -0.025f, -0.0035f, points_message(251), 0},
         {"24.9 per mille: 250 points", -0.0249f, -0.0035f, "", 250},
         {"ultimate law 30 per mille", -0.0035f, -0.030f, points_message(301), 0},
+        // 3500 typed for 3.5 per mille: millions of points, more than the I4 field
+        // shows; a step of 0.1 no longer moves a strain of millions in single precision.
+        {"3500 typed for 3.5 per mille", -3500.0f, -0.0035f, points_message(10000), 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
