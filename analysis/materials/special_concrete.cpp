@@ -166,8 +166,10 @@ void BEKO_S(AnalysisState& s, float BN, float& GAMCS, float& EC, float& A0, floa
     const float HZ = so.HOZ == 0.0f ? 2.0f : so.HOZ;
     int IO = 5;
     // The laws are sampled in steps of 0.1 per mille between the origin and these
-    // strains, which record Nr.5 must give in compression.
-    for (float e : {E1, E1U, E2, E2U}) {
+    // strains, which record Nr.5 must give in compression. The strains of the
+    // ultimate state are not needed where that law is the nonlinear law too.
+    const bool nonlinear_ultimate = BN <= -1000.0f && KDIN != 0 && KSTW == 2;
+    for (float e : {E1, E1U, nonlinear_ultimate ? E1 : E2, nonlinear_ultimate ? E1U : E2U}) {
         if (nint(10.0f * e) < 1) {
             refuse_zero_strains(s);
             return;

@@ -415,4 +415,15 @@ TEST(BekoS, FittedLawsNeedTheLimitStrains) {
         EXPECT_LT(c.h.s.einaus.KRW, 0);
         EXPECT_EQ(c.curves().IZ, 9);
     }
+    // With the nonlinear law for the ultimate state too (KSTW 2 under EN 1992-1-1)
+    // the ultimate strains of record Nr.5 are not used and may be zero: they are
+    // taken from the deformation law.
+    Special c;
+    c.strains(-0.0022f, -0.0035f, 0.0f, 0.0f);
+    c.beko_s(-3037.0f, 1, 0.0f, 2);
+    EXPECT_EQ(c.h.console(), "");
+    EXPECT_EQ(c.h.s.einaus.KRW, 5);
+    EXPECT_EQ(c.h.s.dehn.EC2, -0.0022f);
+    EXPECT_EQ(c.h.s.dehn.EC2U, -0.0035f);
+    EXPECT_EQ(c.curves().IZ, 4);
 }
