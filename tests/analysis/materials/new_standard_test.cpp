@@ -357,6 +357,9 @@ TEST(Beton, HeadingByStandard) {
         // 9999 is still decoded with the divisor 100.
         {9999.0f, 1, 0.0f, "                      BETON-WERKSTOFFVERHALTEN FÜR  C 99/ 99\n",
          "Tabelle 3.1"},
+        // 10000 is decoded with the divisor 1000.
+        {10000.0f, 1, 0.0f, "                      BETON-WERKSTOFFVERHALTEN FÜR  C 10/  0\n",
+         "Tabelle 3.1"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.BN);
@@ -370,6 +373,73 @@ TEST(Beton, HeadingByStandard) {
                   std::string::npos);
         EXPECT_EQ(c.s().einaus.KSU, 28);
     }
+}
+
+// Under the uniform factor every class of EN 1992-1-1 refers to table 3.1, the
+// ultra-high-performance rows included, and the class line has no fibre class.
+TEST(Beton, UniformFactorHeadingOfAnUltraHighPerformanceClass) {
+    Concrete c;
+    c.s().sich = rec::SICH{0.85f, 0.85f, 1.05f, 1.10f, 1.10f, 1.10f, 0.0f, 1.3f, 0.0f};
+    c.beton(0.0f, 1.0f, 1, 130145.0f);
+    EXPECT_NE(c.h.console().find("\n\n" + rep(' ', 22) +
+                                 "BETON-WERKSTOFFVERHALTEN FÜR  C130/145\n" + rep(' ', 13) +
+                                 "mit  Formelwert  Ecm=31.900*10^3 N/mm^2 nach Tabelle 3.1\n"),
+              std::string::npos);
+}
+
+// The source of the modulus in the class line: formula, table or input (KEC 0, 1, 2).
+TEST(Beton, SourceOfTheModulus) {
+    struct Case {
+        int KEC;
+        int KDIN;
+        float SFR;
+        const char* line;
+    };
+    const Case cases[] = {
+        {0, 0, 1.0f, "              mit  Formelwert  Ec0m=31.900*10^3 N/mm^2 nach Tabelle 9\n"},
+        {1, 0, 1.0f, "              mit Tabellenwert Ec0m=33.000*10^3 N/mm^2 nach Tabelle 9\n"},
+        {2, 0, 1.3f, "              mit Eingabewert  Ec0m=33.000*10^3 N/mm^2 nach Tabelle 9\n"},
+        {1, 1, 1.0f, "             mit Tabellenwert Ecm=33.000*10^3 N/mm^2 nach Tabelle 3.1\n"},
+        {2, 1, 1.3f, "             mit Eingabewert  Ecm=33.000*10^3 N/mm^2 nach Tabelle 3.1\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.line);
+        Concrete c;
+        c.s().sich.SFR = k.SFR;
+        const float EC = k.KEC == 0 ? 31.9f : 33.0f;
+        BETON(c.s(), 3037.0f, 0.85f, 1.0f, 1.0f, k.KEC, EC, 0.9f, 1.0f, 0.0f, k.KDIN);
+        EXPECT_NE(c.h.console().find(k.line), std::string::npos);
+    }
+}
+
+// The design values with the factor gamma,c' of high-strength concrete: f_cd =
+// 0.85 * -30 / (1.5 * 1.1) = -15.45, f_cm = -38 / 1.65 = -23.03, E_cm = 49500 /
+// 1.65 = 30000 MN/m^2 (kN/m^2: everything times 1000).
+TEST(Beton, DesignValuesWithTheHighStrengthFactor) {
+    const std::string b5 = rep(' ', 5);
+    Concrete m;
+    m.beton(0.0f, 1.1f);
+    EXPECT_NE(m.h.console().find(text(
+                  {b5 + "Grenzzust. der Tragfähigkeit fcd=0.85* -30.00/(1.50*1.10)= -15.45 MN/m^2",
+                   b5 + "Schnittgrössen, Verformungen fcm=1.00* -38.00/(1.50*1.10)= -23.03 MN/m^2",
+                   b5 + "Elastizitätsmodul Ecm = 1.00 * 49.50E+03/(1.50*1.10)= 30.00E+03 MN/m^2"})),
+              std::string::npos);
+    EXPECT_NEAR(m.s().tbew.FCD, 15.4545f, 1.0e-3f);
+
+    Concrete k;
+    k.s().einh.KEH = 2;
+    k.s().einh.FKR = 10.0f;
+    k.s().einh.NDK = "kN";
+    k.s().werk.BETR = -30000.0f;
+    k.s().werk.BETP = -38000.0f;
+    k.s().werk.EB = 4.95e7f;
+    k.beton(0.0f, 1.1f);
+    EXPECT_NE(
+        k.h.console().find(
+            text({b5 + "Grenzzust. der Tragfähigkeit fcd=0.85* -30000./(1.50*1.10)= -15455.kN/m^2",
+                  b5 + "Schnittgrössen, Verformungen fcm=1.00* -38000./(1.50*1.10)= -23030.kN/m^2",
+                  b5 + "Elastizitätsmodul Ecm = 1.00 * 49.50E+06/(1.50*1.10) = 30.00E+06 kN/m^2"})),
+        std::string::npos);
 }
 
 // Special concrete of EN 1992-1-1 with derived laws: the heading shows its values;
@@ -417,6 +487,21 @@ TEST(Beton, SpecialConcreteHeadings) {
     EXPECT_NE(out.find(" (Verformungszustand)\n"), std::string::npos);
     // The line count was taken before the coefficients were marked as given.
     EXPECT_EQ(u.s().einaus.KSU, 26 + 2);
+
+    // Special UHPC with its modulus given (VA = 0) and coefficients read: one more line.
+    Concrete g;
+    rec::SOBE& sg = g.s().sobe;
+    sg.FCK = 150.0f;
+    sg.FCM = 162.0f;
+    sg.ECM = 45.0f;
+    sg.VS = 1.0f;
+    sg.AA(1) = 0.3846f;
+    sg.BB(1) = 0.2564f;
+    g.beton(0.0f, 1.0f, 3, -15000.0f);
+    EXPECT_NE(g.h.console().find("        mit fck =150.0  fcm =162.0  --> Eingabewert  "
+                                 "Ecm=45.000*10^3 [N/mm^2]\n     eingelesene Koeffizienten für\n"),
+              std::string::npos);
+    EXPECT_EQ(g.s().einaus.KSU, 26 + 2 + 1);
 }
 
 namespace {
