@@ -402,6 +402,23 @@ TEST(BekoS, FittedLawsOfTheOldStandard) {
     EXPECT_EQ(c.h.s.dehn.EC1, -0.0022f);
 }
 
+// -1000 is the last class code of a new-standard special concrete, -999 the first
+// of an old-standard one.
+TEST(BekoS, BoundaryBetweenTheStandards) {
+    for (float BN : {-1000.0f, -999.0f}) {
+        SCOPED_TRACE(BN);
+        Special c;
+        rec::SOBE& so = c.h.s.sobe;
+        so.VA = 1.149f;
+        so.VC = 0.24f;
+        c.strains(-0.0022f, -0.0035f, -0.002f, -0.0035f);
+        c.beko_s(BN, 1);
+        EXPECT_EQ(c.h.s.einaus.KRW, 5);
+        EXPECT_EQ(c.DINPLO, BN == -1000.0f ? 4 : 5);
+        EXPECT_EQ(c.h.s.bekl.IBW, BN == -1000.0f ? 30000 : 33);
+    }
+}
+
 // Derived laws need the limit strains of record Nr.5.
 TEST(BekoS, FittedLawsNeedTheLimitStrains) {
     for (int i = 1; i <= 4; ++i) {
