@@ -114,8 +114,8 @@ void BEWSLF(AnalysisState& s, int, int NF, int NH, Span1<float> XF, Span1<float>
 
     rec::ALDI& aldi = s.aldi;
     for (int i = 1; i <= NF; ++i) {
-        // Area of a round bar, d in mm: pi d^2 / 4 * 10^-6 m^2.
-        FE(i) = s.steu.PI * DE(i) * DE(i) * 2.5e-7f;
+        // Area of a round bar, d in mm: pi d^2 / 4 * 10^-6 m^2, d^2 formed first.
+        FE(i) = s.steu.PI * (DE(i) * DE(i)) * 2.5e-7f;
         std::string row;
         if (NH == 0) {
             row = fields::line(kOneSectionRow, {i, XF(i), YF(i), DE(i), FE(i)});

@@ -77,6 +77,15 @@ TEST(Bewslf, OneSectionTableAndAreas) {
                                "3       0.2000     0.0500      12.0        1.13\n\n");
 }
 
+TEST(Bewslf, AreaFromTheSquaredDiameter) {
+    // 22 mm: d^2 = 484 exactly, so the area is the product pi * 484 * 2.5E-7 rounded
+    // once; multiplying by d twice would round pi * 22 first and land one unit higher.
+    Bars b({cols(10, {"0.05", "0.45", "22."})});
+    b.run(1, 0);
+    const double exact = static_cast<double>(3.1415927f) * 484.0 * static_cast<double>(2.5e-7f);
+    EXPECT_EQ(b.a().FE(1), static_cast<float>(exact));
+}
+
 TEST(Bewslf, BlocksOfEveryMemberForm) {
     // Five bars: start section in three lines (two per line), every further
     // section in two lines (four per line).

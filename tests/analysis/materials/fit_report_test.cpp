@@ -40,12 +40,14 @@ struct Report {
         io.NRS = 0;
     }
 
+    float A = 0.0f;  // the law parameter a as the fit hands it back
+
     void fit(int IW, int IBW, int IO, const std::vector<float>& xzw, float EPSEND, float a, float b,
-             float cc, float PHI = 0.0f) {
+             float cc, float PHI = 0.0f, float d = 1.0f) {
         int K = static_cast<int>(xzw.size());
         for (int i = 1; i <= K; ++i) w.XZW(i) = xzw[static_cast<std::size_t>(i - 1)];
-        float A = a;
-        float D = 1.0f;
+        A = a;
+        float D = d;
         float A0 = 0.0f;
         float GAMCS = 1.0f;
         float ECM = 0.0f;
@@ -254,4 +256,82 @@ TEST(FitReport, OtherHeadings) {
     EXPECT_EQ(lines[5],
               "                                                              1+phi = 1.000");
     EXPECT_EQ(count_lines(lines, "gekennzeichnet , Anzahl =  2 )"), 1);
+}
+
+TEST(FitReport, HeadingsOfTheNonlinearLawByModulusVariant) {
+    // alpha,E = 1, alpha,R = alpha,D = alpha,ER = 0.85 throughout; the values under
+    // the labels worked by hand from the class values.
+    struct Case {
+        const char* what;
+        int IBW;
+        std::vector<float> xzw;
+        float end, a, b, c, d;
+        std::vector<std::string> lines;  // heading lines 4 to 6 (prefixes)
+        float modulus;                   // handed back in a
+    };
+    const Case cases[] = {
+        // DIN EN 1992-1-1 C30/37, mean law: Ec0m = 1.05 * 33, Faktor k, alpha,i = 1/k.
+        {"EN mean law",
+         3037,
+         {0.0f, 0.1f, 2.2f},
+         3.5f,
+         33.0f,
+         2.2f,
+         1.05f,
+         1.0f,
+         {"        fck = 30.00     alfa,E =  1.00     Ec0m = 34.65     EPSc1 = 2.200",
+          "        fcm = 38.00     Faktor = 1.050      Ecm = 33.00    EPSc1u = 3.500",
+          "         fc = 38.00     alfa,i = 0.952       Ec = 33.00     1+phi = 1.000"},
+         33.0f},
+        // DIN 1045-1 C55/67, reduced law: gamma,c' = 1/0.99, fcR = 0.85 * 0.85 * 55 * 0.99,
+        // Ec0R = 0.85 * 37.8; the modulus handed back is Ec0m.
+        {"DIN 1045-1 reduced law",
+         5567,
+         {0.0f, 0.1f, 2.65f},
+         3.4f,
+         37.8f,
+         2.65f,
+         0.0f,
+         0.0f,
+         {"        fck = 55.00     alfa,E =  1.00     Ec0R = 32.13     EPSc1 =  2.65",
+          "        fcm = 63.00     alfa,R =  0.85     Ec0m = 37.80    EPSc1u =  3.40",
+          "        fcR = 39.34     alfa,D =  0.85  alfa,ER = 0.850  gamma,c´ = 1.010"},
+         37.8f},
+        // DIN EN 1992-1-1 C30/37, reduced law: fcR = 0.85 * 0.85 * 30, Ec0m = 1.05 * 33,
+        // Ec0R = 0.85 * Ec0m; the modulus handed back is Ecm.
+        {"EN reduced law",
+         3037,
+         {0.0f, 0.1f, 2.2f},
+         3.5f,
+         33.0f,
+         2.2f,
+         1.05f,
+         0.0f,
+         {"        fck = 30.00    alfa,ER =  0.85     Ec0R = 29.45     EPSc1 =  2.20",
+          "        fcm = 38.00     alfa,R =  0.85     Ec0m = 34.65    EPSc1u =  3.50",
+          "        fcR = 21.6"},
+         33.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Report r(0);
+        r.fit(0, c.IBW, 5, c.xzw, c.end, c.a, c.b, c.c, 0.0f, c.d);
+        const auto lines = r.t.console_lines();
+        ASSERT_GT(lines.size(), 8u);
+        EXPECT_EQ(lines[0],
+                  "        POLYNOMAPPROXIMATION FÜR WERKSTOFFGESETZ DER FORM GRASSER-HYPERBEL");
+        EXPECT_EQ(lines[1], "        " + std::string(66, '='));
+        EXPECT_TRUE(starts(lines[2], "        Konstanten des Werkstoffgesetzes für Klasse  C"));
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_TRUE(starts(lines[3 + i], c.lines[i])) << lines[3 + i];
+        }
+        EXPECT_EQ(lines[6], "");
+        EXPECT_EQ(lines[7], kT1);
+        EXPECT_FLOAT_EQ(r.A, c.modulus);
+    }
+    // The last line of the reduced EN heading: alpha,D, Ecm and alpha,E.
+    Report r(0);
+    r.fit(0, 3037, 5, {0.0f, 0.1f, 2.2f}, 3.5f, 33.0f, 2.2f, 1.05f, 0.0f, 0.0f);
+    EXPECT_TRUE(
+        r.t.console_lines()[5].ends_with("     alfa,D =  0.85      Ecm = 33.00    alfa,E =  1.00"));
 }

@@ -299,3 +299,20 @@ TEST(LawSamples, ConstraintBeyondTheSamplesIsDropped) {
     for (int i = 3; i <= r.N; ++i) EXPECT_EQ(r.w.NZW(i), i);
     EXPECT_EQ(r.w.KZW(r.N), ' ');
 }
+
+TEST(LawSamples, SingleConstraintIsTheOrigin) {
+    // K = 1: whatever the list holds, the one constraint is the origin, and the peak
+    // 2.45 of DIN EN 1992-1-1 C50/60 is the only must point (inserted between 2.4 and 2.5).
+    Sampler r;
+    r.run({2.45f}, 0, 5060, 3.5f, 37.0f, 2.45f, 1.05f, 0.0f);
+    EXPECT_EQ(r.w.XZW(1), 0.0f);
+    ASSERT_EQ(r.N, 37);
+    EXPECT_FLOAT_EQ(r.eps(26), 2.45f);
+    r.mark();
+    EXPECT_EQ(r.K, 1);
+    EXPECT_EQ(r.w.KZW(1), 'Z');
+    for (int i = 2; i <= r.N; ++i) {
+        EXPECT_EQ(r.w.KZW(i), ' ');
+        EXPECT_EQ(r.w.NZW(i), i);
+    }
+}

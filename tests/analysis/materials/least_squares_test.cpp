@@ -139,6 +139,38 @@ TEST(Gauss, ZeroMatrixIsAbandoned) {
     EXPECT_EQ(m.FEHLER, 0.0f);
 }
 
+TEST(Gauss, SmallPivotPassedWhenTheRightHandSideIsSmallerStill) {
+    // diag(1, 1e-12) with right-hand side (1, 1e-8): the second pivot is below 1e-10 of
+    // the first, but 1e-12/1e-8 is not below 1e-6, so the elimination goes on with the
+    // warning and a negative status; the solution is (1, 1e4).
+    TestState t;
+    System m;
+    m.A(1, 1) = 1.0f;
+    m.A(2, 2) = 1.0e-12f;
+    m.A(1, 3) = 1.0f;
+    m.A(2, 3) = 1.0e-8f;
+    GAUSS(t.s, 2, 1, m.FEHLER, 5, 10, m.A, m.ICOL, m.IROW);
+    EXPECT_LT(m.FEHLER, 0.0f);
+    EXPECT_FLOAT_EQ(m.A(1, 3), 1.0f);
+    EXPECT_NEAR(m.A(2, 3), 1.0e4f, 1.0f);
+    const auto lines = t.console_lines();
+    EXPECT_EQ(count_lines(lines, "**BEIM ELIMINIEREN VON SPALTE  2 WURDE FESTGESTELLT,"), 1);
+    EXPECT_EQ(count_lines(lines,
+                          "          DIE LÖSUNG WIRD FORTGESETZT, SOLLTE JEDOCH MIT "
+                          "VORSICHT BEHANDELT WERDEN"),
+              1);
+    // The same with the right-hand side 1: abandoned, status 0.
+    TestState t2;
+    System a;
+    a.A(1, 1) = 1.0f;
+    a.A(2, 2) = 1.0e-12f;
+    a.A(1, 3) = 1.0f;
+    a.A(2, 3) = 1.0f;
+    GAUSS(t2.s, 2, 1, a.FEHLER, 5, 10, a.A, a.ICOL, a.IROW);
+    EXPECT_EQ(a.FEHLER, 0.0f);
+    EXPECT_EQ(count_lines(t2.console_lines(), "DIE LÖSUNG WIRD FORTGESETZT"), 0);
+}
+
 TEST(ConstrainedFit, StraightLineWithoutConstraints) {
     TestState t;
     Fit fit;

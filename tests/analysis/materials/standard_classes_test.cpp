@@ -389,3 +389,29 @@ TEST(StandardClasses, FitTablesWithTheReportSwitch) {
     q.run_c(5, 0);
     EXPECT_TRUE(q.t.out.str().empty());
 }
+
+TEST(StandardClasses, LimitStrainsSummingToZeroCountAsNotGiven) {
+    // Record Nr.5 with 3.5 per mille on the steel and -3.5 on the concrete side: the
+    // six strains sum to 0, so the class defaults of C30/37 replace them.
+    Class k;
+    auto& d = k.t.s.dehn;
+    d.ES2U = 0.0035f;
+    d.EC2U = -0.0035f;
+    k.run_c(5, 0);
+    EXPECT_FLOAT_EQ(d.ES2U, 0.025f);
+    EXPECT_FLOAT_EQ(d.ES1U, 0.025f);
+    EXPECT_FLOAT_EQ(d.EC1, -0.0023f);
+    EXPECT_FLOAT_EQ(d.EC1U, -0.0035f);
+    EXPECT_FLOAT_EQ(d.EC2, -0.002f);
+    EXPECT_FLOAT_EQ(d.EC2U, -0.0035f);
+
+    // Under the old standard likewise (B35, KEH 0).
+    Class b;
+    b.set_unit(0);
+    b.t.s.dehn.ES1U = 0.002f;
+    b.t.s.dehn.EC1 = -0.002f;
+    b.run_b(3, 350.0f);
+    EXPECT_FLOAT_EQ(b.t.s.dehn.ES1U, 0.005f);
+    EXPECT_FLOAT_EQ(b.t.s.dehn.EC1, -0.0022f);
+    EXPECT_FLOAT_EQ(b.t.s.dehn.EC1U, -0.0033f);
+}
