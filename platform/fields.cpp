@@ -670,7 +670,10 @@ private:
         const auto res = std::from_chars(text.data(), text.data() + text.size(), v);
         if (res.ec == std::errc::result_out_of_range) {
             double dv = 0.0;
-            std::from_chars(text.data(), text.data() + text.size(), dv);
+            const auto res8 = std::from_chars(text.data(), text.data() + text.size(), dv);
+            // Beyond even the double range the exponent tells the side: a large
+            // one overflows, a small one is zero.
+            if (res8.ec == std::errc::result_out_of_range) dv = exp > 0 ? HUGE_VAL : 0.0;
             if (std::fabs(dv) >= 1.0) return std::nullopt;  // beyond the real range
             return static_cast<float>(dv);                  // below it: (almost) zero
         }

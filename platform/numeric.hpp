@@ -20,7 +20,8 @@ inline int itrunc(float x) { return itrunc(static_cast<double>(x)); }
 // Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3).
 inline int nint(double x) {
     if (std::isnan(x)) return 0;
-    return itrunc(x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5));
+    // std::round, not floor(x + 0.5): the sum rounds 0.49999999999999994 up to 1.
+    return itrunc(std::round(x));
 }
 inline int nint(float x) { return nint(static_cast<double>(x)); }
 
@@ -32,6 +33,8 @@ inline double aint(double x) { return std::trunc(x); }
 inline float sign(float a, float b) { return b >= 0.0f ? std::fabs(a) : -std::fabs(a); }
 inline double sign(double a, double b) { return b >= 0.0 ? std::fabs(a) : -std::fabs(a); }
 inline int sign(int a, int b) {
+    // The most negative integer has no positive counterpart; it clamps to the largest.
+    if (a == std::numeric_limits<int>::min()) return b >= 0 ? std::numeric_limits<int>::max() : a;
     const int m = a < 0 ? -a : a;
     return b >= 0 ? m : -m;
 }

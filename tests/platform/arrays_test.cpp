@@ -47,3 +47,23 @@ TEST(Numeric, RuntimeRules) {
     EXPECT_EQ(itrunc(-std::numeric_limits<float>::infinity()), std::numeric_limits<int>::min());
     EXPECT_EQ(itrunc(-7.9f), -7);
 }
+
+TEST(Numeric, NearestIntegerOfDoublesJustBelowAHalf) {
+    // The largest double below 0.5 is nearer to 0 than to 1; adding 0.5 to it
+    // would round the sum up to 1.
+    const double below_half = std::nextafter(0.5, 0.0);
+    EXPECT_EQ(nint(below_half), 0);
+    EXPECT_EQ(nint(-below_half), 0);
+    EXPECT_EQ(nint(0.5), 1);
+    EXPECT_EQ(nint(-0.5), -1);
+    EXPECT_EQ(nint(2.5), 3);
+    EXPECT_EQ(nint(-1.5), -2);
+}
+
+TEST(Numeric, SignOfTheMostNegativeInteger) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    EXPECT_EQ(sign(lowest, -1), lowest);
+    EXPECT_EQ(sign(lowest, 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(sign(-7, 0), 7);
+    EXPECT_EQ(sign(7, -3), -7);
+}

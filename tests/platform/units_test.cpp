@@ -156,6 +156,15 @@ TEST(DataFile, ByteOrderMarkIsDropped) {
     EXPECT_EQ(*f.next(), "Titel");
 }
 
+TEST(DataFile, UnreadableFileDoesNotOpen) {
+    // A folder opens as a file on this system but fails at the first read.
+    TempDir dir;
+    fs::create_directories(dir.file("ORDNER.TVN"));
+    platform::DataFile f;
+    EXPECT_FALSE(f.open(dir.file("ORDNER.TVN")));
+    EXPECT_FALSE(f.is_open());
+}
+
 TEST(DataFile, StepBack) {
     platform::DataFile f;
     f.set_lines({"a", "b", "c"});

@@ -173,6 +173,21 @@ TEST_F(Paging, ContinuedNumberingStartsTheFileWithoutPageBreak) {
     EXPECT_EQ(lines[0], blanks(6) + kZK1 + "   SEITE     6");
 }
 
+TEST_F(Paging, LinesBeforeTheFirstHeaderGetNoPageBreak) {
+    // A writer before the first header leaves KSU = 3 with NRS = 0: the header
+    // that follows is page 1 without a page-break record, indented by 6.
+    write_block(s, 3, block(3, "v"));
+    EXPECT_EQ(s.einaus.KSU, 3);
+    EXPECT_EQ(s.einaus.NRS, 0);
+    SEITNR(s);
+    EXPECT_EQ(s.einaus.NRS, 1);
+    EXPECT_EQ(s.einaus.KSU, 7);
+    std::vector<std::string> expected = block(3, "v");
+    expected.push_back(blanks(6) + kZK1 + "   SEITE     1");
+    for (const std::string& l : header_tail()) expected.push_back(l);
+    EXPECT_EQ(result_lines(), expected);
+}
+
 TEST_F(Paging, ScreenOutputHasNoHeadersAndKeepsCounting) {
     s.einaus.NDA = s.einaus.KRW;
     s.einaus.KSGR = 20000;
