@@ -310,7 +310,9 @@ std::optional<std::string> non_finite(double x, int w) {
 
 // The zero before the point is dropped only when the field would otherwise be
 // too narrow (F4.2 of 0.35 gives "0.35", F3.2 gives ".35", F4.2 of -0.35 "-.35").
-bool room_for_zero(const std::string& s, int w) { return static_cast<int>(s.size()) <= w; }
+bool room_for_zero(const std::string& s, int w) {
+    return static_cast<int>(s.size()) <= w;
+}
 
 std::string format_int(long long v, int w) {
     return right(std::to_string(v), w);

@@ -10,13 +10,13 @@ namespace rec {
 
 // Units and paging state.
 struct EINAUS {
-    int NDA = 0;     // result unit; negative: calculation of the example abandoned
-    int NDE = 1;     // data-file unit
-    int NTB = 9;     // unit of a data file being written
-    int KRW = 5;     // console unit; negative: a data or input error was met
-    int NRS = 0;     // page counter
-    int KSU = 0;     // lines used on the current page
-    int KSGR = 66;   // lines per page
+    int NDA = 0;    // result unit; negative: calculation of the example abandoned
+    int NDE = 1;    // data-file unit
+    int NTB = 9;    // unit of a data file being written
+    int KRW = 5;    // console unit; negative: a data or input error was met
+    int NRS = 0;    // page counter
+    int KSU = 0;    // lines used on the current page
+    int KSGR = 66;  // lines per page
     int NROW = 0;
     int LINES = 0;
 };
@@ -82,8 +82,8 @@ struct STEU {
     // The eleven reals as one list, 1-based, in storage order.
     static constexpr int kReals = 11;
     float& real(int i) {
-        float* const r[kReals] = {&PI, &STKR, &FKMZ, &DIFZ, &FAKZ, &DIFW,
-                                  &FAKW, &QDZ, &STW, &FG0, &GBET};
+        float* const r[kReals] = {&PI,   &STKR, &FKMZ, &DIFZ, &FAKZ, &DIFW,
+                                  &FAKW, &QDZ,  &STW,  &FG0,  &GBET};
         if (i < 1 || i > kReals) platform::throw_bad_index("STEU", i, kReals);
         return *r[i - 1];
     }

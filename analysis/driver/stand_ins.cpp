@@ -2,7 +2,6 @@
 // example dialogue needs; the outline classification finds no torsion shape.
 #include "analysis/driver/stand_ins.hpp"
 
-
 void PRUEF1(AnalysisState&, int& LTOP, int& KOPFST, Span1<float>, Span1<float>, Span1<float>,
             Span1<float>) {
     LTOP = 0;

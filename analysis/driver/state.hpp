@@ -16,8 +16,7 @@
 #include "platform/units.hpp"
 
 struct AnalysisState {
-    AnalysisState(std::istream& in, std::ostream& out)
-        : console(in, out), units(console, 5) {}
+    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
 
     // Driver records.
     rec::EINAUS einaus;

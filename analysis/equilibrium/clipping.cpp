@@ -33,7 +33,7 @@ float crossing(Span1<float> X, Span1<float> Y, int i, float DY) {
 // the capacity still sees their coordinates; if one of those had to be dropped,
 // the result is reported as not fitting.
 class OutPolygon {
-  public:
+public:
     OutPolygon(Span1<float> xd, Span1<float> yd, int capacity)
         : xd_(xd), yd_(yd), cap_(std::max(capacity, 0)) {}
 
@@ -54,7 +54,7 @@ class OutPolygon {
     // The count handed back to the caller.
     int count() const { return (lost_ && n_ <= cap_) ? cap_ + 1 : n_; }
 
-  private:
+private:
     static constexpr int kSpare = 8;
 
     void put(int k, float x, float y) {

@@ -20,7 +20,7 @@ namespace {
 // neighbouring powers agree to about three digits, so a single-precision copy
 // would leave the fourth digit of the higher coefficients to rounding.
 class Small {
-  public:
+public:
     Small(int rows, int cols)
         : rows_(rows), cols_(cols), v_(static_cast<std::size_t>(rows * cols), 0.0) {}
     double& operator()(int i, int j) {
@@ -30,7 +30,7 @@ class Small {
         return v_[static_cast<std::size_t>((j - 1) * rows_ + (i - 1))];
     }
 
-  private:
+private:
     int rows_;
     int cols_;
     std::vector<double> v_;

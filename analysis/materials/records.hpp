@@ -19,9 +19,9 @@ float& pick(const char* name, int i, float* const (&r)[N]) {
 
 // Force unit.
 struct EINH {
-    int KEH = 0;         // 0 Mp, 1 MN, 2 kN
-    float FKR = 1.0f;    // one Mp in the chosen unit
-    Text<2> NDK{"Mp"};   // unit text
+    int KEH = 0;        // 0 Mp, 1 MN, 2 kN
+    float FKR = 1.0f;   // one Mp in the chosen unit
+    Text<2> NDK{"Mp"};  // unit text
 };
 
 // Working concrete laws: normalised by the class routines, scaled to stresses later.

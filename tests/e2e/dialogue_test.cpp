@@ -19,7 +19,7 @@ namespace {
 
 // A folder with data files, a run of the main routine and what it left.
 class Dialogue {
-  public:
+public:
     Dialogue() {
         static int counter = 0;
         dir_ = fs::temp_directory_path() /
@@ -82,7 +82,7 @@ class Dialogue {
     }
     bool has(const std::string& needle) const { return out().find(needle) != std::string::npos; }
 
-  private:
+private:
     fs::path dir_;
     std::unique_ptr<std::istringstream> in_;
     std::unique_ptr<std::ostringstream> out_;

@@ -1,10 +1,11 @@
 // Bounds-checked 1-based arrays and the runtime's number rules.
+#include "platform/arrays.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "platform/arrays.hpp"
 #include "platform/numeric.hpp"
 
 TEST(Arrays, OneBasedAndColumnMajor) {

@@ -44,7 +44,7 @@ std::vector<std::string> block(int n, const std::string& tag) {
 }
 
 class Paging : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                ("paging_" +

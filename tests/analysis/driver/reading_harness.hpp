@@ -84,7 +84,9 @@ inline std::string text(const std::vector<std::string>& lines) {
 }
 
 // A run of n equal characters, for underlines and frames.
-inline std::string rep(char c, int n) { return std::string(static_cast<std::size_t>(n), c); }
+inline std::string rep(char c, int n) {
+    return std::string(static_cast<std::size_t>(n), c);
+}
 
 // The echo of a faulty line in the layout of most readers.
 inline std::string plain_echo(const std::string& line) {

@@ -12,7 +12,7 @@ namespace {
 // A desktop with given screen size and decoration sizes (defaults: frame 4,
 // border 1, caption 23, menu bar 20).
 class TestScreen : public platform::ScreenMetrics {
-  public:
+public:
     TestScreen(int width, int height, int frame = 4) : w_(width), h_(height), frame_(frame) {}
     int metric(int index) const override {
         switch (index) {
@@ -28,7 +28,7 @@ class TestScreen : public platform::ScreenMetrics {
         }
     }
 
-  private:
+private:
     int w_, h_, frame_;
 };
 
