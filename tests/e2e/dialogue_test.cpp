@@ -648,3 +648,123 @@ TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseIsComputedWithoutMessage) {
     EXPECT_EQ(d.state().last.GAMVU, 1.35f);
     EXPECT_EQ(d.state().last.GAMVV, 1.0f);
 }
+
+// One file per concrete of the data-file grammar, read through the whole program
+// in file output: the result file holds the concrete block of its standard, the
+// reinforcement echo and the iteration limits, and nothing is reported as faulty.
+TEST(Dialogue, EveryKindOfConcreteIsReadAndReported) {
+    const std::string title = "Rechteck 0,40 x 0,80 m";
+    const std::string nr2 = "         4         2         0         0    0    2         0";
+    const std::string nr3 =
+        "      0.00      0.80      0.00      0.00      0.40      0.00      0.40      0.80";
+    const std::string strains = "     0.025   -0.0020   -0.0035     0.025   -0.0023   -0.0035";
+    const std::string bars = "      0.05      0.75       25.      0.35      0.75       25.";
+    const std::string group = "     2.0E8     5.0E5    5.25E5";
+    const std::string load = "      350.        0.        0.";
+    struct Case {
+        const char* what;
+        std::vector<std::string> material;  // records Nr.4 to Nr.6
+        std::vector<std::string> expected;  // texts of the result file
+    };
+    const std::vector<Case> cases = {
+        {"DIN 1045-1 catalogue class",
+         {"     3037. 0", "", ""},
+         {"Werkstoffverhalten nach DIN1045-1:2008-08", "BETON-WERKSTOFFVERHALTEN FÜR  C 30/ 37"}},
+        {"DIN EN 1992-1-1 catalogue class",
+         {"     3545. 1", "", ""},
+         {"Werkstoffverhalten nach DIN EN 1992-1-1:2011-01",
+          "BETON-WERKSTOFFVERHALTEN FÜR  C 35/ 45"}},
+        {"DIN EN 1992-1-1 with the uniform safety factor",
+         {"     3545. 1", "", "                                                            1.3"},
+         {"einheitlicher Teilsicherheitsbeiwert gamma,R = 1.30"}},
+        {"special concrete under DIN 1045-1 with derived laws",
+         {"    -4050. 0",
+          "       40.       48.        0.        0.        0.        0.        0.        0.",
+          strains, ""},
+         {" SONDERBETON ", "stoffverhalten in Anlehnung an DIN1045-1:2008-08 Tabelle 9"}},
+        {"special concrete under DIN EN 1992-1-1 with user polynomials",
+         {"    -4050. 1",
+          "       40.       48.       35.        0.        0.        0.        0.        1.",
+          "               1.0E0             -0.25E0                  0.                  0.",
+          "               0.8E0             -0.16E0                  0.                  0.",
+          strains, ""},
+         {" SONDERBETON ", "eingelesene Koeffizienten für"}},
+        {"ultra-high-performance class without fibres",
+         {"   150165. 2", "", ""},
+         {"*** UHFB ***  Werkstoffverhalten nach DIN EN 1992-1-1:2011-01  *** UHFB ***",
+          "VERHALTEN FÜR  C150/165 - L0"}},
+    };
+    for (const Case& c : cases) {
+        Dialogue d;
+        std::vector<std::string> lines = {title, nr2, nr3};
+        lines.insert(lines.end(), c.material.begin(), c.material.end());
+        lines.insert(lines.end(),
+                     {bars, "", group, "", "", "         1         0         0         0", load});
+        d.write("BEISPIEL.TVN", lines);
+        EXPECT_EQ(d.run(file_run("BEISPIEL")), 0) << c.what;
+        EXPECT_FALSE(d.has(kFaultyFile)) << c.what << "\n" << d.out();
+        EXPECT_FALSE(d.has("Interner Programmfehler")) << c.what;
+        const std::string erg = d.read("BEISPIEL.ERG");
+        for (const std::string& e : c.expected)
+            EXPECT_NE(erg.find(e), std::string::npos) << c.what << ": " << e << "\n" << erg;
+        EXPECT_NE(erg.find("KOORDINATEN UND QUERSCHNITTE DER NICHT VORGESPANNTEN BEWEHRUNG"),
+                  std::string::npos)
+            << c.what;
+        EXPECT_NE(erg.find("ITERATIONSSCHRANKEN"), std::string::npos) << c.what;
+    }
+}
+
+// An old-standard file in Mp, and the example with the fit tables asked for
+// (LWGS = 1): the tables of the law fits stand before the input echo.
+TEST(Dialogue, OldStandardAndTheFitTablesThroughTheWholeProgram) {
+    {
+        Dialogue d;
+        d.put("mat_old_b35.TVN", "B35.TVN");
+        EXPECT_EQ(d.run(file_run("B35")), 0);
+        EXPECT_FALSE(d.has(kFaultyFile));
+        const std::string erg = d.read("B35.ERG");
+        EXPECT_NE(erg.find("Werkstoffverhalten nach DIN 4227 oder DIN1045:1988"), std::string::npos)
+            << erg;
+        EXPECT_NE(erg.find("ITERATIONSSCHRANKEN"), std::string::npos);
+    }
+    {
+        Dialogue d;
+        std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
+        // Record Nr.2 with LWGS = 1 in columns 61-65.
+        lines[1].resize(60, ' ');
+        lines[1] += "    1";
+        d.write("FITS.TVN", lines);
+        EXPECT_EQ(d.run(file_run("FITS")), 0);
+        EXPECT_FALSE(d.has(kFaultyFile)) << d.out();
+        const std::string erg = d.read("FITS.ERG");
+        const std::size_t fit = erg.find("POLYNOMAPPROXIMATION FÜR WERKSTOFFGESETZ DER FORM");
+        const std::size_t echo = erg.find("* PROTOKOLL DER EINGABEWERTE *");
+        ASSERT_NE(fit, std::string::npos) << erg;
+        ASSERT_NE(echo, std::string::npos);
+        EXPECT_LT(fit, echo);
+    }
+}
+
+// An old-standard special concrete without its modulus (record Nr.4.1 ECM = 0)
+// leaves the concrete modulus 0: the example runs its one calculation step and
+// ends normally without reading the load cases of the closed file.
+TEST(Dialogue, ConcreteWithoutModulusEndsTheExampleWithoutItsLoadCases) {
+    Dialogue d;
+    d.write(
+        "OHNEE.TVN",
+        {"Sonderbeton ohne E-Modul", "         4         2         0         0    0    2         0",
+         "      0.00      0.80      0.00      0.00      0.40      0.00      0.40      0.80",
+         "       -1. 0",
+         "       40.       48.        0.        0.        0.        0.        0.        0.",
+         "     0.005   -0.0020   -0.0035     0.004   -0.0022   -0.0035", "",
+         "      0.05      0.75       25.      0.35      0.75       25.", "",
+         "     2.0E7     5.0E4    5.25E4", "", "", "         1         0         0         0",
+         "      350.        0.        0."});
+    EXPECT_EQ(d.run({"b", "OHNEE", "", "", "", "", ""}), 0);
+    EXPECT_FALSE(d.has(kFaultyFile)) << d.out();
+    EXPECT_FALSE(d.has("Interner Programmfehler"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : OHNEE.TVN")) << d.out();
+    EXPECT_FALSE(d.has("Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
+    EXPECT_TRUE(d.has(kProgramEnd));
+    EXPECT_EQ(d.state().steu.LU, -2);
+}
