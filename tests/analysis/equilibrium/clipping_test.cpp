@@ -173,6 +173,24 @@ TEST(Clipping, EdgeCases) {
           {0.495f, 1.0f},
           {0.495f, 0.9f},
           {0.0f, 0.9f}}},
+        {"a corner touching the line from the cut side leaves the strip below",
+         Routine::Keep_Below,
+         {{0.0f, 2.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 0.0f}, {2.0f, 2.0f}},
+         1.0f,
+         0.001f,
+         {{0.0f, 2.0f}, {0.0f, 1.0f}, {2.0f, 1.0f}, {2.0f, 2.0f}}},
+        {"the same corner is kept above",
+         Routine::Keep_Above,
+         {{0.0f, 2.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 0.0f}, {2.0f, 2.0f}},
+         1.0f,
+         0.001f,
+         {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {2.0f, 0.0f}, {2.0f, 1.0f}}},
+        {"a strip that is only an edge on the line is empty",
+         Routine::Keep_Below,
+         {{0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.0f}},
+         1.0f,
+         0.001f,
+         {}},
         {"the narrow spike without merging",
          Routine::Keep_Above,
          spike,
@@ -247,4 +265,111 @@ TEST(Clipping, MergeBringsAPassingOverflowBackIntoTheCapacity) {
     expect_points(clip.result(), {{0.0f, 0.995f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}},
                   "merged within capacity");
     EXPECT_EQ(clip.xd(5), -77.0f);
+}
+
+TEST(Clipping, MergedOutlineStepByStep) {
+    // Each row traced by hand through the merging rules with SDY 1 mm and SDL 10 mm,
+    // the line at 1.
+    struct Case {
+        const char* what;
+        Points corners;
+        Points want;
+    };
+    const std::vector<Case> cases = {
+        // The polygon re-enters the kept side 6.4 mm from its next corner (0.6, 0.995):
+        // the corner takes the place of the entry crossing.
+        {"corner next to the entry crossing replaces it",
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.5f}, {0.6f, 0.995f}, {0.0f, 0.995f}},
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.6f, 0.995f}, {0.0f, 0.995f}}},
+        // Corner 3 lies 5 mm above the line straight over its exit crossing: the
+        // crossing is left out, the corner stays.
+        {"exit crossing next to its corner is left out",
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.995f}, {1.0f, 1.5f}, {0.0f, 1.5f}},
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.995f}, {0.0f, 1.0f}}},
+        // More than eight corners: the edge (0.8, 0.996)-(0.6, 0.996) runs 4 mm above
+        // the line from a corner on it; its end corner goes with its short exit
+        // crossing, so no sliver is left along the line.
+        {"sliver along the line after a corner on it is dropped",
+         {{0.0f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 1.0f},
+          {0.8f, 0.996f},
+          {0.6f, 0.996f},
+          {0.6f, 1.5f},
+          {0.0f, 1.5f},
+          {0.0f, 0.8f},
+          {0.0f, 0.4f}},
+         {{0.0f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 1.0f},
+          {0.8f, 0.996f},
+          {0.0f, 1.0f},
+          {0.0f, 0.8f},
+          {0.0f, 0.4f}}},
+        // The same short exit without a corner on the line two corners back keeps its
+        // corner.
+        {"short exit away from the line's corners keeps its corner",
+         {{0.0f, 0.0f},
+          {0.25f, 0.0f},
+          {0.5f, 0.0f},
+          {0.75f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 0.995f},
+          {1.0f, 1.5f},
+          {0.0f, 1.5f},
+          {0.0f, 0.5f}},
+         {{0.0f, 0.0f},
+          {0.25f, 0.0f},
+          {0.5f, 0.0f},
+          {0.75f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 0.995f},
+          {0.0f, 1.0f},
+          {0.0f, 0.5f}}},
+        // More than eight corners: corner (0.6, 0.995) has taken the place of its entry
+        // crossing, so its exit crossing (0.3, 1), though far from it, is not added.
+        {"a corner that replaced its entry crossing adds no exit crossing",
+         {{0.0f, 0.0f},
+          {0.5f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 1.5f},
+          {0.6f, 1.5f},
+          {0.6f, 0.995f},
+          {0.0f, 1.005f},
+          {0.0f, 0.6f},
+          {0.0f, 0.3f}},
+         {{0.0f, 0.0f},
+          {0.5f, 0.0f},
+          {1.0f, 0.0f},
+          {1.0f, 1.0f},
+          {0.6f, 0.995f},
+          {0.0f, 1.0f},
+          {0.0f, 0.6f},
+          {0.0f, 0.3f}}},
+        // Seam: three points on the line around point 1; point 1 goes.
+        {"first point between two points on the line",
+         {{0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}},
+         {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}}},
+        // Four points on the line across the seam: points 1 and then the last go.
+        {"four points on the line across the seam",
+         {{0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.25f, 1.0f}},
+         {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}}},
+        {"last point between two points on the line",
+         {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.5f, 1.0f}},
+         {{1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.0f}}},
+        {"last but one point between two points on the line",
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 1.0f}},
+         {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}}},
+        // The last point lies 1.05 mm off the line: on it, but not strictly, so point 1
+        // is not taken as the middle of three.
+        {"a point on the line but not strictly does not open the seam",
+         {{0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.00105f}},
+         {{0.5f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 1.00105f}}},
+    };
+    for (const Case& c : cases) {
+        Clip clip(c.corners);
+        clip.run(Routine::Keep_Above_Merged, 1.0f);
+        expect_points(clip.result(), c.want, c.what);
+        EXPECT_EQ(clip.x(clip.n + 1), c.corners[0].first) << c.what;
+    }
 }
