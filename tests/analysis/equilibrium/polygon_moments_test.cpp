@@ -114,6 +114,24 @@ TEST(PolygonMoments, OffsetTriangleAllMembers) {
     EXPECT_NEAR(q.Y1 / q.F, (0.2f + 0.2f + 0.8f) / 3.0f, 1e-6f);
 }
 
+TEST(PolygonMoments, NonConvexOutlineAcrossTheAxes) {
+    // L shape of the rectangles [-0.3, 0.4] x [-0.2, 0.1] and [-0.3, 0] x [0.1, 0.5]:
+    // odd powers of negative coordinates and a re-entrant corner.
+    Polygon p;
+    p.add(-0.3f, -0.2f);
+    p.add(0.4f, -0.2f);
+    p.add(0.4f, 0.1f);
+    p.add(0.0f, 0.1f);
+    p.add(0.0f, 0.5f);
+    p.add(-0.3f, 0.5f);
+    rec::QUER q;
+    YPSI(q, p.x, p.y, p.n + 1, 3);
+    expect_all_members(q, [](int pe, int qe) {
+        return rectangle_integral(-0.3, 0.4, -0.2, 0.1, pe, qe) +
+               rectangle_integral(-0.3, 0.0, 0.1, 0.5, pe, qe);
+    });
+}
+
 TEST(PolygonMoments, UnitSquareAndReversedOrder) {
     Polygon p;
     p.add(0.0f, 0.0f);
