@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/driver/run_arrays.hpp"
 #include "analysis/driver/state.hpp"
 #include "analysis/materials/law_curves.hpp"
 #include "platform/arrays.hpp"
@@ -27,24 +28,30 @@ struct TestState {
     }
 };
 
-// The fit workspace, sized as the main routine sizes it.
+// The main routine's fit workspace, its arrays under the names the fit routines
+// give their arguments.
 struct Workspace {
-    Arr2<float, 250, 3> FLA{"FLA"};
-    Arr2<float, 250, 2> X1{"X1"};
-    Arr2<float, 250, 2> Y1{"Y1"};
-    Arr2<float, 250, 5> PHIM{"PHIM"};
-    Arr2<float, 5, 250> D1{"D1"};
-    Arr2<float, 5, 10> D2{"D2"};
-    Arr1<float, 250> F{"F"};
-    Arr1<float, 5> P{"P"};
-    Arr1<int, 5> ICOL{"ICOL"};
-    Arr1<int, 5> IROW{"IROW"};
-    Arr2<float, 250, 5> DUMY{"DUMY"};
-    Arr1<char, 250> KZW{"KZW"};
-    Arr1<int, 250> NZW{"NZW"};
-    Arr1<float, 5> XZW{"XZW"};
-    Arr1<float, 250> EMT{"EMT"};
-    Arr1<float, 250> EMS{"EMS"};
+    FitWorkspace ws;
+    decltype(ws.FLA)& FLA = ws.FLA;
+    decltype(ws.WX1)& X1 = ws.WX1;
+    decltype(ws.WY1)& Y1 = ws.WY1;
+    decltype(ws.WPHI)& PHIM = ws.WPHI;
+    decltype(ws.WD1)& D1 = ws.WD1;
+    decltype(ws.WD2)& D2 = ws.WD2;
+    decltype(ws.WF)& F = ws.WF;
+    decltype(ws.WP)& P = ws.WP;
+    decltype(ws.ICOL)& ICOL = ws.ICOL;
+    decltype(ws.IROW)& IROW = ws.IROW;
+    decltype(ws.WDUMY)& DUMY = ws.WDUMY;
+    decltype(ws.KZW)& KZW = ws.KZW;
+    decltype(ws.NZW)& NZW = ws.NZW;
+    decltype(ws.XZW)& XZW = ws.XZW;
+    decltype(ws.EMT)& EMT = ws.EMT;
+    decltype(ws.EMS)& EMS = ws.EMS;
+
+    Workspace() = default;
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
 };
 
 // Number of lines that contain the text.
