@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/paging.hpp"
+#include "analysis/core/record_io.hpp"
+#include "analysis/core/scroll.hpp"
 #include "analysis/materials/werkst.hpp"
 #include "platform/fields.hpp"
 #include "platform/units.hpp"

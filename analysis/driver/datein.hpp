@@ -2,7 +2,7 @@
 // hand-over to the material reader, and the iteration limits with their report.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 #include "platform/text.hpp"
 

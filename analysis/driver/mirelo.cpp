@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "analysis/driver/datein.hpp"
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/run_arrays.hpp"
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/paging.hpp"
+#include "analysis/core/record_io.hpp"
+#include "analysis/core/run_arrays.hpp"
+#include "analysis/core/scroll.hpp"
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/window_layout.hpp"

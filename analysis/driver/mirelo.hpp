@@ -3,7 +3,7 @@
 // the program.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 
 // Runs examples until the user ends the program. Returns the exit status: 0 at
 // the normal end, 1 when the console input ended at a prompt.

@@ -4,7 +4,7 @@
 // the real routine lands.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 #include "platform/text.hpp"
 

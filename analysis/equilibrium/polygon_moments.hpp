@@ -2,7 +2,7 @@
 // into QUER, and the moments of the compressed zone in double precision.
 #pragma once
 
-#include "analysis/equilibrium/records.hpp"
+#include "analysis/core/section_records.hpp"
 #include "platform/arrays.hpp"
 
 // Moments of the polygon X(1..N1-1), Y(1..N1-1) into QUER; X(N1), Y(N1) receive

@@ -2,7 +2,7 @@
 // bars and tendons count with their modular ratio minus 1.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Principal axes of the second moments TX (integral of the squared second

@@ -2,7 +2,7 @@
 // of member, the bar areas, the working coordinates and the bar table.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Reads the NF bars in the blocks that the member form NH selects (one section;

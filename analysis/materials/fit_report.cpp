@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 #include "platform/fields.hpp"
 
 namespace {

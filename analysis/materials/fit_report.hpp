@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Writes the report to the result unit under the paging rule. N1 points with the

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 #include "analysis/equilibrium/point_transforms.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"

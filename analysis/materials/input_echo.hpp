@@ -3,7 +3,7 @@
 // section with which the example is computed.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Begins the report on a new page and echoes the counts and the outline. For

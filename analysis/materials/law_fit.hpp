@@ -3,7 +3,7 @@
 // two columns of the law curves.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Fits law IW (parameters A, B, C, stress factor D, end strain EPSEND in per mille)

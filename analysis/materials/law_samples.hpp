@@ -3,7 +3,7 @@
 // concrete, the parabola-rectangle law) and the marking of the constraint points.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Ten thousand times the relative difference |x/y - 1|, cut to a whole number:

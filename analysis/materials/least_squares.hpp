@@ -4,7 +4,7 @@
 // small systems of at most 5 unknowns are carried in double precision.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Fits N coefficients of 1, x, ..., x^(N-1) to the M points whose abscissae stand

@@ -1,7 +1,7 @@
 // A fresh material state for every example.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 
 // Returns the material records (force unit, laws, special concrete, concrete
 // line, class, strains, safety factors, fibres, creep, torsion reinforcement) to

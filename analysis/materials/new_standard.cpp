@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 #include "analysis/materials/bars.hpp"
 #include "analysis/materials/steel_groups.hpp"
 #include "analysis/materials/tendons.hpp"

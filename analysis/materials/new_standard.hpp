@@ -3,7 +3,7 @@
 // concept with the concrete report, then the bars and tendons with their steel.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Material sequence of the new standards: BETON, the bars with their E-modulus

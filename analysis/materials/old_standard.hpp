@@ -2,7 +2,7 @@
 // partial factors and the concrete report, then the bars and tendons.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Scales the normalised laws of WERK by the strengths and partial factors,

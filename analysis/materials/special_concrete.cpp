@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/record_io.hpp"
+#include "analysis/core/scroll.hpp"
 #include "analysis/materials/law_fit.hpp"
 #include "analysis/materials/strength_classes.hpp"
 #include "platform/fields.hpp"

@@ -3,7 +3,7 @@
 // ultra-high-performance concrete, and the law curves of polynomial laws.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Special concrete under DIN 1045-1 (KDIN 0), DIN EN 1992-1-1 (KDIN 1) or, for

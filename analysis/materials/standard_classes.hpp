@@ -3,7 +3,7 @@
 // limit strains and the factor gamma,c' of high-strength concrete.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Builds the working concrete of the class decoded in BEKL: fits the

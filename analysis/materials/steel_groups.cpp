@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/paging.hpp"
+#include "analysis/core/record_io.hpp"
+#include "analysis/core/scroll.hpp"
 #include "platform/fields.hpp"
 
 namespace {

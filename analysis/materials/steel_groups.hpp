@@ -2,7 +2,7 @@
 // the design yield stresses and yield strains, and the steel block of the report.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Reads the E-modulus groups of NANZ bars or tendons: pairs of a group end number

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/text.hpp"
 
 // One row of a class catalogue.

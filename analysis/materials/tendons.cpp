@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
+#include "analysis/core/paging.hpp"
+#include "analysis/core/record_io.hpp"
 #include "platform/fields.hpp"
 
 namespace {

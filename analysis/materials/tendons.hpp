@@ -2,7 +2,7 @@
 // that follows it in files with creep data, and the tendon table.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 
 // Reads y, z, area [cm²] and prestressing force of the NV tendons and, when KPHI

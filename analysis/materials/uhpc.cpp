@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 #include "platform/arrays.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"

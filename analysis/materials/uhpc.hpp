@@ -2,7 +2,7 @@
 // catalogue class, and the steel-fibre design values with their report.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 
 // Catalogue class C130/145, C150/165 or C175/190 (IKLS 16 to 18): mean strength,
 // modulus, the two linear laws of WERK normalised to their strengths, and the

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver/paging.hpp"
-#include "analysis/driver/record_io.hpp"
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/paging.hpp"
+#include "analysis/core/record_io.hpp"
+#include "analysis/core/scroll.hpp"
 #include "analysis/materials/input_echo.hpp"
 #include "analysis/materials/new_standard.hpp"
 #include "analysis/materials/old_standard.hpp"

@@ -3,7 +3,7 @@
 // and tendons, and the torsion reinforcement with its report.
 #pragma once
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/arrays.hpp"
 #include "platform/text.hpp"
 

@@ -2,8 +2,8 @@
 // metrics, and the plot area of the section plots from the current outline.
 #pragma once
 
-#include "analysis/driver/records.hpp"
-#include "analysis/plots/records.hpp"
+#include "analysis/core/driver_records.hpp"
+#include "analysis/core/window_records.hpp"
 #include "platform/arrays.hpp"
 #include "platform/screen.hpp"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver/record_io.hpp"
+#include "analysis/core/record_io.hpp"
 #include "tests/analysis/driver/reading_harness.hpp"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "analysis/driver/datein.hpp"
-#include "analysis/driver/run_arrays.hpp"
-#include "analysis/driver/state.hpp"
+#include "analysis/core/run_arrays.hpp"
+#include "analysis/core/state.hpp"
 #include "analysis/materials/werkst.hpp"
 
 // Fields of width w, each right-aligned, as a record line.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver/run_arrays.hpp"
-#include "analysis/driver/state.hpp"
-#include "analysis/materials/law_curves.hpp"
+#include "analysis/core/run_arrays.hpp"
+#include "analysis/core/state.hpp"
+#include "analysis/core/law_curves.hpp"
 #include "platform/arrays.hpp"
 
 // An analysis state with no console input; what it writes to the console is kept.

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "analysis/driver/records.hpp"
-#include "analysis/equilibrium/records.hpp"
-#include "analysis/materials/records.hpp"
-#include "analysis/plots/records.hpp"
-#include "analysis/torsion/records.hpp"
+#include "analysis/core/driver_records.hpp"
+#include "analysis/core/section_records.hpp"
+#include "analysis/core/material_records.hpp"
+#include "analysis/core/window_records.hpp"
+#include "analysis/core/torsion_records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"

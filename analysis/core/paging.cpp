@@ -1,5 +1,5 @@
 // Page header, paging rule, header date and the page-header file.
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 
 #include <cstdlib>
 #include <optional>

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/driver/records.hpp"
-#include "analysis/driver/state.hpp"
+#include "analysis/core/driver_records.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/files.hpp"
 #include "platform/text.hpp"
 

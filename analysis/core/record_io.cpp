@@ -1,9 +1,9 @@
 // Faulty-line echo, premature-end report and error flag of the data-file readers.
-#include "analysis/driver/record_io.hpp"
+#include "analysis/core/record_io.hpp"
 
 #include <cstdlib>
 
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/scroll.hpp"
 #include "platform/fields.hpp"
 #include "platform/text.hpp"
 

@@ -1,4 +1,4 @@
 // The console hook: kept callable for every dialogue and report routine.
-#include "analysis/driver/scroll.hpp"
+#include "analysis/core/scroll.hpp"
 
 void SCROLL() {}

@@ -3,7 +3,7 @@
 // buffers and the workspace of the law fits.
 #pragma once
 
-#include "analysis/materials/law_curves.hpp"
+#include "analysis/core/law_curves.hpp"
 #include "platform/arrays.hpp"
 
 // Outline, bars and tendons of the section with their steel values.

@@ -1,5 +1,5 @@
 // Result report paging: page header, paging rule, header date and page-header file.
-#include "analysis/driver/paging.hpp"
+#include "analysis/core/paging.hpp"
 
 #include <gtest/gtest.h>
 

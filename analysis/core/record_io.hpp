@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/state.hpp"
+#include "analysis/core/state.hpp"
 #include "platform/units.hpp"
 
 // Layout of the faulty-line echo.

@@ -1,6 +1,6 @@
 // The section records: the two sets of names of the ideal-section words and the
 // polygon moments as one list.
-#include "analysis/equilibrium/records.hpp"
+#include "analysis/core/section_records.hpp"
 
 #include <gtest/gtest.h>
 
