@@ -54,6 +54,13 @@ struct Run {
     bool contains(const std::string& text) const {
         return out.str().find(text) != std::string::npos;
     }
+    // Number of times the text appears in the transcript.
+    int occurrences(const std::string& text) const {
+        int n = 0;
+        const std::string t = out.str();
+        for (std::size_t p = t.find(text); p != std::string::npos; p = t.find(text, p + 1)) ++n;
+        return n;
+    }
     // True when the lines appear whole and in this order.
     bool in_order(const std::vector<std::string>& wanted) const {
         const std::vector<std::string> all = lines();
