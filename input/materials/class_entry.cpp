@@ -92,11 +92,12 @@ float ask_class(InputState& s) {
 }
 
 void wrong_class(InputState& s) {
-    input::say(s, Lines{"", " ****> Betonfestigkeitsklasse ist falsch!! <****"});
+    input::say_lines(s, Lines{"", " ****> Betonfestigkeitsklasse ist falsch!! <****"});
 }
 
 void old_standard_banner(InputState& s) {
-    input::say(s, Lines{"", " *** Berechnung nach DIN 1045:1988 und DIN 4227:1988 ***", stars(55)});
+    input::say_lines(
+        s, Lines{"", " *** Berechnung nach DIN 1045:1988 und DIN 4227:1988 ***", stars(55)});
 }
 
 // Asks a class until `accept` takes it (the lists are not written again).
@@ -176,11 +177,11 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
     const Lines minus_one = creep_minus_one_lines(s);
 
     if (KDIN == 0) {
-        input::say(s,
-                   Lines{"",
-                         " *** Berechnung nach DIN 1045-1:2008-08  und Heft 525 DAfStb,Sept. 2003 "
-                         "***",
-                         stars(74), "", " Für das Beton-Werkstoffverhalten sind noch anzugeben:"});
+        input::say_lines(
+            s, Lines{"",
+                     " *** Berechnung nach DIN 1045-1:2008-08  und Heft 525 DAfStb,Sept. 2003 "
+                     "***",
+                     stars(74), "", " Für das Beton-Werkstoffverhalten sind noch anzugeben:"});
         read_real(s,
                   {"", " - Beiwert alfa,E für die Gesteinskörnung zur Ermittlung des E-Moduls Ecm",
                    "   (siehe Heft 525, Gl. H9.3 und Tabelle H9.1)",
@@ -206,8 +207,8 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
         creep.push_back("   Eingabe :>");
         read_real(s, creep, PHIEFF);
         if (PHIEFF < 0.0f) BETKS(s);
-        input::say(s, Lines{"", " Eingabe für das Sicherheitskonzept :", dashes(36),
-                            chapter(s, ",Nr.6)")});
+        input::say_lines(s, Lines{"", " Eingabe für das Sicherheitskonzept :", dashes(36),
+                                  chapter(s, ",Nr.6)")});
         read_real(
             s,
             {" --> Berechnung nach DIN1045-1:2008-08,8.6.1(7), nach der üblichen Methode mit",
@@ -226,7 +227,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
 
     std::string table = " 3.1";
     if (KDIN == 1) {
-        input::say(
+        input::say_lines(
             s,
             Lines{"", " *** Berechnung nach DIN EN 1992-1-1:2011-01  und Heft 600 DAfStb,2012 ***",
                   stars(72), "", " Für das Beton-Werkstoffverhalten sind noch anzugeben:"});
@@ -238,10 +239,10 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                    "   alfa,E gleich eins gesetzt. - Eingabe :>"},
                   ALFE);
     } else if (KDIN == 3) {
-        input::say(s,
-                   Lines{"", " ***           Berechnung nach DIN EN 1992-1-1:2011-01           ***",
-                         " *** mit Eurocode 2 DAfStb-Richtlinie Ultrahochfester Beton,2022 ***",
-                         stars(70), "", " Für das Beton-Werkstoffverhalten sind noch anzugeben:"});
+        input::say_lines(
+            s, Lines{"", " ***           Berechnung nach DIN EN 1992-1-1:2011-01           ***",
+                     " *** mit Eurocode 2 DAfStb-Richtlinie Ultrahochfester Beton,2022 ***",
+                     stars(70), "", " Für das Beton-Werkstoffverhalten sind noch anzugeben:"});
         table = " R.2";
     }
     read_real(s,
@@ -273,7 +274,8 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
         }
     }
     if (KDIN != 1) return;
-    input::say(s, {"", " Eingabe für das Sicherheitskonzept :", dashes(36), chapter(s, ",Nr.6)")});
+    input::say_lines(
+        s, Lines{"", " Eingabe für das Sicherheitskonzept :", dashes(36), chapter(s, ",Nr.6)")});
     read_real(s,
               {" --> Berechnung gemäß DIN EN 1992-1-1/NA:2011-01,5.8.6(3),",
                "     nach der üblichen Methode mit Mittelwerten der Baustoffkennwerte (z.B. Ecm)",
@@ -303,10 +305,12 @@ void BETEIN(InputState& s, float& BN, int NNN, float& EC, float& PHIEFF, float& 
     }
 
     if (NNN == 0) {
-        input::say(s, Lines{"", "", " Angaben zur Betonfestigkeitsklasse :", chapter(s, ", Nr.4)"),
-                            dashes(40)});
-        input::say(
-            s, {" --> Für einen C30/37 nach DIN 1045-1:2008-08 oder DIN EN 1992-1-1:2011-01",
+        input::say_lines(s, Lines{"", "", " Angaben zur Betonfestigkeitsklasse :",
+                                  chapter(s, ", Nr.4)"), dashes(40)});
+        input::say_lines(
+            s,
+            Lines{
+                " --> Für einen C30/37 nach DIN 1045-1:2008-08 oder DIN EN 1992-1-1:2011-01",
                 "     ist die Doppelzahl 3037.  einzulesen, für einen B35 der DIN 1045:1988 35. .",
                 "     Alle weiteren erforderlichen Angaben sind gemäß den Vorgaben der DIN-Normen",
                 "     in einem Unterprogramm gespeichert und werden von dort abgerufen.",
@@ -316,9 +320,9 @@ void BETEIN(InputState& s, float& BN, int NNN, float& EC, float& PHIEFF, float& 
                 "     Für Zahlen zwischen -1. und -999. erfolgt die Berechnung nach DIN1045:1988,",
                 "     für jede andere negative Zahl eine nach DIN1045-1:2008-08 ",
                 "     oder nach DIN EN 1992-1-1:2011-01!"});
-        input::say(s, old_class_list());
-        input::say(s, normal_class_list());
-        input::say(s, uhpc_class_list());
+        input::say_lines(s, old_class_list());
+        input::say_lines(s, normal_class_list());
+        input::say_lines(s, uhpc_class_list());
         for (;;) {
             BN = ask_class(s);
             if (BN < 0.0f) {
@@ -348,9 +352,9 @@ void BETEIN(InputState& s, float& BN, int NNN, float& EC, float& PHIEFF, float& 
 
     const auto normal = [](float b) { return in_rows(b, 1, kFirstUhpcRow - 1); };
     if (NNN == 1) {
-        input::say(s, Lines{"", " *** Berechnung nach DIN 1045-1:2008-08 oder ***",
-                            " ***            nach DIN EN 1992-1-1:2011-01 ***", stars(48)});
-        input::say(s, normal_class_list());
+        input::say_lines(s, Lines{"", " *** Berechnung nach DIN 1045-1:2008-08 oder ***",
+                                  " ***            nach DIN EN 1992-1-1:2011-01 ***", stars(48)});
+        input::say_lines(s, normal_class_list());
         BN = class_until(s, normal);
         // Only the standards of a normal class: the guideline holds none of them.
         DINWAL(s, -1, EC, PHIEFF, ALFE, KDIN);
@@ -373,13 +377,13 @@ void BETEIN(InputState& s, float& BN, int NNN, float& EC, float& PHIEFF, float& 
             for (int i = 1; i <= 13; ++i) s.dehn.real(i) = 0.0f;
             return;
         }
-        input::say(s, normal_class_list());
+        input::say_lines(s, normal_class_list());
         BN = class_until(s, normal);
         DINWAL(s, 1, EC, PHIEFF, ALFE, KDIN);
         return;
     }
 
     old_standard_banner(s);
-    input::say(s, old_class_list());
+    input::say_lines(s, old_class_list());
     BN = class_until(s, old_class);
 }

@@ -146,7 +146,7 @@ const Lines kMoreCorrections{"", " Weitere Korrektur ?",
 
 void BETKS(InputState& s) {
     rec::KRZA& k = s.krza;
-    input::say(
+    input::say_lines(
         s, Lines{"",
                  " Einlesen der erforderlichen Werte  für die Berechnung der Kriechzahl "
                  "phi(t,t0)",
@@ -154,10 +154,11 @@ void BETKS(InputState& s) {
     humidity(s, true);
     end_age(s, true);
     cement(s);
-    input::say(s, Lines{"", " Auswirkung von Temperaturen auf die Aushärtung des Betons",
-                        " durch Anpassung des Betonalters:",
-                        " Hinweis: Eine Temperatur von 20 Grad hat keine Auswirkung !",
-                        "          Eingegebene Tage sind dann das tatsächliche Betonalter !"});
+    input::say_lines(s,
+                     Lines{"", " Auswirkung von Temperaturen auf die Aushärtung des Betons",
+                           " durch Anpassung des Betonalters:",
+                           " Hinweis: Eine Temperatur von 20 Grad hat keine Auswirkung !",
+                           "          Eingegebene Tage sind dann das tatsächliche Betonalter !"});
 
     int KSN = 0;  // number of intervals in use
     if (k.K1 + k.K2 > 0) {
@@ -177,9 +178,9 @@ void BETKS(InputState& s) {
             k.TC(j) = 0.0f;
             k.DTC(j) = 0.0f;
         }
-        input::say(s, Lines{" Es können im folgenden bis zu 5 Intervalle mit den",
-                            " zugehörenden Temperaturen und Zeiträumen eingegeben werden.",
-                            " Die Eingabe einer negativen Zahl beendet den Eingabevorgang."});
+        input::say_lines(s, Lines{" Es können im folgenden bis zu 5 Intervalle mit den",
+                                  " zugehörenden Temperaturen und Zeiträumen eingegeben werden.",
+                                  " Die Eingabe einer negativen Zahl beendet den Eingabevorgang."});
         for (int j = 1; j <= 5; ++j) {
             input::ask_numbers(s, interval_prompt(j), "(2F10.0)", {&k.TC(j), &k.DTC(j)});
             if (k.TC(j) >= 0.0f && k.DTC(j) > 0.0f) {
@@ -192,7 +193,8 @@ void BETKS(InputState& s) {
             break;
         }
     }
-    input::say(s, Lines{"", " Überblick über die soeben eingegeben Temperaturen und Zeiträume:"});
+    input::say_lines(
+        s, Lines{"", " Überblick über die soeben eingegeben Temperaturen und Zeiträume:"});
     interval_table(s);
 
     // Start of the dead load g1: the end of an interval in use.
@@ -220,7 +222,8 @@ void BETKS(InputState& s) {
     }
 
     if (k.K1 == KSN) {
-        input::say(s, Lines{"", " *> Kein Zeitintervall für ständige Last g2 mehr möglich !", ""});
+        input::say_lines(
+            s, Lines{"", " *> Kein Zeitintervall für ständige Last g2 mehr möglich !", ""});
         k.K2 = 0;
         return;
     }
@@ -274,12 +277,14 @@ void BETKS(InputState& s) {
 void UHFB_KRI(InputState& s) {
     rec::KRZA& k = s.krza;
     if (k.TC(1) == 0.0f) {
-        input::say(s, Lines{"",
-                            " Einlesen der erforderlichen Werte für die Berechnung der Kriechzahl "
-                            "phi(t,t0)",
-                            " nach DAfStb-Richtlinie Ultrahochfester Beton, 2022", rule(77)});
+        input::say_lines(
+            s, Lines{"",
+                     " Einlesen der erforderlichen Werte für die Berechnung der Kriechzahl "
+                     "phi(t,t0)",
+                     " nach DAfStb-Richtlinie Ultrahochfester Beton, 2022", rule(77)});
     }
-    input::say(s, Lines{"", " Auswirkung einer Wärmebehandlung auf die Kriechzahl des Betons"});
+    input::say_lines(s,
+                     Lines{"", " Auswirkung einer Wärmebehandlung auf die Kriechzahl des Betons"});
     if (k.ZK == " ") {
         input::ask(
             s, {" - vorgegeben: KEINE Wärmebehandlung!", "   nur <RETURN> heisst keine Änderung",
@@ -298,12 +303,12 @@ void UHFB_KRI(InputState& s) {
     end_age(s, false);
 
     if (k.TC(1) != 0.0f) {
-        input::say(s, Lines{"", " Festigkeiten und Tag des Belastungsbeginns für den Beton",
-                            std::string(28, ' ') + "Belastung:  g_k1  g_k2",
-                            fields::line("(' vorhandene Festigkeit f_cm in N/mm^2:',2F6.0)",
-                                         {k.TC(1), k.TC(2)}),
-                            fields::line("(' Tag des Belastungsbeginns ......... :',2F6.0)",
-                                         {k.DTC(1), k.DTC(2)})});
+        input::say_lines(s, Lines{"", " Festigkeiten und Tag des Belastungsbeginns für den Beton",
+                                  std::string(28, ' ') + "Belastung:  g_k1  g_k2",
+                                  fields::line("(' vorhandene Festigkeit f_cm in N/mm^2:',2F6.0)",
+                                               {k.TC(1), k.TC(2)}),
+                                  fields::line("(' Tag des Belastungsbeginns ......... :',2F6.0)",
+                                               {k.DTC(1), k.DTC(2)})});
         int i = ask_whole(s, {"", " Sollen die vorstehenden Daten korrigiert werden?",
                               " Nur <RETURN> = NEIN, oder Nummer des Intervalls angeben --:>"});
         while (i != 0) {
@@ -319,8 +324,8 @@ void UHFB_KRI(InputState& s) {
             k.TC(j) = 0.0f;
             k.DTC(j) = 0.0f;
         }
-        input::say(s, Lines{"", " Eingabe der zugehörenden Festigkeit und Belastungsbeginn",
-                            " für die Eigenlast und die ständige Last:"});
+        input::say_lines(s, Lines{"", " Eingabe der zugehörenden Festigkeit und Belastungsbeginn",
+                                  " für die Eigenlast und die ständige Last:"});
         input::ask_numbers(s,
                            {" - Festigkeit in N/mm^2 und Tag des Belastungsbeginns",
                             "   für die Eigenlast g_k1 eingeben :>"},
@@ -330,10 +335,10 @@ void UHFB_KRI(InputState& s) {
                             "   für die ständige Last g_k2 eingeben :>"},
                            "(2F10.0)", {&k.TC(2), &k.DTC(2)});
     }
-    input::say(s, Lines{"", " Überblick über die soeben eingegeben Festigkeiten und Tage:",
-                        std::string(30, ' ') + "Belastung:  g_k1  g_k2",
-                        fields::line("(' vorhandene Festigkeiten f_cm in N/mm^2:',2F6.0)",
-                                     {k.TC(1), k.TC(2)}),
-                        fields::line("(' Belastungsbeginn am Tag ............. :',2F6.0)",
-                                     {k.DTC(1), k.DTC(2)})});
+    input::say_lines(s, Lines{"", " Überblick über die soeben eingegeben Festigkeiten und Tage:",
+                              std::string(30, ' ') + "Belastung:  g_k1  g_k2",
+                              fields::line("(' vorhandene Festigkeiten f_cm in N/mm^2:',2F6.0)",
+                                           {k.TC(1), k.TC(2)}),
+                              fields::line("(' Belastungsbeginn am Tag ............. :',2F6.0)",
+                                           {k.DTC(1), k.DTC(2)})});
 }

@@ -54,13 +54,14 @@ void group_loop(InputState& s, int count, int NDD, Span1<int> NZ, const GroupKin
             const std::string line = input::answer(s);
             int n = 0;
             if (fields::read_line(line, "(I10)", {&n}) < 0) {
-                input::say(s, Lines{"", " ***> Fehlerhafte Eingabe der Stabnummern !",
-                                    "      Nur ganze Zahlen erlaubt - Bitte neu eingeben !! <***"});
+                input::say_lines(
+                    s, Lines{"", " ***> Fehlerhafte Eingabe der Stabnummern !",
+                             "      Nur ganze Zahlen erlaubt - Bitte neu eingeben !! <***"});
                 continue;
             }
             if (n > 0 && n < first) {
                 // A group must hold at least one bar, so that the group ends rise.
-                input::say(s, Lines{"", " ***> Bewehrungsstab-Nummer falsch !!"});
+                input::say_lines(s, Lines{"", " ***> Bewehrungsstab-Nummer falsch !!"});
                 continue;
             }
             last = n <= 0 || n > count ? count : n;
@@ -204,8 +205,8 @@ void EMODKR(InputState& s, int& LA, int NDD, int& NANZ, int NEUN, Span1<int> NZ,
     if (enter) {
         to_nda(s, {"", " Werkstoffeigenschaften der Bewehrung", " " + std::string(36, '=')});
     } else if (NEUN <= 0) {
-        input::say(s, Lines{"", " ***> KEINE Korrektur der Bewehrung",
-                            "      Neue Anzahl ist Null !!       <***"});
+        input::say_lines(s, Lines{"", " ***> KEINE Korrektur der Bewehrung",
+                                  "      Neue Anzahl ist Null !!       <***"});
         return;
     } else {
         // The table of the present groups.
