@@ -71,7 +71,7 @@ void GEOHKQ(InputState& s, int NH, Span1<float> XBA, Span1<float> YBA, Span1<flo
         const std::string line = input::answer(s);
         if (fields::read_line(line, "(3F10.0)", {&y, &z, &r}) < 0) {
             say(s, "");
-            say(s, input::standard_refusal().lines);
+            input::say_lines(s, input::standard_refusal().lines);
         } else {
             YM1 = y;
             ZM1 = z;
