@@ -330,46 +330,16 @@ void Equilibrium::start() {
 
     // The load moment; the resultant already holds the moment of the normal force
     // about the centroid and the resistance factor.
-    const rec::LAST& ld = s.last;
     RM0 = s.einh.FKR * 0.001f;
-    bool general = false;
-    bool no_moment = false;
-    if (ld.RMX < 0.0f) {
-        float ZMX = 0.0f;
-        if (s.dims.NV > 0) {
-            for (int i = 1; i <= s.dims.NV; ++i) ZMX += v_.ZV(i) * v_.YV(i);
-            if (std::fabs(ZMX) <= 0.1f * std::fabs(ld.RMX)) ZMX = 0.0f;
-        }
-        if (s.dims.NV == 0 || ld.RMX * ZMX <= 0.0f) MNEG = -1;
-        if (ld.RMY == 0.0f) {
-            vf.RM = -ld.RMX;
-            vf.ALFA = pi();
-        } else {
-            general = true;
-        }
-    } else if (ld.RMX == 0.0f) {
-        if (ld.RMY < 0.0f) {
-            vf.RM = -ld.RMY;
-            vf.ALFA = -pi() / 2.0f;
-        } else if (ld.RMY > 0.0f) {
-            vf.RM = ld.RMY;
-            vf.ALFA = pi() / 2.0f;
-        } else {
-            vf.RM = RM0;
-            vf.ALFA = 0.0f;
-            h_.TMA = 0.0f;
-            no_moment = true;
-        }
-    } else if (ld.RMY == 0.0f) {
-        vf.RM = ld.RMX;
-        vf.ALFA = 0.0f;
-    } else {
-        general = true;
-    }
-    if (general) {
-        vf.RM = std::sqrt(ld.RMX * ld.RMX + ld.RMY * ld.RMY);
-        vf.ALFA = std::atan2(ld.RMY, ld.RMX);
-    }
+    float ZMX = 0.0f;
+    for (int i = 1; i <= s.dims.NV; ++i) ZMX += v_.ZV(i) * v_.YV(i);
+    const LoadDirection d =
+        load_direction(s.last.RMX, s.last.RMY, s.einh.FKR, pi(), s.dims.NV, ZMX);
+    vf.RM = d.RM;
+    vf.ALFA = d.ALFA;
+    MNEG = d.MNEG;
+    const bool no_moment = d.no_moment;
+    h_.TMA = 0.0f;
     if (!no_moment) h_.TMA = vf.RM;
     vf.BETA = vf.ALFA;
     BETAV = vf.ALFA;
@@ -566,9 +536,7 @@ St Equilibrium::concrete_step() {
         }
         if (failed) return St::GiveUpForce;
     }
-    vf.RD = vf.RD + step_power(h_.FAK, n) * f * s.dehn.EPSDK;
-    // The concrete edge strain never becomes tensile.
-    if (std::fabs(vf.RD) <= 1.0e-8f || vf.RD > 0.0f) vf.RD = 0.0f;
+    vf.RD = concrete_edge_after_step(vf.RD, step_power(h_.FAK, n) * f * s.dehn.EPSDK);
     return St::NextStep;
 }
 
@@ -602,14 +570,11 @@ St Equilibrium::steel_step() {
                  (n == 4 && vf.RZ <= FLIS));
         return St::NextStep;
     }
-    vf.RZ = vf.RZ + step;
-    if (std::fabs(vf.RZ) <= 1.0e-8f) vf.RZ = 0.0f;
-    const float before = vf.RZ - step;
-    if (itrunc(1.0e6f * std::fabs(vf.RZ - FLIS)) != 0 &&
-        itrunc(1.0e6f * std::fabs(before - FLIS)) != 0 && (before - FLIS) * (vf.RZ - FLIS) <= 0.0f) {
-        // The yield strain is an intermediate stop.
-        RZALT = vf.RZ;
-        vf.RZ = FLIS;
+    // The yield strain is an intermediate stop.
+    const SteelStrainStep next = steel_strain_after_step(vf.RZ, step, FLIS);
+    vf.RZ = next.RZ;
+    if (next.IRZA == 1) {
+        RZALT = next.RZALT;
         IRZA = 1;
     }
     return St::NextStep;

@@ -88,3 +88,60 @@ PassLimits limits_at_new_pass(int LD, int LR, float RD, float RZ, float RDD, flo
 int quarter_turn_distance(float x, float PI) {
     return itrunc(1000.0f * std::fabs(std::fabs(x) / PI - 0.5f));
 }
+
+LoadDirection load_direction(float RMX, float RMY, float FKR, float PI, int NV, float ZMX) {
+    LoadDirection d{0.0f, 0.0f, 0, false};
+    bool general = false;
+    if (RMX < 0.0f) {
+        if (std::fabs(ZMX) <= 0.1f * std::fabs(RMX)) ZMX = 0.0f;
+        if (NV == 0 || RMX * ZMX <= 0.0f) d.MNEG = -1;
+        if (RMY == 0.0f) {
+            d.RM = -RMX;
+            d.ALFA = PI;
+        } else {
+            general = true;
+        }
+    } else if (RMX == 0.0f) {
+        if (RMY < 0.0f) {
+            d.RM = -RMY;
+            d.ALFA = -PI / 2.0f;
+        } else if (RMY > 0.0f) {
+            d.RM = RMY;
+            d.ALFA = PI / 2.0f;
+        } else {
+            d.RM = FKR * 0.001f;
+            d.ALFA = 0.0f;
+            d.no_moment = true;
+        }
+    } else if (RMY == 0.0f) {
+        d.RM = RMX;
+        d.ALFA = 0.0f;
+    } else {
+        general = true;
+    }
+    if (general) {
+        d.RM = std::sqrt(RMX * RMX + RMY * RMY);
+        d.ALFA = std::atan2(RMY, RMX);
+    }
+    return d;
+}
+
+float concrete_edge_after_step(float RD, float step) {
+    RD = RD + step;
+    if (std::fabs(RD) <= 1.0e-8f || RD > 0.0f) RD = 0.0f;
+    return RD;
+}
+
+SteelStrainStep steel_strain_after_step(float RZ, float step, float FLIS) {
+    SteelStrainStep r{RZ + step, 0.0f, 0};
+    if (std::fabs(r.RZ) <= 1.0e-8f) r.RZ = 0.0f;
+    const float before = r.RZ - step;
+    if (itrunc(1.0e6f * std::fabs(r.RZ - FLIS)) != 0 &&
+        itrunc(1.0e6f * std::fabs(before - FLIS)) != 0 &&
+        (before - FLIS) * (r.RZ - FLIS) <= 0.0f) {
+        r.RZALT = r.RZ;
+        r.RZ = FLIS;
+        r.IRZA = 1;
+    }
+    return r;
+}

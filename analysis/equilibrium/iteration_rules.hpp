@@ -45,5 +45,30 @@ struct PassLimits {
 PassLimits limits_at_new_pass(int LD, int LR, float RD, float RZ, float RDD, float RDZ, int LDV,
                               float RDG, float EC1, float EC1U);
 
+// Direction and magnitude of the load moment RMX, RMY (the resultant about the
+// centroid). ZMX is the moment of the prestressing forces about the first axis
+// (NV tendons). A load without moment gets RM = FKR*0.001 and ALFA = 0; MNEG = -1
+// marks a negative RMX that no tendon moment of at least a tenth of it and of its
+// sign accompanies.
+struct LoadDirection {
+    float RM;
+    float ALFA;
+    int MNEG;
+    bool no_moment;
+};
+LoadDirection load_direction(float RMX, float RMY, float FKR, float PI, int NV, float ZMX);
+
+// A step of the concrete edge strain; the strain never becomes tensile.
+float concrete_edge_after_step(float RD, float step);
+
+// A step of the steel strain; a step across the yield strain FLIS stops on it and
+// holds the stepped value back (IRZA = 1, RZALT).
+struct SteelStrainStep {
+    float RZ;
+    float RZALT;
+    int IRZA;
+};
+SteelStrainStep steel_strain_after_step(float RZ, float step, float FLIS);
+
 // The distance of an angle from a quarter turn in thousandths of pi.
 int quarter_turn_distance(float x, float PI);
