@@ -22,7 +22,8 @@ bool screen_mode(const AnalysisState& s) {
 
 // The short note after an abort, on the console in file mode only.
 void console_note(AnalysisState& s) {
-    if (!screen_mode(s)) s.units.write(s.einaus.KRW, "  UP GLGEW Gleichgewichtsiteration abgebrochen");
+    if (!screen_mode(s))
+        s.units.write(s.einaus.KRW, "  UP GLGEW Gleichgewichtsiteration abgebrochen");
 }
 
 void console_problem_line(AnalysisState& s) {
@@ -73,15 +74,17 @@ std::vector<std::string> member_model_header(const MemberStep& m) {
 
 std::string moment_line(const AnalysisState& s, int LBR, float moment) {
     const char* text = LBR == 0 ? "  M_Rd =" : " M_EqS =";
-    return fields::line(mn(s) ? "(18X,'M_res =',F12.8,4X,A8,F12.8)" : "(18X,'M_res =',F12.5,4X,A8,F12.5)",
-                        {s.verf.RM, std::string(text), moment});
+    return fields::line(
+        mn(s) ? "(18X,'M_res =',F12.8,4X,A8,F12.8)" : "(18X,'M_res =',F12.5,4X,A8,F12.5)",
+        {s.verf.RM, std::string(text), moment});
 }
 
 void report_above_limit_moment(AnalysisState& s, const MemberStep& m, float PROZ, float GRENZM,
                                bool just_exceeded, int DVK) {
     const rec::VERF& v = s.verf;
-    const char* f1 = mn(s) ? "(6X,'Vorhandenes Moment M_Ed,res =',F12.8,'   ist um',F7.3,' % GRÖSSER')"
-                           : "(6X,'Vorhandenes Moment M_Ed,res =',F12.5,'   ist um',F7.3,' % GRÖSSER')";
+    const char* f1 =
+        mn(s) ? "(6X,'Vorhandenes Moment M_Ed,res =',F12.8,'   ist um',F7.3,' % GRÖSSER')"
+              : "(6X,'Vorhandenes Moment M_Ed,res =',F12.5,'   ist um',F7.3,' % GRÖSSER')";
     const char* f2 = mn(s) ? "(6X,'als    ',A20,' =',F12.8,'   mit Hyperbel-Verlauf und f_cm')"
                            : "(6X,'als    ',A20,' =',F12.5,'   mit Hyperbel-Verlauf und f_cm')";
     std::vector<std::string> lines = {
@@ -89,8 +92,7 @@ void report_above_limit_moment(AnalysisState& s, const MemberStep& m, float PROZ
         fields::line(f2, {std::string("GRENZTRAGMOMENT M_Gr"), GRENZM}),
         fields::line("(6X,'Verzerrungszustand   eps_c2 =',1P,E12.4,5X,'eps_s1 =',E12.4)",
                      {v.RD, v.RZ}),
-        fields::line("(6X,'Drehung der Nulllinie  BETA =',F11.7)", {v.BETA}),
-        ""};
+        fields::line("(6X,'Drehung der Nulllinie  BETA =',F11.7)", {v.BETA}), ""};
     if (DVK == 2) {
         s.units.write(s.einaus.KRW, lines);
         SCROLL();
@@ -106,8 +108,9 @@ void report_above_ultimate_moment(AnalysisState& s, const MemberStep& m, float P
     const std::string txg = "GRENZTRAGMOMENT M_Gr";
     std::vector<std::string> lines;
     if (factor_in_force(s.sich) > 1.0f) {
-        const char* f1 = mn(s) ? "(6X,'Vorhandenes Moment M_Ed,res =',F12.8,'   ist um',F7.3,' % GRÖSSER')"
-                               : "(6X,'Vorhandenes Moment M_Ed,res =',F12.5,'   ist um',F7.3,' % GRÖSSER')";
+        const char* f1 =
+            mn(s) ? "(6X,'Vorhandenes Moment M_Ed,res =',F12.8,'   ist um',F7.3,' % GRÖSSER')"
+                  : "(6X,'Vorhandenes Moment M_Ed,res =',F12.5,'   ist um',F7.3,' % GRÖSSER')";
         const char* f2 = mn(s) ? "(6X,'als    ',A20,' =',F12.8,'   mit P-R-Diagramm und f_cd')"
                                : "(6X,'als    ',A20,' =',F12.5,'   mit P-R-Diagramm und f_cd')";
         lines = {fields::line(f1, {v.RM, PROZ}), fields::line(f2, {txg, b.BRUCHM}),
@@ -118,28 +121,27 @@ void report_above_ultimate_moment(AnalysisState& s, const MemberStep& m, float P
     } else {
         const char* f5 = mn(s) ? "(6X,'M_Ed,res =',F12.8,'  M_Gr =',F12.8,4X,'M_Gr =',F12.8)"
                                : "(6X,'M_Ed,res =',F12.5,'  M_Gr =',F12.5,4X,'M_Gr =',F12.5)";
-        lines = {
-            fields::line("(6X,'Vorhandenes Moment M_Ed,res ist um',F7.3,'% GRÖSSER')", {PROZ}),
-            fields::line("(6X,'als ',A20,' mit P-R-Diagramm und f_cd')", {txg}),
-            "",
-            fields::line("(30X,'Hyperbel mit f_cm',7X,'P-R mit f_cd')"),
-            fields::line(f5, {v.RM, s.gren.GRENZM, b.BRUCHM}),
-            fields::line("(6X,'Verzerrungszustand    eps_c2 =',1P,E12.5,'  eps_c2 =',E12.5)",
-                         {v.RD, b.RDU}),
-            fields::line("(28X,'eps_s1 =',1P,E12.5,'  eps_s1 =',E12.5)", {v.RZ, b.RZU}),
-            fields::line("(6X,'Drehung der Nulllinie   BETA =',F12.7,'    BETA =',F12.7)",
-                         {v.BETA, b.BETU})};
+        lines = {fields::line("(6X,'Vorhandenes Moment M_Ed,res ist um',F7.3,'% GRÖSSER')", {PROZ}),
+                 fields::line("(6X,'als ',A20,' mit P-R-Diagramm und f_cd')", {txg}),
+                 "",
+                 fields::line("(30X,'Hyperbel mit f_cm',7X,'P-R mit f_cd')"),
+                 fields::line(f5, {v.RM, s.gren.GRENZM, b.BRUCHM}),
+                 fields::line("(6X,'Verzerrungszustand    eps_c2 =',1P,E12.5,'  eps_c2 =',E12.5)",
+                              {v.RD, b.RDU}),
+                 fields::line("(28X,'eps_s1 =',1P,E12.5,'  eps_s1 =',E12.5)", {v.RZ, b.RZU}),
+                 fields::line("(6X,'Drehung der Nulllinie   BETA =',F12.7,'    BETA =',F12.7)",
+                              {v.BETA, b.BETU})};
         write_counted(s, m, 8, lines);
     }
     if (screen_mode(s)) SCROLL();
 }
 
 void report_zone_overflow(AnalysisState& s) {
-    s.units.write(s.einaus.NDA,
-                  std::vector<std::string>{
-                      "", "", "", "      UP GLGEW --> BDKR1-BDKR3 :",
-                      "      DIMENSIONIERUNG FÜR ECKPUNKTE DES BETONDRUCKKÖRPERS ZU KLEIN", "", "",
-                      ""});
+    s.units.write(
+        s.einaus.NDA,
+        std::vector<std::string>{
+            "", "", "", "      UP GLGEW --> BDKR1-BDKR3 :",
+            "      DIMENSIONIERUNG FÜR ECKPUNKTE DES BETONDRUCKKÖRPERS ZU KLEIN", "", "", ""});
     if (!screen_mode(s))
         s.units.write(s.einaus.KRW, " Abbruch in UP GLGEW-BDKR2 - Dimensionierung zu klein");
     SCROLL();
@@ -167,13 +169,12 @@ void report_new_limits(AnalysisState& s, const MemberStep& m, int DVK) {
         return;
     }
     const rec::RAND& r = s.rand;
-    write_counted(s, m, 10,
-                  {"", "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", "",
-                   "           EINE DER NEUEN GRENZRANDVERZERRUNGEN WIRD GRÖSSER ALS ZULÄSSIG.", "",
-                   fields::line("(20X,'e_c =',1P,E14.4,5X,'e_c,gr =',E14.4)", {r.RDD, s.dehn.EC1}),
-                   "",
-                   fields::line("(20X,'e_s =',1P,E14.4,5X,'e_s,gr =',E14.4)", {r.RDZ, s.dehn.ES1U}),
-                   "", ""});
+    write_counted(
+        s, m, 10,
+        {"", "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", "",
+         "           EINE DER NEUEN GRENZRANDVERZERRUNGEN WIRD GRÖSSER ALS ZULÄSSIG.", "",
+         fields::line("(20X,'e_c =',1P,E14.4,5X,'e_c,gr =',E14.4)", {r.RDD, s.dehn.EC1}), "",
+         fields::line("(20X,'e_s =',1P,E14.4,5X,'e_s,gr =',E14.4)", {r.RDZ, s.dehn.ES1U}), "", ""});
 }
 
 void report_steel_strain_range(AnalysisState& s, const MemberStep& m, int L) {
@@ -218,8 +219,8 @@ void report_carried_limit(AnalysisState& s, const MemberStep& m, int LBR) {
          moment_line(s, LBR, v.TM), "", ""});
 }
 
-void report_angle_exhausted(AnalysisState& s, const MemberStep& m, int LBR, float DWI,
-                            float DIFWI, float moment) {
+void report_angle_exhausted(AnalysisState& s, const MemberStep& m, int LBR, float DWI, float DIFWI,
+                            float moment) {
     const rec::VERF& v = s.verf;
     std::vector<std::string> lines = {
         "", "           WINKELITERATION ABGEBROCHEN - KLEINSTE SCHRITTWEITE = 0.001 GRAD",
@@ -230,10 +231,10 @@ void report_angle_exhausted(AnalysisState& s, const MemberStep& m, int LBR, floa
     if (LBR != 0) {
         const char* f = mn(s) ? "(16X,'MOMENTE     IST =',F12.8,5X,'SOLL =',F12.8)"
                               : "(16X,'MOMENTE     IST =',F12.5,5X,'SOLL =',F12.5)";
-        write_block(s, 2,
-                    {fields::line(f, {moment, v.RM}),
-                     fields::line("(11X,'RANDVERZERRUNGEN  RD =',1P,E12.4,7X,'RZ =',E12.4)",
-                                  {v.RD, v.RZ})},
-                    2);
+        write_block(
+            s, 2,
+            {fields::line(f, {moment, v.RM}),
+             fields::line("(11X,'RANDVERZERRUNGEN  RD =',1P,E12.4,7X,'RZ =',E12.4)", {v.RD, v.RZ})},
+            2);
     }
 }

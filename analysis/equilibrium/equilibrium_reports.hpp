@@ -56,5 +56,5 @@ void report_carried_limit(AnalysisState& s, const MemberStep& m, int LBR);
 
 // The angle iteration exhausted its smallest step; in the deformation phases
 // (LBR != 0) with the moment and strain lines (`moment` the inner moment reached).
-void report_angle_exhausted(AnalysisState& s, const MemberStep& m, int LBR, float DWI,
-                            float DIFWI, float moment);
+void report_angle_exhausted(AnalysisState& s, const MemberStep& m, int LBR, float DWI, float DIFWI,
+                            float moment);

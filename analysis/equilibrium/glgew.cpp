@@ -28,36 +28,36 @@ constexpr long kMaxStepsPerCall = 1000000;
 constexpr int kMaxStepBack = 1000;
 
 enum class St {
-    AngleHead,     // F.10, F.11: progress line, turn the section
-    ForceStart,    // F.12, F.13
-    Step,          // F.14
-    Converge,      // F.15, F.16
-    Continue,      // F.17
-    Choose,        // F.18.1, F.18.2
-    ByStrain,      // F.18.3
-    ConcreteStep,  // F.18.4
-    SteelStep,     // F.18.5
-    LimitSwitch,   // F.18.6
-    NextStep,      // F.18.7
-    EnterUniform,  // F.19.1
-    LeaveUniform,  // F.19.3
-    UniformKeeps,  // F.20
-    Repetition,    // F.20.4
-    Reversal,      // F.21
-    SaveReversal,  // F.21.3
-    TurnHalf,      // F.21.4
-    DeformAccept,  // F.22
-    Accept,        // accepted force iteration: moments of the plane
-    AngleEval,     // A.1 to A.4
-    AngleDecide,   // A.5, A.6
-    SignChange,    // A.7
-    SameSign,      // A.8
-    Step2Deg,      // A.8.3
-    StepFine,      // A.8.4
-    Step04,        // A.8.5
-    StepChosen,    // A.8.6
-    StepCoarse,    // A.8.7
-    StepTwo,       // A.8.8
+    AngleHead,      // F.10, F.11: progress line, turn the section
+    ForceStart,     // F.12, F.13
+    Step,           // F.14
+    Converge,       // F.15, F.16
+    Continue,       // F.17
+    Choose,         // F.18.1, F.18.2
+    ByStrain,       // F.18.3
+    ConcreteStep,   // F.18.4
+    SteelStep,      // F.18.5
+    LimitSwitch,    // F.18.6
+    NextStep,       // F.18.7
+    EnterUniform,   // F.19.1
+    LeaveUniform,   // F.19.3
+    UniformKeeps,   // F.20
+    Repetition,     // F.20.4
+    Reversal,       // F.21
+    SaveReversal,   // F.21.3
+    TurnHalf,       // F.21.4
+    DeformAccept,   // F.22
+    Accept,         // accepted force iteration: moments of the plane
+    AngleEval,      // A.1 to A.4
+    AngleDecide,    // A.5, A.6
+    SignChange,     // A.7
+    SameSign,       // A.8
+    Step2Deg,       // A.8.3
+    StepFine,       // A.8.4
+    Step04,         // A.8.5
+    StepChosen,     // A.8.6
+    StepCoarse,     // A.8.7
+    StepTwo,        // A.8.8
     UpdateAgainst,  // A.9.1
     UpdateBack,     // A.9.2
     UpdateDone,     // A.9.3 to A.9.6
@@ -79,53 +79,100 @@ enum class St {
 
 const char* name_of(St st) {
     switch (st) {
-        case St::AngleHead: return "F.10";
-        case St::ForceStart: return "F.12";
-        case St::Step: return "F.14";
-        case St::Converge: return "F.16";
-        case St::Continue: return "F.17";
-        case St::Choose: return "F.18.2";
-        case St::ByStrain: return "F.18.3";
-        case St::ConcreteStep: return "F.18.4";
-        case St::SteelStep: return "F.18.5";
-        case St::LimitSwitch: return "F.18.6";
-        case St::NextStep: return "F.18.7";
-        case St::EnterUniform: return "F.19.1";
-        case St::LeaveUniform: return "F.19.3";
-        case St::UniformKeeps: return "F.20";
-        case St::Repetition: return "F.20.4";
-        case St::Reversal: return "F.21";
-        case St::SaveReversal: return "F.21.3";
-        case St::TurnHalf: return "F.21.4";
-        case St::DeformAccept: return "F.22";
-        case St::Accept: return "accept";
-        case St::AngleEval: return "A.1";
-        case St::AngleDecide: return "A.5";
-        case St::SignChange: return "A.7";
-        case St::SameSign: return "A.8";
-        case St::Step2Deg: return "A.8.3";
-        case St::StepFine: return "A.8.4";
-        case St::Step04: return "A.8.5";
-        case St::StepChosen: return "A.8.6";
-        case St::StepCoarse: return "A.8.7";
-        case St::StepTwo: return "A.8.8";
-        case St::UpdateAgainst: return "A.9.1";
-        case St::UpdateBack: return "A.9.2";
-        case St::UpdateDone: return "A.9.3";
-        case St::PhaseEnd: return "A.10";
-        case St::Bookkeep: return "D.1.5";
-        case St::PhaseDispatch: return "D.2";
-        case St::EndUltimate: return "D.3";
-        case St::HandOver: return "D.11";
-        case St::AcceptSearch: return "D.6";
-        case St::MomentCheck: return "M.2";
-        case St::AngleFailure: return "A.fail";
-        case St::GiveUpForce: return "F.fail";
-        case St::SteelRange: return "F.fail.steel";
-        case St::NewLimits: return "D.10.2";
-        case St::CentricC: return "D.10.1";
-        case St::Finish: return "finish";
-        case St::Return: return "return";
+        case St::AngleHead:
+            return "F.10";
+        case St::ForceStart:
+            return "F.12";
+        case St::Step:
+            return "F.14";
+        case St::Converge:
+            return "F.16";
+        case St::Continue:
+            return "F.17";
+        case St::Choose:
+            return "F.18.2";
+        case St::ByStrain:
+            return "F.18.3";
+        case St::ConcreteStep:
+            return "F.18.4";
+        case St::SteelStep:
+            return "F.18.5";
+        case St::LimitSwitch:
+            return "F.18.6";
+        case St::NextStep:
+            return "F.18.7";
+        case St::EnterUniform:
+            return "F.19.1";
+        case St::LeaveUniform:
+            return "F.19.3";
+        case St::UniformKeeps:
+            return "F.20";
+        case St::Repetition:
+            return "F.20.4";
+        case St::Reversal:
+            return "F.21";
+        case St::SaveReversal:
+            return "F.21.3";
+        case St::TurnHalf:
+            return "F.21.4";
+        case St::DeformAccept:
+            return "F.22";
+        case St::Accept:
+            return "accept";
+        case St::AngleEval:
+            return "A.1";
+        case St::AngleDecide:
+            return "A.5";
+        case St::SignChange:
+            return "A.7";
+        case St::SameSign:
+            return "A.8";
+        case St::Step2Deg:
+            return "A.8.3";
+        case St::StepFine:
+            return "A.8.4";
+        case St::Step04:
+            return "A.8.5";
+        case St::StepChosen:
+            return "A.8.6";
+        case St::StepCoarse:
+            return "A.8.7";
+        case St::StepTwo:
+            return "A.8.8";
+        case St::UpdateAgainst:
+            return "A.9.1";
+        case St::UpdateBack:
+            return "A.9.2";
+        case St::UpdateDone:
+            return "A.9.3";
+        case St::PhaseEnd:
+            return "A.10";
+        case St::Bookkeep:
+            return "D.1.5";
+        case St::PhaseDispatch:
+            return "D.2";
+        case St::EndUltimate:
+            return "D.3";
+        case St::HandOver:
+            return "D.11";
+        case St::AcceptSearch:
+            return "D.6";
+        case St::MomentCheck:
+            return "M.2";
+        case St::AngleFailure:
+            return "A.fail";
+        case St::GiveUpForce:
+            return "F.fail";
+        case St::SteelRange:
+            return "F.fail.steel";
+        case St::NewLimits:
+            return "D.10.2";
+        case St::CentricC:
+            return "D.10.1";
+        case St::Finish:
+            return "finish";
+        case St::Return:
+            return "return";
     }
     return "?";
 }
@@ -169,7 +216,7 @@ private:
     int LBR = 0;
     int LI = 0, LIV = 0, LGG = 0;
     int L = 1, LGRENZ = 50;
-    int n = 1;     // step exponent
+    int n = 1;       // step exponent
     float f = 1.0f;  // step factor
     int LDD = 0;
     float RV = 0.0f, DAF = 0.0f, DQ = 0.0f, DIFZGR = 0.0f;
@@ -917,8 +964,10 @@ St Equilibrium::angle_decide() {
 St Equilibrium::sign_change() {
     AnalysisState& s = s_;
     switch (LWK) {
-        case 3: return St::Step2Deg;
-        case 2: return St::StepFine;
+        case 3:
+            return St::Step2Deg;
+        case 2:
+            return St::StepFine;
         case 1: {
             if (LW1 == 0) LWA = s.verf.LW - 1;
             ++LW1;
@@ -929,7 +978,8 @@ St Equilibrium::sign_change() {
             if (LW1 > 2) {
                 // The third sign change in a row at the halving level: widen the tolerance.
                 s.steu.DIFW = static_cast<float>(itrunc(1.25f * s.steu.DIFW));
-                if (static_cast<float>(itrunc(h_.FAKWW * h_.ADWI)) <= s.steu.DIFW) return St::PhaseEnd;
+                if (static_cast<float>(itrunc(h_.FAKWW * h_.ADWI)) <= s.steu.DIFW)
+                    return St::PhaseEnd;
                 return St::Step04;
             }
             return St::StepFine;
@@ -947,7 +997,8 @@ St Equilibrium::sign_change() {
             LWK = -3;
             if (DAFDBZ == 0.0f) DAFDBZ = s.rand.DIF;
             return St::StepChosen;
-        default: return St::AngleFailure;
+        default:
+            return St::AngleFailure;
     }
 }
 
@@ -955,8 +1006,7 @@ St Equilibrium::same_sign() {
     AnalysisState& s = s_;
     const rec::VERF& vf = s.verf;
     const float SR = (vf.RD + vf.RZ) - RZG - RDG;
-    if (std::fabs(SR) <= 1.0e-6f &&
-        itrunc(1.1f * s.steu.DIFW) >= itrunc(h_.FAKWW * h_.ADWI)) {
+    if (std::fabs(SR) <= 1.0e-6f && itrunc(1.1f * s.steu.DIFW) >= itrunc(h_.FAKWW * h_.ADWI)) {
         // Both edge strains on the limits of the phase: the angle is taken as it is.
         s.steu.DIFW = static_cast<float>(itrunc(1.1f * s.steu.DIFW));
         return St::PhaseEnd;
@@ -965,14 +1015,21 @@ St Equilibrium::same_sign() {
         case 3:
             if (h_.ADWI - h_.DIFWW / h_.FAKWW - 0.01f >= 0.0f) return St::StepCoarse;
             return St::Step2Deg;
-        case 2: return St::Step2Deg;
+        case 2:
+            return St::Step2Deg;
         case 1:
             h_.DELWI = h_.ADWI / 2.0f;
             LWK = 1;
             break;
-        case 0: h_.DELWI = pi() / 450.0f; break;
-        case -1: h_.DELWI = pi() / 3600.0f; break;
-        case -2: h_.DELWI = pi() / 18000.0f; break;
+        case 0:
+            h_.DELWI = pi() / 450.0f;
+            break;
+        case -1:
+            h_.DELWI = pi() / 3600.0f;
+            break;
+        case -2:
+            h_.DELWI = pi() / 18000.0f;
+            break;
         default:
             h_.DELWI = pi() / 180000.0f;
             if (DAFDBZ == 0.0f) DAFDBZ = s.rand.DIF;
@@ -1155,8 +1212,12 @@ void Equilibrium::run() {
                 force_start();
                 go(St::Step);
                 break;
-            case St::Step: go(step()); break;
-            case St::Converge: go(converge()); break;
+            case St::Step:
+                go(step());
+                break;
+            case St::Converge:
+                go(converge());
+                break;
             case St::Continue: {
                 const rec::RAND& r = s_.rand;
                 const float t = r.DIF * DAF;
@@ -1175,39 +1236,85 @@ void Equilibrium::run() {
                 }
                 break;
             }
-            case St::Choose: go(choose()); break;
+            case St::Choose:
+                go(choose());
+                break;
             case St::ByStrain: {
                 const int LD = s_.rand.LD;
                 go(LD > 0 ? St::ConcreteStep : (LD < 0 ? St::SteelStep : St::GiveUpForce));
                 break;
             }
-            case St::ConcreteStep: go(concrete_step()); break;
-            case St::SteelStep: go(steel_step()); break;
-            case St::LimitSwitch: go(limit_switch()); break;
-            case St::NextStep: go(next_step()); break;
-            case St::EnterUniform: go(enter_uniform()); break;
-            case St::LeaveUniform: go(leave_uniform()); break;
-            case St::UniformKeeps: go(uniform_keeps()); break;
-            case St::Repetition: go(repetition()); break;
-            case St::Reversal: go(reversal()); break;
-            case St::SaveReversal: go(save_reversal()); break;
-            case St::TurnHalf: go(turn_half()); break;
-            case St::DeformAccept: go(deformation_stand_in()); break;
-            case St::Accept: go(accept()); break;
-            case St::AngleEval: go(angle_eval()); break;
-            case St::AngleDecide: go(angle_decide()); break;
-            case St::SignChange: go(sign_change()); break;
-            case St::SameSign: go(same_sign()); break;
-            case St::Step2Deg: go(step_2deg()); break;
-            case St::StepFine: go(step_fine()); break;
+            case St::ConcreteStep:
+                go(concrete_step());
+                break;
+            case St::SteelStep:
+                go(steel_step());
+                break;
+            case St::LimitSwitch:
+                go(limit_switch());
+                break;
+            case St::NextStep:
+                go(next_step());
+                break;
+            case St::EnterUniform:
+                go(enter_uniform());
+                break;
+            case St::LeaveUniform:
+                go(leave_uniform());
+                break;
+            case St::UniformKeeps:
+                go(uniform_keeps());
+                break;
+            case St::Repetition:
+                go(repetition());
+                break;
+            case St::Reversal:
+                go(reversal());
+                break;
+            case St::SaveReversal:
+                go(save_reversal());
+                break;
+            case St::TurnHalf:
+                go(turn_half());
+                break;
+            case St::DeformAccept:
+                go(deformation_stand_in());
+                break;
+            case St::Accept:
+                go(accept());
+                break;
+            case St::AngleEval:
+                go(angle_eval());
+                break;
+            case St::AngleDecide:
+                go(angle_decide());
+                break;
+            case St::SignChange:
+                go(sign_change());
+                break;
+            case St::SameSign:
+                go(same_sign());
+                break;
+            case St::Step2Deg:
+                go(step_2deg());
+                break;
+            case St::StepFine:
+                go(step_fine());
+                break;
             case St::Step04:
                 h_.DELWI = pi() / 450.0f;
                 LWK = 0;
                 go(St::StepChosen);
                 break;
-            case St::StepChosen: go(step_chosen()); break;
-            case St::StepCoarse: go(step_coarse()); break;
-            case St::StepTwo: go(step_two()); break;
+            case St::StepChosen:
+                go(step_chosen());
+                break;
+            case St::StepCoarse:
+                go(step_coarse());
+                break;
+            case St::StepTwo:
+                go(step_two());
+                break;
             case St::UpdateAgainst:
                 if (DWI == 0.0f || h_.DELWI == 0.0f) {
                     go(St::PhaseEnd);
@@ -1220,16 +1327,32 @@ void Equilibrium::run() {
                 s_.verf.BETA = s_.verf.BETA + sign(1.0f, DWI) * std::fabs(h_.DELWI);
                 go(St::UpdateDone);
                 break;
-            case St::UpdateDone: go(update_done()); break;
-            case St::PhaseEnd: go(phase_end()); break;
-            case St::Bookkeep: go(bookkeep()); break;
-            case St::PhaseDispatch: go(phase_dispatch()); break;
-            case St::EndUltimate: go(end_ultimate()); break;
+            case St::UpdateDone:
+                go(update_done());
+                break;
+            case St::PhaseEnd:
+                go(phase_end());
+                break;
+            case St::Bookkeep:
+                go(bookkeep());
+                break;
+            case St::PhaseDispatch:
+                go(phase_dispatch());
+                break;
+            case St::EndUltimate:
+                go(end_ultimate());
+                break;
             case St::HandOver:
             case St::AcceptSearch:
-            case St::MomentCheck: go(deformation_stand_in()); break;
-            case St::AngleFailure: go(angle_failure()); break;
-            case St::GiveUpForce: go(give_up_force()); break;
+            case St::MomentCheck:
+                go(deformation_stand_in());
+                break;
+            case St::AngleFailure:
+                go(angle_failure());
+                break;
+            case St::GiveUpForce:
+                go(give_up_force());
+                break;
             case St::SteelRange:
                 report_steel_strain_range(s_, m_, L);
                 s_.einaus.NDA = -std::abs(s_.einaus.NDA);
@@ -1249,7 +1372,8 @@ void Equilibrium::run() {
                 final_compressed_zone(s_, v_, w_, finish_ultimate_only_);
                 go(St::Return);
                 break;
-            case St::Return: return;
+            case St::Return:
+                return;
         }
     }
 }
@@ -1258,14 +1382,13 @@ void Equilibrium::run() {
 
 void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
            Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
-           Span1<float> XD, Span1<float> YD, Span1<float> XBN, Span1<float> YBN,
-           Span1<float> XFN, Span1<float> YFN, Span1<float> XVN, Span1<float> YVN,
-           Span1<float> EF, Span1<float> BETF, Span1<float> BFU, Span2<float> EMF,
-           Span1<float> SIGE, Span1<float> EV, Span2<float> BETV, Span1<float> BVU,
-           Span2<float> EMV, Span1<float> SIGV, int& LUMK, int ITS, int IEL, int KNR, int DVK) {
-    const SectionViews v{XB,  YB,  XF,  YF,  FE,  XV,   YV,  FV,   ZV,  XD,  YD,
-                         XBN, YBN, XFN, YFN, XVN, YVN,  EF,  BETF, BFU, EMF, SIGE,
-                         EV,  BETV, BVU, EMV, SIGV};
+           Span1<float> XD, Span1<float> YD, Span1<float> XBN, Span1<float> YBN, Span1<float> XFN,
+           Span1<float> YFN, Span1<float> XVN, Span1<float> YVN, Span1<float> EF, Span1<float> BETF,
+           Span1<float> BFU, Span2<float> EMF, Span1<float> SIGE, Span1<float> EV,
+           Span2<float> BETV, Span1<float> BVU, Span2<float> EMV, Span1<float> SIGV, int& LUMK,
+           int ITS, int IEL, int KNR, int DVK) {
+    const SectionViews v{XB,  YB,  XF,  YF, FE,   XV,  YV,  FV,   ZV, XD,   YD,  XBN, YBN, XFN,
+                         YFN, XVN, YVN, EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV};
     Equilibrium eq(s, v, LUMK, MemberStep{ITS, IEL, KNR}, DVK);
     eq.run();
 }

@@ -110,8 +110,8 @@ PlaneStatus plane_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w) 
     const int NB = s.dims.NB;
 
     // Curvature and neutral axis.
-    const double ae = (static_cast<double>(vf.RZ) - static_cast<double>(vf.RD)) /
-                      static_cast<double>(s.idex.DD);
+    const double ae =
+        (static_cast<double>(vf.RZ) - static_cast<double>(vf.RD)) / static_cast<double>(s.idex.DD);
     vf.AE = static_cast<float>(ae);
     s.idex.R = -vf.RD / vf.AE;
     w.DYd = static_cast<double>(w.YMIN) - static_cast<double>(vf.RD) / ae;
@@ -245,8 +245,7 @@ void zone_moments(AnalysisState& /*s*/, PlaneWork& w) {
     const double n1 = w.X1Y1 - w.X1 * d;
     const double n2 = w.X1Y2 - 2.0 * w.X1Y1 * d + w.X1 * d2;
     const double n3 = w.X1Y3 - 3.0 * w.X1Y2 * d + 3.0 * w.X1Y1 * d2 - w.X1 * d3;
-    const double n4 =
-        w.X1Y4 - 4.0 * w.X1Y3 * d + 6.0 * w.X1Y2 * d2 - 4.0 * w.X1Y1 * d3 + w.X1 * d4;
+    const double n4 = w.X1Y4 - 4.0 * w.X1Y3 * d + 6.0 * w.X1Y2 * d2 - 4.0 * w.X1Y1 * d3 + w.X1 * d4;
     w.BMX = static_cast<float>(w.F1 * m1 + w.F2 * m2 + w.F3 * m3 + w.F4 * m4);
     w.BMY = static_cast<float>(w.F1 * n1 + w.F2 * n2 + w.F3 * n3 + w.F4 * n4);
 }

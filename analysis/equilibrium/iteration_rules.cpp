@@ -41,13 +41,20 @@ float step_power(float ratio, int n) {
 
 float ladder_step(int LWK, float ADWI, float PI) {
     switch (LWK) {
-        case 3: return PI / 36.0f;
-        case 2: return PI / 90.0f;
-        case 1: return ADWI / 2.0f;
-        case 0: return PI / 450.0f;
-        case -1: return PI / 3600.0f;
-        case -2: return PI / 18000.0f;
-        default: return PI / 180000.0f;
+        case 3:
+            return PI / 36.0f;
+        case 2:
+            return PI / 90.0f;
+        case 1:
+            return ADWI / 2.0f;
+        case 0:
+            return PI / 450.0f;
+        case -1:
+            return PI / 3600.0f;
+        case -2:
+            return PI / 18000.0f;
+        default:
+            return PI / 180000.0f;
     }
 }
 
@@ -137,8 +144,7 @@ SteelStrainStep steel_strain_after_step(float RZ, float step, float FLIS) {
     if (std::fabs(r.RZ) <= 1.0e-8f) r.RZ = 0.0f;
     const float before = r.RZ - step;
     if (itrunc(1.0e6f * std::fabs(r.RZ - FLIS)) != 0 &&
-        itrunc(1.0e6f * std::fabs(before - FLIS)) != 0 &&
-        (before - FLIS) * (r.RZ - FLIS) <= 0.0f) {
+        itrunc(1.0e6f * std::fabs(before - FLIS)) != 0 && (before - FLIS) * (r.RZ - FLIS) <= 0.0f) {
         r.RZALT = r.RZ;
         r.RZ = FLIS;
         r.IRZA = 1;

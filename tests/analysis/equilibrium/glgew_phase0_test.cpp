@@ -3,6 +3,7 @@
 // the aborts with their reports.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -198,7 +199,8 @@ TEST(UltimateReports, ForceIterationGivenUpAfterASuccessfulCall) {
     const auto lines = f.result_lines();
     EXPECT_EQ(count_lines(lines, "           ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), 1);
     EXPECT_EQ(count_lines(lines, "           RANDVERZERRUNGEN..     e_c2 ="), 1);
-    EXPECT_EQ(count_lines(f.t.console_lines(), "  UP GLGEW Gleichgewichtsiteration abgebrochen"), 1);
+    EXPECT_EQ(count_lines(f.t.console_lines(), "  UP GLGEW Gleichgewichtsiteration abgebrochen"),
+              1);
     const rec::BRCH zero_b{};
     const rec::GREN zero_g{};
     EXPECT_EQ(std::memcmp(&f.s.brch, &zero_b, sizeof zero_b), 0);
@@ -227,6 +229,29 @@ TEST(UltimateRobustness, EqualLimitsGiveTheUniformStateWithoutNaN) {
     const rec::VERF& v = f.s.verf;
     for (float x : {v.TM, v.TMX, v.TMY, v.RD, v.RZ, v.DB, v.Z, v.AE, v.DY, v.BETA})
         EXPECT_FALSE(std::isnan(x));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(UltimatePath, UniaxialRectangleEndsAtTheFirstAngleWithoutAStep) {
+    EquilibriumFixture f;
+    f.section_R1();
+    f.load(0.1f, 0.0f);
+    std::vector<std::string> path;
+    f.s.equilibrium_trace = [&](std::string_view st) { path.emplace_back(st); };
+    f.run();
+    auto seen = [&](const char* st) {
+        return std::find(path.begin(), path.end(), st) != path.end();
+    };
+    EXPECT_TRUE(seen("A.10"));
+    EXPECT_TRUE(seen("D.3"));
+    EXPECT_TRUE(seen("finish"));
+    EXPECT_FALSE(seen("A.9.1"));
+    EXPECT_FALSE(seen("F.21"));
+    EXPECT_EQ(path.back(), "return");
+    EXPECT_EQ(std::count(path.begin(), path.end(), "F.10"), 1);
 }
 
 }  // namespace

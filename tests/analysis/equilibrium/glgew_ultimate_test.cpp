@@ -19,7 +19,7 @@ struct UltimateCase {
     std::function<void(EquilibriumFixture&)> set_up;
     float BRUCHM;
     float RZU;
-    float R;       // depth of the compressed zone
+    float R;  // depth of the compressed zone
     float BETU_deg;
 };
 
@@ -47,21 +47,48 @@ TEST_P(UltimateState, MatchesHandCalculation) {
 }
 
 const UltimateCase kCases[] = {
-    {"R1", [](EquilibriumFixture& f) { f.section_R1(); f.load(0.1f, 0.0f); }, 0.21294f, 0.003601f,
-     0.16070f, 0.0f},
-    {"R1 with hardening", [](EquilibriumFixture& f) { f.section_R1(525.0f); f.load(0.1f, 0.0f); },
+    {"R1",
+     [](EquilibriumFixture& f) {
+         f.section_R1();
+         f.load(0.1f, 0.0f);
+     },
+     0.21294f, 0.003601f, 0.16070f, 0.0f},
+    {"R1 with hardening",
+     [](EquilibriumFixture& f) {
+         f.section_R1(525.0f);
+         f.load(0.1f, 0.0f);
+     },
      0.21349f, 0.003583f, kNone, 0.0f},
-    {"R2", [](EquilibriumFixture& f) { f.section_R2(); f.load(0.05f, 0.0f); }, 0.11493f, 0.01204f,
-     0.06409f, 0.0f},
+    {"R2",
+     [](EquilibriumFixture& f) {
+         f.section_R2();
+         f.load(0.05f, 0.0f);
+     },
+     0.11493f, 0.01204f, 0.06409f, 0.0f},
     {"R2 with compression",
-     [](EquilibriumFixture& f) { f.section_R2(); f.load(0.1f, 0.0f, -1.0f); }, 0.20999f,
-     0.001228f, 0.27883f, 0.0f},
-    {"R2 negative moment", [](EquilibriumFixture& f) { f.section_R2(); f.load(-0.05f, 0.0f); },
+     [](EquilibriumFixture& f) {
+         f.section_R2();
+         f.load(0.1f, 0.0f, -1.0f);
+     },
+     0.20999f, 0.001228f, 0.27883f, 0.0f},
+    {"R2 negative moment",
+     [](EquilibriumFixture& f) {
+         f.section_R2();
+         f.load(-0.05f, 0.0f);
+     },
      0.11493f, kNone, kNone, 180.0f},
-    {"S at 45 degrees", [](EquilibriumFixture& f) { f.section_S(); f.load(0.05f, 0.05f); },
+    {"S at 45 degrees",
+     [](EquilibriumFixture& f) {
+         f.section_S();
+         f.load(0.05f, 0.05f);
+     },
      0.12525f, 0.003313f, kNone, 45.0f},
-    {"S uniaxial", [](EquilibriumFixture& f) { f.section_S(); f.load(0.1f, 0.0f); }, 0.13559f,
-     0.008045f, kNone, 0.0f},
+    {"S uniaxial",
+     [](EquilibriumFixture& f) {
+         f.section_S();
+         f.load(0.1f, 0.0f);
+     },
+     0.13559f, 0.008045f, kNone, 0.0f},
     {"R3 at 30 degrees",
      [](EquilibriumFixture& f) {
          f.section_R3();

@@ -13,9 +13,9 @@ namespace {
 SectionViews views(EquilibriumFixture& f) {
     SectionArrays& a = f.sec;
     WorkPolygons& w = f.work;
-    return SectionViews{a.XB,  a.YB,  a.XF,   a.YF,  a.FE,  a.XV,   a.YV,  a.FV,  a.ZV,
-                        w.XD,  w.YD,  w.XBZ,  w.YBZ, a.XFZ, a.YFZ,  a.XVZ, a.YVZ, a.EF,
-                        a.BETF, a.BFU, a.EMF, a.SIGE, a.EV, a.BETV, a.BVU, a.EMV, a.SIGV};
+    return SectionViews{a.XB,   a.YB,  a.XF,  a.YF,   a.FE,  a.XV,   a.YV,  a.FV,  a.ZV,
+                        w.XD,   w.YD,  w.XBZ, w.YBZ,  a.XFZ, a.YFZ,  a.XVZ, a.YVZ, a.EF,
+                        a.BETF, a.BFU, a.EMF, a.SIGE, a.EV,  a.BETV, a.BVU, a.EMV, a.SIGV};
 }
 
 // A plane with the concrete strain RD at the compressed edge and the curvature AE,
@@ -165,15 +165,18 @@ TEST(InnerForces, ZoneOfSixtyCornersEndsTheCalculationWithTheDimensionReport) {
     EXPECT_LT(f.s.einaus.NDA, 0);
     const auto lines = f.result_lines();
     EXPECT_EQ(count_lines(lines, "      UP GLGEW --> BDKR1-BDKR3 :"), 1);
-    EXPECT_EQ(count_lines(lines, "      DIMENSIONIERUNG FÜR ECKPUNKTE DES BETONDRUCKKÖRPERS ZU KLEIN"),
-              1);
-    EXPECT_EQ(count_lines(f.t.console_lines(), " Abbruch in UP GLGEW-BDKR2 - Dimensionierung zu klein"),
-              1);
+    EXPECT_EQ(
+        count_lines(lines, "      DIMENSIONIERUNG FÜR ECKPUNKTE DES BETONDRUCKKÖRPERS ZU KLEIN"),
+        1);
+    EXPECT_EQ(
+        count_lines(f.t.console_lines(), " Abbruch in UP GLGEW-BDKR2 - Dimensionierung zu klein"),
+        1);
 }
 
 // An outline 0.3 wide whose bottom edge is a saw-tooth of 12 teeth from 0.5 to 0.55.
 void saw_tooth_bottom(EquilibriumFixture& f) {
-    std::vector<std::pair<float, float>> c{{0.0f, 0.5f}, {0.0f, 0.0f}, {0.24f, 0.0f}, {0.24f, 0.5f}};
+    std::vector<std::pair<float, float>> c{
+        {0.0f, 0.5f}, {0.0f, 0.0f}, {0.24f, 0.0f}, {0.24f, 0.5f}};
     for (int k = 12; k > 0; --k) {
         c.push_back({0.02f * static_cast<float>(k) - 0.01f, 0.55f});
         if (k > 1) c.push_back({0.02f * static_cast<float>(k - 1), 0.5f});

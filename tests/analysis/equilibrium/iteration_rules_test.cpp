@@ -19,10 +19,10 @@ TEST(IterationRules, WorkingAngleToleranceInSinglePrecision) {
         float DIFW, FAKW, DIFWW;
     };
     const Case cases[] = {
-        {8727.0f, 1.0e6f, 8827.0f},   // 0.5 degrees widened by 0.0001 rad
-        {10.0f, 1.0e4f, 11.0f},       //
-        {50.0f, 1.0e4f, 50.0f},       // 10^4 * 0.0051 is just below 51
-        {34900.0f, 1.0e6f, 34900.0f}, // 2 degrees: unchanged
+        {8727.0f, 1.0e6f, 8827.0f},    // 0.5 degrees widened by 0.0001 rad
+        {10.0f, 1.0e4f, 11.0f},        //
+        {50.0f, 1.0e4f, 50.0f},        // 10^4 * 0.0051 is just below 51
+        {34900.0f, 1.0e6f, 34900.0f},  // 2 degrees: unchanged
         {10.0f, 1.0e3f, 10.0f},
     };
     for (const Case& c : cases) {
@@ -42,9 +42,8 @@ TEST(IterationRules, GridCutOfALimitStrain) {
         float x, step, cut;
     };
     const Case cases[] = {
-        {-0.0036f, -0.002f, -0.0034f}, {-0.0035f, -0.002f, -0.0034f},
-        {-0.0032f, -0.002f, -0.0030f}, {0.0025f, 0.005f, 0.0025f},
-        {0.0021739f, 0.005f, 0.002f},
+        {-0.0036f, -0.002f, -0.0034f}, {-0.0035f, -0.002f, -0.0034f}, {-0.0032f, -0.002f, -0.0030f},
+        {0.0025f, 0.005f, 0.0025f},    {0.0021739f, 0.005f, 0.002f},
     };
     for (const Case& c : cases) EXPECT_NEAR(grid_cut(c.x, c.step), c.cut, 1.0e-9f) << c.x;
 }
@@ -79,8 +78,8 @@ TEST(IterationRules, LimitsAtANewAnglePass) {
         int LDV;
     };
     const Case cases[] = {
-        {0, -0.0015f, RDG, 0},      {0, -0.001f, -0.002f, 1},  {0, -0.0003f, -0.001f, 1},
-        {2, -0.0025f, EC1U, 0},     {2, -0.002f, EC1, 1},      {2, -0.0008f, EC1, 1},
+        {0, -0.0015f, RDG, 0},     {0, -0.001f, -0.002f, 1}, {0, -0.0003f, -0.001f, 1},
+        {2, -0.0025f, EC1U, 0},    {2, -0.002f, EC1, 1},     {2, -0.0008f, EC1, 1},
         {2, -0.0005f, -0.001f, 1},
     };
     for (const Case& c : cases) {
@@ -105,15 +104,15 @@ TEST(IterationRules, LoadDirection) {
         bool no_moment;
     };
     const Case cases[] = {
-        {0.0f, 0.0f, 1.0f, 0, 0.0f, 0.001f, 0.0f, 0, true},      // Mp
-        {0.0f, 0.0f, 0.01f, 0, 0.0f, 0.00001f, 0.0f, 0, true},   // MN
-        {0.0f, 0.0f, 10.0f, 0, 0.0f, 0.01f, 0.0f, 0, true},      // kN
+        {0.0f, 0.0f, 1.0f, 0, 0.0f, 0.001f, 0.0f, 0, true},     // Mp
+        {0.0f, 0.0f, 0.01f, 0, 0.0f, 0.00001f, 0.0f, 0, true},  // MN
+        {0.0f, 0.0f, 10.0f, 0, 0.0f, 0.01f, 0.0f, 0, true},     // kN
         {0.0f, -2.0f, 1.0f, 0, 0.0f, 2.0f, -kPi / 2.0f, 0, false},
         {0.0f, 2.0f, 1.0f, 0, 0.0f, 2.0f, kPi / 2.0f, 0, false},
-        {-2.0f, 0.0f, 1.0f, 0, 0.0f, 2.0f, kPi, -1, false},      // no tendon
-        {-2.0f, 0.0f, 1.0f, 1, -0.5f, 2.0f, kPi, 0, false},      // tendon moment of the same sign
-        {-2.0f, 0.0f, 1.0f, 1, -0.1f, 2.0f, kPi, -1, false},     // too small to count
-        {-2.0f, 0.0f, 1.0f, 1, 0.5f, 2.0f, kPi, -1, false},      // of the other sign
+        {-2.0f, 0.0f, 1.0f, 0, 0.0f, 2.0f, kPi, -1, false},   // no tendon
+        {-2.0f, 0.0f, 1.0f, 1, -0.5f, 2.0f, kPi, 0, false},   // tendon moment of the same sign
+        {-2.0f, 0.0f, 1.0f, 1, -0.1f, 2.0f, kPi, -1, false},  // too small to count
+        {-2.0f, 0.0f, 1.0f, 1, 0.5f, 2.0f, kPi, -1, false},   // of the other sign
         {3.0f, 0.0f, 1.0f, 0, 0.0f, 3.0f, 0.0f, 0, false},
         {3.0f, 4.0f, 1.0f, 0, 0.0f, 5.0f, std::atan2(4.0f, 3.0f), 0, false},
     };
