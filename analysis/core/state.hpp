@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/core/driver_records.hpp"
-#include "analysis/core/material_records.hpp"
 #include "analysis/core/section_records.hpp"
-#include "analysis/core/torsion_records.hpp"
+#include "analysis/core/material_records.hpp"
 #include "analysis/core/window_records.hpp"
+#include "analysis/core/torsion_records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
