@@ -54,7 +54,7 @@ void say(InputState& s, std::string_view line) {
     s.units.write(s.einaus.KRW, line);
 }
 
-void say(InputState& s, const std::vector<std::string>& lines) {
+void say_lines(InputState& s, const std::vector<std::string>& lines) {
     for (const std::string& l : lines) say(s, l);
 }
 

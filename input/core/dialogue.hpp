@@ -17,7 +17,8 @@ namespace input {
 
 // One line on the console unit KRW.
 void say(InputState& s, std::string_view line);
-void say(InputState& s, const std::vector<std::string>& lines);
+// Several lines on the console unit.
+void say_lines(InputState& s, const std::vector<std::string>& lines);
 
 // One answer line from the console, tabs read as blanks and a carriage return
 // dropped. At the end of the input it throws platform::ConsoleEnd.
