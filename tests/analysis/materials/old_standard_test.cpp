@@ -127,8 +127,8 @@ TEST(D1045a, ForceUnitsOfTheBlock) {
     m.s().steu.GBET = 0.025f;
     m.run(0, 35.0f, 1.0f);
     const std::string out = m.h.console();
-    EXPECT_NE(out.find(std::string("\n") + rep(' ', 23) + "BETON-WERKSTOFFVERHALTEN FÜR B35\n" + rep(' ', 23) +
-                       rep('=', 32) + "\n"),
+    EXPECT_NE(out.find(std::string("\n") + rep(' ', 23) + "BETON-WERKSTOFFVERHALTEN FÜR B35\n" +
+                       rep(' ', 23) + rep('=', 32) + "\n"),
               std::string::npos);
     EXPECT_NE(out.find("Beta,R = -23.00/1.00 = -23.00 MN/m^2\n"), std::string::npos);
     EXPECT_NE(out.find("Beta,P = 0.70 * -40.00/1.00 = -28.00 MN/m^2\n"), std::string::npos);

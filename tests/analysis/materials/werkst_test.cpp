@@ -110,11 +110,12 @@ TEST(Werkst, OptionalLinesOfTheConcrete) {
 }
 
 TEST(Werkst, ValuesOfTheOptionalLines) {
-    ReadingHarness h(file_with(
-        {concrete("-13000.", 3, "", "-1."), cols(10, {"130.", "142.", "50.", "0.", "1."}),
-         cols(20, {"1.0E0", "-0.25E0"}), cols(20, {"0.8E0", "-0.16E0"}),
-         cols(5, {"2.", "0.", "0.", "0.85", "1.5", "0.67", "0.37", "0.7", "0.95", "0.5"}),
-         std::string("R") + cols(9, {"70."}) + cols(10, {"28."}) + cols(5, {"20.", "1.", "60.", "2."})}));
+    ReadingHarness h(
+        file_with({concrete("-13000.", 3, "", "-1."), cols(10, {"130.", "142.", "50.", "0.", "1."}),
+                   cols(20, {"1.0E0", "-0.25E0"}), cols(20, {"0.8E0", "-0.16E0"}),
+                   cols(5, {"2.", "0.", "0.", "0.85", "1.5", "0.67", "0.37", "0.7", "0.95", "0.5"}),
+                   std::string("R") + cols(9, {"70."}) + cols(10, {"28."}) +
+                       cols(5, {"20.", "1.", "60.", "2."})}));
     h.datein();
     EXPECT_EQ(h.s.einaus.KRW, 5);
     EXPECT_EQ(h.s.sobe.FCK, 130.0f);
