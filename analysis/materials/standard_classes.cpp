@@ -4,85 +4,11 @@
 #include <array>
 #include <string>
 
+#include "analysis/materials/class_tables.hpp"
 #include "analysis/materials/law_fit.hpp"
 #include "platform/errors.hpp"
 
 namespace {
-
-// A class row of the new standards: modulus in kN/mm², strains in per mille
-// (positive), the exponent n of the parabola and the number of constraint points
-// of the parabola-rectangle fit.
-struct NewClassRow {
-    float E;    // DIN 1045-1: Ec0m; DIN EN 1992-1-1: Ecm
-    float C1;   // peak strain of the nonlinear law
-    float C1U;  // its end strain
-    float C2;   // end of the parabola
-    float C2U;  // end strain of the parabola-rectangle law
-    float HZ;   // exponent n
-    float KPR;  // constraint points of the parabola-rectangle fit
-};
-
-// DIN 1045-1, C12/15 to C100/115.
-constexpr std::array<NewClassRow, 15> kDin1045_1{{
-    {25.8f, 1.8f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {27.4f, 1.9f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {28.8f, 2.1f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {30.5f, 2.2f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {31.9f, 2.3f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {33.3f, 2.4f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {34.5f, 2.5f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {35.7f, 2.55f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {36.8f, 2.6f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {37.8f, 2.65f, 3.4f, 2.03f, 3.1f, 2.0f, 1.0f},
-    {38.8f, 2.7f, 3.3f, 2.06f, 2.7f, 1.9f, 1.0f},
-    {40.6f, 2.8f, 3.2f, 2.1f, 2.5f, 1.8f, 1.0f},
-    {42.3f, 2.9f, 3.1f, 2.14f, 2.4f, 1.7f, 2.0f},
-    {43.8f, 2.95f, 3.0f, 2.17f, 2.3f, 1.6f, 2.0f},
-    {45.2f, 3.0f, 3.0f, 2.2f, 2.2f, 1.55f, 2.0f},
-}};
-
-// DIN EN 1992-1-1, C12/15 to C100/115, then C130/145, C150/165, C175/190.
-constexpr std::array<NewClassRow, 18> kEn1992_1_1{{
-    {27.0f, 1.8f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {29.0f, 1.9f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {30.0f, 2.0f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {31.0f, 2.1f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {33.0f, 2.2f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {34.0f, 2.25f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {35.0f, 2.3f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {36.0f, 2.4f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {37.0f, 2.45f, 3.5f, 2.0f, 3.5f, 2.0f, 2.0f},
-    {38.0f, 2.5f, 3.2f, 2.2f, 3.1f, 1.75f, 1.0f},
-    {39.0f, 2.6f, 3.0f, 2.3f, 2.9f, 1.6f, 1.0f},
-    {41.0f, 2.7f, 2.8f, 2.4f, 2.7f, 1.45f, 2.0f},
-    {42.0f, 2.8f, 2.8f, 2.5f, 2.6f, 1.4f, 2.0f},
-    {44.0f, 2.8f, 2.8f, 2.6f, 2.6f, 1.4f, 2.0f},
-    {45.0f, 2.8f, 2.8f, 2.6f, 2.6f, 1.4f, 2.0f},
-    {46.0f, 2.6f, 2.6f, 2.6f, 2.6f, 1.0f, 2.0f},
-    {48.0f, 2.6f, 2.6f, 2.6f, 2.6f, 1.0f, 2.0f},
-    {50.0f, 2.6f, 2.6f, 2.6f, 2.6f, 1.0f, 2.0f},
-}};
-
-// DIN 1045:1988, B55, B45, B35, B25: betaR in N/mm², E and G in 10^4 N/mm², the
-// limit strain in per mille and the factors a and c of Grasser's hyperbola.
-struct OldClassRow {
-    float BR;
-    float EMB;
-    float GMB;
-    float EAC1U;
-    float AGR;
-    float CGR;
-};
-constexpr std::array<OldClassRow, 4> kDin1045_1988{{
-    {30.0f, 3.9f, 1.6f, 2.9f, 0.828f, -0.081f},
-    {27.0f, 3.7f, 1.5f, 3.1f, 0.97f, 0.061f},
-    {23.0f, 3.4f, 1.4f, 3.3f, 1.149f, 0.24f},
-    {17.5f, 3.0f, 1.3f, 3.5f, 1.395f, 0.489f},
-}};
-
-constexpr float kGrasserB = -0.2066f;  // factor b of every B class
-// Factor from the class code to N/mm², by force unit: kp/cm² under Mp, else N/mm².
-constexpr std::array<float, 3> kClassFactor{1.0f, 10.0f, 10.0f};
 
 template <typename Row, std::size_t N>
 const Row& row(const std::array<Row, N>& table, int index, const char* name) {

@@ -42,40 +42,6 @@ void write_result_and_console(AnalysisState& s, const std::vector<std::string>& 
 
 }  // namespace
 
-ClassLookup find_strength_class(float BN, int KEH) {
-    ClassLookup r;
-    const int IBW = itrunc(BN);
-    if (BN >= 1000.0f) {
-        // The code is f_ck * 100 + cube strength, or f_ck * 1000 + cube strength
-        // once it has more than four digits.
-        const int divisor = IBW <= 9999 ? 100 : 1000;
-        const int fck = IBW / divisor;
-        const int cube = IBW - divisor * fck;
-        for (int row = 1; row <= static_cast<int>(kCClasses.size()); ++row) {
-            const StrengthClass& c = kCClasses[static_cast<std::size_t>(row - 1)];
-            if (c.fck != fck) continue;
-            // The first row with this f_ck decides: a different cube strength fails.
-            if (c.cube == cube) {
-                r.row = row;
-                r.c_class = true;
-            }
-            return r;
-        }
-        return r;
-    }
-    // Old standard: nominal strength in kp/cm^2 under Mp, in N/mm^2 otherwise.
-    float value = KEH == 0 ? 550.0f : 55.0f;
-    const float step = KEH == 0 ? 100.0f : 10.0f;
-    for (int row = 1; row <= static_cast<int>(kBClassNames.size()); ++row) {
-        if (BN == value) {
-            r.row = row;
-            return r;
-        }
-        value -= step;
-    }
-    return r;
-}
-
 void BEKLASSE(AnalysisState& s, float BN, int& NAUS, int KDIN, int& DINPLO, Text<32>& LEGBKL) {
     NAUS = 0;
     s.bekl.IBW = itrunc(BN);
@@ -119,8 +85,7 @@ void C_KLASSE(AnalysisState& s, float FCKT, float& CKL, int& KL1, int& KL2, int&
         class_interval(row, lo, hi);
         if (FCKT < lo || FCKT > hi) continue;
         const StrengthClass& c = kCClasses[static_cast<std::size_t>(row - 1)];
-        const int factor = row < 14 ? 100 : 1000;
-        CKL = static_cast<float>(c.fck * factor + c.cube);
+        CKL = static_cast<float>(c_class_code(row));
         KL1 = c.fck;
         KL2 = c.cube;
         KLC = row;

@@ -5,24 +5,19 @@
 #include <cmath>
 
 #include "analysis/core/paging.hpp"
+#include "analysis/materials/class_tables.hpp"
 #include "platform/arrays.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 
 namespace {
 
-// Per class C130/145, C150/165, C175/190: ultimate strain eps_c2u and strain at
-// the strength eps_c2 in per mille, table modulus E_cm in 10^3 N/mm^2.
-struct UhpcRow {
-    float ENC2U;
-    float ENC2;
-    float ENECM;
-};
-constexpr UhpcRow kRows[3] = {{2.6f, 2.6f, 46.0f}, {2.6f, 2.6f, 48.0f}, {2.6f, 2.6f, 50.0f}};
-
-const UhpcRow& row(int KL) {
+// Per class C130/145, C150/165, C175/190: the rows 16 to 18 of the DIN EN 1992-1-1
+// table (ultimate strain eps_c2u and strain at the strength eps_c2 in per mille,
+// table modulus E_cm in 10^3 N/mm^2).
+const NewClassRow& row(int KL) {
     if (KL < 1 || KL > 3) platform::throw_bad_index("UHFB class row", KL, 3);
-    return kRows[KL - 1];
+    return kEn1992_1_1[static_cast<std::size_t>(kFirstUhpcRow - 1 + KL - 1)];
 }
 
 // A strength taken to one decimal: the nearest tenth, halves away from zero.
@@ -37,7 +32,7 @@ void UHFB(AnalysisState& s, float& EC, float PHI, float& GAMC) {
     rec::WERK& w = s.werk;
     rec::DEHN& d = s.dehn;
     GAMC = 1.0f;
-    const UhpcRow& r = row(s.bekl.IKLS - 15);
+    const NewClassRow& r = row(s.bekl.IKLS - 15);
     for (int k = 2; k <= 4; ++k) {
         w.A(k) = 0.0f;
         w.B(k) = 0.0f;
@@ -48,13 +43,13 @@ void UHFB(AnalysisState& s, float& EC, float PHI, float& GAMC) {
     if (EC == 0.0f) {
         EC = 20.8f * std::pow(fcm / 10.0f, 0.3f);
     } else if (EC == 1.0f) {
-        EC = r.ENECM;
+        EC = r.E;
     }
 
     // Linear laws: the ultimate-state law reaches the strength at eps_c2u, the
     // deformation-state law at eps_c2 stretched by creep.
-    w.A(1) = -1000.0f / r.ENC2U;
-    w.B(1) = -1000.0f / (r.ENC2 * (1.0f + PHI));
+    w.A(1) = -1000.0f / r.C2U;
+    w.B(1) = -1000.0f / (r.C2 * (1.0f + PHI));
 
     w.BETP = -s.einh.FKR * fcm * 100.0f;
     w.BETR = -s.einh.FKR * fck * 100.0f;
@@ -64,8 +59,8 @@ void UHFB(AnalysisState& s, float& EC, float PHI, float& GAMC) {
     if (d.ES2U + d.EC2 + d.EC2U + d.ES1U + d.EC1 + d.EC1U == 0.0f) {
         d.ES2U = 0.025f;
         d.ES1U = 0.025f;
-        d.EC2U = -0.001f * r.ENC2U;
-        d.EC2 = -0.001f * r.ENC2;
+        d.EC2U = -0.001f * r.C2U;
+        d.EC2 = -0.001f * r.C2;
         d.EC1 = d.EC2 * (1.0f + PHI);
         d.EC1U = d.EC1;
     }
