@@ -67,6 +67,7 @@ struct AnalysisState {
     rec::RAWE rawe;
     rec::MATR matr;
     int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
+    bool cage_stiffness_set = false;  // TST of TBEW computed for the example in hand
 
     // Platform.
     platform::Console console;

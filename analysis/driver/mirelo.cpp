@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/driver/datein.hpp"
+#include "analysis/driver/pruef1.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/run_arrays.hpp"
@@ -774,6 +775,7 @@ ExampleEnd example(Run& r) {
     e.NDA = r.NWR;
     e.KSU = 0;
     reset_material_records(s);
+    s.cage_stiffness_set = false;  // the cage stiffness TST is computed anew per example
     heading(r);
     r.NRSA = e.NRS;
     e.NRS = 0;
