@@ -71,8 +71,8 @@ void TORBEW(AnalysisState& s) {
             a.VL(I) = a.UK(I) * (a.ASL(I) / t.SL(I)) / a.AK(I);
         }
         a.VW(I) = a.UK(I) * (a.ASW(I) / t.SW(I)) / a.AK(I);
-        a.VB(I) = 1.0f / (1.0f / a.VL(I) + 1.0f / a.VW(I) +
-                          4.0f * FSC * a.AK(I) / (a.UK(I) * a.TEF(I)));
+        a.VB(I) =
+            1.0f / (1.0f / a.VL(I) + 1.0f / a.VW(I) + 4.0f * FSC * a.AK(I) / (a.UK(I) * a.TEF(I)));
         const float ak3 = a.AK(I) * a.AK(I) * a.AK(I);
         const float uk2 = a.UK(I) * a.UK(I);
         a.GTL(I) = 4.0f * t.ES * a.VB(I) * ak3 / uk2;

@@ -55,8 +55,8 @@ void reset_pass(AnalysisState& s) {
     }
     for (auto* t : {&a.YYD, &a.XX0, &a.YY0, &a.X0, &a.Y0}) zero(*t);
     for (auto* t : {&a.XZ1, &a.YZ1, &a.XZ2, &a.YZ2, &a.XZ3, &a.YZ3}) zero(*t);
-    for (auto* t : {&a.TIX, &a.TIY, &a.TIXS, &a.TIYS, &a.ETIX, &a.ETIY, &a.ETIXS, &a.ETIYS,
-                    &a.EMOD}) {
+    for (auto* t :
+         {&a.TIX, &a.TIY, &a.TIXS, &a.TIYS, &a.ETIX, &a.ETIY, &a.ETIXS, &a.ETIYS, &a.EMOD}) {
         zero(*t);
     }
     zero(a.XBD);
@@ -64,12 +64,12 @@ void reset_pass(AnalysisState& s) {
 
 struct Block {
     bool tangent;
-    float xm, ym;         // shear centre in the input system
-    float phi, xs, ys;    // principal system it is also reported in
-    float GID;            // sum of the parts
-    float part[3];        // GID1..3
-    float E[3];           // moduli
-    float G[3];           // shear moduli
+    float xm, ym;       // shear centre in the input system
+    float phi, xs, ys;  // principal system it is also reported in
+    float GID;          // sum of the parts
+    float part[3];      // GID1..3
+    float E[3];         // moduli
+    float G[3];         // shear moduli
 };
 
 // The block of 26 lines: shear centre, stiffness, resistances, moduli, strains.
@@ -250,16 +250,21 @@ void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float>
             for (int i = 1; i <= ND_in && i <= 55; ++i) a.YBD(i) = ybd_in(i);
             page_test(s, 9);
             put(s, "(/,6X,73('+'))");
-            put(s, "(6X,'Bei dem vorhandenen Betondruck','körper können Obergurt und Steg für die')");
-            put(s, "(6X,'Berechnung der ','Torsionswerte aufgrund der kompakten Geometrie als "
-                   "Einheit')");
+            put(s,
+                "(6X,'Bei dem vorhandenen Betondruck','körper können Obergurt und Steg für die')");
+            put(s,
+                "(6X,'Berechnung der ','Torsionswerte aufgrund der kompakten Geometrie als "
+                "Einheit')");
             put(s, "(6X,'betrachtet werden.')");
-            put(s, "(6X,'Zum Vergleich folgt eine weitere ','Bestimmung der Torsionswerte mit "
-                   "einer')");
-            put(s, "(6X,'getrennten ','Berechnung für Obergurt und Steg und anschließender "
-                   "Addition')");
-            put(s, "(6X,'der Teilergebnisse. Diese Methode wird bei DORVEK und ','VOSKAR "
-                   "verwendet.')");
+            put(s,
+                "(6X,'Zum Vergleich folgt eine weitere ','Bestimmung der Torsionswerte mit "
+                "einer')");
+            put(s,
+                "(6X,'getrennten ','Berechnung für Obergurt und Steg und anschließender "
+                "Addition')");
+            put(s,
+                "(6X,'der Teilergebnisse. Diese Methode wird bei DORVEK und ','VOSKAR "
+                "verwendet.')");
             put(s, "(6X,73('+'))");
             page_count(s, 9);
             KOMPLETT = 0;
@@ -304,8 +309,9 @@ void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float>
     if (s.dims.NV > 0) {
         put(s, "(8X,' - Beton mit Tangentenmodul: GID = ',1P,E12.5,'; GID* =',E12.5,' [',A,'m^2]')",
             {GIDTAN, TST + GIDTMS, u});
-        put(s, "(8X,' - Beton mit Sekanten','modul : GID = ',1P,E12.5,'; GID* =',E12.5,' [',A,"
-               "'m^2]')",
+        put(s,
+            "(8X,' - Beton mit Sekanten','modul : GID = ',1P,E12.5,'; GID* =',E12.5,' [',A,"
+            "'m^2]')",
             {GIDSEK, TST + GIDMST, u});
     } else {
         put(s, "(8X,' - Beton mit Tangentenmodul: GID = ',1P,E12.5,' [',A,'m^2]')", {GIDTAN, u});

@@ -40,27 +40,80 @@ TEST(Pruef1, ShapesByCornersAboveAndBelowMidHeight) {
         const char* block;  // a line of the block written, or nullptr
     };
     const char* kNone = "      ***> Für diese Querschnittsform wird";
-    const char* kInverted = "      ***> Besondere Querschnittsform: KOPFSTEHENDER T-Querschnitt <***";
+    const char* kInverted =
+        "      ***> Besondere Querschnittsform: KOPFSTEHENDER T-Querschnitt <***";
     const Case cases[] = {
-        {"rectangle from the bottom left", {{0, 0.6f}, {0, 0}, {0.3f, 0}, {0.3f, 0.6f}}, 2, 0, nullptr},
+        {"rectangle from the bottom left",
+         {{0, 0.6f}, {0, 0}, {0.3f, 0}, {0.3f, 0.6f}},
+         2,
+         0,
+         nullptr},
         {"T: 6 above, 2 below",
-         {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f}, {0, 0}, {1, 0}, {1, 0.2f}, {0.65f, 0.2f}, {0.65f, 0.8f}},
-         2, 0, nullptr},
+         {{0.35f, 0.8f},
+          {0.35f, 0.2f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {1, 0.2f},
+          {0.65f, 0.2f},
+          {0.65f, 0.8f}},
+         2,
+         0,
+         nullptr},
         {"inverted T: 2 above, 6 below",
-         {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {0.35f, 0}, {0.65f, 0}, {0.65f, 0.6f}, {1, 0.6f}, {1, 0.8f}},
-         2, 1, kInverted},
+         {{0, 0.8f},
+          {0, 0.6f},
+          {0.35f, 0.6f},
+          {0.35f, 0},
+          {0.65f, 0},
+          {0.65f, 0.6f},
+          {1, 0.6f},
+          {1, 0.8f}},
+         2,
+         1,
+         kInverted},
         {"T with its web junctions below mid-height: 4 and 4",
-         {{0.35f, 0.8f}, {0.35f, 0.5f}, {0, 0.35f}, {0, 0}, {1, 0}, {1, 0.35f}, {0.65f, 0.5f}, {0.65f, 0.8f}},
-         0, 0, kNone},
+         {{0.35f, 0.8f},
+          {0.35f, 0.5f},
+          {0, 0.35f},
+          {0, 0},
+          {1, 0},
+          {1, 0.35f},
+          {0.65f, 0.5f},
+          {0.65f, 0.8f}},
+         0,
+         0,
+         kNone},
         // Corner 2 at mid-height 0.4 counts in neither group: 5 above, 2 below.
         {"a corner at mid-height",
-         {{0.35f, 0.8f}, {0.35f, 0.4f}, {0, 0.2f}, {0, 0}, {1, 0}, {1, 0.2f}, {0.65f, 0.2f}, {0.65f, 0.8f}},
-         0, 0, kNone},
+         {{0.35f, 0.8f},
+          {0.35f, 0.4f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {1, 0.2f},
+          {0.65f, 0.2f},
+          {0.65f, 0.8f}},
+         0,
+         0,
+         kNone},
         {"six corners", {{0, 1}, {0, 0}, {1, 0}, {1, 0.5f}, {0.5f, 0.5f}, {0.5f, 1}}, 0, 0, kNone},
         {"I: 6 and 6",
-         {{0, 1.0f}, {0, 0.85f}, {0.2f, 0.85f}, {0.2f, 0.15f}, {0, 0.15f}, {0, 0}, {0.6f, 0},
-          {0.6f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 1.0f}},
-         2, 0, nullptr},
+         {{0, 1.0f},
+          {0, 0.85f},
+          {0.2f, 0.85f},
+          {0.2f, 0.15f},
+          {0, 0.15f},
+          {0, 0},
+          {0.6f, 0},
+          {0.6f, 0.15f},
+          {0.4f, 0.15f},
+          {0.4f, 0.85f},
+          {0.6f, 0.85f},
+          {0.6f, 1.0f}},
+         2,
+         0,
+         nullptr},
     };
     for (const Case& c : cases) {
         Outline o(c.outline);
@@ -92,7 +145,8 @@ TEST(Pruef1, QuadrilateralTurnedToStartAtTheBottomLeft) {
         EXPECT_EQ(o.ZB(i), z[i - 1]) << i;
     }
     EXPECT_EQ(s.einaus.KSU, 10 + 21);
-    EXPECT_TRUE(contains(o.h.screen_lines(), "      ---> DIE ECKPUNKTE WERDEN ENTSPRECHEND UMSORTIERT."));
+    EXPECT_TRUE(
+        contains(o.h.screen_lines(), "      ---> DIE ECKPUNKTE WERDEN ENTSPRECHEND UMSORTIERT."));
     const auto lines = o.h.result_lines();
     ASSERT_EQ(lines.size(), 21u);
     EXPECT_EQ(lines[2], "      ***> DIE REIHENFOLGE DER ECKPUNKTE DES BETONQUERSCHNITTS    <***");

@@ -60,11 +60,12 @@ void near_rel(float actual, double expected, double rel, const char* what) {
 }
 
 const std::initializer_list<Corner> kRect = {{0, 0.6f}, {0, 0}, {0.3f, 0}, {0.3f, 0.6f}};
-const std::initializer_list<Corner> kT = {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f}, {0, 0},
-                                          {1, 0},        {1, 0.2f},     {0.65f, 0.2f}, {0.65f, 0.8f}};
+const std::initializer_list<Corner> kT = {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f},
+                                          {0, 0},        {1, 0},        {1, 0.2f},
+                                          {0.65f, 0.2f}, {0.65f, 0.8f}};
 const std::initializer_list<Corner> kI = {
-    {0, 1.0f},    {0, 0.85f},   {0.2f, 0.85f}, {0.2f, 0.15f}, {0, 0.15f},    {0, 0},
-    {0.6f, 0},    {0.6f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 1.0f}};
+    {0, 1.0f}, {0, 0.85f},    {0.2f, 0.85f}, {0.2f, 0.15f}, {0, 0.15f},    {0, 0},
+    {0.6f, 0}, {0.6f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 1.0f}};
 
 }  // namespace
 
@@ -138,15 +139,35 @@ TEST(TorsionResistance, FlangedBodiesCutAtFixedCorners) {
         {"T", kT, 0, {{k10x02, 0.5f, 0.1f, 6}, {k03x06, 0.5f, 0.5f, 4}, {0, 0, 0, 0}}},
         // Inverted T: web corners 3-6, bottom flange corners 1, 2, 3, 6, 7, 8.
         {"inverted T",
-         {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {0.35f, 0}, {0.65f, 0}, {0.65f, 0.6f}, {1, 0.6f}, {1, 0.8f}},
+         {{0, 0.8f},
+          {0, 0.6f},
+          {0.35f, 0.6f},
+          {0.35f, 0},
+          {0.65f, 0},
+          {0.65f, 0.6f},
+          {1, 0.6f},
+          {1, 0.8f}},
          1,
          {{0, 0, 0, 0}, {k03x06, 0.5f, 0.3f, 4}, {k10x02, 0.5f, 0.7f, 6}}},
-        {"I", kI, 0, {{k06x015, 0.3f, 0.075f, 6}, {k07x02, 0.3f, 0.5f, 4}, {k06x015, 0.3f, 0.925f, 6}}},
+        {"I",
+         kI,
+         0,
+         {{k06x015, 0.3f, 0.075f, 6}, {k07x02, 0.3f, 0.5f, 4}, {k06x015, 0.3f, 0.925f, 6}}},
         // The bottom flange rises 15 mm to the web: its equivalent rectangle has the
         // flange's area 0.096 over its width 0.6, at the polygon's centroid.
         {"I with a flat haunch",
-         {{0, 1.0f}, {0, 0.85f}, {0.2f, 0.835f}, {0.2f, 0.15f}, {0, 0.15f}, {0, 0}, {0.6f, 0},
-          {0.6f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.835f}, {0.6f, 0.85f}, {0.6f, 1.0f}},
+         {{0, 1.0f},
+          {0, 0.85f},
+          {0.2f, 0.835f},
+          {0.2f, 0.15f},
+          {0, 0.15f},
+          {0, 0},
+          {0.6f, 0},
+          {0.6f, 0.15f},
+          {0.4f, 0.15f},
+          {0.4f, 0.835f},
+          {0.6f, 0.85f},
+          {0.6f, 1.0f}},
          0,
          {{k06x015, 0.3f, 0.075f, 6}, {k0685x02, 0.3f, 0.4925f, 4}, {k06x016, 0.3f, 0.919922f, 6}}},
     };
@@ -175,8 +196,18 @@ TEST(TorsionResistance, FlangedBodiesCutAtFixedCorners) {
 
 TEST(TorsionResistance, HaunchedBottomFlangeGoesToTheSolver) {
     // A 25 mm haunch in a flange 0.5 m wide: 25 mm > 20 mm and 0.5/0.025 = 20 <= 30.
-    Body b({{0, 1.0f}, {0, 0.85f}, {0.15f, 0.825f}, {0.15f, 0.15f}, {0, 0.15f}, {0, 0},
-            {0.5f, 0}, {0.5f, 0.15f}, {0.35f, 0.15f}, {0.35f, 0.825f}, {0.5f, 0.85f}, {0.5f, 1.0f}});
+    Body b({{0, 1.0f},
+            {0, 0.85f},
+            {0.15f, 0.825f},
+            {0.15f, 0.15f},
+            {0, 0.15f},
+            {0, 0},
+            {0.5f, 0},
+            {0.5f, 0.15f},
+            {0.35f, 0.15f},
+            {0.35f, 0.825f},
+            {0.5f, 0.85f},
+            {0.5f, 1.0f}});
     b.uncracked();
     AnalysisState& s = b.h.s();
     EXPECT_NE(s.towe.TWS(3), 0.0f);
@@ -204,8 +235,10 @@ TEST(TorsionResistance, NineOrElevenCornersFail) {
         const auto lines = h.result_lines();
         ASSERT_GT(lines.size(), 1u);
         EXPECT_EQ(lines[0], "\f");
-        EXPECT_TRUE(contains(lines, "           BERECHNUNG DER TORSIONSWERTE DES GESAMTQUERSCHNITTS"));
-        EXPECT_TRUE(contains(lines, "                ** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
+        EXPECT_TRUE(
+            contains(lines, "           BERECHNUNG DER TORSIONSWERTE DES GESAMTQUERSCHNITTS"));
+        EXPECT_TRUE(
+            contains(lines, "                ** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
         EXPECT_TRUE(contains(h.screen_lines(), "      ***** Abbruch in UP TORWID_1 *****"));
     }
 }
@@ -217,8 +250,8 @@ TEST(TorsionResistance, AcceptanceOfTwoEstimates) {
     };
     // The bound as TORWID_1 forms it: DIFZ, plus 2 when FAKZ >= 10000.
     const Case cases[] = {
-        {1000, 10, 1.0105f, true},     {1000, 10, 1.0115f, false},  {1000, 10, 0.9895f, true},
-        {10000, 10, 1.00125f, true},   {10000, 10, 1.00135f, false},
+        {1000, 10, 1.0105f, true},   {1000, 10, 1.0115f, false},   {1000, 10, 0.9895f, true},
+        {10000, 10, 1.00125f, true}, {10000, 10, 1.00135f, false},
     };
     for (const Case& c : cases) {
         const float bound = c.DIFZ + (c.FAKZ >= 10000 ? 2.0f : 0.0f);

@@ -54,8 +54,9 @@ struct Cage {
 };
 
 const std::initializer_list<Corner> kRect = {{0, 0.5f}, {0, 0}, {0.3f, 0}, {0.3f, 0.5f}};
-const std::initializer_list<Corner> kT = {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f}, {0, 0},
-                                          {1, 0},        {1, 0.2f},     {0.65f, 0.2f}, {0.65f, 0.8f}};
+const std::initializer_list<Corner> kT = {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f},
+                                          {0, 0},        {1, 0},        {1, 0.2f},
+                                          {0.65f, 0.2f}, {0.65f, 0.8f}};
 
 }  // namespace
 
@@ -70,7 +71,8 @@ TEST(CageGeometry, RectangleCore) {
     near_rel(a.BR(1), 0.3, 1e-6, "BR");
     near_rel(a.HH(1), 0.5, 1e-5, "HH");
     near_rel(a.TEF(1), 0.096, 1e-5, "TEF");
-    const float core[4][2] = {{0.252f, 0.048f}, {0.252f, 0.452f}, {0.048f, 0.452f}, {0.048f, 0.048f}};
+    const float core[4][2] = {
+        {0.252f, 0.048f}, {0.252f, 0.452f}, {0.048f, 0.452f}, {0.048f, 0.048f}};
     for (int i = 1; i <= 4; ++i) {
         EXPECT_NEAR(c.XD(i), core[i - 1][0], 1e-6f);
         EXPECT_NEAR(c.YD(i), core[i - 1][1], 1e-6f);
@@ -107,7 +109,13 @@ TEST(CageGeometry, FlangedSectionsAndTheirPlotCounts) {
     // Haunch slope 0.05/0.35: B = c / cos = 0.0484873, DB = 0.00685714,
     // C = (B - c)/tan = 0.00341103.
     {
-        Cage c({{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.15f}, {0, 0}, {1, 0}, {1, 0.15f}, {0.65f, 0.2f},
+        Cage c({{0.35f, 0.8f},
+                {0.35f, 0.2f},
+                {0, 0.15f},
+                {0, 0},
+                {1, 0},
+                {1, 0.15f},
+                {0.65f, 0.2f},
                 {0.65f, 0.8f}});
         c.geometry();
         const rec::ALDI& a = c.h.s().aldi;
@@ -126,8 +134,18 @@ TEST(CageGeometry, FlangedSectionsAndTheirPlotCounts) {
     }
     // I section with haunches on both flanges: 6 + 6 + 5 points.
     {
-        Cage c({{0, 1.0f}, {0, 0.85f}, {0.2f, 0.8f}, {0.2f, 0.2f}, {0, 0.15f}, {0, 0},
-                {0.6f, 0}, {0.6f, 0.15f}, {0.4f, 0.2f}, {0.4f, 0.8f}, {0.6f, 0.85f}, {0.6f, 1.0f}});
+        Cage c({{0, 1.0f},
+                {0, 0.85f},
+                {0.2f, 0.8f},
+                {0.2f, 0.2f},
+                {0, 0.15f},
+                {0, 0},
+                {0.6f, 0},
+                {0.6f, 0.15f},
+                {0.4f, 0.2f},
+                {0.4f, 0.8f},
+                {0.6f, 0.85f},
+                {0.6f, 1.0f}});
         c.geometry();
         EXPECT_EQ(c.h.s().aldi.XPL(20), 17.0f);
         EXPECT_EQ(c.h.s().aldi.XUG(7), 6.0f);
@@ -145,8 +163,9 @@ TEST(CageGeometry, OtherCornerCountsDrawNoCage) {
         EXPECT_EQ(s.aldi.XPL(20), 0.0f);
         EXPECT_EQ(s.aldi.AK(1), 0.5f);
         EXPECT_NEAR(s.aldi.TEH(2), 0.048f, 1e-6f);
-        EXPECT_TRUE(contains(c.h.screen_lines(),
-                             " ***> Bewehrungskorb für Torsion kann nicht dargestellt werden! <***"));
+        EXPECT_TRUE(
+            contains(c.h.screen_lines(),
+                     " ***> Bewehrungskorb für Torsion kann nicht dargestellt werden! <***"));
     }
 }
 
@@ -173,7 +192,8 @@ TEST(CageStiffness, ThreeModelsAndTheSmallestTotal) {
     EXPECT_TRUE(contains(lines, "Verhältnis n=Es/Ec = 6.67"));
     EXPECT_TRUE(contains(lines, "        Längs:d=16.;a=20.3    Längs:d=16.;a= 0.0"));
     EXPECT_TRUE(contains(lines, "        Bügel:d=10.;a=15.0    Bügel:d=10.;a=15.0"));
-    EXPECT_TRUE(contains(lines, "        wird der kleinste Wert GID = 1.39838E+03 [kNm^2] verwendet."));
+    EXPECT_TRUE(
+        contains(lines, "        wird der kleinste Wert GID = 1.39838E+03 [kNm^2] verwendet."));
     EXPECT_EQ(s.einaus.KSU, 32);
 }
 
@@ -209,9 +229,20 @@ TEST(CageStiffness, TSectionAndPartsWithoutCage) {
         // No stirrups in the web: the flange alone.
         {kT, 0.0f, "STEG", 0, 0, 0, 908.981},
         // A flange 0.08 deep has an inverted core (AK < 0): the web alone.
-        {{{0.35f, 0.68f}, {0.35f, 0.08f}, {0, 0.08f}, {0, 0}, {1, 0}, {1, 0.08f}, {0.65f, 0.08f},
+        {{{0.35f, 0.68f},
+          {0.35f, 0.08f},
+          {0, 0.08f},
+          {0, 0},
+          {1, 0},
+          {1, 0.08f},
+          {0.65f, 0.08f},
           {0.65f, 0.68f}},
-         0.15f, "OBERGURT", 2280.61, 2062.02, 2240.11, 2062.02},
+         0.15f,
+         "OBERGURT",
+         2280.61,
+         2062.02,
+         2240.11,
+         2062.02},
     };
     for (const Case& k : cases) {
         Cage c(k.outline);
@@ -223,12 +254,15 @@ TEST(CageStiffness, TSectionAndPartsWithoutCage) {
         EXPECT_TRUE(std::isfinite(s.aldi.GTC(1)) && std::isfinite(s.aldi.GTC(2)));
         const auto lines = c.h.screen_lines();
         if (k.GITC > 0) {
-            EXPECT_TRUE(contains(lines, "Summe der Einzelsteifigkeiten GID =" +
-                                            fields::line("(1P,E12.5)", {static_cast<float>(k.GITC)})));
-            EXPECT_TRUE(contains(lines, "Summe der Einzelsteifigkeiten GID =" +
-                                            fields::line("(1P,E12.5)", {static_cast<float>(k.GITL1)})));
-            EXPECT_TRUE(contains(lines, "Summe der Einzelsteifigkeiten GID =" +
-                                            fields::line("(1P,E12.5)", {static_cast<float>(k.GITL2)})));
+            EXPECT_TRUE(
+                contains(lines, "Summe der Einzelsteifigkeiten GID =" +
+                                    fields::line("(1P,E12.5)", {static_cast<float>(k.GITC)})));
+            EXPECT_TRUE(
+                contains(lines, "Summe der Einzelsteifigkeiten GID =" +
+                                    fields::line("(1P,E12.5)", {static_cast<float>(k.GITL1)})));
+            EXPECT_TRUE(
+                contains(lines, "Summe der Einzelsteifigkeiten GID =" +
+                                    fields::line("(1P,E12.5)", {static_cast<float>(k.GITL2)})));
         }
         if (k.note) {
             EXPECT_TRUE(contains(lines, std::string("      ***> Bewehrungskorb im ") + k.note +
@@ -239,8 +273,14 @@ TEST(CageStiffness, TSectionAndPartsWithoutCage) {
         // Part 3 of a T is reported with zeros.
         EXPECT_TRUE(contains(lines, "GID3 = 0.00000E+00"));
     }
-    Cage thin({{0.35f, 0.68f}, {0.35f, 0.08f}, {0, 0.08f}, {0, 0}, {1, 0}, {1, 0.08f},
-               {0.65f, 0.08f}, {0.65f, 0.68f}});
+    Cage thin({{0.35f, 0.68f},
+               {0.35f, 0.08f},
+               {0, 0.08f},
+               {0, 0},
+               {1, 0},
+               {1, 0.08f},
+               {0.65f, 0.08f},
+               {0.65f, 0.68f}});
     thin.geometry();
     near_rel(thin.h.s().aldi.AK(1), -0.014464, 1e-4, "inverted core");
     near_rel(thin.h.s().aldi.AK(2), 0.119136, 1e-5, "AK(2)");
@@ -269,6 +309,7 @@ TEST(CageStiffness, ReportLevelAndPaging) {
         const auto lines = c.h.result_lines();
         ASSERT_GT(lines.size(), 3u);
         EXPECT_EQ(lines[0], "\f");
-        EXPECT_TRUE(contains(lines, "TORSIONSSTEIFIGKEIT DES BEWEHRUNGSKORBES AUS BÜGELN UND LÄNGSEISEN"));
+        EXPECT_TRUE(
+            contains(lines, "TORSIONSSTEIFIGKEIT DES BEWEHRUNGSKORBES AUS BÜGELN UND LÄNGSEISEN"));
     }
 }

@@ -1,17 +1,16 @@
 // The torsion driver: stiffness blocks of the uncracked and the cracked pass,
 // prestress term, cage sums, and the edge strains of the parts.
-#include "analysis/torsion/torsion_driver.hpp"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "analysis/torsion/result_tables.hpp"
+#include "analysis/torsion/torsion_driver.hpp"
 #include "torsion_harness.hpp"
 
 using torsion_test::contains;
-using torsion_test::count_containing;
 using torsion_test::Corner;
+using torsion_test::count_containing;
 using torsion_test::Harness;
 
 namespace {
@@ -127,7 +126,13 @@ TEST(TorsionDriver, UncrackedPassOfARectangle) {
 }
 
 TEST(TorsionDriver, UncrackedTSectionInMN) {
-    Driver d({{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f}, {0, 0}, {1, 0}, {1, 0.2f}, {0.65f, 0.2f},
+    Driver d({{0.35f, 0.8f},
+              {0.35f, 0.2f},
+              {0, 0.2f},
+              {0, 0},
+              {1, 0},
+              {1, 0.2f},
+              {0.65f, 0.2f},
               {0.65f, 0.8f}});
     AnalysisState& s = d.h.s();
     s.einh.KEH = 1;
@@ -178,19 +183,25 @@ TEST(TorsionDriver, CrackedPassWithCage) {
     // Tangent block in the system of the arguments, secant block in that of BIEG.
     int tangent = -1, secant = -1;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].find("MIT TANGENTENMODULN") != std::string::npos) tangent = static_cast<int>(i);
+        if (lines[i].find("MIT TANGENTENMODULN") != std::string::npos)
+            tangent = static_cast<int>(i);
         if (lines[i].find("MIT SEKANTENMODULN") != std::string::npos) secant = static_cast<int>(i);
     }
     ASSERT_GE(tangent, 0);
     ASSERT_GT(secant, tangent);
-    EXPECT_EQ(lines[static_cast<std::size_t>(tangent + 6)], "                      zM =    0.25000          0.00000");
-    EXPECT_EQ(lines[static_cast<std::size_t>(secant + 6)], "                      zM =    0.25000          0.05000");
-    EXPECT_TRUE(contains(lines, "        RO1  =  -1.000E-03    RO2  =   0.000E+00    RO3  =   0.000E+00"));
+    EXPECT_EQ(lines[static_cast<std::size_t>(tangent + 6)],
+              "                      zM =    0.25000          0.00000");
+    EXPECT_EQ(lines[static_cast<std::size_t>(secant + 6)],
+              "                      zM =    0.25000          0.05000");
+    EXPECT_TRUE(
+        contains(lines, "        RO1  =  -1.000E-03    RO2  =   0.000E+00    RO3  =   0.000E+00"));
     EXPECT_TRUE(contains(lines, "        RU1  =  -5.000E-04"));
     EXPECT_TRUE(contains(lines, "wird der kleinste Wert GID =" + e12_5(1398.38f)));
     // Concrete plus cage.
-    EXPECT_TRUE(contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(21053.6f) + " [kNm^2]"));
-    EXPECT_TRUE(contains(lines, " - Beton mit Sekantenmodul : GID = " + e12_5(27654.2f) + " [kNm^2]"));
+    EXPECT_TRUE(
+        contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(21053.6f) + " [kNm^2]"));
+    EXPECT_TRUE(
+        contains(lines, " - Beton mit Sekantenmodul : GID = " + e12_5(27654.2f) + " [kNm^2]"));
     for (int i = 1; i <= 4; ++i) {
         EXPECT_EQ(d.XD(i), d.XB(i));
         EXPECT_EQ(d.YD(i), d.YB(i));
@@ -265,7 +276,9 @@ TEST(TorsionDriver, CrackedBodyWithoutPartsLeavesTheCageAlone) {
     const auto yd = z.YD;
     EXPECT_NO_THROW(z.call(0, 0, 0, 0, 0.15f, 0.25f, 0.0f));
     lines = z.h.screen_lines();
-    EXPECT_TRUE(contains(lines, "      ***> TORSION NICHT BERECHNET: BETONDRUCKKÖRPER MIT 16 ECKPUNKTEN, VORGESEHEN 15 <***"));
+    EXPECT_TRUE(contains(lines,
+                         "      ***> TORSION NICHT BERECHNET: BETONDRUCKKÖRPER MIT 16 ECKPUNKTEN, "
+                         "VORGESEHEN 15 <***"));
     EXPECT_EQ(t.aldi.XPL(20), 5.0f);
     EXPECT_TRUE(contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(1398.38f)));
     for (int i = 1; i <= 16; ++i) {
@@ -286,7 +299,15 @@ TEST(PartStrains, EdgeStrainsByShapeAndSide) {
     const float RD = -0.003f, RZM = 0.002f;
     const Case cases[] = {
         {"uniform", 12, 0, 1, 0.0f, 1, {1, 2, 3}, {4, 5, 6}, {RD, RD, RD, RD, RD, RD}},
-        {"rectangle, LUMK -1: not turned", 4, 0, -1, 1, 1, {1, 2, 3}, {4, 5, 6}, {RD, RZM, 0, 0, 0, 0}},
+        {"rectangle, LUMK -1: not turned",
+         4,
+         0,
+         -1,
+         1,
+         1,
+         {1, 2, 3},
+         {4, 5, 6},
+         {RD, RZM, 0, 0, 0, 0}},
         {"rectangle, LUMK 1: turned", 4, 0, 1, 1, 1, {1, 2, 3}, {4, 5, 6}, {RZM, RD, 0, 0, 0, 0}},
         {"I, LUMK -1: turned", 12, 0, -1, 1, 1, {0, 2, 3}, {4, 5, 6}, {4, 0, 5, 2, 6, 3}},
         {"I not turned, zero RU3", 12, 0, 0, 1, 1, {1, 2, 3}, {4, 5, 0}, {1, 4, 2, 5, 3, RZM}},
