@@ -9,3 +9,7 @@
 // lies on the lower side of the section. NDKOR is always 0. KOMPLETT is set to 1
 // when flange and web of a compact body can be computed as one unit.
 void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT);
+
+// Shares of the small flange relative to the web (VTWS) and to the opposite
+// flange (VTWG) from the part values in TOST and TOWE.
+void ratio_step(AnalysisState& s, int LUMK);

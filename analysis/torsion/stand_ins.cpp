@@ -1,12 +1,8 @@
 // Placeholders, each with its final name and arguments, until the routine is
-// built: the by-parts torsion of the cracked body finds no part with a
-// resistance, the shear centre of the section is that of part 1, and the result
+// built: the shear centre of the section is that of part 1, and the result
 // tables write nothing.
-#include "analysis/torsion/by_parts.hpp"
 #include "analysis/torsion/result_tables.hpp"
 #include "analysis/torsion/shear_centre.hpp"
-
-void TORWID_2(AnalysisState&, int, int, float, int&) {}
 
 void SCHUB_MP(AnalysisState& s, int) {
     s.tost.XM = s.towe.XMM(1);

@@ -245,20 +245,40 @@ TEST(TorsionDriver, CrackedPassWithPrestress) {
 }
 
 TEST(TorsionDriver, CrackedBodyWithoutPartsLeavesTheCageAlone) {
-    Driver d(kRect);
+    // A T compressed at the bottom on three corners of its web: no part can be
+    // formed, so only the cage counts (TST of the T's cage 3369.37).
+    Driver d({{0.35f, 0.8f},
+              {0.35f, 0.2f},
+              {0, 0.2f},
+              {0, 0},
+              {1, 0},
+              {1, 0.2f},
+              {0.65f, 0.2f},
+              {0.65f, 0.8f}});
     AnalysisState& s = d.h.s();
     d.cage();
-    compressed_state(d);
-    s.verf.RZM = 0.0004f;  // tension at the bottom edge: the body goes by parts
+    s.verf.AE = 0.001f;
+    s.verf.DY = 0.65f;
+    s.verf.RD = -0.00015f;
+    s.verf.RZM = 0.0006f;
+    s.dims.ND = 3;
+    const float zone[3][2] = {{0.35f, 0.8f}, {0.35f, 0.7f}, {0.45f, 0.8f}};
+    for (int i = 1; i <= 3; ++i) {
+        d.XD(i) = zone[i - 1][0];
+        d.YD(i) = zone[i - 1][1];
+        s.aldi.YBD(i) = zone[i - 1][1];
+    }
     s.aldi.XMPL = 7.0f;
     s.aldi.YMPL = 8.0f;
-    d.call(0, 0, 0, 0, 0.15f, 0.25f, 0.0f);
+    d.call(0, 0, 1, 0, 0.5f, 0.3f, 0.0f);
     auto lines = d.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_FALSE(contains(lines, "MODULN"));
-    EXPECT_TRUE(contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(1398.38f)));
-    EXPECT_TRUE(contains(lines, " - Beton mit Sekantenmodul : GID = " + e12_5(1398.38f)));
+    EXPECT_TRUE(contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(3369.37f)));
+    EXPECT_TRUE(contains(lines, " - Beton mit Sekantenmodul : GID = " + e12_5(3369.37f)));
     EXPECT_EQ(s.aldi.XMPL, 7.0f);
     EXPECT_EQ(s.aldi.YMPL, 8.0f);
+    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
 
     // A compressed zone of 16 corners does not fit the torsion records.
     Driver z(kRect);
