@@ -31,89 +31,89 @@ constexpr long kMaxStepsPerCall = 1000000;
 constexpr int kMaxStepBack = 1000;
 
 enum class St {
-    AngleHead,      // F.10, F.11: progress line, turn the section
-    ForceStart,     // F.12, F.13
-    Step,           // F.14
-    Converge,       // F.15, F.16
-    Continue,       // F.17
-    Choose,         // F.18.1, F.18.2
-    ByStrain,       // F.18.3
-    ConcreteStep,   // F.18.4
-    SteelStep,      // F.18.5
-    LimitSwitch,    // F.18.6
-    NextStep,       // F.18.7
-    EnterUniform,   // F.19.1
-    LeaveUniform,   // F.19.3
-    UniformKeeps,   // F.20
-    Repetition,     // F.20.4
-    Reversal,       // F.21
-    SaveReversal,   // F.21.3
-    TurnHalf,       // F.21.4
-    DeformAccept,   // F.22
-    Accept,         // accepted force iteration: moments of the plane
-    AngleEval,      // A.1 to A.4
-    AngleDecide,    // A.5, A.6
-    SignChange,     // A.7
-    SameSign,       // A.8
-    Step2Deg,       // A.8.3
-    StepFine,       // A.8.4
-    Step04,         // A.8.5
-    StepChosen,     // A.8.6
-    StepCoarse,     // A.8.7
-    StepTwo,        // A.8.8
-    UpdateAgainst,  // A.9.1
-    UpdateBack,     // A.9.2
-    UpdateDone,     // A.9.3 to A.9.6
-    PhaseEnd,       // A.10 -> D.1.3
-    Bookkeep,       // D.1.4, D.1.5
-    PhaseDispatch,  // D.2
-    EndUltimate,    // D.3
-    HandOver,       // D.11
-    AcceptSearch,   // D.6
-    MomentCheck,    // M.2: moment check of the deformation phase
-    MomentPlane,    // M.1
-    Tracking,       // M.3, M.4
-    SendOn,         // M.4.1
-    AnotherStep,    // M.4.2
-    NoReference,    // M.5
-    ReferenceFound, // M.5.1
-    SearchTMY,      // M.5.2
-    BestAngle,      // M.6
-    RecomputeBest,  // M.6.2
-    BestRecomputed, // M.7
-    StoreBest,      // M.7.1
-    DeformDecide,   // M.8
-    DeformStep,     // M.9
-    AgainstRef,     // M.10
-    QuarterTurn,    // M.11
-    SmallAngle,     // M.12
-    StepChecks,     // Z.1
-    BestBookkeep,   // Z.5
-    BestReturn,     // Z.6
-    Turned1,        // D.1.1
-    Turned2,        // D.1.2
-    Bookkeep14,     // D.1.4
-    EndLimit,       // D.4
-    FirstState,     // D.5
-    EndTest,        // D.5.6
-    End5,           // D.5.7
-    Stagnation,     // D.6.6
-    StagReset,      // D.6.7
-    SearchNext,     // D.6.8
-    Controller,     // D.7.1
-    Equalise,       // D.7.2
-    CallPlain,      // D.7.3, plain call
-    CallFormA,      // D.7.3, form A
-    Restart,        // D.8
-    AboveLimit,     // D.9
-    AbortD,         // D.10.5
-    Ladder,         // back to the angle step ladder
-    AngleFailure,   // A, failure: smallest step exhausted
-    GiveUpForce,    // F, failure: force iteration abandoned
-    SteelRange,     // F, failure: steel strain out of range
-    NewLimits,      // D.10.2
-    CentricC,       // D.10.1
-    Finish,         // the final compressed zone
+    AngleHead,       // F.10, F.11: progress line, turn the section
+    ForceStart,      // F.12, F.13
+    Step,            // F.14
+    Converge,        // F.15, F.16
+    Continue,        // F.17
+    Choose,          // F.18.1, F.18.2
+    ByStrain,        // F.18.3
+    ConcreteStep,    // F.18.4
+    SteelStep,       // F.18.5
+    LimitSwitch,     // F.18.6
+    NextStep,        // F.18.7
+    EnterUniform,    // F.19.1
+    LeaveUniform,    // F.19.3
+    UniformKeeps,    // F.20
+    Repetition,      // F.20.4
+    Reversal,        // F.21
+    SaveReversal,    // F.21.3
+    TurnHalf,        // F.21.4
+    DeformAccept,    // F.22
+    Accept,          // accepted force iteration: moments of the plane
+    AngleEval,       // A.1 to A.4
+    AngleDecide,     // A.5, A.6
+    SignChange,      // A.7
+    SameSign,        // A.8
+    Step2Deg,        // A.8.3
+    StepFine,        // A.8.4
+    Step04,          // A.8.5
+    StepChosen,      // A.8.6
+    StepCoarse,      // A.8.7
+    StepTwo,         // A.8.8
+    UpdateAgainst,   // A.9.1
+    UpdateBack,      // A.9.2
+    UpdateDone,      // A.9.3 to A.9.6
+    PhaseEnd,        // A.10 -> D.1.3
+    Bookkeep,        // D.1.4, D.1.5
+    PhaseDispatch,   // D.2
+    EndUltimate,     // D.3
+    HandOver,        // D.11
+    AcceptSearch,    // D.6
+    MomentCheck,     // M.2: moment check of the deformation phase
+    MomentPlane,     // M.1
+    Tracking,        // M.3, M.4
+    SendOn,          // M.4.1
+    AnotherStep,     // M.4.2
+    NoReference,     // M.5
+    ReferenceFound,  // M.5.1
+    SearchTMY,       // M.5.2
+    BestAngle,       // M.6
+    RecomputeBest,   // M.6.2
+    BestRecomputed,  // M.7
+    StoreBest,       // M.7.1
+    DeformDecide,    // M.8
+    DeformStep,      // M.9
+    AgainstRef,      // M.10
+    QuarterTurn,     // M.11
+    SmallAngle,      // M.12
+    StepChecks,      // Z.1
+    BestBookkeep,    // Z.5
+    BestReturn,      // Z.6
+    Turned1,         // D.1.1
+    Turned2,         // D.1.2
+    Bookkeep14,      // D.1.4
+    EndLimit,        // D.4
+    FirstState,      // D.5
+    EndTest,         // D.5.6
+    End5,            // D.5.7
+    Stagnation,      // D.6.6
+    StagReset,       // D.6.7
+    SearchNext,      // D.6.8
+    Controller,      // D.7.1
+    Equalise,        // D.7.2
+    CallPlain,       // D.7.3, plain call
+    CallFormA,       // D.7.3, form A
+    Restart,         // D.8
+    AboveLimit,      // D.9
+    AbortD,          // D.10.5
+    Ladder,          // back to the angle step ladder
+    AngleFailure,    // A, failure: smallest step exhausted
+    GiveUpForce,     // F, failure: force iteration abandoned
+    SteelRange,      // F, failure: steel strain out of range
+    NewLimits,       // D.10.2
+    CentricC,        // D.10.1
+    Finish,          // the final compressed zone
     Return,
 };
 
@@ -199,43 +199,80 @@ const char* name_of(St st) {
             return "D.6";
         case St::MomentCheck:
             return "M.2";
-        case St::MomentPlane: return "M.1";
-        case St::Tracking: return "M.4";
-        case St::SendOn: return "M.4.1";
-        case St::AnotherStep: return "M.4.2";
-        case St::NoReference: return "M.5";
-        case St::ReferenceFound: return "M.5.1";
-        case St::SearchTMY: return "M.5.2";
-        case St::BestAngle: return "M.6";
-        case St::RecomputeBest: return "M.6.2";
-        case St::BestRecomputed: return "M.7";
-        case St::StoreBest: return "M.7.1";
-        case St::DeformDecide: return "M.8";
-        case St::DeformStep: return "M.9";
-        case St::AgainstRef: return "M.10";
-        case St::QuarterTurn: return "M.11";
-        case St::SmallAngle: return "M.12";
-        case St::StepChecks: return "Z.1";
-        case St::BestBookkeep: return "Z.5";
-        case St::BestReturn: return "Z.6";
-        case St::Turned1: return "D.1.1";
-        case St::Turned2: return "D.1.2";
-        case St::Bookkeep14: return "D.1.4";
-        case St::EndLimit: return "D.4";
-        case St::FirstState: return "D.5";
-        case St::EndTest: return "D.5.6";
-        case St::End5: return "D.5.7";
-        case St::Stagnation: return "D.6.6";
-        case St::StagReset: return "D.6.7";
-        case St::SearchNext: return "D.6.8";
-        case St::Controller: return "D.7.1";
-        case St::Equalise: return "D.7.2";
-        case St::CallPlain: return "D.7.3";
-        case St::CallFormA: return "D.7.3A";
-        case St::Restart: return "D.8";
-        case St::AboveLimit: return "D.9";
-        case St::AbortD: return "D.10.5";
-        case St::Ladder: return "A.ladder";
+        case St::MomentPlane:
+            return "M.1";
+        case St::Tracking:
+            return "M.4";
+        case St::SendOn:
+            return "M.4.1";
+        case St::AnotherStep:
+            return "M.4.2";
+        case St::NoReference:
+            return "M.5";
+        case St::ReferenceFound:
+            return "M.5.1";
+        case St::SearchTMY:
+            return "M.5.2";
+        case St::BestAngle:
+            return "M.6";
+        case St::RecomputeBest:
+            return "M.6.2";
+        case St::BestRecomputed:
+            return "M.7";
+        case St::StoreBest:
+            return "M.7.1";
+        case St::DeformDecide:
+            return "M.8";
+        case St::DeformStep:
+            return "M.9";
+        case St::AgainstRef:
+            return "M.10";
+        case St::QuarterTurn:
+            return "M.11";
+        case St::SmallAngle:
+            return "M.12";
+        case St::StepChecks:
+            return "Z.1";
+        case St::BestBookkeep:
+            return "Z.5";
+        case St::BestReturn:
+            return "Z.6";
+        case St::Turned1:
+            return "D.1.1";
+        case St::Turned2:
+            return "D.1.2";
+        case St::Bookkeep14:
+            return "D.1.4";
+        case St::EndLimit:
+            return "D.4";
+        case St::FirstState:
+            return "D.5";
+        case St::EndTest:
+            return "D.5.6";
+        case St::End5:
+            return "D.5.7";
+        case St::Stagnation:
+            return "D.6.6";
+        case St::StagReset:
+            return "D.6.7";
+        case St::SearchNext:
+            return "D.6.8";
+        case St::Controller:
+            return "D.7.1";
+        case St::Equalise:
+            return "D.7.2";
+        case St::CallPlain:
+            return "D.7.3";
+        case St::CallFormA:
+            return "D.7.3A";
+        case St::Restart:
+            return "D.8";
+        case St::AboveLimit:
+            return "D.9";
+        case St::AbortD:
+            return "D.10.5";
+        case St::Ladder:
+            return "A.ladder";
         case St::AngleFailure:
             return "A.fail";
         case St::GiveUpForce:
@@ -1426,8 +1463,8 @@ St Equilibrium::end_limit() {
             }
             if (vf.TM < RM) return St::Return;
         } else if (m_.ITS != 0) {
-            s.units.write(s.einaus.NDA,
-                          std::vector<std::string>{"           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
+            s.units.write(s.einaus.NDA, std::vector<std::string>{
+                                            "           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
         }
     }
     if (static_cast<float>(nint(FAKD * std::fabs(RM / g.GRENZM - 1.0f))) <= DDD) return St::End5;
@@ -1497,7 +1534,7 @@ St Equilibrium::accept_search() {
     const float RM = vf.RM;
     auto by_change = [&]() {
         return itrunc(1000.0f * std::fabs(h_.TMV - vf.TM) / FKR) <= 10 ? St::Stagnation
-                                                                        : St::StagReset;
+                                                                       : St::StagReset;
     };
     if (h_.TMA == 0.0f) {
         // The target is zero moment.
@@ -1527,20 +1564,17 @@ St Equilibrium::accept_search() {
     }
     r.DIF = vf.TM - RM;
     const auto X = static_cast<float>(rel_moment(r.DIF));
-    St next = St::SearchNext;
     if (LUMK_ <= 0 && vf.BETA != 0.0f && std::fabs(vf.ALFA / vf.BETA - 1.0f) > 1.0e-4f &&
         s.last.RMX != 0.0f && Q(vf.BETA) <= 27) {
         if (X <= 2.0f * DDD) return St::EndTest;
-        if (X <= 3.0f * DDD) next = St::SearchNext;  // continue (6.5)
-        else return St::SearchNext;                  // 6.8 directly
+        if (X > 3.0f * DDD) return St::SearchNext;  // 6.8; otherwise continue (6.5)
     } else if (LUMK_ <= 0) {
         // 6.3
-        if (X <= DDD ||
-            (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f && X <= 2.0f * DDD) ||
+        if (X <= DDD || (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f && X <= 2.0f * DDD) ||
             (s.dims.NV > 0 && itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15))
             return St::EndTest;
         if (r.IFAKGR < 3 || r.DIF * r.DAFGRM >= 0.0f) {
-            next = St::SearchNext;
+            // continue (6.5)
         } else if (LRTM != 0) {
             return St::Stagnation;
         } else if (itrunc(100.0f * std::fabs(r.DIF / RM)) <= 3 ||
@@ -1549,9 +1583,8 @@ St Equilibrium::accept_search() {
         }
     } else {
         if (X <= DDD) return St::EndTest;
-        const bool strain_free =
-            vf.RZ <= 1.0e-4f &&
-            (vf.LR >= 2 ? vf.RD >= -0.11f * s.dehn.EPSZK : vf.RD >= 0.11f * s.dehn.EPSDK);
+        const bool strain_free = vf.RZ <= 1.0e-4f && (vf.LR >= 2 ? vf.RD >= -0.11f * s.dehn.EPSZK
+                                                                 : vf.RD >= 0.11f * s.dehn.EPSDK);
         if (r.NTM <= 0) return St::Equalise;
         if (strain_free) {
             if (X <= 3.0f * DDD) return St::EndTest;
@@ -1559,7 +1592,6 @@ St Equilibrium::accept_search() {
         // 6.4
         if (itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15) return St::EndTest;
     }
-    (void)next;
     // 6.5: continue.
     if (MNEG < 0) {
         if (r.DIF == 0.0f) return St::End5;
@@ -1580,8 +1612,7 @@ St Equilibrium::stagnation() {
     rec::VERF& vf = s.verf;
     if (LRTM == 0) LDIFA = LDIF - 1;
     ++LRTM;
-    if ((DVK_ >= 1 || vf.LR == 4) && vf.RD * vf.RZ <= 0.0f && DOFDBZ == 0.0f)
-        DOFDBZ = vf.DB + vf.Z;
+    if ((DVK_ >= 1 || vf.LR == 4) && vf.RD * vf.RZ <= 0.0f && DOFDBZ == 0.0f) DOFDBZ = vf.DB + vf.Z;
     if (LRTM + LDIFA != LDIF) return St::StagReset;
     if (LRTM <= 3) return St::SearchNext;
     if (vf.LR == 4 && LRTM <= LRTMGR) return St::SearchNext;
@@ -1689,8 +1720,8 @@ St Equilibrium::above_limit() {
     if (DVK_ != 0) report_above_limit_moment(s, m_, PROZ, vf.TM, just, DVK_);
     if (s.steu.LM == 2) return St::End5;
     if (m_.ITS != 0)
-        s.units.write(s.einaus.NDA,
-                      std::vector<std::string>{"           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
+        s.units.write(s.einaus.NDA, std::vector<std::string>{
+                                        "           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
     s.verf.LR = 6;
     return St::Finish;
 }
@@ -1719,8 +1750,7 @@ St Equilibrium::hand_over() {
     } else if (MNEG > 0) {
         LDV = r.LD;
     }
-    if (vf.BETA * BETAV < 0.0f || LUMK_ == -1 ||
-        itrunc(std::fabs(100.0f * r.DIF / vf.RM)) <= 10) {
+    if (vf.BETA * BETAV < 0.0f || LUMK_ == -1 || itrunc(std::fabs(100.0f * r.DIF / vf.RM)) <= 10) {
         vf.BETA = BETAV;
         ++vf.LW;
     }
@@ -1884,7 +1914,8 @@ St Equilibrium::deform_accept() {
     return St::Continue;
 }
 
-// ---------------------------------------------------------------- moment checks of the deformation phase
+// ---------------------------------------------------------------- moment checks of the deformation
+// phase
 
 St Equilibrium::moment_plane() {
     rec::VERF& vf = s_.verf;
@@ -1909,7 +1940,8 @@ St Equilibrium::moment_check() {
     AnalysisState& s = s_;
     const rec::VERF& vf = s.verf;
     if (h_.TMA == 0.0f) return St::NoReference;
-    if (itrunc(1000.0f * (std::fabs(vf.TM / vf.RM - 1.0f) - DDD / FAKD)) <= 0) return St::AngleDecide;
+    if (itrunc(1000.0f * (std::fabs(vf.TM / vf.RM - 1.0f) - DDD / FAKD)) <= 0)
+        return St::AngleDecide;
     if (LUMK_ > 0 || vf.LW == 0) return St::Tracking;
     if (MWIN != 0) return St::BestAngle;
     if (MNEG > 0) return St::BestAngle;
@@ -2002,7 +2034,8 @@ St Equilibrium::no_reference() {
         return St::SearchTMY;
     }
     DIFM = vf.TMX;
-    if (itrunc((5.0f * std::fabs(DIFM) - 0.5f * (std::fabs(w_.ZMX) + std::fabs(w_.BMX))) / FKR) <= 0)
+    if (itrunc((5.0f * std::fabs(DIFM) - 0.5f * (std::fabs(w_.ZMX) + std::fabs(w_.BMX))) / FKR) <=
+        0)
         return St::ReferenceFound;
     return no_reference_54();
 }
@@ -2153,7 +2186,8 @@ St Equilibrium::deform_decide() {
     if (LDWI == 0 && h_.DWA == 0.0f) return St::SmallAngle;
     if (LDWI <= 0) return St::PhaseEnd;
     if ((h_.TMM - RM) * (T - RM) < 0.0f) return St::DeformStep;
-    if (std::fabs(T - RM) < std::fabs(h_.TMM - RM)) return LDWI != 1 ? St::DeformStep : St::SmallAngle;
+    if (std::fabs(T - RM) < std::fabs(h_.TMM - RM))
+        return LDWI != 1 ? St::DeformStep : St::SmallAngle;
     return St::BestReturn;
 }
 
@@ -2405,7 +2439,9 @@ void Equilibrium::run() {
             case St::TurnHalf:
                 go(turn_half());
                 break;
-            case St::DeformAccept: go(deform_accept()); break;
+            case St::DeformAccept:
+                go(deform_accept());
+                break;
             case St::Accept:
                 go(accept());
                 break;
@@ -2468,45 +2504,105 @@ void Equilibrium::run() {
             case St::EndUltimate:
                 go(end_ultimate());
                 break;
-            case St::HandOver: go(hand_over()); break;
-            case St::AcceptSearch: go(accept_search()); break;
-            case St::MomentCheck: go(moment_check()); break;
-            case St::MomentPlane: go(moment_plane()); break;
-            case St::Tracking: go(tracking()); break;
-            case St::SendOn: go(send_on()); break;
-            case St::AnotherStep: go(another_step()); break;
-            case St::NoReference: go(no_reference()); break;
-            case St::ReferenceFound: go(reference_found()); break;
-            case St::SearchTMY: go(search_tmy()); break;
-            case St::BestAngle: go(best_angle()); break;
-            case St::RecomputeBest: go(recompute_best()); break;
-            case St::BestRecomputed: go(best_recomputed()); break;
-            case St::StoreBest: go(store_best()); break;
-            case St::DeformDecide: go(deform_decide()); break;
-            case St::DeformStep: go(deform_step()); break;
-            case St::AgainstRef: go(against_ref()); break;
-            case St::QuarterTurn: go(quarter_turn()); break;
-            case St::SmallAngle: go(small_angle()); break;
-            case St::StepChecks: go(step_checks()); break;
-            case St::BestBookkeep: go(best_bookkeep()); break;
-            case St::BestReturn: go(best_return()); break;
-            case St::Turned1: go(turned1()); break;
-            case St::Turned2: go(turned2()); break;
+            case St::HandOver:
+                go(hand_over());
+                break;
+            case St::AcceptSearch:
+                go(accept_search());
+                break;
+            case St::MomentCheck:
+                go(moment_check());
+                break;
+            case St::MomentPlane:
+                go(moment_plane());
+                break;
+            case St::Tracking:
+                go(tracking());
+                break;
+            case St::SendOn:
+                go(send_on());
+                break;
+            case St::AnotherStep:
+                go(another_step());
+                break;
+            case St::NoReference:
+                go(no_reference());
+                break;
+            case St::ReferenceFound:
+                go(reference_found());
+                break;
+            case St::SearchTMY:
+                go(search_tmy());
+                break;
+            case St::BestAngle:
+                go(best_angle());
+                break;
+            case St::RecomputeBest:
+                go(recompute_best());
+                break;
+            case St::BestRecomputed:
+                go(best_recomputed());
+                break;
+            case St::StoreBest:
+                go(store_best());
+                break;
+            case St::DeformDecide:
+                go(deform_decide());
+                break;
+            case St::DeformStep:
+                go(deform_step());
+                break;
+            case St::AgainstRef:
+                go(against_ref());
+                break;
+            case St::QuarterTurn:
+                go(quarter_turn());
+                break;
+            case St::SmallAngle:
+                go(small_angle());
+                break;
+            case St::StepChecks:
+                go(step_checks());
+                break;
+            case St::BestBookkeep:
+                go(best_bookkeep());
+                break;
+            case St::BestReturn:
+                go(best_return());
+                break;
+            case St::Turned1:
+                go(turned1());
+                break;
+            case St::Turned2:
+                go(turned2());
+                break;
             case St::Bookkeep14:
                 h_.TMA = s_.verf.TMX;
                 go(St::Bookkeep);
                 break;
-            case St::EndLimit: go(end_limit()); break;
-            case St::FirstState: go(first_state()); break;
-            case St::EndTest: go(end_test()); break;
-            case St::End5: go(end5()); break;
-            case St::Stagnation: go(stagnation()); break;
+            case St::EndLimit:
+                go(end_limit());
+                break;
+            case St::FirstState:
+                go(first_state());
+                break;
+            case St::EndTest:
+                go(end_test());
+                break;
+            case St::End5:
+                go(end5());
+                break;
+            case St::Stagnation:
+                go(stagnation());
+                break;
             case St::StagReset:
                 LRTM = 0;
                 DOFDBZ = 0.0f;
                 go(St::SearchNext);
                 break;
-            case St::SearchNext: go(search_next()); break;
+            case St::SearchNext:
+                go(search_next());
+                break;
             case St::Controller: {
                 if (LUMK_ <= 0) {
                     go(St::CallPlain);
@@ -2529,16 +2625,26 @@ void Equilibrium::run() {
                 }
                 break;
             }
-            case St::CallPlain: go(controller(false)); break;
-            case St::CallFormA: go(controller(true)); break;
-            case St::Restart: go(restart()); break;
-            case St::AboveLimit: go(above_limit()); break;
+            case St::CallPlain:
+                go(controller(false));
+                break;
+            case St::CallFormA:
+                go(controller(true));
+                break;
+            case St::Restart:
+                go(restart());
+                break;
+            case St::AboveLimit:
+                go(above_limit());
+                break;
             case St::AbortD:
                 report_carried_limit(s_, m_, LBR);
                 s_.steu.LM = -1;
                 go(DVK_ == 1 ? St::Return : St::Finish);
                 break;
-            case St::Ladder: go(ladder()); break;
+            case St::Ladder:
+                go(ladder());
+                break;
             case St::AngleFailure:
                 go(angle_failure());
                 break;

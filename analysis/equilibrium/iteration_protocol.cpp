@@ -4,6 +4,7 @@
 #include "analysis/equilibrium/iteration_protocol.hpp"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::vector<std::string> phase_header(int LBR) {
 
 // Page test of a protocol block: a new page begins with the phase header.
 void protocol_page_test(AnalysisState& s, int LBR, int n) {
+    if (std::abs(s.einaus.NDA) == std::abs(s.einaus.KRW)) {
+        // Screen output has no pages.
+        page_test(s, n);
+        return;
+    }
     if (s.einaus.KSU + n > s.einaus.KSGR) {
         SEITNR(s);
         s.units.write(s.einaus.NDA, phase_header(LBR));
@@ -73,10 +79,11 @@ void protocol_header(AnalysisState& s, const PlaneWork& w, int LBR) {
     lines.push_back("      r = senkrechter Abstand der Nulllinie vom Koordinatennullpunkt");
     lines.push_back(fields::line(
         "(6X,'x = Höhe der Druckzone (R)',11X,'x_t = Höhe der mitwirkenden Zugzone')"));
-    lines.push_back("      h_t = Höhe der gesamten Zugzone     e_c1 = max. Rand-Dehnung der Zugzone");
+    lines.push_back(
+        "      h_t = Höhe der gesamten Zugzone     e_c1 = max. Rand-Dehnung der Zugzone");
     if (F == 1)
-        lines.push_back(fields::line("(6X,'e_cfu = UHFB Richtlinie Gl.(R.6.0b) mit w_u =',F5.2,' [mm]')",
-                                     {s.uhfb.WU}));
+        lines.push_back(fields::line(
+            "(6X,'e_cfu = UHFB Richtlinie Gl.(R.6.0b) mit w_u =',F5.2,' [mm]')", {s.uhfb.WU}));
     lines.push_back(rule(6, 73, 'X'));
     s.units.write(s.einaus.NDA, lines);
     page_count(s, 11 + F);
@@ -94,14 +101,15 @@ void protocol_force_step(AnalysisState& s, const PlaneWork& w, int LBR, int L) {
     if (w.LFS == 1) {
         lines.push_back(fields::line("(20X,'r =',F12.4,'   e_c1 =',1P,E12.4,'    e_cfu =',E12.4)",
                                      {v.DY, w.RFS1, w.ECFU}));
-        lines.push_back(fields::line(mn(s) ? "(19X,'Fc =',F12.8,'     Fs =',F12.8,'      Fct =',F12.8)"
-                                           : "(19X,'Fc =',F12.4,'     Fs =',F12.4,'      Fct =',F12.4)",
-                                     {v.DB, v.Z, v.ZB}));
+        lines.push_back(
+            fields::line(mn(s) ? "(19X,'Fc =',F12.8,'     Fs =',F12.8,'      Fct =',F12.8)"
+                               : "(19X,'Fc =',F12.4,'     Fs =',F12.4,'      Fct =',F12.4)",
+                         {v.DB, v.Z, v.ZB}));
     } else {
         lines.push_back(fields::line("(20X,'r =',F12.4,'   e_c1 =',1P,E12.4)", {v.DY, w.RFS1}));
-        lines.push_back(fields::line(mn(s) ? "(19X,'Fc =',F12.8,5X,'Fs =',F12.8)"
-                                           : "(19X,'Fc =',F12.4,5X,'Fs =',F12.4)",
-                                     {v.DB, v.Z}));
+        lines.push_back(fields::line(
+            mn(s) ? "(19X,'Fc =',F12.8,5X,'Fs =',F12.8)" : "(19X,'Fc =',F12.4,5X,'Fs =',F12.4)",
+            {v.DB, v.Z}));
     }
     s.units.write(s.einaus.NDA, lines);
     page_count(s, 5);
@@ -118,13 +126,15 @@ void protocol_angle_step(AnalysisState& s, const PlaneWork& w, int LBR, float DW
     std::vector<std::string> lines{
         "",
         fields::line("(22X,'Winkel M_EqS',7X,'Winkeldifferenz  < Iterationsgrenze')"),
-        fields::line("(19X,'GAMA =',F12.7,'   DWI =',F12.7,'  DIFW =',F12.7)", {v.GAMA, DWI, DIFWI}),
+        fields::line("(19X,'GAMA =',F12.7,'   DWI =',F12.7,'  DIFW =',F12.7)",
+                     {v.GAMA, DWI, DIFWI}),
         "       äußere Lastmomente und Normalkraft:",
         fields::line(m8 ? "(22X,'N =',F12.8,'   y_N =',F10.3,5X,'z_N =',F10.3)"
                         : "(22X,'N =',F12.5,'   y_N =',F10.3,5X,'z_N =',F10.3)",
                      {ld.ANK, w.XNN, w.YNN}),
-        fields::line(m8 ? "(20X,'M_y =',F12.8,'   M_z =',F12.8)" : "(20X,'M_y =',F12.5,'   M_z =',F12.5)",
-                     {ld.RMX, ld.RMY}),
+        fields::line(
+            m8 ? "(20X,'M_y =',F12.8,'   M_z =',F12.8)" : "(20X,'M_y =',F12.5,'   M_z =',F12.5)",
+            {ld.RMX, ld.RMY}),
         "       innere Biegemomente (Bezugsachsen y und z um BETA gedreht)",
         fields::line(m8 ? "(12X,'aus Fc: Myc =',F12.8,7X,'Mzc =',F12.8)"
                         : "(12X,'aus Fc: Myc =',F12.5,7X,'Mzc =',F12.5)",
@@ -144,9 +154,9 @@ void protocol_angle_step(AnalysisState& s, const PlaneWork& w, int LBR, float DW
 
 void protocol_framed_moment(AnalysisState& s, int LBR, float moment) {
     protocol_page_test(s, LBR, 4);
-    s.units.write(s.einaus.NDA, std::vector<std::string>{"", rule(8, 69, '='),
-                                                         moment_line(s, LBR, moment),
-                                                         rule(8, 69, '=')});
+    s.units.write(s.einaus.NDA,
+                  std::vector<std::string>{"", rule(8, 69, '='), moment_line(s, LBR, moment),
+                                           rule(8, 69, '=')});
     page_count(s, 4);
 }
 
@@ -165,12 +175,11 @@ void protocol_best_bookkeeping(AnalysisState& s, int LBR, float moment, bool mar
 
 void protocol_best_angle(AnalysisState& s, int LLW) {
     page_test(s, 8);
-    s.units.write(s.einaus.NDA,
-                  std::vector<std::string>{
-                      "", rule(8, 69, 'X'),
-                      fields::line("(8X,'LW =',I5,'  ALFA =',F12.7,'  BETA =',F12.7)",
-                                   {LLW, s.verf.ALFA, s.verf.BETA}),
-                      rule(8, 69, 'X')});
+    s.units.write(s.einaus.NDA, std::vector<std::string>{
+                                    "", rule(8, 69, 'X'),
+                                    fields::line("(8X,'LW =',I5,'  ALFA =',F12.7,'  BETA =',F12.7)",
+                                                 {LLW, s.verf.ALFA, s.verf.BETA}),
+                                    rule(8, 69, 'X')});
     page_count(s, 4);
 }
 

@@ -37,7 +37,8 @@ enum class Next { Return, Exhausted, Invalid };
 
 class Controller {
 public:
-    Controller(AnalysisState& s, int& LUMK) : s_(s), h_(s.hilf), r_(s.rand), v_(s.verf), LUMK_(LUMK) {}
+    Controller(AnalysisState& s, int& LUMK)
+        : s_(s), h_(s.hilf), r_(s.rand), v_(s.verf), LUMK_(LUMK) {}
 
     Next run();
 
@@ -440,17 +441,23 @@ Next Controller::yield_finish() {
 // the name of the routine.
 std::vector<std::string> report_header(int ITT, int IEL, int KNO) {
     if (ITT != 0) {
-        return {"", "",
-                fields::line("(11X,'ITERATION QUERSCHNITTSWERTE - THEORIE 2. ORDNUNG   SCHRITT',I3)",
-                             {ITT}),
-                std::string(11, ' ') + std::string(61, '='), "",
+        return {"",
+                "",
+                fields::line(
+                    "(11X,'ITERATION QUERSCHNITTSWERTE - THEORIE 2. ORDNUNG   SCHRITT',I3)", {ITT}),
+                std::string(11, ' ') + std::string(61, '='),
+                "",
                 fields::line("(11X,'KNOTEN-NR.',I3,5X,'ELEMENT-NR.',I3,'  --> ITERATION "
                              "GRENZRANDVERZERRUNGEN')",
                              {KNO, IEL}),
                 std::string(11, ' ') + std::string(69, '-')};
     }
-    return {"", "", "", "           Unterprogramm  VERZER  abgebrochen",
-            std::string(11, ' ') + std::string(34, '='), ""};
+    return {"",
+            "",
+            "",
+            "           Unterprogramm  VERZER  abgebrochen",
+            std::string(11, ' ') + std::string(34, '='),
+            ""};
 }
 
 void report_exhausted(AnalysisState& s, int ITT, int IEL, int KNO) {
@@ -462,9 +469,9 @@ void report_exhausted(AnalysisState& s, int ITT, int IEL, int KNO) {
                               ? "(11X,'IST-MOMENT  TM =',F12.8,5X,'SOLL-MOMENT  RM =',F12.8)"
                               : "(11X,'IST-MOMENT  TM =',F12.5,5X,'SOLL-MOMENT  RM =',F12.5)";
     const std::vector<std::string> body = {
-        fields::line(
-            "(11X,'ABBRUCH BEI   IFAK =',I2,3X,'IFAKGR =',I2,'   UND   FKOR =',F8.5,'   KORF =',I2)",
-            {r.IFAKGR, s.hilf.IFAKGR, r.FKORGR, s.hilf.KORF}),
+        fields::line("(11X,'ABBRUCH BEI   IFAK =',I2,3X,'IFAKGR =',I2,'   UND   FKOR =',F8.5,'   "
+                     "KORF =',I2)",
+                     {r.IFAKGR, s.hilf.IFAKGR, r.FKORGR, s.hilf.KORF}),
         "",
         fields::line("(11X,'GRENZRANDVERZERRUNGEN',7X,'RDD =',1P,E12.4,3X,'RDZ =',E12.4)",
                      {r.RDD, r.RDZ}),

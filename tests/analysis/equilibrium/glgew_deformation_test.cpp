@@ -48,9 +48,9 @@ void expect_equilibrium(EquilibriumFixture& f) {
     WorkPolygons& p = f.work;
     Arr1<float, 55> XBN{"XBN"}, YBN{"YBN"};
     Arr1<float, 50> XFN{"XFN"}, YFN{"YFN"};
-    const SectionViews v{a.XB,  a.YB,  a.XF,  a.YF,   a.FE,  a.XV,  a.YV,   a.FV,  a.ZV,
-                         p.XD,  p.YD,  XBN,   YBN,    XFN,   YFN,   a.XVZ,  a.YVZ, a.EF,
-                         a.BETF, a.BFU, a.EMF, a.SIGE, a.EV,  a.BETV, a.BVU, a.EMV, a.SIGV};
+    const SectionViews v{a.XB,   a.YB,  a.XF,  a.YF,   a.FE, a.XV,   a.YV,  a.FV,  a.ZV,
+                         p.XD,   p.YD,  XBN,   YBN,    XFN,  YFN,    a.XVZ, a.YVZ, a.EF,
+                         a.BETF, a.BFU, a.EMF, a.SIGE, a.EV, a.BETV, a.BVU, a.EMV, a.SIGV};
     turn_section(s, v, w);
     s.verf.RD = RD;
     s.verf.RZ = RZ;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "analysis/equilibrium/iteration_rules.hpp"
@@ -217,7 +217,7 @@ TEST(LimitController, NoChangeOfSignChangesNothing) {
 
 TEST(LimitController, ReportAWhenTheStepLawIsExhausted) {
     ControllerFixture c;
-        reversing(c, 5, 0);
+    reversing(c, 5, 0);
     c.s.einaus.KSU = 10;
     c.s.verf.RD = -0.0015f;
     c.s.verf.RZ = 0.0035f;
@@ -250,9 +250,13 @@ TEST(LimitController, ReportBOnAnInvalidControlState) {
     c.call(0);
     EXPECT_EQ(c.s.steu.LM, -1);
     const auto lines = c.f.t.console_lines();
-    EXPECT_EQ(count_lines(lines, "           EINE DER FOLGENDEN STEUERGROESSEN HAT UNZULÄSSIGEN WERT"), 1);
-    EXPECT_EQ(count_lines(lines, "           LD =-1   LR = 1   LRR =-1   LRT = 0   LIT = 0   LZG = 0   NTM = 0"),
-              1);
+    EXPECT_EQ(
+        count_lines(lines, "           EINE DER FOLGENDEN STEUERGROESSEN HAT UNZULÄSSIGEN WERT"),
+        1);
+    EXPECT_EQ(
+        count_lines(lines,
+                    "           LD =-1   LR = 1   LRR =-1   LRT = 0   LIT = 0   LZG = 0   NTM = 0"),
+        1);
     EXPECT_EQ(c.s.einaus.KSU, 12);
     // DVK 1: the status only.
     ControllerFixture d;
