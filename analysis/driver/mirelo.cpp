@@ -12,11 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/datein.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/run_arrays.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/driver/datein.hpp"
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/window_layout.hpp"
@@ -707,7 +707,9 @@ ExampleEnd load_cases(Run& r) {
             L.XNK = 0.0f;
             L.YNK = 0.0f;
             L.NEX = 0;
-            const std::string* control = f.next();
+            // Blank lines after the last load case (an editor's trailing empty
+            // lines) end the data, they are no load case of zeros.
+            const std::string* control = f.rest_is_blank() ? nullptr : f.next();
             if (!control) {
                 end_of_data(r);
                 step = Step::Question;
