@@ -32,10 +32,13 @@ class FixedClock : public Clock {
 public:
     explicit FixedClock(LocalTime t) : t_(t) {}
     LocalTime now() const override { return t_; }
-    double cpu_seconds() const override { return 0.0; }
+    double cpu_seconds() const override { return cpu_; }
+    void set_cpu_seconds(double t) { cpu_ = t; }
+    void advance_cpu_seconds(double dt) { cpu_ += dt; }
 
 private:
     LocalTime t_;
+    double cpu_ = 0.0;
 };
 
 }  // namespace platform

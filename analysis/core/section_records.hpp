@@ -95,6 +95,24 @@ struct RAND {
     float DAFGRM = 0.0f;
 };
 
+// Working state of the limit-strain controller between its calls; kept for the
+// whole run and never cleared (every start of a search sets what it needs).
+struct HILF {
+    int IFAKGR = 0;       // limit of KORF + the step exponent
+    int KORF = 0;         // 1 once the step factor was reduced in this search
+    int LRR = 0;          // 1 once the moved limit came within one first step of zero
+    int IRZA = 0;         // 1 while the steel limit stands on the yield strain
+    int LRT = 0;          // 1 after a steel step was taken back with refinement
+    float FAKTOR = 0.0f;  // ratio of the step law
+    float FKV = 0.0f;     // step factor saved at the last reversal
+    float RV = 0.0f;      // signed first-level step
+    float RZALT = 0.0f;   // stepped steel limit held back at the yield strain
+    float RZDEL = 0.0f;   // last step of the yield-stop phase
+    float EPSZKV = 0.0f;  // steel base step saved at the start of the steel phase
+    float RDZR = 0.0f;    // steel limit before the last take-back
+    float EPSZKF = 0.0f;  // steel base step saved at the start of the yield-stop phase
+};
+
 // Area moments of the last polygon integrated: each member is the integral of
 // the monomial its name spells (X2Y3 = integral of x^2 y^3 dA).
 struct QUER {

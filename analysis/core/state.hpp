@@ -50,6 +50,7 @@ struct AnalysisState {
     rec::GREN gren;
     rec::IDEX idex;
     rec::RAND rand;
+    rec::HILF hilf;
     rec::QUER quer;
     rec::TVID tvid;
     rec::BIEG bieg;

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "analysis/core/scroll.hpp"
 #include "analysis/equilibrium/equilibrium_reports.hpp"
@@ -18,6 +20,7 @@
 #include "analysis/equilibrium/inner_forces.hpp"
 #include "analysis/equilibrium/iteration_protocol.hpp"
 #include "analysis/equilibrium/iteration_rules.hpp"
+#include "analysis/equilibrium/limit_controller.hpp"
 #include "platform/numeric.hpp"
 
 namespace {
@@ -28,52 +31,89 @@ constexpr long kMaxStepsPerCall = 1000000;
 constexpr int kMaxStepBack = 1000;
 
 enum class St {
-    AngleHead,      // F.10, F.11: progress line, turn the section
-    ForceStart,     // F.12, F.13
-    Step,           // F.14
-    Converge,       // F.15, F.16
-    Continue,       // F.17
-    Choose,         // F.18.1, F.18.2
-    ByStrain,       // F.18.3
-    ConcreteStep,   // F.18.4
-    SteelStep,      // F.18.5
-    LimitSwitch,    // F.18.6
-    NextStep,       // F.18.7
-    EnterUniform,   // F.19.1
-    LeaveUniform,   // F.19.3
-    UniformKeeps,   // F.20
-    Repetition,     // F.20.4
-    Reversal,       // F.21
-    SaveReversal,   // F.21.3
-    TurnHalf,       // F.21.4
-    DeformAccept,   // F.22
-    Accept,         // accepted force iteration: moments of the plane
-    AngleEval,      // A.1 to A.4
-    AngleDecide,    // A.5, A.6
-    SignChange,     // A.7
-    SameSign,       // A.8
-    Step2Deg,       // A.8.3
-    StepFine,       // A.8.4
-    Step04,         // A.8.5
-    StepChosen,     // A.8.6
-    StepCoarse,     // A.8.7
-    StepTwo,        // A.8.8
-    UpdateAgainst,  // A.9.1
-    UpdateBack,     // A.9.2
-    UpdateDone,     // A.9.3 to A.9.6
-    PhaseEnd,       // A.10 -> D.1.3
-    Bookkeep,       // D.1.4, D.1.5
-    PhaseDispatch,  // D.2
-    EndUltimate,    // D.3
-    HandOver,       // D.11
-    AcceptSearch,   // D.6
-    MomentCheck,    // moment check of the deformation phase
-    AngleFailure,   // A, failure: smallest step exhausted
-    GiveUpForce,    // F, failure: force iteration abandoned
-    SteelRange,     // F, failure: steel strain out of range
-    NewLimits,      // D.10.2
-    CentricC,       // D.10.1
-    Finish,         // the final compressed zone
+    AngleHead,       // F.10, F.11: progress line, turn the section
+    ForceStart,      // F.12, F.13
+    Step,            // F.14
+    Converge,        // F.15, F.16
+    Continue,        // F.17
+    Choose,          // F.18.1, F.18.2
+    ByStrain,        // F.18.3
+    ConcreteStep,    // F.18.4
+    SteelStep,       // F.18.5
+    LimitSwitch,     // F.18.6
+    NextStep,        // F.18.7
+    EnterUniform,    // F.19.1
+    LeaveUniform,    // F.19.3
+    UniformKeeps,    // F.20
+    Repetition,      // F.20.4
+    Reversal,        // F.21
+    SaveReversal,    // F.21.3
+    TurnHalf,        // F.21.4
+    DeformAccept,    // F.22
+    Accept,          // accepted force iteration: moments of the plane
+    AngleEval,       // A.1 to A.4
+    AngleDecide,     // A.5, A.6
+    SignChange,      // A.7
+    SameSign,        // A.8
+    Step2Deg,        // A.8.3
+    StepFine,        // A.8.4
+    Step04,          // A.8.5
+    StepChosen,      // A.8.6
+    StepCoarse,      // A.8.7
+    StepTwo,         // A.8.8
+    UpdateAgainst,   // A.9.1
+    UpdateBack,      // A.9.2
+    UpdateDone,      // A.9.3 to A.9.6
+    PhaseEnd,        // A.10 -> D.1.3
+    Bookkeep,        // D.1.4, D.1.5
+    PhaseDispatch,   // D.2
+    EndUltimate,     // D.3
+    HandOver,        // D.11
+    AcceptSearch,    // D.6
+    MomentCheck,     // M.2: moment check of the deformation phase
+    MomentPlane,     // M.1
+    Tracking,        // M.3, M.4
+    SendOn,          // M.4.1
+    AnotherStep,     // M.4.2
+    NoReference,     // M.5
+    ReferenceFound,  // M.5.1
+    SearchTMY,       // M.5.2
+    BestAngle,       // M.6
+    RecomputeBest,   // M.6.2
+    BestRecomputed,  // M.7
+    StoreBest,       // M.7.1
+    DeformDecide,    // M.8
+    DeformStep,      // M.9
+    AgainstRef,      // M.10
+    QuarterTurn,     // M.11
+    SmallAngle,      // M.12
+    StepChecks,      // Z.1
+    BestBookkeep,    // Z.5
+    BestReturn,      // Z.6
+    Turned1,         // D.1.1
+    Turned2,         // D.1.2
+    Bookkeep14,      // D.1.4
+    EndLimit,        // D.4
+    FirstState,      // D.5
+    EndTest,         // D.5.6
+    End5,            // D.5.7
+    Stagnation,      // D.6.6
+    StagReset,       // D.6.7
+    SearchNext,      // D.6.8
+    Controller,      // D.7.1
+    Equalise,        // D.7.2
+    CallPlain,       // D.7.3, plain call
+    CallFormA,       // D.7.3, form A
+    Restart,         // D.8
+    AboveLimit,      // D.9
+    AbortD,          // D.10.5
+    Ladder,          // back to the angle step ladder
+    AngleFailure,    // A, failure: smallest step exhausted
+    GiveUpForce,     // F, failure: force iteration abandoned
+    SteelRange,      // F, failure: steel strain out of range
+    NewLimits,       // D.10.2
+    CentricC,        // D.10.1
+    Finish,          // the final compressed zone
     Return,
 };
 
@@ -159,6 +199,80 @@ const char* name_of(St st) {
             return "D.6";
         case St::MomentCheck:
             return "M.2";
+        case St::MomentPlane:
+            return "M.1";
+        case St::Tracking:
+            return "M.4";
+        case St::SendOn:
+            return "M.4.1";
+        case St::AnotherStep:
+            return "M.4.2";
+        case St::NoReference:
+            return "M.5";
+        case St::ReferenceFound:
+            return "M.5.1";
+        case St::SearchTMY:
+            return "M.5.2";
+        case St::BestAngle:
+            return "M.6";
+        case St::RecomputeBest:
+            return "M.6.2";
+        case St::BestRecomputed:
+            return "M.7";
+        case St::StoreBest:
+            return "M.7.1";
+        case St::DeformDecide:
+            return "M.8";
+        case St::DeformStep:
+            return "M.9";
+        case St::AgainstRef:
+            return "M.10";
+        case St::QuarterTurn:
+            return "M.11";
+        case St::SmallAngle:
+            return "M.12";
+        case St::StepChecks:
+            return "Z.1";
+        case St::BestBookkeep:
+            return "Z.5";
+        case St::BestReturn:
+            return "Z.6";
+        case St::Turned1:
+            return "D.1.1";
+        case St::Turned2:
+            return "D.1.2";
+        case St::Bookkeep14:
+            return "D.1.4";
+        case St::EndLimit:
+            return "D.4";
+        case St::FirstState:
+            return "D.5";
+        case St::EndTest:
+            return "D.5.6";
+        case St::End5:
+            return "D.5.7";
+        case St::Stagnation:
+            return "D.6.6";
+        case St::StagReset:
+            return "D.6.7";
+        case St::SearchNext:
+            return "D.6.8";
+        case St::Controller:
+            return "D.7.1";
+        case St::Equalise:
+            return "D.7.2";
+        case St::CallPlain:
+            return "D.7.3";
+        case St::CallFormA:
+            return "D.7.3A";
+        case St::Restart:
+            return "D.8";
+        case St::AboveLimit:
+            return "D.9";
+        case St::AbortD:
+            return "D.10.5";
+        case St::Ladder:
+            return "A.ladder";
         case St::AngleFailure:
             return "A.fail";
         case St::GiveUpForce:
@@ -249,6 +363,12 @@ private:
     // Per force iteration values of the deformation phase.
     float DAFM = 0.0f, DIFM = 0.0f, DOFM = 0.0f, ALTWI = 0.0f, DWW = 0.0f;
     int LDIFM = 0, LWW = 0;
+    // Best angle state of the deformation phase.
+    int LLL = 0, LLW = 0;
+    float RDW = 0.0f, RZW = 0.0f, TMW = 0.0f, TMB = 0.0f, DWZ = 0.0f, BETAW = 0.0f;
+    float ADWIT = 0.0f, BETWIT = 0.0f;
+    float PROZ = 0.0f;
+    float FAKWZZ = 0.0f;
 
     St st_ = St::AngleHead;
     bool finish_ultimate_only_ = false;
@@ -291,8 +411,55 @@ private:
     St phase_dispatch();
     St end_ultimate();
     St give_up_force();
-    St deformation_stand_in();
     St angle_failure();
+    void set_up_limit_phase();
+    bool adopt_relaxed_tolerance();
+    void restore_saved_state(bool with_step_factor);
+    St end_limit();
+    St first_state();
+    St end_test();
+    St end5();
+    St accept_search();
+    St stagnation();
+    St search_next();
+    St controller(bool form_a);
+    St restart();
+    St above_limit();
+    St hand_over();
+    St turned1();
+    St turned2();
+    St deform_accept();
+    St moment_plane();
+    St moment_check();
+    St tracking();
+    St send_on();
+    St tracking_43();
+    St tracking_45();
+    St tracking_46();
+    St tracking_47();
+    St another_step();
+    St no_reference();
+    St reference_found();
+    St search_tmy();
+    St no_reference_54();
+    St best_angle();
+    St recompute_best();
+    St best_recomputed();
+    St store_best();
+    St deform_decide();
+    St deform_step();
+    St against_ref();
+    St quarter_turn();
+    St small_angle();
+    St step_checks();
+    St concrete_limit_checks();
+    St near_quarter_turn();
+    St steel_limit_checks();
+    St best_bookkeep();
+    St best_return();
+    float magnitude() const { return T; }
+    St ladder() const { return h_.DWA * DWI < 0.0f ? St::SignChange : St::SameSign; }
+    int rel_moment(float x) const { return nint(FAKD * std::fabs(x / s_.verf.RM)); }
 
     float pi() const { return s_.steu.PI; }
     bool no_load_moment() const { return s_.verf.RM == RM0; }
@@ -367,6 +534,7 @@ void Equilibrium::start() {
     h_.DIFWZ = h_.DIFWZZ = s.steu.DIFW;
     h_.FAKWW = s.steu.FAKW;
     h_.FAKWZ = s.steu.FAKW;
+    FAKWZZ = s.steu.FAKW;
     angle_tolerance(s.steu.DIFW, s.steu.FAKW, h_.DIFWI, h_.DIFWW);
 
     if (s.dims.NF == 0) {
@@ -453,20 +621,7 @@ void Equilibrium::force_start() {
     IRZA = 0;
     s.dehn.EPSZK = r.RDZ > 0.0099f ? 0.05f : 0.005f;
 
-    // Protocol switch of the phase.
-    if (LI == 1) {
-        protocol_header(s, w_, LBR);
-    } else if (LI >= 2) {
-        LI = 0;
-    } else if (LI == 0) {
-        if (LGG > 0 && s.verf.LG >= LGG) {
-            LI = 1;
-            protocol_header(s, w_, LBR);
-        }
-    } else if (LI + s.verf.LW >= 0) {
-        LI = 1;
-        protocol_header(s, w_, LBR);
-    }
+    if (protocol_switch(LI, LGG, s.verf.LG, s.verf.LW)) protocol_header(s, w_, LBR);
 }
 
 St Equilibrium::step() {
@@ -785,9 +940,12 @@ St Equilibrium::repetition() {
         r.NTM = -1;
         r.RDD = RZTM;
         r.DIF = h_.TMV - vf.RM;
-        return deformation_stand_in();
+        return St::CallPlain;
     }
-    if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) return deformation_stand_in();
+    if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) {
+        restore_saved_state(true);
+        return St::CallPlain;
+    }
     return St::GiveUpForce;
 }
 
@@ -886,7 +1044,7 @@ St Equilibrium::angle_eval() {
     h_.ADWI = std::fabs(DWI);
     if (LI > 0) protocol_angle_step(s, w_, LBR, DWI, h_.DIFWI);
 
-    if (LWW < 0) return deformation_stand_in();
+    if (LWW < 0) return St::BestRecomputed;
     if (no_load_moment()) {
         if (LUMK_ > 0) {
             vf.TM = vf.TMX;
@@ -896,13 +1054,17 @@ St Equilibrium::angle_eval() {
         return St::AngleDecide;
     }
     if (MDIF == 0) return St::AngleDecide;
-    return St::MomentCheck;
+    return St::MomentPlane;
 }
 
 St Equilibrium::angle_decide() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
-    if (LBR == 1) return deformation_stand_in();
+    if (LBR == 1) {
+        if (LUMK_ == 1) return St::Turned1;
+        if (LUMK_ >= 2) return St::Turned2;
+        return St::DeformDecide;
+    }
     const float RM = vf.RM;
     const float ADWI = h_.ADWI;
     if (vf.ALFA == 0.0f && ADWI == 0.0f) return St::PhaseEnd;
@@ -1062,7 +1224,7 @@ St Equilibrium::step_fine() {
 
 St Equilibrium::step_chosen() {
     if (LBR <= 0 && LDWI == 0) return St::UpdateAgainst;
-    return deformation_stand_in();
+    return St::StepChecks;
 }
 
 St Equilibrium::step_coarse() {
@@ -1116,7 +1278,6 @@ St Equilibrium::update_done() {
 St Equilibrium::phase_end() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
-    if (LBR == 1 && LUMK_ >= 1) return deformation_stand_in();
     vf.TM = T;
     if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
     return St::Bookkeep;
@@ -1128,6 +1289,7 @@ St Equilibrium::bookkeep() {
     ++LDIF;
     DIFALT = 0.0f;
     DAFDBZ = 0.0f;
+    if (LI > 0) protocol_framed_moment(s, LBR, s.verf.TM);
     return St::PhaseDispatch;
 }
 
@@ -1135,13 +1297,17 @@ St Equilibrium::phase_dispatch() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     if (LDBZ == 2) {
-        if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) return deformation_stand_in();
+        if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) {
+            restore_saved_state(true);
+            return St::CallPlain;
+        }
         if (nint(vf.TM / s.einh.FKR) <= nint(h_.TMV / s.einh.FKR)) return St::CentricC;
     }
     if (vf.LR == 0) return St::EndUltimate;
     if (vf.LR > 0) return St::AcceptSearch;
-    if (LBR == 0) return St::EndUltimate;
-    return deformation_stand_in();
+    if (LBR == -1) return St::EndLimit;
+    if (LBR == 1) return St::FirstState;
+    return St::EndUltimate;
 }
 
 St Equilibrium::end_ultimate() {
@@ -1166,34 +1332,1030 @@ St Equilibrium::end_ultimate() {
     b.GAMU = vf.GAMA;
     VERGLM = b.BRUCHM;
     LDUV = s.rand.LD;
-    finish_ultimate_only_ = true;
-    if (s.steu.LU > 0) return St::Finish;
-    // Stand-in: the limit-moment and deformation phases do not run yet; the
-    // calculation ends with the ultimate limit state and leaves out the
-    // deformation results.
-    s.steu.LM = -1;
-    return St::Finish;
+    if (s.steu.LU > 0) {
+        finish_ultimate_only_ = true;
+        return St::Finish;
+    }
+    vf.LG = 0;
+    vf.LW = 0;
+    LI = LIV;
+    LGG = LIV;
+    DAFDBZ = 0.0f;
+    const float STW = s.steu.STW;
+    if (std::fabs(STW) == 1.0f || STW == -2.0f) {
+        // No separate limit-moment phase: the ultimate state is the limit state.
+        return St::EndLimit;
+    }
+    set_up_limit_phase();
+    return St::Restart;
 }
 
 St Equilibrium::give_up_force() {
     AnalysisState& s = s_;
+    if (LBR == 1) {
+        // Nothing is reported here: the calculation sequence reports the
+        // deformation state as not converged.
+        if (LZENTR == -1) return St::HandOver;
+        s.verf.LW = L;
+        return St::Return;
+    }
     report_limit_state_given_up(s, m_, L);
     s.einaus.NDA = -std::abs(s.einaus.NDA);
     return St::Return;
-}
-
-// Stand-in for the limit-strain controller, the acceptance of the deformation
-// search and the moment checks of the deformation phase: the calculation ends
-// like a force iteration of the ultimate limit state that gave up.
-St Equilibrium::deformation_stand_in() {
-    return St::GiveUpForce;
 }
 
 St Equilibrium::angle_failure() {
     AnalysisState& s = s_;
     report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
     if (LBR == 0) return St::GiveUpForce;
-    return deformation_stand_in();
+    if (MPI >= 0) return St::PhaseEnd;
+    s.steu.LM = -1;
+    return DVK_ == 1 ? St::Return : St::Finish;
+}
+
+// ---------------------------------------------------------------- limit moment and deformation
+
+void Equilibrium::set_up_limit_phase() {
+    AnalysisState& s = s_;
+    rec::DEHN& dh = s.dehn;
+    rec::RAND& r = s.rand;
+    w_.A1 = s.werk.B(1);
+    w_.A2 = s.werk.B(2);
+    w_.A3 = s.werk.B(3);
+    w_.A4 = s.werk.B(4);
+    r.RDD = dh.EC1U;
+    RDG = dh.EC1U;
+    RDV = dh.EC1U;
+    r.RDZ = dh.ES1U;
+    RZG = dh.ES1U;
+    w_.RZG = RZG;
+    s.verf.RBZ = dh.ECT;
+    dh.EPSDK = -0.002f;
+    w_.TSS = s.sich.SFSV;
+    w_.TSV = s.sich.SFVV;
+    FLIS = dh.EPSFSV;
+    w_.GAMP = s.last.GAMVV;
+    w_.ECFU = 0.0f;
+    w_.LFS = 0;
+    w_.ultimate = false;
+    if (dh.EC1U < -0.0035f) LGRENZ = 200;
+}
+
+// A relaxed angle tolerance becomes the working one. True when the present angle
+// difference lies outside it, so that the angle iteration must go on.
+bool Equilibrium::adopt_relaxed_tolerance() {
+    h_.DIFWZ = h_.DIFWZZ;
+    h_.FAKWW = FAKWZZ;
+    widened_angle_tolerance(h_.DIFWZ, h_.FAKWW, h_.DIFWI, h_.DIFWW);
+    return static_cast<float>(itrunc(h_.FAKWW * h_.ADWI)) > h_.DIFWZZ;
+}
+
+// The state saved before the neutral axis was turned by half a turn.
+void Equilibrium::restore_saved_state(bool with_step_factor) {
+    rec::RAND& r = s_.rand;
+    LUMK_ = -3;
+    LDBZ = 0;
+    r.LIT = 1;
+    LDV = 0;
+    r.DIF = TMLV - s_.verf.RM;
+    h_.TMA = h_.TMAA;
+    r.RDZ = RZLV;
+    r.RDD = RDLV;
+    RDV = r.RDD;
+    BETAV = BETALV;
+    r.IFAKGR = IFAKLV;
+    if (with_step_factor) r.FKORGR = FKORLV;
+}
+
+St Equilibrium::end_limit() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::GREN& g = s.gren;
+    LBR = 1;
+    g.GRENZM = vf.TM;
+    g.GRMX = vf.TMX;
+    g.GRMY = vf.TMY;
+    g.GRD = vf.RD;
+    g.GRZ = vf.RZ;
+    g.GBZ = vf.RBZ;
+    g.GDB = vf.DB;
+    g.GZ = vf.Z;
+    g.GZB = vf.ZB;
+    g.LWV = vf.LW;
+    g.LGV = vf.LG;
+    g.BETG = vf.BETA;
+    g.GAMG = vf.GAMA;
+    g.DIFG = s.steu.DIFW;
+    if (DVK_ != 0 && s.steu.LU != 0) return St::Return;
+    LDUV = s.rand.LD;
+    DDD = s.steu.DIFZ;
+    FAKD = s.steu.FAKZ;
+    const float RM = vf.RM;
+    const float BRUCHM = s.brch.BRUCHM;
+    if (DVK_ < 0 && BRUCHM < RM) {
+        if (static_cast<float>(nint(FAKD * (RM / BRUCHM - 1.0f))) > DDD) s.steu.LM = 1;
+        PROZ = 100.0f * (RM / BRUCHM - 1.0f);
+        report_above_ultimate_moment(s, m_, PROZ);
+        if (s.steu.LM == 1) {
+            if (static_cast<float>(nint(FAKD * std::fabs(RM / vf.TM - 1.0f))) <= 1.1f * DDD) {
+                vf.LR = 7;
+                return St::Finish;
+            }
+            if (vf.TM < RM) return St::Return;
+        } else if (m_.ITS != 0) {
+            s.units.write(s.einaus.NDA, std::vector<std::string>{
+                                            "           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
+        }
+    }
+    if (static_cast<float>(nint(FAKD * std::fabs(RM / g.GRENZM - 1.0f))) <= DDD) return St::End5;
+    if (g.GRENZM < RM) return St::AboveLimit;
+    if (!(vf.RZ == s.dehn.ES1U && vf.RD <= s.dehn.EC1)) {
+        s.rand.RDD = s.dehn.EC1;
+        RDG = s.dehn.EC1;
+        RDV = s.dehn.EC1;
+    }
+    widen_moment_tolerance(s.steu.DIFZ, s.steu.FAKZ, VERGLM, RM, s.einh.FKR, s.brch.BETU, w_.ZMX,
+                           w_.BMX, DVK_, DDD, FAKD);
+    if (s.rand.LD >= 0) return St::FirstState;
+    return St::Restart;
+}
+
+St Equilibrium::first_state() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    r.DIF = vf.TM - vf.RM;
+    if (static_cast<float>(nint(FAKD * std::fabs(vf.RM / s.gren.GRENZM - 1.0f))) <= DDD)
+        return St::EndTest;
+    if (r.DIF == 0.0f) return St::EndTest;
+    if (r.DIF > 0.0f) return St::AcceptSearch;
+    // The moment is too small.
+    if (h_.DIFWZZ != h_.DIFWZ && adopt_relaxed_tolerance()) return St::Ladder;
+    if (std::fabs(r.RDD / s.dehn.EC1U - 1.0f) <= 1.0e-4f) return St::AcceptSearch;
+    // The concrete limit one tenth of the concrete step more compressive.
+    const float EC1 = s.dehn.EC1;
+    if (std::fabs(r.RDD / EC1 - 1.0f) <= 0.001f) {
+        r.RDD = static_cast<float>(itrunc(10000.001f * EC1)) * 1.0e-4f + 0.1f * s.dehn.EPSDK;
+    } else {
+        r.RDD = r.RDD + 0.1f * s.dehn.EPSDK;
+    }
+    if (r.RDD < s.dehn.EC1U) r.RDD = s.dehn.EC1U;
+    RDG = r.RDD;
+    return St::Restart;
+}
+
+St Equilibrium::end_test() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    const float DIF = s.rand.DIF;
+    if (h_.DIFWZZ != h_.DIFWZ) {
+        if (adopt_relaxed_tolerance()) return St::Ladder;
+        s.steu.DIFW = h_.DIFWZ;
+    }
+    if (DVK_ <= 0) return St::End5;
+    if (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f &&
+        static_cast<float>(rel_moment(DIF)) <= 2.0f * DDD)
+        return St::End5;
+    if (DIF >= 0.0f && LRTM == 0) return St::End5;
+    if (itrunc(DDD / 5.0f) >= itrunc(FAKD * std::fabs(DIF / vf.RM))) return St::End5;
+    return St::Stagnation;
+}
+
+St Equilibrium::end5() {
+    s_.verf.LR = s_.steu.LM >= 1 ? 7 : 5;
+    return St::Finish;
+}
+
+St Equilibrium::accept_search() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    const float FKR = s.einh.FKR;
+    const float RM = vf.RM;
+    auto by_change = [&]() {
+        return itrunc(1000.0f * std::fabs(h_.TMV - vf.TM) / FKR) <= 10 ? St::Stagnation
+                                                                       : St::StagReset;
+    };
+    if (h_.TMA == 0.0f) {
+        // The target is zero moment.
+        if (s.dims.NV == 0 || (vf.TM * vf.TMX < 0.0f && LUMK_ == 0)) {
+            r.DIF = vf.TMX;
+            return by_change();
+        }
+        if (LUMK_ > 0) {
+            if (w_.ZMX * w_.BMX < 0.0f) {
+                r.DIF = -vf.TMX;
+                return St::Stagnation;
+            }
+            if (h_.TMV <= vf.TM) {
+                r.LIT = 2;
+                vf.TM = h_.TMV;
+                LIR = 1;
+                r.DIF = -vf.TMX;
+                return St::Stagnation;
+            }
+        }
+        if (LIR != 0) {
+            r.DIF = -vf.TMX;
+            return St::Stagnation;
+        }
+        r.DIF = vf.TM;
+        return by_change();
+    }
+    r.DIF = vf.TM - RM;
+    const auto X = static_cast<float>(rel_moment(r.DIF));
+    if (LUMK_ <= 0 && vf.BETA != 0.0f && std::fabs(vf.ALFA / vf.BETA - 1.0f) > 1.0e-4f &&
+        s.last.RMX != 0.0f && Q(vf.BETA) <= 27) {
+        if (X <= 2.0f * DDD) return St::EndTest;
+        if (X > 3.0f * DDD) return St::SearchNext;  // 6.8; otherwise continue (6.5)
+    } else if (LUMK_ <= 0) {
+        // 6.3
+        if (X <= DDD || (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f && X <= 2.0f * DDD) ||
+            (s.dims.NV > 0 && itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15))
+            return St::EndTest;
+        if (r.IFAKGR < 3 || r.DIF * r.DAFGRM >= 0.0f) {
+            // continue (6.5)
+        } else if (LRTM != 0) {
+            return St::Stagnation;
+        } else if (itrunc(100.0f * std::fabs(r.DIF / RM)) <= 3 ||
+                   itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 50) {
+            return St::EndTest;
+        }
+    } else {
+        if (X <= DDD) return St::EndTest;
+        const bool strain_free = vf.RZ <= 1.0e-4f && (vf.LR >= 2 ? vf.RD >= -0.11f * s.dehn.EPSZK
+                                                                 : vf.RD >= 0.11f * s.dehn.EPSDK);
+        if (r.NTM <= 0) return St::Equalise;
+        if (strain_free) {
+            if (X <= 3.0f * DDD) return St::EndTest;
+        }
+        // 6.4
+        if (itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15) return St::EndTest;
+    }
+    // 6.5: continue.
+    if (MNEG < 0) {
+        if (r.DIF == 0.0f) return St::End5;
+        if (r.DIF < 0.0f) {
+            MNEG = 1;
+            DIFDBZ = DIFDIF;
+        }
+    }
+    if (itrunc(VERGLM / FKR) >= itrunc(10.0f * RM / FKR)) return by_change();
+    if (std::fabs(vf.TM) > 1.0e-6f * FKR &&
+        itrunc(10000.0f * std::fabs(h_.TMV / vf.TM - 1.0f)) <= 10)
+        return St::Stagnation;
+    return St::StagReset;
+}
+
+St Equilibrium::stagnation() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    if (LRTM == 0) LDIFA = LDIF - 1;
+    ++LRTM;
+    if ((DVK_ >= 1 || vf.LR == 4) && vf.RD * vf.RZ <= 0.0f && DOFDBZ == 0.0f) DOFDBZ = vf.DB + vf.Z;
+    if (LRTM + LDIFA != LDIF) return St::StagReset;
+    if (LRTM <= 3) return St::SearchNext;
+    if (vf.LR == 4 && LRTM <= LRTMGR) return St::SearchNext;
+    if (std::fabs(s.rand.DAFGRM) <= std::fabs(s.rand.DIF)) {
+        // The difference has stopped shrinking.
+        vf.LR = 6;
+        return St::Finish;
+    }
+    return St::SearchNext;
+}
+
+St Equilibrium::search_next() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    h_.TMV = vf.TM;
+    BETAV = vf.BETA;
+    if (h_.DIFWZZ != h_.DIFWZ &&
+        (nint(100.0f * r.DIF / vf.RM) <= 10 || quarter_turn_distance(vf.BETA, pi()) <= 50)) {
+        if (adopt_relaxed_tolerance()) return St::Ladder;
+    }
+    if (r.LD == 0) {
+        if (vf.LR < 0) {
+            r.LD = LDUV;
+        } else if (vf.LR == 0) {
+            return St::GiveUpForce;
+        }
+    }
+    return St::Controller;
+}
+
+St Equilibrium::controller(bool form_a) {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    if (form_a) {
+        LUMV = LUMK_;
+        LUMK_ = 0;
+        VERZER(s, LUMK_, m_.ITS, m_.IEL, m_.KNR, DVK_);
+        LUMK_ = LUMV;
+    } else {
+        VERZER(s, LUMK_, m_.ITS, m_.IEL, m_.KNR, DVK_);
+    }
+    const int LM = s.steu.LM;
+    if (LM < 0) {
+        // A load without moment whose controller gives up ends as found (LM 0,
+        // LR 5); this is the system's rule, not an oversight.
+        if (no_load_moment()) {
+            s.steu.LM = 0;
+            return St::End5;
+        }
+        return St::Finish;
+    }
+    if (LM > 0) return DVK_ != 0 ? St::Restart : St::Return;
+    if (form_a || LUMK_ <= 0) return St::Restart;
+    // The new limit is carried over to the turned section.
+    LDV = r.LD;
+    const CarriedLimits c =
+        carry_over_limits(vf.LR, vf.RD, vf.RZ, r.RDD, r.RDZ, s.dehn.EC1, s.dehn.ES1U);
+    r.RDD = c.RDD;
+    r.RDZ = c.RDZ;
+    if (c.beyond) return St::AbortD;
+    return St::Restart;
+}
+
+St Equilibrium::restart() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    h_.DWA = 0.0f;
+    h_.DWU = 0.0f;
+    LWK = 3;
+    LW1 = 0;
+    LDWI = 0;
+    LDWU = 0;
+    MWIN = 0;
+    if (LUMK_ > 0) return St::ForceStart;
+    if (LUMK_ < 0 && std::fabs(std::fabs(vf.BETA - vf.ALFA) / pi() - 1.0f) <= 1.0e-5f) {
+        vf.BETA = BETAV;
+        ++vf.LW;
+        return St::AngleHead;
+    }
+    if (vf.BETA == 0.0f || std::fabs(vf.ALFA / vf.BETA - 1.0f) <= 1.0e-5f || s.last.RMX == 0.0f)
+        return St::ForceStart;
+    const int q = Q(vf.BETA);
+    if (q <= 12) {
+        if (LBR == -1) {
+            vf.BETA = vf.ALFA;
+            return St::AngleHead;
+        }
+        LWK = q <= 5 ? 1 : 2;
+    }
+    if (std::fabs(BETAV / vf.BETA - 1.0f) <= 1.0e-5f) return St::AngleHead;
+    return St::ForceStart;
+}
+
+St Equilibrium::above_limit() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    PROZ = 100.0f * (vf.RM / vf.TM - 1.0f);
+    bool just = false;
+    if (static_cast<float>(nint(FAKD * std::fabs(vf.RM / vf.TM - 1.0f))) > 1.1f * DDD) {
+        s.steu.LM = 2;
+        just = true;
+    }
+    if (DVK_ != 0) report_above_limit_moment(s, m_, PROZ, vf.TM, just, DVK_);
+    if (s.steu.LM == 2) return St::End5;
+    if (m_.ITS != 0)
+        s.units.write(s.einaus.NDA, std::vector<std::string>{
+                                        "           ES WIRD NORMAL WEITERGERECHNET !!!", ""});
+    s.verf.LR = 6;
+    return St::Finish;
+}
+
+St Equilibrium::hand_over() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    r.LIT = 1;
+    RDV = r.RDD;
+    r.DIF = h_.TMV - vf.RM;
+    if (s.dims.NV == 0) return St::CallPlain;
+    if (MNEG < 0) {
+        if (nint(step_power(0.1f, r.IFAKGR) * r.FKORGR / 0.001f) < 1 && magnitude() > vf.RM &&
+            (vf.TMX * h_.TMA >= 0.0f || itrunc(100.0f * std::fabs(vf.ALFA - vf.BETA)) > 17)) {
+            // Restart from the deformation-state limits in the load direction.
+            vf.BETA = vf.ALFA;
+            vf.LR = -1;
+            r.RDD = s.dehn.EC1;
+            r.RDZ = s.dehn.ES1U;
+            LUMK_ = 4;
+            LULU = 0;
+            return St::AngleHead;
+        }
+        LDV = r.LD;
+    } else if (MNEG > 0) {
+        LDV = r.LD;
+    }
+    if (vf.BETA * BETAV < 0.0f || LUMK_ == -1 || itrunc(std::fabs(100.0f * r.DIF / vf.RM)) <= 10) {
+        vf.BETA = BETAV;
+        ++vf.LW;
+    }
+    return St::Controller;
+}
+
+St Equilibrium::turned1() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    if (vf.TMX * h_.TMA == 0.0f) return St::PhaseEnd;
+    const float M = magnitude();
+    vf.TM = -sign(1.0f, vf.TMX) * M;
+    r.NTM = 1;
+    RZTM = r.RDZ;
+    DIFALT = 0.0f;
+    const float RM = vf.RM;
+    bool accept = vf.TM >= RM ||
+                  itrunc(100.0f * (std::fabs(vf.TM / RM - 1.0f) - DDD / FAKD)) <= 0 ||
+                  itrunc(1000.0f * std::fabs(vf.TM / RM - 1.0f)) <= 50;
+    if (!accept) {
+        auto test_a = [&]() {
+            return (vf.TM + h_.TMV) / 2.0f > RM &&
+                   itrunc(100.0f * std::fabs((vf.TM + h_.TMV) / RM - 2.0f)) > 25;
+        };
+        if (BETAV == 0.0f || s.last.RMY == 0.0f) {
+            accept = test_a();
+        } else if (s.last.RMX == 0.0f) {
+            accept = false;
+        } else if (Q(vf.BETA) <= 27) {
+            accept = true;
+        } else if (std::fabs(BETAV - vf.ALFA) <= 0.785f) {
+            accept = false;
+        } else {
+            accept = test_a();
+        }
+    }
+    if (accept) {
+        LUMK_ = 2;
+        LULU = vf.LR >= 2 ? 0 : 1;
+        return St::Bookkeep14;
+    }
+    LUMK_ = -2;
+    r.LIT = 1;
+    LDV = 0;
+    vf.TM = h_.TMV;
+    r.DIF = h_.TMV - RM;
+    r.RDZ = RZLV;
+    r.RDD = RDLV;
+    RDV = r.RDD;
+    BETAV = BETALV;
+    r.IFAKGR = IFAKLV;
+    if (LI > 0) s.units.write(s.einaus.NDA, moment_line(s, LBR, vf.TM));
+    return St::CallPlain;
+}
+
+St Equilibrium::turned2() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    vf.TM = -vf.TMX;
+    if (h_.TMA == 0.0f) return St::Bookkeep;
+    const float RM = vf.RM;
+    if (LULU != 1) return St::Bookkeep14;
+    if ((h_.TMV - RM) * (vf.TM - RM) <= 0.0f) {
+        LULU = 0;
+        return St::Bookkeep14;
+    }
+    if (!(std::fabs(vf.TM - RM) > std::fabs(h_.TMV - RM) &&
+          itrunc(10000.0f * std::fabs(h_.TMV / vf.TM - 1.0f)) > 10))
+        return St::Bookkeep14;
+    // The turned state is worse than the saved one.
+    r.NTM = -2;
+    r.RDZ = RZLV;
+    r.RDD = RDLV;
+    RDV = r.RDD;
+    BETAV = BETALV;
+    LDV = 0;
+    h_.TMA = -vf.TMX;
+    vf.TMX = TMLV;
+    r.DIF = h_.TMV - RM;
+    if (LI > 0) protocol_framed_moment(s, LBR, vf.TM);
+    return St::CallPlain;
+}
+
+St Equilibrium::deform_accept() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    const rec::RAND& r = s.rand;
+    const float FKR = s.einh.FKR;
+    const auto Sf = static_cast<float>(S);
+    auto c1c = [&]() {
+        if (itrunc(1000.0f * std::fabs(DAFM / DIFM - 1.0f)) > 0) return St::AngleDecide;
+        if (r.DIF * DAFDBZ >= 0.0f) return St::AngleDecide;
+        return St::Continue;
+    };
+    auto c1b = [&]() {
+        if (MWIN != 0) {
+            if (LWW < 0) return St::Accept;
+            if (LWW > 0) return St::RecomputeBest;
+            return St::AngleDecide;
+        }
+        return c1c();
+    };
+    if (Sf > s.steu.DIFZ) {
+        if (no_load_moment()) {
+            if (DIFM == 0.0f) return St::Continue;
+            if (itrunc(std::fabs(10.0f * vf.TM / FKR)) <= 5) return c1c();
+            return St::AngleDecide;
+        }
+        if (DIFM == 0.0f) return St::Continue;
+        if (DIFM < 0.0f) {
+            if (itrunc(1000.0f * std::fabs(DIFM / DAFM - 1.0f)) <= 0) {
+                if (itrunc(std::fabs(100.0f * DIFM / vf.RM)) <= 10) return c1c();
+                return St::AngleDecide;
+            }
+            return c1b();
+        }
+        return c1b();
+    }
+    if (LRTM != 0 && r.DIF * DOFDBZ < 0.0f) return St::Continue;
+    if (LWW < 0) return St::Accept;
+    const int q = itrunc(10000.0f * std::fabs(r.DIF / DQ));
+    const int mn = MNEG * s.dims.NV;
+    if (mn < 0) {
+        if (itrunc(100.0f * vf.TM / VERGLM) > 25) return St::Accept;
+        if (itrunc(100.0f * vf.RM / VERGLM) > 15) return St::Accept;
+        if (q <= 50) {
+            MDIF = 1;
+            return St::Accept;
+        }
+        if (L - LDIFM == 1) {
+            MDIF = 1;
+            return St::Accept;
+        }
+        if (n >= 4) {
+            if (f != 1.0f) {
+                MDIF = 0;
+                return St::Accept;
+            }
+            return St::ByStrain;
+        }
+        return St::Continue;
+    }
+    if (mn == 0) {
+        if (r.IFAKGR >= 3) MDIF = 1;
+        return St::Accept;
+    }
+    if (q <= 50) {
+        MDIF = 1;
+        return St::Accept;
+    }
+    if (r.DIF * DIFDBZ > 0.0f) {
+        MDIF = -1;
+        return St::Accept;
+    }
+    if (n > 2 && L - LDIFM == 1) {
+        MDIF = 1;
+        return St::Accept;
+    }
+    return St::Continue;
+}
+
+// ---------------------------------------------------------------- moment checks of the deformation
+// phase
+
+St Equilibrium::moment_plane() {
+    rec::VERF& vf = s_.verf;
+    if (LUMK_ == 2) {
+        vf.TM = -vf.TMX;
+    } else {
+        const float t = vf.TMX * h_.TMA;
+        if (t < 0.0f) {
+            if (DAFM == 0.0f) return St::AgainstRef;
+            vf.TM = -magnitude();
+        } else if (t > 0.0f) {
+            vf.TM = magnitude();
+        } else {
+            return St::NoReference;
+        }
+    }
+    DIFM = vf.TM - vf.RM;
+    return St::MomentCheck;
+}
+
+St Equilibrium::moment_check() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    if (h_.TMA == 0.0f) return St::NoReference;
+    if (itrunc(1000.0f * (std::fabs(vf.TM / vf.RM - 1.0f) - DDD / FAKD)) <= 0)
+        return St::AngleDecide;
+    if (LUMK_ > 0 || vf.LW == 0) return St::Tracking;
+    if (MWIN != 0) return St::BestAngle;
+    if (MNEG > 0) return St::BestAngle;
+    if (MNEG == 0) return St::AngleDecide;
+    if (DIFM <= 0.0f ||
+        itrunc(std::fabs(100.0f * DIFM / s.einh.FKR)) <= itrunc(10.0f * vf.RM / s.einh.FKR))
+        MWIN = 1;
+    return St::BestAngle;
+}
+
+St Equilibrium::tracking() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    if (DAFM != 0.0f) {
+        const float t = DAFM * DIFM;
+        if (t < 0.0f) return tracking_43();
+        if (t > 0.0f) return s.rand.DIF * DAFDBZ >= 0.0f ? tracking_45() : tracking_46();
+        return St::AngleDecide;
+    }
+    if (itrunc(10000.0f * std::fabs(s.rand.DIF / DQ)) <= 10) return St::AngleDecide;
+    const float FKR = s.einh.FKR;
+    if (std::fabs(vf.TM) > 2.0f * FKR && std::fabs(vf.TM) > 2.0f * FKR * vf.RM)
+        return St::AngleDecide;
+    return St::SendOn;
+}
+
+St Equilibrium::send_on() {
+    DAFM = DIFM;
+    DOFM = DIFM;
+    LDIFM = L;
+    DAFDBZ = s_.rand.DIF;
+    if (s_.rand.LD == 0 || LZENTR == 1) return St::AngleDecide;
+    if (n - 4 < 0) return St::Choose;
+    if (n == 4) return St::ByStrain;
+    return St::AngleDecide;
+}
+
+St Equilibrium::another_step() {
+    DOFM = DIFM;
+    LDIFM = L;
+    return St::ByStrain;
+}
+
+St Equilibrium::tracking_43() {
+    if (L - LDIFM > 7) return St::SendOn;
+    if (s_.rand.DIF * DAFDBZ >= 0.0f || DIFM * DOFM >= 0.0f) return tracking_45();
+    return tracking_47();
+}
+
+St Equilibrium::tracking_45() {
+    const float t = DIFM * DOFM;
+    if (t < 0.0f) {
+        DOFM = DIFM;
+        LDIFM = L;
+        ++n;
+        return St::ByStrain;
+    }
+    if (t > 0.0f) return tracking_46();
+    return St::AngleDecide;
+}
+
+St Equilibrium::tracking_46() {
+    if (std::fabs(DOFM) <= std::fabs(DIFM)) return St::AngleDecide;
+    if (MDIF < 0) {
+        const rec::VERF& vf = s_.verf;
+        if (itrunc(std::fabs((std::fabs(10.0f * DIFM) - vf.RM) / s_.einh.FKR)) <= 0 &&
+            std::fabs(s_.rand.DIF / DQ) <= 0.0065f)
+            return St::AnotherStep;
+        return St::AngleDecide;
+    }
+    return tracking_47();
+}
+
+St Equilibrium::tracking_47() {
+    if (itrunc(10000.0f * std::fabs(DOFM / DAFM - 1.0f)) <= 10) return St::AnotherStep;
+    if (itrunc(100.0f * std::fabs((DIFM - DOFM) / DAFM)) > 11) return St::AnotherStep;
+    if (itrunc(100.0f * std::fabs((DOFM - DAFM) / DAFM)) <= 11) return St::AngleDecide;
+    return St::AnotherStep;
+}
+
+St Equilibrium::no_reference() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    const float FKR = s.einh.FKR;
+    if (s.dims.NV > 0) {
+        if (w_.ZMX * w_.BMX >= 0.0f) return St::PhaseEnd;
+        DIFM = -vf.TMX;
+        if (itrunc(100.0f * std::fabs(DIFM / FKR)) <= 5) return St::ReferenceFound;
+        if (itrunc(std::fabs(10.0f * vf.TMY / FKR)) <= 0) return no_reference_54();
+        return St::SearchTMY;
+    }
+    DIFM = vf.TMX;
+    if (itrunc((5.0f * std::fabs(DIFM) - 0.5f * (std::fabs(w_.ZMX) + std::fabs(w_.BMX))) / FKR) <=
+        0)
+        return St::ReferenceFound;
+    return no_reference_54();
+}
+
+St Equilibrium::reference_found() {
+    AnalysisState& s = s_;
+    if (LI > 0) protocol_framed_moment(s, LBR, s.verf.TM);
+    if (itrunc(std::fabs(10.0f * s.verf.TMY / s.einh.FKR)) <= 0) return St::End5;
+    return St::SearchTMY;
+}
+
+St Equilibrium::search_tmy() {
+    rec::VERF& vf = s_.verf;
+    const float t = vf.TMY * TYA;
+    if (t == 0.0f) {
+        h_.DELWI = pi() / 36.0f;
+    } else if (t < 0.0f) {
+        // TMY changed sign.
+        if (LWK - 2 < 0) return St::End5;
+        if (LWK - 2 > 0) {
+            h_.DELWI = -pi() / 90.0f;
+            LWK = 2;
+        } else {
+            h_.DELWI = pi() / 360.0f;
+            LWK = 1;
+        }
+    } else if (!(std::fabs(TYA) >= std::fabs(vf.TMY))) {
+        return St::PhaseEnd;
+    }
+    vf.BETA = vf.BETA + h_.DELWI;
+    TYA = vf.TMY;
+    return St::UpdateDone;
+}
+
+St Equilibrium::no_reference_54() {
+    if (DAFM * DIFM == 0.0f) {
+        // The second branch of the tracking (no moment difference recorded yet).
+        DAFM = 0.0f;
+        return St::Tracking;
+    }
+    const float t = DIFM * DOFM;
+    if (t < 0.0f) {
+        const int k = L - LDIFM - 1;
+        if (k < 0) return St::GiveUpForce;
+        if (k == 0) {
+            DOFM = DIFM;
+            LDIFM = L;
+            ++n;
+            return St::ByStrain;
+        }
+        return St::AnotherStep;
+    }
+    if (t == 0.0f) return St::End5;
+    if (std::fabs(DOFM) <= std::fabs(DIFM)) return St::PhaseEnd;
+    if (std::fabs(DOFM) - std::fabs(DIFM) >= 0.2f ||
+        itrunc(std::fabs(10.0f * s_.verf.TM / s_.einh.FKR)) <= 5)
+        return St::AnotherStep;
+    return St::PhaseEnd;
+}
+
+St Equilibrium::best_angle() {
+    const rec::VERF& vf = s_.verf;
+    if (static_cast<float>(itrunc(h_.FAKWW * h_.ADWI)) <= h_.DIFWW) {
+        if (ALTWI >= h_.ADWI) {
+            LWW = 1;
+            LLL = L;
+            ALTWI = h_.ADWI;
+            RDW = vf.RD;
+            RZW = vf.RZ;
+        }
+        DWW = DWI;
+        return St::Tracking;
+    }
+    if (LWW < 0) return St::AngleDecide;
+    if (LWW > 0) return St::RecomputeBest;
+    const float t = DWW * DWI;
+    if (t < 0.0f || (t > 0.0f && std::fabs(DWW) <= h_.ADWI)) {
+        // 6.4: return to the stored best state.
+        if (MWIN < 0) {
+            rec::VERF& v = s_.verf;
+            v.BETA = BETAW;
+            h_.TMA = TMB;
+            v.TM = TMW;
+            if (LI > 0) protocol_best_angle(s_, LLW);
+            return St::Bookkeep;
+        }
+        return St::AngleDecide;
+    }
+    DWW = DWI;
+    return St::Tracking;
+}
+
+St Equilibrium::recompute_best() {
+    AnalysisState& s = s_;
+    LWW = -1;
+    L = LLL;
+    s.verf.RD = RDW;
+    s.verf.RZ = RZW;
+    if (LI > 0) {
+        s.units.write(s.einaus.NDA, std::string(8, ' ') + std::string(69, '-'));
+        ++s.einaus.KSU;
+    }
+    return St::Step;
+}
+
+St Equilibrium::best_recomputed() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    vf.TM = magnitude();
+    if (static_cast<float>(nint(FAKD * std::fabs(vf.TM / vf.RM - 1.0f))) <= DDD ||
+        itrunc(std::fabs(100.0f * (vf.TM - vf.RM) / s.einh.FKR)) <= 9)
+        return St::ReferenceFound;
+    if (LI > 0) protocol_moment_check(s, LBR, vf.TM);
+    if (MWIN == 0) return St::Bookkeep14;
+    if (MWIN > 0) return St::StoreBest;
+    if (DWI * DWZ >= 0.0f) {
+        if (std::fabs(DWZ) <= h_.ADWI) return St::Bookkeep14;
+        return St::StoreBest;
+    }
+    if (itrunc(h_.FAKWW * h_.ADWI) <= itrunc(0.75f * h_.DIFWW)) return St::DeformStep;
+    return St::Bookkeep14;
+}
+
+St Equilibrium::store_best() {
+    const rec::VERF& vf = s_.verf;
+    MWIN = -1;
+    LLW = vf.LW;
+    TMW = vf.TM;
+    TMB = vf.TMX;
+    DWZ = DWI;
+    BETAW = vf.BETA;
+    return St::DeformStep;
+}
+
+St Equilibrium::deform_decide() {
+    AnalysisState& s = s_;
+    const rec::VERF& vf = s.verf;
+    const float t = vf.TMX * h_.TMA;
+    if (t == 0.0f) return St::PhaseEnd;
+    if (t < 0.0f) return St::AgainstRef;
+    if (static_cast<float>(nint(h_.FAKWW * h_.ADWI)) > h_.DIFWW) return St::DeformStep;
+    const float RM = vf.RM;
+    if (itrunc(18000.0f * h_.DIFWW / h_.FAKWW / pi()) <= 10 ||
+        (vf.ALFA == 0.0f && vf.BETA == 0.0f && vf.GAMA == 0.0f) ||
+        static_cast<float>(nint(FAKD * std::fabs(T - RM) / RM)) <= DDD ||
+        itrunc(100.0f * std::fabs(T - RM) / RM) > 5)
+        return St::PhaseEnd;
+    if (LDWI == 0 && h_.DWA == 0.0f) return St::SmallAngle;
+    if (LDWI <= 0) return St::PhaseEnd;
+    if ((h_.TMM - RM) * (T - RM) < 0.0f) return St::DeformStep;
+    if (std::fabs(T - RM) < std::fabs(h_.TMM - RM))
+        return LDWI != 1 ? St::DeformStep : St::SmallAngle;
+    return St::BestReturn;
+}
+
+St Equilibrium::deform_step() {
+    const float t = h_.DWA * DWI;
+    if (t < 0.0f) {
+        if (LDWI == 0) LDWI = -1;
+        return St::SignChange;
+    }
+    if (t == 0.0f) return St::SameSign;
+    if (LDWI != 0) return St::SameSign;
+    if (h_.ADWI >= 0.35f) {
+        if (itrunc(1000.0f * s_.verf.RM / s_.gren.GRENZM) > 10 || h_.ADWI >= std::fabs(h_.DWA))
+            return St::AgainstRef;
+    }
+    return St::SameSign;
+}
+
+St Equilibrium::against_ref() {
+    if (s_.dims.NV <= 0) return St::HandOver;
+    if (itrunc(100.0f * std::fabs(2.0f * s_.verf.ALFA / pi() - 1.0f)) <= 0) return St::QuarterTurn;
+    return St::Reversal;
+}
+
+St Equilibrium::quarter_turn() {
+    if (MPI == 0) {
+        MPI = 1;
+        DDD = 50.0f;
+        FAKD = 1000.0f;
+        return St::HandOver;
+    }
+    MPI = -1;
+    return St::AngleFailure;
+}
+
+St Equilibrium::small_angle() {
+    if (itrunc(h_.FAKWW * (h_.ADWI - pi() / 18000.0f)) < 0) return St::PhaseEnd;
+    if (itrunc(1000.0f * std::fabs(h_.TMM / T - 1.0f)) > 0) {
+        h_.DELWI = h_.ADWI / 2.0f;
+        LWK = 1;
+        return St::BestBookkeep;
+    }
+    return St::PhaseEnd;
+}
+
+// ---------------------------------------------------------------- angle-step checks
+
+St Equilibrium::step_checks() {
+    const rec::RAND& r = s_.rand;
+    if (LBR <= 0) return LDWI == 0 ? St::UpdateAgainst : St::BestBookkeep;
+    if (LUMK_ > 0 || r.LZG <= 0 || r.LD == 0) return St::UpdateAgainst;
+    if (r.LD < 0) {
+        if (r.LIT >= 0 && r.RDD >= RDV) return concrete_limit_checks();
+        // The search has been refined.
+        s_.rand.DIF = magnitude() - s_.verf.RM;
+        if (static_cast<float>(rel_moment(s_.rand.DIF)) <= DDD) return steel_limit_checks();
+        return St::UpdateAgainst;
+    }
+    return steel_limit_checks();
+}
+
+St Equilibrium::concrete_limit_checks() {
+    rec::RAND& r = s_.rand;
+    const rec::VERF& vf = s_.verf;
+    if (h_.ADWI > 0.035f) return St::UpdateAgainst;
+    r.DIF = magnitude() - vf.RM;
+    const float DIFV = h_.TMV - vf.RM;
+    if (r.DIF * DIFV < 0.0f && LDWI == -1) return St::UpdateAgainst;
+    bool check_25 = false;
+    if (r.DIF > 0.0f) {
+        if (itrunc(100.0f * std::fabs(r.DIF / vf.RM)) > 10 ||
+            itrunc(100.0f * std::fabs(vf.TM - vf.RM) / vf.RM) > 25)
+            return St::UpdateAgainst;
+        return near_quarter_turn();
+    }
+    if (static_cast<float>(rel_moment(r.DIF)) <= DDD) {
+        if (std::fabs(vf.ALFA) == pi() / 2.0f) return St::HandOver;
+        if (Q(vf.BETA) <= 27) return near_quarter_turn();
+        if (h_.ADWI <= 0.0105f) return St::BestBookkeep;
+        check_25 = true;
+    } else {
+        check_25 = true;
+    }
+    if (check_25) {
+        if (r.DIF * DIFV >= 0.0f || nint(100.0f * std::fabs(r.DIF / DIFV)) <= 10 || MNEG != 0)
+            return St::UpdateAgainst;
+        return St::HandOver;
+    }
+    return St::UpdateAgainst;
+}
+
+St Equilibrium::near_quarter_turn() {
+    const rec::VERF& vf = s_.verf;
+    if (vf.BETA * DWI >= 0.0f) return St::UpdateAgainst;
+    const float RMX = s_.last.RMX;
+    if (RMX < 0.0f) {
+        return std::fabs(vf.BETA) <= pi() / 2.0f + h_.DELWI ? St::HandOver : St::UpdateAgainst;
+    }
+    if (RMX > 0.0f) {
+        return std::fabs(vf.BETA) + h_.DELWI >= pi() / 2.0f ? St::HandOver : St::UpdateAgainst;
+    }
+    return St::UpdateAgainst;
+}
+
+St Equilibrium::steel_limit_checks() {
+    const rec::VERF& vf = s_.verf;
+    if (std::fabs(vf.ALFA) == pi() / 2.0f || Q(vf.BETA) > 27) return St::UpdateAgainst;
+    if (h_.ADWI <= 0.0105f) return St::BestBookkeep;
+    return St::BestReturn;
+}
+
+St Equilibrium::best_bookkeep() {
+    AnalysisState& s = s_;
+    h_.TMM = magnitude();
+    if (LI > 0) protocol_best_bookkeeping(s, LBR, h_.TMM, true);
+    if (LDWI == -1 || (LDWI == 0 && h_.DWA == 0.0f)) {
+        LDWI = 1;
+        ADWIT = h_.ADWI;
+        BETWIT = s.verf.BETA;
+        return St::UpdateAgainst;
+    }
+    if (LDWI == 1) {
+        if (h_.ADWI < ADWIT) {
+            ADWIT = h_.ADWI;
+            BETWIT = s.verf.BETA;
+        }
+        return St::UpdateAgainst;
+    }
+    // The angle tolerance is relaxed to the present difference.
+    h_.DIFWZZ = static_cast<float>(itrunc(h_.FAKWW * h_.ADWI));
+    return St::PhaseEnd;
+}
+
+St Equilibrium::best_return() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::RAND& r = s.rand;
+    if (LDWI > 0) {
+        LDWI = 0;
+        vf.BETA = BETWIT;
+        h_.TMM = magnitude();
+        if (LI > 0) protocol_best_bookkeeping(s, LBR, h_.TMM, false);
+        h_.DWA = DWI;
+        ++vf.LW;
+        return St::AngleHead;
+    }
+    const bool growing = h_.DWA * DWI > 0.0f && std::fabs(DWI) > std::fabs(h_.DWA) &&
+                         itrunc(10000.0f * std::fabs(h_.DWA / DWI - 1.0f)) > 10;
+    if (!growing) return St::UpdateAgainst;
+    h_.TMM = magnitude();
+    if (itrunc(1000.0f * std::fabs(h_.TMM / vf.RM - 1.0f)) <= 32 &&
+        itrunc(10.0f * h_.FAKWW * h_.ADWI / h_.DIFWW) <= 14) {
+        // The deformation state at the angle difference reached.
+        s.steu.DIFW = static_cast<float>(itrunc(h_.FAKWW * h_.ADWI));
+        vf.TM = h_.TMM;
+        if (LI > 0) protocol_framed_moment(s, LBR, vf.TM);
+        return St::End5;
+    }
+    if (h_.TMM > vf.RM) return St::UpdateAgainst;
+    if (r.FKORGR > 0.09f) return St::HandOver;
+    r.RDZ = RZLV;
+    r.RDD = RDLV;
+    h_.TMV = TMLV;
+    vf.TMX = h_.TMAA;
+    r.IFAKGR = IFAKLV;
+    r.FKORGR = FKORLV;
+    LUMK_ = 3;
+    return St::TurnHalf;
 }
 
 // ---------------------------------------------------------------- the machine
@@ -1278,7 +2440,7 @@ void Equilibrium::run() {
                 go(turn_half());
                 break;
             case St::DeformAccept:
-                go(deformation_stand_in());
+                go(deform_accept());
                 break;
             case St::Accept:
                 go(accept());
@@ -1343,9 +2505,145 @@ void Equilibrium::run() {
                 go(end_ultimate());
                 break;
             case St::HandOver:
+                go(hand_over());
+                break;
             case St::AcceptSearch:
+                go(accept_search());
+                break;
             case St::MomentCheck:
-                go(deformation_stand_in());
+                go(moment_check());
+                break;
+            case St::MomentPlane:
+                go(moment_plane());
+                break;
+            case St::Tracking:
+                go(tracking());
+                break;
+            case St::SendOn:
+                go(send_on());
+                break;
+            case St::AnotherStep:
+                go(another_step());
+                break;
+            case St::NoReference:
+                go(no_reference());
+                break;
+            case St::ReferenceFound:
+                go(reference_found());
+                break;
+            case St::SearchTMY:
+                go(search_tmy());
+                break;
+            case St::BestAngle:
+                go(best_angle());
+                break;
+            case St::RecomputeBest:
+                go(recompute_best());
+                break;
+            case St::BestRecomputed:
+                go(best_recomputed());
+                break;
+            case St::StoreBest:
+                go(store_best());
+                break;
+            case St::DeformDecide:
+                go(deform_decide());
+                break;
+            case St::DeformStep:
+                go(deform_step());
+                break;
+            case St::AgainstRef:
+                go(against_ref());
+                break;
+            case St::QuarterTurn:
+                go(quarter_turn());
+                break;
+            case St::SmallAngle:
+                go(small_angle());
+                break;
+            case St::StepChecks:
+                go(step_checks());
+                break;
+            case St::BestBookkeep:
+                go(best_bookkeep());
+                break;
+            case St::BestReturn:
+                go(best_return());
+                break;
+            case St::Turned1:
+                go(turned1());
+                break;
+            case St::Turned2:
+                go(turned2());
+                break;
+            case St::Bookkeep14:
+                h_.TMA = s_.verf.TMX;
+                go(St::Bookkeep);
+                break;
+            case St::EndLimit:
+                go(end_limit());
+                break;
+            case St::FirstState:
+                go(first_state());
+                break;
+            case St::EndTest:
+                go(end_test());
+                break;
+            case St::End5:
+                go(end5());
+                break;
+            case St::Stagnation:
+                go(stagnation());
+                break;
+            case St::StagReset:
+                LRTM = 0;
+                DOFDBZ = 0.0f;
+                go(St::SearchNext);
+                break;
+            case St::SearchNext:
+                go(search_next());
+                break;
+            case St::Controller: {
+                if (LUMK_ <= 0) {
+                    go(St::CallPlain);
+                } else {
+                    go(LUMV != 0 ? St::CallFormA : St::Equalise);
+                }
+                break;
+            }
+            case St::Equalise: {
+                rec::RAND& r = s_.rand;
+                if (s_.verf.LR <= 0) {
+                    go(St::CallFormA);
+                } else {
+                    if (s_.verf.LR == 1) {
+                        r.RDD = r.RDZ;
+                    } else {
+                        r.RDZ = r.RDD;
+                    }
+                    go(St::CallPlain);
+                }
+                break;
+            }
+            case St::CallPlain:
+                go(controller(false));
+                break;
+            case St::CallFormA:
+                go(controller(true));
+                break;
+            case St::Restart:
+                go(restart());
+                break;
+            case St::AboveLimit:
+                go(above_limit());
+                break;
+            case St::AbortD:
+                report_carried_limit(s_, m_, LBR);
+                s_.steu.LM = -1;
+                go(DVK_ == 1 ? St::Return : St::Finish);
+                break;
+            case St::Ladder:
+                go(ladder());
                 break;
             case St::AngleFailure:
                 go(angle_failure());

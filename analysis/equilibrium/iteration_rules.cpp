@@ -151,3 +151,41 @@ SteelStrainStep steel_strain_after_step(float RZ, float step, float FLIS) {
     }
     return r;
 }
+
+void widen_moment_tolerance(float DIFZ, float FAKZ, float VERGLM, float RM, float FKR, float BETU,
+                            float ZMX, float BMX, int DVK, float& DDD, float& FAKD) {
+    if (DVK == 1) return;
+    const int big = itrunc(VERGLM / FKR);
+    if ((std::fabs(BETU) >= 3.0f && ZMX * BMX < 0.0f) || big >= itrunc(20.0f * RM / FKR)) {
+        if (static_cast<float>(itrunc(0.025f * FAKZ)) >= DIFZ) {
+            DDD = 50.0f;
+            FAKD = 1000.0f;
+        }
+    } else if (big >= itrunc(8.0f * RM / FKR)) {
+        if (static_cast<float>(itrunc(0.01f * FAKZ)) >= DIFZ) {
+            DDD = 2.0f * DIFZ;
+            FAKD = FAKZ;
+        }
+    }
+}
+
+CarriedLimits carry_over_limits(int LR, float RD, float RZ, float RDD, float RDZ, float EC1,
+                                float ES1U) {
+    CarriedLimits c{RDD, RDZ, false};
+    if (LR > 1) {
+        c.RDD = RDZ;
+        if (c.RDD < EC1) {
+            c.beyond = true;
+            return c;
+        }
+        c.RDZ = RZ < 0.0f ? 0.0f : (RZ <= 0.0018f ? 0.002f : ES1U);
+    } else {
+        c.RDZ = RDD;
+        if (c.RDZ > ES1U) {
+            c.beyond = true;
+            return c;
+        }
+        c.RDD = RD <= -0.0009f ? EC1 : -0.001f;
+    }
+    return c;
+}

@@ -72,3 +72,21 @@ SteelStrainStep steel_strain_after_step(float RZ, float step, float FLIS);
 
 // The distance of an angle from a quarter turn in thousandths of pi.
 int quarter_turn_distance(float x, float PI);
+
+// The moment tolerance DDD/FAKD of the deformation phase, widened when M_Rd
+// (VERGLM) is large against the acting moment RM: 5 % from 20 times on (or with
+// the neutral axis turned half round and steel and concrete moments of opposite
+// sign), twice the force tolerance from 8 times on; never with DVK = 1.
+void widen_moment_tolerance(float DIFZ, float FAKZ, float VERGLM, float RM, float FKR, float BETU,
+                            float ZMX, float BMX, int DVK, float& DDD, float& FAKD);
+
+// The limits carried over to the turned section after a controller call: the
+// moved limit becomes the other one. `beyond` is set when it passes the
+// admissible (EC1 for the concrete, ES1U for the steel).
+struct CarriedLimits {
+    float RDD;
+    float RDZ;
+    bool beyond;
+};
+CarriedLimits carry_over_limits(int LR, float RD, float RZ, float RDD, float RDZ, float EC1,
+                                float ES1U);

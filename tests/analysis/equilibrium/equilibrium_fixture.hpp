@@ -24,6 +24,7 @@ struct EquilibriumFixture {
     SectionArrays sec;
     WorkPolygons work;
     int LUMK = 0;
+    int ITS = 0;  // step of an outer member-model iteration (0 in the analysis program)
     std::filesystem::path dir;
 
     EquilibriumFixture() {
@@ -167,8 +168,8 @@ struct EquilibriumFixture {
         s.verf.LW = 0;
         GLGEW(s, sec.XB, sec.YB, sec.XF, sec.YF, sec.FE, sec.XV, sec.YV, sec.FV, sec.ZV, work.XD,
               work.YD, work.XBZ, work.YBZ, sec.XFZ, sec.YFZ, sec.XVZ, sec.YVZ, sec.EF, sec.BETF,
-              sec.BFU, sec.EMF, sec.SIGE, sec.EV, sec.BETV, sec.BVU, sec.EMV, sec.SIGV, LUMK, 0, 0,
-              0, DVK);
+              sec.BFU, sec.EMF, sec.SIGE, sec.EV, sec.BETV, sec.BVU, sec.EMV, sec.SIGV, LUMK, ITS,
+              0, 0, DVK);
     }
 };
 
