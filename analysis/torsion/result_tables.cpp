@@ -22,8 +22,12 @@ void scroll(AnalysisState& s) {
     if (s.einaus.NDA == s.einaus.KRW) SCROLL();
 }
 
-Arr1<float, 10>& part_x(rec::ALDI& a, int J) { return J == 1 ? a.XZ1 : (J == 2 ? a.XZ2 : a.XZ3); }
-Arr1<float, 10>& part_y(rec::ALDI& a, int J) { return J == 1 ? a.YZ1 : (J == 2 ? a.YZ2 : a.YZ3); }
+Arr1<float, 10>& part_x(rec::ALDI& a, int J) {
+    return J == 1 ? a.XZ1 : (J == 2 ? a.XZ2 : a.XZ3);
+}
+Arr1<float, 10>& part_y(rec::ALDI& a, int J) {
+    return J == 1 ? a.YZ1 : (J == 2 ? a.YZ2 : a.YZ3);
+}
 
 constexpr std::string_view kWideRow = "(I22,2F12.3)";
 constexpr std::string_view kNarrowRow = "(I12,2F12.3)";

@@ -17,8 +17,12 @@ void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}
 }
 
 // Polygon of part J (1 top flange or whole body, 2 web, 3 bottom flange).
-Arr1<float, 10>& part_x(rec::ALDI& a, int J) { return J == 1 ? a.XZ1 : (J == 2 ? a.XZ2 : a.XZ3); }
-Arr1<float, 10>& part_y(rec::ALDI& a, int J) { return J == 1 ? a.YZ1 : (J == 2 ? a.YZ2 : a.YZ3); }
+Arr1<float, 10>& part_x(rec::ALDI& a, int J) {
+    return J == 1 ? a.XZ1 : (J == 2 ? a.XZ2 : a.XZ3);
+}
+Arr1<float, 10>& part_y(rec::ALDI& a, int J) {
+    return J == 1 ? a.YZ1 : (J == 2 ? a.YZ2 : a.YZ3);
+}
 
 // Weighted mean of the part shear centres; a weight sum of 0 leaves `fallback`.
 float weighted(const Arr1<float, 3>& c, const Arr1<float, 3>& w, float fallback) {
@@ -153,8 +157,7 @@ void SCHUB_MP(AnalysisState& s, int LR) {
         if (report) {
             put(s, "(5X,'SMP Gesamtquerschnitt mit Steifigkeiten:')");
             put(s, "(5X,'bez. auf Eingabe-Achsen    yM=',F8.4,'  zM=',F8.4)", {t.XME, t.YME});
-            put(s, "(5X,'bez. auf Einzel-Schwerp.   yM=',F8.4,'  zM=',F8.4,' <***')",
-                {t.XM, t.YM});
+            put(s, "(5X,'bez. auf Einzel-Schwerp.   yM=',F8.4,'  zM=',F8.4,' <***')", {t.XM, t.YM});
             // The next report block starts on a new page.
             s.einaus.KSU = s.einaus.KSGR;
         }

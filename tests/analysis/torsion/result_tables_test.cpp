@@ -1,12 +1,13 @@
 // Torsion result tables: the layout chosen per section type, the body in one
 // piece, the placement of a leading flange's results beside the body corners,
 // the note on a small secondary flange and the closing shear-centre line.
+#include "analysis/torsion/result_tables.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analysis/torsion/result_tables.hpp"
 #include "torsion_harness.hpp"
 
 using torsion_test::contains;
@@ -15,7 +16,9 @@ using torsion_test::Harness;
 
 namespace {
 
-std::string sp(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string sp(int n) {
+    return std::string(static_cast<std::size_t>(n), ' ');
+}
 
 using Lines = std::vector<std::string>;
 
@@ -206,19 +209,14 @@ TEST(ResultTables, LeadingFlangeResultsBesideTheBodyCorners) {
     const std::vector<Case> cases = {
         {0, {"", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 6},
         {1, {r5, "", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
-        {2,
-         {r5, r6 + sp(9) + S1, sp(43) + S2, "", sp(45) + S3, sp(45) + S4, sp(45) + S5},
-         7},
+        {2, {r5, r6 + sp(9) + S1, sp(43) + S2, "", sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
         {3, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 6},
-        {4,
-         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, sp(45) + S4, sp(45) + S5},
-         7},
+        {4, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
         {5,
          {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4, sp(45) + S5},
          7},
         {6,
-         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4,
-          r10 + sp(9) + S5},
+         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4, r10 + sp(9) + S5},
          7},
     };
     for (const Case& c : cases) {
@@ -247,7 +245,8 @@ TEST(ResultTables, LeadingFlangeResultsBesideTheBodyCorners) {
         EXPECT_EQ(slice(l, 0, head.size()), head);
         EXPECT_EQ(slice(l, head.size(), head.size() + c.lines.size()), c.lines);
         // Nothing else but the total line follows (no web, no second flange).
-        const Lines total = {"", "", sp(6) + "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.20000E-03"};
+        const Lines total = {
+            "", "", sp(6) + "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.20000E-03"};
         EXPECT_EQ(slice(l, head.size() + c.lines.size(), l.size()), total);
         // Pair rows and header 4 + 11, the items, the total line 3.
         EXPECT_EQ(s.einaus.KSU, 15 + c.ksu + 3);

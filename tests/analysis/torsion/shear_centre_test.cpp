@@ -1,11 +1,12 @@
 // Shear centre of a T section composed of its flange and web: the weighted means
 // by second moments and by bending stiffnesses, the parts left out, and the report.
+#include "analysis/torsion/shear_centre.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "analysis/torsion/shear_centre.hpp"
 #include "torsion_harness.hpp"
 
 using torsion_test::contains;
@@ -80,8 +81,7 @@ TEST(ShearCentre, WeightedMeansOfFlangeAndWeb) {
         // (0.1*3e4*0.066667 + 0.5*1.5e4*0.04635)/(2000 + 695.25) = 0.203182
         {"secant stiffnesses", 2, e, 15000.0f, e, e, false, 0.5f, 0.115569f, 0.5f, 0.203182f},
         {"web without tangent modulus", 1, e, e, e, 0.0f, false, 0.5f, 0.1f, 0.5f, 0.1f},
-        {"tangent modulus of a part not computed", 1, e, 0.0f, e, e, false, 0.5f, 0.1f, 0.5f,
-         0.1f},
+        {"tangent modulus of a part not computed", 1, e, 0.0f, e, e, false, 0.5f, 0.1f, 0.5f, 0.1f},
         {"one part", 0, e, 0.0f, e, e, false, 0.5f, 0.1f, 0.5f, 0.1f},
         {"only part 3, second moments", 0, 0.0f, 0.0f, e, e, true, 0.5f, 0.5f, 0.5f, 0.5f},
         {"only part 3, secant", 2, 0.0f, 0.0f, e, e, true, 0.5f, 0.5f, 0.5f, 0.5f},
@@ -196,7 +196,8 @@ TEST(ShearCentre, ReportWithSecondMoments) {
     EXPECT_TRUE(contains(lines, "                     Berechnung ohne E-Modul"));
     EXPECT_TRUE(contains(lines, "     >>> für Oberflansch: E-Modul= 1.00000E+00"));
     // The flange of 6 corners closes with its first corner: 7 values.
-    EXPECT_TRUE(contains(lines, "        y=  0.3500  0.0000  0.0000  1.0000  1.0000  0.6500  0.3500"));
+    EXPECT_TRUE(
+        contains(lines, "        y=  0.3500  0.0000  0.0000  1.0000  1.0000  0.6500  0.3500"));
     EXPECT_EQ(count_containing(lines, "mit Steifigkeiten"), 0);
 }
 
@@ -248,10 +249,12 @@ TEST(ShearCentre, TenCornersWrapTheCoordinateLines) {
     s.towe.YMM(1) = 0.5f;
     SCHUB_MP(s, 0);
     const auto lines = h.screen_lines();
-    EXPECT_TRUE(contains(lines, "        y=  0.0000  0.0000  0.0000  0.5000  1.0000  1.0000  "
-                                "1.0000  1.0000  0.5000  0.2500"));
-    EXPECT_TRUE(contains(lines, "        z=  1.0000  0.5000  0.0000  0.0000  0.0000  0.2500  "
-                                "0.5000  1.0000  1.0000  1.0000"));
+    EXPECT_TRUE(contains(lines,
+                         "        y=  0.0000  0.0000  0.0000  0.5000  1.0000  1.0000  "
+                         "1.0000  1.0000  0.5000  0.2500"));
+    EXPECT_TRUE(contains(lines,
+                         "        z=  1.0000  0.5000  0.0000  0.0000  0.0000  0.2500  "
+                         "0.5000  1.0000  1.0000  1.0000"));
     // The eleventh value, the repeated first corner, on a line of its own.
     EXPECT_EQ(count_containing(lines, "        y=  0.0000"), 2);
     EXPECT_TRUE(contains(lines, "        z=  1.0000"));
