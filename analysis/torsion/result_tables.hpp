@@ -6,6 +6,11 @@
 // Table of the compressed body, its parts, methods and resistances (LTO > 2).
 void TWMEQ_WR(AnalysisState& s, int LUMK, int NB0, int ND0, int KTO);
 
+// The table in one of its layouts: 0 body in one piece, 1 top flange leads,
+// 2 body held as the web alone, 3 bottom flange leads. Layouts 1 and 3 leave the
+// leading flange's shear centre and estimates in XME, YME, TWS, TWM of TOST.
+void TWM_WR(AnalysisState& s, int J_ERST, int ND0);
+
 // Strains at the top (O) and bottom (U) edge of parts 1 to 3 for the report.
 void RAVER_UM(AnalysisState& s, int LUMK, int KTO, float& RO1, float& RU1, float& RO2, float& RU2,
               float& RO3, float& RU3);
