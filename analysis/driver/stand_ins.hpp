@@ -32,15 +32,3 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
             Span1<float> YV, Span1<float> XBM, Span1<float> YBM, Span1<float> XFM, Span1<float> YFM,
             Span1<float> XBZ, Span1<float> YBZ, Span2<double> XDATA, Span2<double> YDATA, int LDIM,
             int IPLD, int NRP);
-
-// Stress-strain diagram.
-void BILD2F(AnalysisState& s, int WINTIT, int NTX, Span2<double> XDATA, Span2<double> YDATA,
-            Span2<float> XZ, Span2<float> YZ, const Text<32>& LEGBKL, int IA, int IE, int NDIM,
-            int LDIM, Span1<int> NXV, int IPLD, int NOU);
-
-// Explanation window of the control numbers.
-void VZ_ERL(AnalysisState& s, int KPNR);
-
-// The result frame "Darstellung der Berechnungsergebnisse" that holds the plots.
-void open_result_frame(AnalysisState& s);
-void close_result_frame(AnalysisState& s);
