@@ -21,6 +21,7 @@
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/control_window.hpp"
+#include "analysis/plots/section_plot.hpp"
 #include "analysis/plots/stress_strain_plot.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "platform/errors.hpp"
@@ -615,7 +616,10 @@ void result_plot(Run& r) {
     WorkPolygons& w = r.a->work;
     const int NFAS = itrunc(w.YBZ(s.dims.NDD));
     const int NPL = s.tbew.NTOB != 0 ? itrunc(s.aldi.XPL(20)) : 0;
-    const int IPLDIM = std::max({s.dims.NB + 1, s.dims.ND + 1, s.dims.NF, s.dims.NV, NFAS, NPL});
+    // Rows for every data set: the closed outline, body and fibre block, the bars,
+    // tendons and cage, and the 6 points of a strain diagram.
+    const int IPLDIM =
+        std::max({s.dims.NB + 1, s.dims.ND + 1, s.dims.NF, s.dims.NV, NFAS + 1, NPL, 6});
     if (s.steu.LU >= -1) r.NRP = 1;
     const int NSMP = s.steu.LTO == 0 || s.steu.LU > 0 ? 0 : 1;
     s.aldi.ALF_PL = s.verf.ALFA;

@@ -16,8 +16,3 @@ void LAUF(AnalysisState&, Span1<float>, Span1<float>, Span1<float>, Span1<float>
           int) {}
 
 void WR_KRW(AnalysisState&, int) {}
-
-void BITVTO(AnalysisState&, int, int, int, int, int, int, int, int, Span1<float>, Span1<float>,
-            Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
-            Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span2<double>, Span2<double>,
-            int, int, int) {}

@@ -25,10 +25,3 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
 
 // Console summary of a load case.
 void WR_KRW(AnalysisState& s, int KERL);
-
-// Section plot and result plot.
-void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, int NSMP, int NFAS,
-            Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF, Span1<float> XV,
-            Span1<float> YV, Span1<float> XBM, Span1<float> YBM, Span1<float> XFM, Span1<float> YFM,
-            Span1<float> XBZ, Span1<float> YBZ, Span2<double> XDATA, Span2<double> YDATA, int LDIM,
-            int IPLD, int NRP);
