@@ -177,6 +177,10 @@ double nice_step(double v) {
     return 10.0 * p;
 }
 
+int tick_text_height(int font_height) {
+    return std::max(8, (font_height * 3) / 4);
+}
+
 Rgb parse_colour(const std::string& name) {
     if (name == "black") return kBlack;
     if (name == "blue") return kBlue;
@@ -373,7 +377,7 @@ void draw_line_graph(const LineGraph& g, Canvas& c) {
     // Tick labels along the bottom and left edges, in a small font; labels that
     // would run into their neighbour are left out.
     if (o.gridlines) {
-        const int th = std::max(8, (saved_h * 3) / 4);
+        const int th = tick_text_height(saved_h);
         const int tw = std::max(4, th / 2);
         c.rotate_text(0);
         c.set_text_size(th, tw);

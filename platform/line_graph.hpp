@@ -101,4 +101,8 @@ void draw_line_graph(const LineGraph& g, Canvas& canvas);
 // The step of 1, 2 or 5 times a power of ten that is at least v (v > 0).
 double nice_step(double v);
 
+// Character height of the tick labels for a system font height; their width is half
+// of it. A plot routine keeps room for them below and left of its data rectangle.
+int tick_text_height(int font_height);
+
 }  // namespace platform

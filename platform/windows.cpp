@@ -73,6 +73,11 @@ PlotWindow& WindowService::open_plot(int x, int y, std::string_view caption) {
     return *current_;
 }
 
+PlotWindow& WindowService::current_plot() {
+    if (!current_ || current_->finished()) throw InternalError("no plot window is being built");
+    return *current_;
+}
+
 std::string WindowService::next_file_name() {
     std::string name = next_name_.empty() ? "grafik" : next_name_;
     next_name_.clear();

@@ -91,6 +91,9 @@ public:
 
     // Opens a plot window in the open frame; without an open frame, InternalError.
     PlotWindow& open_plot(int x, int y, std::string_view caption);
+    // The plot window being built, on which a routine draws after the control exists;
+    // InternalError when there is none.
+    PlotWindow& current_plot();
 
     Console& console() { return *console_; }
     int font_height() const;     // system font height of the screen

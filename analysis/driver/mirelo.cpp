@@ -18,8 +18,12 @@
 #include "analysis/core/scroll.hpp"
 #include "analysis/driver/datein.hpp"
 #include "analysis/driver/pruef1.hpp"
+#include "analysis/driver/result_frame.hpp"
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
+#include "analysis/plots/control_window.hpp"
+#include "analysis/plots/section_plot.hpp"
+#include "analysis/plots/stress_strain_plot.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "platform/errors.hpp"
 #include "platform/fields.hpp"
@@ -401,6 +405,8 @@ bool open_files(Run& r) {
         say(r, "");
         return false;
     }
+    // The images of this example go beside the data file, named after it.
+    s.windows->set_image_stem(r.data_path.substr(0, r.data_path.size() - r.EXTEIN.size()));
     if (starts_blank4(s.text.KDATUM.str())) DATUM(s.text.KDATUM, *s.clock);
     const platform::LocalTime now = s.clock->now();
     std::string time = fields::line("(I2,':',I2,':',I2)", {now.hour, now.minute, now.second});
@@ -494,6 +500,7 @@ void first_plots(Run& r) {
     const int IPLDIM = std::max({s.dims.NB + 1, s.dims.NV, s.dims.NF});
     r.NRP = 0;
     s.aldi.ALF_PL = 0.0f;
+    s.windows->name_next_plot("querschnitt");
     BITVTO(s, 0, s.dims.NB, 0, s.dims.NF, s.dims.NV, 0, 0, 0, a.XB, a.YB, a.XF, a.YF, a.XV, a.YV,
            w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, p.XPLOT, p.YPLOT, 15, IPLDIM, r.NRP);
     say(r, "");
@@ -510,8 +517,10 @@ void first_plots(Run& r) {
     s.tvplot.PLOYU = PLOH;
     s.dimx.NXDIM = 0;
     for (int i = 1; i <= l.IZ; ++i) s.dimx.NXDIM = std::max(s.dimx.NXDIM, l.NXV(i));
+    s.windows->name_next_plot("werkstoff_oben");
     BILD2F(s, r.DINPLO, NTX1, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[0], LP[1], 250, 15,
            l.NXV, s.dimx.NXDIM, 1);
+    s.windows->name_next_plot("werkstoff_unten");
     BILD2F(s, r.DINPLO, NTX2, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[2], LP[3], 250, 15,
            l.NXV, s.dimx.NXDIM, 2);
     say(r, "");
@@ -608,10 +617,14 @@ void result_plot(Run& r) {
     WorkPolygons& w = r.a->work;
     const int NFAS = itrunc(w.YBZ(s.dims.NDD));
     const int NPL = s.tbew.NTOB != 0 ? itrunc(s.aldi.XPL(20)) : 0;
-    const int IPLDIM = std::max({s.dims.NB + 1, s.dims.ND + 1, s.dims.NF, s.dims.NV, NFAS, NPL});
+    // Rows for every data set: the closed outline, body and fibre block, the bars,
+    // tendons and cage, and the 6 points of a strain diagram.
+    const int IPLDIM =
+        std::max({s.dims.NB + 1, s.dims.ND + 1, s.dims.NF, s.dims.NV, NFAS + 1, NPL, 6});
     if (s.steu.LU >= -1) r.NRP = 1;
     const int NSMP = s.steu.LTO == 0 || s.steu.LU > 0 ? 0 : 1;
     s.aldi.ALF_PL = s.verf.ALFA;
+    s.windows->name_next_plot("lastfall" + std::to_string(r.KERL));
     BITVTO(s, 0, s.dims.NB, s.dims.ND, s.dims.NF, s.dims.NV, s.tbew.NTOB, NSMP, NFAS, a.XB, a.YB,
            a.XF, a.YF, a.XV, a.YV, w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, r.a->plot.XPLOT,
            r.a->plot.YPLOT, 15, IPLDIM, r.NRP);
@@ -636,7 +649,7 @@ void screen_load_case(Run& r) {
     say(r, fields::line("(' (Für genauere Erklärung siehe Eingabe-Beschreibung Kap.',I2,"
                         "',Nr.V11)')",
                         {r.KPNR_A}));
-    VZ_ERL(s, r.KPNR_A);
+    VZ_ERL(s.console, r.KPNR_A);
     say(r, "");
     say(r, " Sollen die vorstehenden Werte korrigiert werden ?");
     ask(r, " Nur <RETURN> = NEIN, jedes andere Zeichen = JA --:>");

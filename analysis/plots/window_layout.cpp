@@ -1,6 +1,9 @@
 // Window geometry in pixels, integer arithmetic with truncating division.
 #include "analysis/plots/window_layout.hpp"
 
+#include <cstddef>
+#include <limits>
+
 #include "platform/numeric.hpp"
 
 namespace {
@@ -130,4 +133,115 @@ void WINMDI(rec::TVPLOT& tvplot, rec::MDINIT& mdinit, const rec::WINSET& winset,
         tvplot.IPIX = winset.FENHH - winset.DPYV;
         tvplot.IPIY = tvplot.IPIX;
     }
+}
+
+namespace {
+
+struct ScaleRow {
+    float bound;
+    const char* y_range;
+    const char* x_range;
+    const char* grid;
+    float XVKM;
+    float X_MAX;
+};
+
+constexpr float kOtherwise = 3.4e38f;
+
+constexpr ScaleRow kTableA[] = {
+    {0.65f, "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]",
+     0.15f, 0.16f},
+    {0.85f, "%pl[y_min=-0.85,y_max=0.01]", "%pl[x_min=-0.21,x_max=+0.21]", "%pl[dx=0.1,dy=0.1]",
+     0.2f, 0.21f},
+    {1.05f, "%pl[y_min=-1.05,y_max=0.01]", "%pl[x_min=-0.26,x_max=+0.26]", "%pl[dx=0.1,dy=0.1]",
+     0.25f, 0.26f},
+    {1.25f, "%pl[y_min=-1.26,y_max=0.01]", "%pl[x_min=-0.31,x_max=+0.31]", "%pl[dx=0.1,dy=0.1]",
+     0.3f, 0.31f},
+    {1.65f, "%pl[y_min=-1.66,y_max=0.01]", "%pl[x_min=-0.41,x_max=+0.41]", "%pl[dx=0.1,dy=0.1]",
+     0.4f, 0.41f},
+    {2.05f, "%pl[y_min=-2.06,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", "%pl[dx=0.1,dy=0.1]",
+     0.5f, 0.51f},
+    {2.45f, "%pl[y_min=-2.46,y_max=0.01]", "%pl[x_min=-0.61,x_max=+0.61]", "%pl[dx=0.2,dy=0.2]",
+     0.6f, 0.61f},
+    {2.85f, "%pl[y_min=-2.86,y_max=0.01]", "%pl[x_min=-0.71,x_max=+0.71]", "%pl[dx=0.2,dy=0.2]",
+     0.7f, 0.71f},
+    {kOtherwise, "%pl[y_min=-4.06,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]",
+     "%pl[dx=0.2,dy=0.2]", 1.0f, 1.01f},
+};
+
+constexpr ScaleRow kTableB[] = {
+    {0.3f, "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]",
+     0.15f, 0.16f},
+    {0.4f, "%pl[y_min=-0.85,y_max=0.01]", "%pl[x_min=-0.21,x_max=+0.21]", "%pl[dx=0.1,dy=0.1]",
+     0.2f, 0.21f},
+    {0.5f, "%pl[y_min=-1.05,y_max=0.01]", "%pl[x_min=-0.26,x_max=+0.26]", "%pl[dx=0.1,dy=0.1]",
+     0.25f, 0.26f},
+    {0.6f, "%pl[y_min=-1.26,y_max=0.01]", "%pl[x_min=-0.31,x_max=+0.31]", "%pl[dx=0.1,dy=0.1]",
+     0.3f, 0.31f},
+    {0.7f, "%pl[y_min=-1.46,y_max=0.01]", "%pl[x_min=-0.36,x_max=+0.36]", "%pl[dx=0.1,dy=0.1]",
+     0.35f, 0.36f},
+    {0.8f, "%pl[y_min=-1.66,y_max=0.01]", "%pl[x_min=-0.41,x_max=+0.41]", "%pl[dx=0.1,dy=0.1]",
+     0.4f, 0.41f},
+    {0.9f, "%pl[y_min=-1.86,y_max=0.01]", "%pl[x_min=-0.46,x_max=+0.46]", "%pl[dx=0.1,dy=0.1]",
+     0.45f, 0.46f},
+    {kOtherwise, "%pl[y_min=-2.06,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]",
+     "%pl[dx=0.2,dy=0.2]", 0.5f, 0.51f},
+};
+
+// Table C: the symmetric x range with its line length, then the one-sided one.
+struct SquareRow {
+    float bound;
+    const char* y_range;
+    const char* x_symmetric;
+    float XVKM_symmetric;
+    const char* x_right;
+    float XVKM_right;
+    const char* grid;
+};
+constexpr SquareRow kTableC[] = {
+    {1.01f, "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", 0.5f,
+     "%pl[x_min=-0.01,x_max=+1.01]", 1.0f, "%pl[dx=0.1,dy=0.1]"},
+    {2.01f, "%pl[y_min=-2.01,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]", 1.0f,
+     "%pl[x_min=-0.01,x_max=+2.01]", 2.0f, "%pl[dx=0.2,dy=0.2]"},
+    {4.01f, "%pl[y_min=-4.01,y_max=0.01]", "%pl[x_min=-2.01,x_max=+2.01]", 2.0f,
+     "%pl[x_min=-0.01,x_max=+4.01]", 4.0f, "%pl[dx=0.2,dy=0.2]"},
+    {kOtherwise, "%pl[y_min=-10.01,y_max=0.01]", "%pl[x_min=-5.01,x_max=+5.01]", 5.0f,
+     "%pl[x_min=-0.01,x_max=+10.01]", 10.0f, "%pl[dx=0.5,dy=0.5]"},
+};
+
+template <typename Row, std::size_t N>
+int first_row(const Row (&rows)[N], float value) {
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+        if (value <= rows[i].bound) return static_cast<int>(i) + 1;
+    }
+    return static_cast<int>(N);
+}
+
+}  // namespace
+
+int section_shape_ratio(float height, float width) {
+    if (!(width > 0.0f)) return std::numeric_limits<int>::max();
+    return nint(100.0f * (height / width));
+}
+
+SectionScale section_scale(int JVH, int NECK, float height, float width, float ymin) {
+    SectionScale sc;
+    if (JVH >= kSquareLimit) {
+        const int row = first_row(kTableA, height);
+        const ScaleRow& r = kTableA[row - 1];
+        sc = SectionScale{'A', row, r.y_range, r.x_range, r.grid, r.XVKM, r.X_MAX};
+    } else if (NECK != 0) {
+        const int row = first_row(kTableC, height);
+        const SquareRow& r = kTableC[row - 1];
+        const bool symmetric = ymin <= -0.01f;
+        sc = SectionScale{'C',       row,
+                          r.y_range, symmetric ? r.x_symmetric : r.x_right,
+                          r.grid,    symmetric ? r.XVKM_symmetric : r.XVKM_right,
+                          0.0f};
+    } else {
+        const int row = first_row(kTableB, width);
+        const ScaleRow& r = kTableB[row - 1];
+        sc = SectionScale{'B', row, r.y_range, r.x_range, r.grid, r.XVKM, r.X_MAX};
+    }
+    return sc;
 }

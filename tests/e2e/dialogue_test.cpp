@@ -332,6 +332,7 @@ TEST(Dialogue, LoadCaseTypedOnTheScreenAfterTheFilesLastOne) {
     const std::vector<std::string> answers = {
         "",           "",    "minimal", "",      "",  "",   // file output, the file's load case
         "j",                                                // a load case on the screen
+        "",                                                 // close the explanation window
         "",                                                 // keep the control numbers
         "fünfzig",    "50.", "0.",      "-100.", "2", "1",  // NEX: 2 is refused
         "0.15,0.30,",
@@ -349,7 +350,17 @@ TEST(Dialogue, LoadCaseTypedOnTheScreenAfterTheFilesLastOne) {
               "      Nur  0 oder 1  erlaubt - Bitte neu eingeben !! <***\n"));
     EXPECT_FALSE(d.has("Teilsicherheitsfaktor für Einwirkung aus Vorspannung"));
     EXPECT_EQ(d.count(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"), 2);
-    EXPECT_EQ(d.count(" Weiter mit RETURN"), 2);
+    EXPECT_EQ(d.count(" Weiter mit RETURN\n"), 2);
+    // The explanation window of the control numbers between the values in force and
+    // the correction question.
+    const std::size_t values = d.out().find(" Vorhandene Werte:");
+    const std::size_t window = d.out().find("Kap. 3,Nr.V11 <--");
+    const std::size_t wait = d.out().find(" Weiter mit RETURN :>");
+    const std::size_t question = d.out().find(" Sollen die vorstehenden Werte korrigiert werden ?");
+    EXPECT_LT(values, window);
+    EXPECT_LT(window, wait);
+    EXPECT_LT(wait, question);
+    EXPECT_NE(question, std::string::npos);
     const rec::LAST& L = d.state().last;
     EXPECT_EQ(L.AMX, 50.0f);
     EXPECT_EQ(L.AMY, 0.0f);
