@@ -7,13 +7,20 @@
 #include <string>
 
 #include "analysis/core/driver_records.hpp"
-#include "analysis/core/section_records.hpp"
 #include "analysis/core/material_records.hpp"
-#include "analysis/core/window_records.hpp"
+#include "analysis/core/section_records.hpp"
 #include "analysis/core/torsion_records.hpp"
+#include "analysis/core/window_records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
+
+// What the calculation sequence of the current load case handed on to the
+// summary: whether the equilibrium iteration ran, and the LU it was given.
+struct LoadCaseRun {
+    bool iterated = false;
+    int LU_GLGEW = 0;
+};
 
 struct AnalysisState {
     AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
@@ -60,6 +67,9 @@ struct AnalysisState {
     // Torsion records.
     rec::KOTO koto;
     rec::ALDI aldi;
+
+    // The calculation sequence of the current load case.
+    LoadCaseRun load_case;
 
     // Platform.
     platform::Console console;

@@ -1,4 +1,4 @@
-// Temporary stand-ins for the calculation sequence, the console summary, the
+// Temporary stand-ins for the equilibrium iteration, the torsion driver, the
 // outline classification and the plot windows: each has its final name and
 // arguments and does only what the example dialogue needs. Each is deleted when
 // the real routine lands.
@@ -14,17 +14,24 @@
 void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
             Span1<float> Y1, Span1<float> Z1);
 
-// Calculation sequence and result report of one load case.
-void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
-          Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
-          Span1<float> XD, Span1<float> YD, Span1<float> XBZ, Span1<float> YBZ, Span1<float> XDZ,
-          Span1<float> YDZ, Span1<float> XFZ, Span1<float> YFZ, Span1<float> XVZ, Span1<float> YVZ,
-          Span1<float> EF, Span1<float> BETF, Span1<float> BFU, Span2<float> EMF, Span1<float> SIGE,
-          Span1<float> EV, Span2<float> BETV, Span1<float> BVU, Span2<float> EMV, Span1<float> SIGV,
-          int KERL, int DVK);
+// Equilibrium iteration of a load case: forms the resulting moment and its
+// direction and finds no ultimate state (BRCH and GREN zeroed, LM 0).
+void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
+           Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
+           Span1<float> XD, Span1<float> YD, Span1<float> XBN, Span1<float> YBN, Span1<float> XFN,
+           Span1<float> YFN, Span1<float> XVN, Span1<float> YVN, Span1<float> EF, Span1<float> BETF,
+           Span1<float> BFU, Span2<float> EMF, Span1<float> SIGE, Span1<float> EV,
+           Span2<float> BETV, Span1<float> BVU, Span2<float> EMV, Span1<float> SIGV, int& LUMK,
+           int ITS, int IEL, int KNR, int DVK);
 
-// Console summary of a load case.
-void WR_KRW(AnalysisState& s, int KERL);
+// The resistance factor the load carries: SFR under the uniform-factor concept
+// (SFRS = 0), else 1.
+float factor_in_force(const rec::SICH& sich);
+
+// Torsion driver: computes nothing.
+void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float> XB,
+            Span1<float> YB, Span1<float> XD, Span1<float> YD, Span1<float> XBB, Span1<float> YBB,
+            float XST, float YST, float PHIT);
 
 // Section plot and result plot.
 void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, int NSMP, int NFAS,

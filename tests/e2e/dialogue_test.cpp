@@ -490,6 +490,21 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
          "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
          false,
          true},
+        // An unreadable load line is never computed, whatever LU asks for.
+        {"Nr.12 under LU 1",
+         "minimal.TVN",
+         {{11, "         1"}, {12, "      1OO."}},
+         "\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
+         false,
+         true},
+        {"Nr.12 under LU -2",
+         "minimal.TVN",
+         {{11, "        -2"}, {12, "      1OO."}},
+         "\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -632,21 +647,26 @@ TEST(Dialogue, OutputChoiceByTheFirstCharacterOfTheAnswer) {
 
 // minimal.TVN with two load cases: the second control line carries text beyond
 // its four fields, and its load line cannot be read from the third field on.
-TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseIsComputedWithoutMessage) {
+TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseEndsTheProgram) {
     std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
     lines[11] = "      100.        5.       50.        0.        0.         0      1.35";
+    const std::string faulty = "       80.       10.      3x.       0.1";
     lines.push_back("         2         0         0         0   Text hinter den Steuerzahlen");
-    lines.push_back("       80.       10.      3x.       0.1");
+    lines.push_back(faulty);
     Dialogue d;
     d.write("f.TVN", lines);
-    // File output: two plot pauses, one pause per load case, no screen load case.
-    EXPECT_EQ(d.run({"", "", "f", "", "", "", "", "", ""}), 0);
-    EXPECT_EQ(d.count(" Weiter mit RETURN"), 2);
-    EXPECT_FALSE(d.has("Fehlerhafte"));
-    EXPECT_EQ(d.state().steu.LU, 2);
-    // The prestress factors of the first load case stay.
-    EXPECT_EQ(d.state().last.GAMVU, 1.35f);
-    EXPECT_EQ(d.state().last.GAMVV, 1.0f);
+    // File output: two plot pauses, the pause after the first load case.
+    EXPECT_EQ(d.run({"", "", "f", "", "", ""}), 0);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 1);
+    EXPECT_TRUE(
+        d.has("\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+              "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n" +
+              plain_echo(faulty) + "\n" + kProgramEnd));
+    EXPECT_FALSE(d.has("Soll ein weiteres Beispiel"));
+    // The first load case is in the result file, the second is not.
+    const std::string erg = d.read("f.ERG");
+    EXPECT_NE(erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0"), std::string::npos);
+    EXPECT_EQ(erg.find("Lastfall 1"), std::string::npos);
 }
 
 // One file per concrete of the data-file grammar, read through the whole program
