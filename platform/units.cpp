@@ -1,12 +1,19 @@
 // The console, data files read as lines, block records and the table of units.
 #include "platform/units.hpp"
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
 
 #include "platform/errors.hpp"
+#include "platform/files.hpp"
 #include "platform/text.hpp"
 
 namespace platform {
@@ -115,9 +122,132 @@ bool Units::is_console(int unit) const {
     return unit_key(unit) == console_unit_;
 }
 
+// A data file being written under its temporary name.
+struct Units::NewFile {
+    int fd = -1;
+    std::string temp;   // the hidden temporary file
+    std::string final;  // the name it gets when finished
+    bool failed = false;
+
+    void write(std::string_view line) {
+        if (failed) return;
+        std::string out(line);
+        out += '\n';
+        const char* p = out.data();
+        std::size_t left = out.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                failed = true;
+                return;
+            }
+            p += n;
+            left -= static_cast<std::size_t>(n);
+        }
+    }
+    void remove() {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+        if (!temp.empty()) ::unlink(temp.c_str());
+        temp.clear();
+    }
+    ~NewFile() { remove(); }
+};
+
+namespace {
+
+// Folder and file name of a path; the folder is "." for a bare name.
+std::pair<std::string, std::string> split_path(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Permissions of an ordinary new file: 0666 less the umask.
+mode_t new_file_mode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// Gives the file its final name without replacing an existing one.
+bool rename_no_replace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: link fails on an existing name.
+    if (::link(from.c_str(), to.c_str()) != 0) return false;
+    ::unlink(from.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool Units::open_new(int unit, const std::string& path) {
+    discard(unit);
+    if (find_file(path)) return false;
+    const auto [folder, name] = split_path(path);
+    if (name.empty()) return false;
+    auto f = std::make_shared<NewFile>();
+    // Hidden, and ending in neither data-file extension in any case.
+    std::string templ = (folder == "/" ? std::string() : folder) + "/.~" + name + ".XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    const int fd = ::mkstemp(buf.data());  // O_CREAT | O_EXCL
+    if (fd < 0) return false;
+    f->fd = fd;
+    f->temp = buf.data();
+    f->final = path;
+    new_[unit_key(unit)] = std::move(f);
+    return true;
+}
+
+bool Units::write_failed(int unit) const {
+    const auto it = new_.find(unit_key(unit));
+    return it != new_.end() && it->second->failed;
+}
+
+std::string Units::final_name(int unit) const {
+    const auto it = new_.find(unit_key(unit));
+    return it == new_.end() ? std::string() : it->second->final;
+}
+
+bool Units::finish(int unit) {
+    const auto it = new_.find(unit_key(unit));
+    if (it == new_.end()) return true;
+    std::shared_ptr<NewFile> f = it->second;
+    new_.erase(it);
+    bool ok = !f->failed;
+    if (ok && ::fchmod(f->fd, new_file_mode()) != 0) ok = false;
+    if (ok && ::fsync(f->fd) != 0) ok = false;
+    const int fd = f->fd;
+    f->fd = -1;
+    if (::close(fd) != 0) ok = false;
+    // A name taken meanwhile, also in another case, is never replaced.
+    if (ok && find_file(f->final)) ok = false;
+    if (ok && !rename_no_replace(f->temp, f->final)) ok = false;
+    if (ok) f->temp.clear();
+    f->remove();
+    return ok;
+}
+
+bool Units::discard(int unit) {
+    const auto it = new_.find(unit_key(unit));
+    if (it == new_.end()) return false;
+    it->second->remove();
+    new_.erase(it);
+    return true;
+}
+
 void Units::write(int unit, std::string_view line) {
     if (is_console(unit)) {
         console_->write(line);
+        return;
+    }
+    const auto nt = new_.find(unit_key(unit));
+    if (nt != new_.end()) {
+        nt->second->write(line);
         return;
     }
     const auto it = results_.find(unit_key(unit));
@@ -165,12 +295,15 @@ void Units::close(int unit) {
     }
     const auto jt = data_.find(key);
     if (jt != data_.end()) jt->second.close();
+    discard(unit);
 }
 
 void Units::close_all() {
     for (auto& [key, f] : results_) f->out.close();
     results_.clear();
     for (auto& [key, d] : data_) d.close();
+    for (auto& [key, f] : new_) f->remove();
+    new_.clear();
 }
 
 }  // namespace platform

@@ -87,15 +87,36 @@ public:
     bool open_result(int unit, const std::string& path);  // replaces an existing file
     bool open_data(int unit, const std::string& path);
     DataFile& data(int unit);
-    void close(int unit);  // closing the console unit does nothing
+    void close(int unit);  // closing the console unit does nothing; discards an unfinished file
     void close_all();
+
+    // The data file being written. It is made under a hidden temporary name in
+    // the folder of its final name and gets that name only when it is finished,
+    // without replacing anything, so a data file never exists half-written and
+    // no existing file is ever overwritten.
+    // Refuses (false, nothing created) a name that exists, also in another case,
+    // and a file that cannot be made; an unfinished file on the unit is
+    // discarded first.
+    bool open_new(int unit, const std::string& path);
+    // True once a line written on the unit has failed (a full disc).
+    bool write_failed(int unit) const;
+    // The name the unfinished file on the unit will get.
+    std::string final_name(int unit) const;
+    // Flushes, syncs and closes the unfinished file and gives it its final name.
+    // False, with the temporary file removed, when any write or step failed or
+    // the name was taken meanwhile. A unit with no unfinished file gives true.
+    bool finish(int unit);
+    // Removes the unfinished file; says whether there was one.
+    bool discard(int unit);
 
 private:
     struct ResultFile;
+    struct NewFile;
     Console* console_;
     int console_unit_;
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;
+    std::map<int, std::shared_ptr<NewFile>> new_;
 };
 
 }  // namespace platform

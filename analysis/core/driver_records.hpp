@@ -79,6 +79,15 @@ struct STEU {
     int LTAB = 0;
     int LWGS = 0;
 
+    // The input program's names for shared words: the concrete factors in the
+    // words of the scale factors, the beam shape chosen in its dialogues in the
+    // word of LU, and the old-standard flag of its load editors in the word of LTO.
+    float& ALFA() { return FAKZ; }
+    float& ALFM() { return FAKW; }
+    int& NEUNH() { return LU; }
+    int& LZ() { return LTO; }
+    int& LZA() { return LTO; }
+
     // The eleven reals as one list, 1-based, in storage order.
     static constexpr int kReals = 11;
     float& real(int i) {
@@ -117,6 +126,9 @@ struct ENDE {
     float ZLKR0 = 0.0f;
     float ZLKRI = 0.0f;
     float ZZ = 0.0f;
+
+    // The input program's name for the sibling program's largest twist.
+    float& TMAX() { return TETMAX; }
 };
 
 // Control variable of the open result frame: non-zero while it is open.

@@ -171,6 +171,11 @@ struct TBEW {
     float FYD = 0.0f;
     float FCD = 0.0f;
 
+    // The input program's names: cover, modulus and yield strength as entered.
+    float& CNOM() { return CB; }
+    float& EMB() { return ES; }
+    float& FYK() { return FYD; }
+
     // The 17 reals after NTOB, 1-based.
     float& real(int i) {
         if (i == 1) return TST;

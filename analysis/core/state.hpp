@@ -67,6 +67,13 @@ struct AnalysisState {
     // Torsion records.
     rec::KOTO koto;
     rec::ALDI aldi;
+    rec::TOST tost;
+    rec::TOWE towe;
+    rec::KOOR koor;
+    rec::TEIL teil;
+    rec::RAWE rawe;
+    rec::MATR matr;
+    int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
 
     // The calculation sequence of the current load case.
     LoadCaseRun load_case;

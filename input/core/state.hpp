@@ -1,0 +1,66 @@
+// The input program's state: one instance of each shared record it uses, the
+// units, the console, the clock, the screen metrics and the working directory.
+#pragma once
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "analysis/core/driver_records.hpp"
+#include "analysis/core/material_records.hpp"
+#include "analysis/core/torsion_records.hpp"
+#include "analysis/core/window_records.hpp"
+#include "platform/files.hpp"
+#include "platform/screen.hpp"
+#include "platform/units.hpp"
+
+struct InputState {
+    InputState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {
+        // The input program's unit numbers and array limits: the result unit is
+        // the text window like the console, and the arrays hold 24 corners (one
+        // slot for the closing corner), 30 bars and 50 tendons.
+        einaus.NDA = 5;
+        einaus.NDE = 1;
+        einaus.NTB = 9;
+        einaus.KRW = 5;
+        dims.NBD = 25;
+        dims.NDD = 25;
+        dims.NFD = 30;
+        dims.NVD = 50;
+        dims.ND = 0;
+    }
+
+    // Driver records.
+    rec::EINAUS einaus;
+    rec::DIMS dims;
+    rec::STEU steu;
+    rec::ENDE ende;
+    rec::CONTRL contrl;
+
+    // Material records.
+    rec::EINH einh;
+    rec::WERK werk;
+    rec::SOBE sobe;
+    rec::DEHN dehn;
+    rec::SICH sich;
+    rec::UHFB uhfb;
+    rec::FASR fasr;
+    rec::KRZA krza;
+    rec::TBEW tbew;
+
+    // Window-layout records.
+    rec::TEST test;
+    rec::MDINIT mdinit;
+    rec::WINSET winset;
+    rec::TVPLOT tvplot;
+
+    // Work area (the cage polygon of the preview).
+    rec::ALDI aldi;
+
+    // Platform.
+    platform::Console console;
+    platform::Units units;
+    std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
+    std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
+    std::string workdir;  // current directory of the run
+};

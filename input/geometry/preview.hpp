@@ -1,0 +1,13 @@
+// The section preview of the input program in the result frame.
+#pragma once
+
+#include "input/core/state.hpp"
+#include "platform/arrays.hpp"
+
+// Draws the first outline (start section), the second (mid section) when NH is
+// not 0, the bars, the tendons and the torsion cage, through the plot buffers
+// of LDIM data sets of IPLD points.
+void BITVTO_S(InputState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, Span1<float> XB,
+              Span1<float> YB, Span1<float> XF, Span1<float> YF, Span1<float> XV, Span1<float> YV,
+              Span1<float> XBM, Span1<float> YBM, Span1<float> XFM, Span1<float> YFM,
+              Span2<double> XDATA, Span2<double> YDATA, int LDIM, int IPLD, int NRP);
