@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/stand_ins.hpp"
+#include "analysis/equilibrium/iteration_rules.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 

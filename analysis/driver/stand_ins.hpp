@@ -1,5 +1,5 @@
-// Temporary stand-ins for the equilibrium iteration, the torsion driver, the
-// outline classification and the plot windows: each has its final name and
+// Temporary stand-ins for the torsion driver, the outline classification and
+// the plot windows: each has its final name and
 // arguments and does only what the example dialogue needs. Each is deleted when
 // the real routine lands.
 #pragma once
@@ -13,20 +13,6 @@
 // Outline classification for torsion.
 void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
             Span1<float> Y1, Span1<float> Z1);
-
-// Equilibrium iteration of a load case: forms the resulting moment and its
-// direction and finds no ultimate state (BRCH and GREN zeroed, LM 0).
-void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
-           Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
-           Span1<float> XD, Span1<float> YD, Span1<float> XBN, Span1<float> YBN, Span1<float> XFN,
-           Span1<float> YFN, Span1<float> XVN, Span1<float> YVN, Span1<float> EF, Span1<float> BETF,
-           Span1<float> BFU, Span2<float> EMF, Span1<float> SIGE, Span1<float> EV,
-           Span2<float> BETV, Span1<float> BVU, Span2<float> EMV, Span1<float> SIGV, int& LUMK,
-           int ITS, int IEL, int KNR, int DVK);
-
-// The resistance factor the load carries: SFR under the uniform-factor concept
-// (SFRS = 0), else 1.
-float factor_in_force(const rec::SICH& sich);
 
 // Torsion driver: computes nothing.
 void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float> XB,
