@@ -77,7 +77,8 @@ TEST(Calculation, FactorOfTheGlobalSafetyConcept) {
         const char* SFRS;
         const char* M_Ed;
         bool warning;
-    } const cases[] = {{"0.", "    130.000", true}, {"1.", "    100.000", false}};
+        const char* required;  // the factor of the requirement line
+    } const cases[] = {{"0.", "    130.000", true, "1.30"}, {"1.", "    100.000", false, "1.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.SFRS);
         std::vector<std::string> lines = rect_lines();
@@ -94,6 +95,15 @@ TEST(Calculation, FactorOfTheGlobalSafetyConcept) {
         EXPECT_EQ(d.has(" *****> ACHTUNG: M_Rd muss größer 1.30*M_Ed=    169.000 sein! <*****\n"),
                   c.warning);
         EXPECT_EQ(d.has("ACHTUNG: M_Rd muss größer"), c.warning);
+        // The iteration's load line shows the load without the factor either way.
+        const std::string erg = d.read("r.ERG");
+        EXPECT_NE(erg.find("      Das resultierende Moment beträgt M_Ed,res =    100.000 kNm\n"),
+                  std::string::npos);
+        ASSERT_NE(d.state().brch.BRUCHM, 0.0f);
+        EXPECT_NE(
+            erg.find(std::string("         >>> Das Verhältnis M_Rd/M_Ed,res muss mindestens ") +
+                     c.required + " betragen <<<\n"),
+            std::string::npos);
     }
 }
 
@@ -182,4 +192,42 @@ TEST(Calculation, FailedResultPlotEndsTheExample) {
     EXPECT_EQ(d.count(" Weiter mit RETURN"), 0);
     EXPECT_EQ(d.count(" ENDE der Berechnungen für Datendatei : r.TVN"), 1);
     EXPECT_EQ(d.state().einaus.KRW, 5);
+}
+
+// A load without moment on a section without tendons is computed for its
+// ultimate limit state only, whatever LU asks for; the next load case is
+// computed as usual.
+TEST(Calculation, LoadWithoutMoment) {
+    std::vector<std::string> lines = rect_lines();
+    lines[11] = "         0         0         0         0";
+    lines[12] = "        0.        0.     -500.";
+    lines.push_back("         0         0         0         0");
+    lines.push_back("       80.");
+    Dialogue d;
+    d.write("r.TVN", lines);
+    EXPECT_EQ(d.run(file_answers("r", 2)), 0);
+    const std::string erg = d.read("r.ERG");
+    const std::size_t first = erg.find("Lastfall 0");
+    const std::size_t second = erg.find("Lastfall 1");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    const std::string one = erg.substr(first, second - first);
+    EXPECT_NE(one.find("  GRENZZUSTAND DER TRAGFÄHIGKEIT"), std::string::npos);
+    EXPECT_EQ(one.find("MAXIMUM = Fcm"), std::string::npos);  // no limit-moment block
+    EXPECT_EQ(one.find("ITERATION GEBRAUCHSZUSTAND ABGEBROCHEN"), std::string::npos);
+    EXPECT_EQ(one.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos);
+    const std::string out = d.out();
+    const std::size_t s0 = out.find(" Lastfall  0 mit folgender Belastung:");
+    const std::size_t s1 = out.find(" Lastfall  1 mit folgender Belastung:");
+    ASSERT_NE(s0, std::string::npos);
+    ASSERT_NE(s1, std::string::npos);
+    const std::string summary = out.substr(s0, s1 - s0);
+    EXPECT_NE(summary.find("\n Last ohne Moment: GZT wird erreicht.\n"), std::string::npos);
+    EXPECT_EQ(summary.find("Verformungszustand"), std::string::npos);
+    EXPECT_EQ(summary.find("Verhältnis M_Rd/M_Ed"), std::string::npos);
+    // The second load case is computed and reported.
+    EXPECT_NE(erg.find("  GRENZZUSTAND DER TRAGFÄHIGKEIT", second), std::string::npos);
+    EXPECT_NE(out.find(" Verhältnis M_Rd/M_Ed =", s1), std::string::npos);
+    EXPECT_EQ(d.state().steu.LU, 0);
+    EXPECT_FALSE(d.has("Berechnungsabbruch"));
 }
