@@ -231,3 +231,38 @@ TEST(Calculation, LoadWithoutMoment) {
     EXPECT_EQ(d.state().steu.LU, 0);
     EXPECT_FALSE(d.has("Berechnungsabbruch"));
 }
+
+// The parts each LU computes, found by the headings of their blocks, for a large
+// compression with a small moment; LU is back to its read value afterwards.
+TEST(Calculation, PartsSelectedByLU) {
+    struct Case {
+        const char* LU;
+        bool section_values, load, ultimate, limit_moment;
+    } const cases[] = {
+        {"0", true, true, true, true},     {"1", false, true, true, false},
+        {"2", true, true, true, false},    {"-1", false, true, true, true},
+        {"-2", true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.LU);
+        std::vector<std::string> lines = rect_lines();
+        lines[11] = field10(c.LU) + "         0         0         2";
+        lines[12] = "       20.        0.    -1500.";
+        Dialogue d;
+        d.write("r.TVN", lines);
+        const bool summary = std::string(c.LU) != "-2";
+        EXPECT_EQ(d.run(file_answers("r", summary ? 1 : 0)), 0);
+        const std::string erg = d.read("r.ERG");
+        EXPECT_EQ(erg.find("QUERSCHNITTSWERTE DES BETONS OHNE BEWEHRUNG") != std::string::npos,
+                  c.section_values);
+        EXPECT_EQ(erg.find("IDEELLE QUERSCHNITTSWERTE") != std::string::npos, c.section_values);
+        EXPECT_EQ(erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0") != std::string::npos, c.load);
+        EXPECT_EQ(erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT PARABEL") != std::string::npos,
+                  c.ultimate);
+        EXPECT_EQ(
+            erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT HYPERBEL-VERLAUF und MAXIMUM = Fcm") !=
+                std::string::npos,
+            c.limit_moment);
+        EXPECT_EQ(d.state().steu.LU, std::stoi(c.LU));
+    }
+}
