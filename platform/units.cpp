@@ -77,6 +77,17 @@ const std::string* DataFile::next() {
     return &lines_[pos_++];
 }
 
+const std::string& DataFile::line(std::size_t k) const {
+    static const std::string empty;
+    return k < lines_.size() ? lines_[k] : empty;
+}
+
+bool DataFile::rest_is_blank() const {
+    for (std::size_t k = pos_; k < lines_.size(); ++k)
+        if (lines_[k].find_first_not_of(' ') != std::string::npos) return false;
+    return true;
+}
+
 void DataFile::back(int n) {
     if (n <= 0) return;
     pos_ = static_cast<std::size_t>(n) >= pos_ ? 0 : pos_ - static_cast<std::size_t>(n);

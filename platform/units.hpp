@@ -48,6 +48,11 @@ public:
     void back(int n = 1);  // step back n records
     bool at_end() const { return open_ && pos_ >= lines_.size(); }
     std::size_t position() const { return pos_; }
+    // Line k (0-based) of the file; empty beyond its end.
+    const std::string& line(std::size_t k) const;
+    // True when every line still to be read holds only blanks: an editor's
+    // trailing empty lines end the file.
+    bool rest_is_blank() const;
     const std::string& path() const { return path_; }
     void set_lines(std::vector<std::string> lines);  // a file held in memory (tests)
 

@@ -15,10 +15,10 @@ platform::DataFile& data_file(AnalysisState& s) {
     return s.units.data(s.einaus.NDE);
 }
 
-void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout) {
-    f.back(1);
-    const std::string* line = f.next();
-    const std::string DEFEKT = platform::fit_width(line ? *line : std::string(), 80);
+namespace {
+
+void echo_line(AnalysisState& s, const std::string& text, const EchoLayout& layout) {
+    const std::string DEFEKT = platform::fit_width(text, 80);
     std::vector<std::string> out;
     if (layout.blank_before) out.emplace_back();
     out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
@@ -26,6 +26,22 @@ void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout&
     out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
     out.emplace_back();
     s.units.write(s.einaus.KRW, out);
+}
+
+}  // namespace
+
+void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout) {
+    f.back(1);
+    const std::string* line = f.next();
+    echo_line(s, line ? *line : std::string(), layout);
+}
+
+void report_faulty_line_at(AnalysisState& s, platform::DataFile& f, std::size_t k,
+                           const std::vector<std::string>& message, const EchoLayout& layout) {
+    s.units.write(s.einaus.KRW, message);
+    echo_line(s, f.line(k), layout);
+    SCROLL();
+    flag_input_error(s);
 }
 
 void report_faulty_line(AnalysisState& s, platform::DataFile& f,

@@ -716,7 +716,9 @@ ExampleEnd load_cases(Run& r) {
             L.XNK = 0.0f;
             L.YNK = 0.0f;
             L.NEX = 0;
-            const std::string* control = f.next();
+            // Blank lines after the last load case (an editor's trailing empty
+            // lines) end the data, they are no load case of zeros.
+            const std::string* control = f.rest_is_blank() ? nullptr : f.next();
             if (!control) {
                 end_of_data(r);
                 step = Step::Question;
