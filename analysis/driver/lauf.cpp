@@ -9,12 +9,12 @@
 
 #include "analysis/core/paging.hpp"
 #include "analysis/driver/load_case_report.hpp"
-#include "analysis/driver/stand_ins.hpp"
 #include "analysis/equilibrium/glgew.hpp"
 #include "analysis/equilibrium/iteration_rules.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 #include "analysis/equilibrium/section_values.hpp"
 #include "analysis/equilibrium/stiffnesses.hpp"
+#include "analysis/torsion/torsion_driver.hpp"
 
 namespace {
 

@@ -1,5 +1,4 @@
-// Temporary stand-ins for the torsion driver, the outline classification and
-// the plot windows: each has its final name and
+// Temporary stand-ins for the plot windows: each has its final name and
 // arguments and does only what the example dialogue needs. Each is deleted when
 // the real routine lands.
 #pragma once
@@ -9,15 +8,6 @@
 #include "platform/text.hpp"
 
 // ---------------------------------------------------------------- calculation and plots
-
-// Outline classification for torsion.
-void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
-            Span1<float> Y1, Span1<float> Z1);
-
-// Torsion driver: computes nothing.
-void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float> XB,
-            Span1<float> YB, Span1<float> XD, Span1<float> YD, Span1<float> XBB, Span1<float> YBB,
-            float XST, float YST, float PHIT);
 
 // Section plot and result plot.
 void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, int NSMP, int NFAS,
