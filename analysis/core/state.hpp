@@ -18,6 +18,13 @@
 #include "platform/units.hpp"
 #include "platform/windows.hpp"
 
+// What the calculation sequence of the current load case handed on to the
+// summary: whether the equilibrium iteration ran, and the LU it was given.
+struct LoadCaseRun {
+    bool iterated = false;
+    int LU_GLGEW = 0;
+};
+
 struct AnalysisState {
     AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
 
@@ -74,6 +81,9 @@ struct AnalysisState {
     bool cage_stiffness_set = false;  // TST of TBEW computed for the example in hand
     rec::HI_T hi_t;  // solution of the standard tapered top flange, valid while LTV > 0
     void (*torpot_seam)(AnalysisState&) = nullptr;  // replaces TORPOT in the by-parts routine (tests)
+
+    // The calculation sequence of the current load case.
+    LoadCaseRun load_case;
 
     // Platform.
     platform::Console console;

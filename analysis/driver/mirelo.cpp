@@ -10,16 +10,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/run_arrays.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/driver/console_summary.hpp"
 #include "analysis/driver/datein.hpp"
+#include "analysis/driver/lauf.hpp"
 #include "analysis/driver/pruef1.hpp"
 #include "analysis/driver/result_frame.hpp"
-#include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/control_window.hpp"
 #include "analysis/plots/section_plot.hpp"
@@ -48,9 +50,11 @@ enum class ExampleEnd { Finished, Failed, Restart, ProgramEnd };
 
 // Values kept for the whole run and the working values of the current example.
 struct Run {
-    explicit Run(AnalysisState& state) : s(state), a(std::make_unique<RunArrays>()) {}
+    Run(AnalysisState& state, ResultPlotHook plot)
+        : s(state), a(std::make_unique<RunArrays>()), result_plot_hook(std::move(plot)) {}
     AnalysisState& s;
     std::unique_ptr<RunArrays> a;
+    ResultPlotHook result_plot_hook;  // stands in for the result plot when set
 
     int KSGR_A = 66;    // lines per page at start
     int KPNR_A = 3;     // manual chapter quoted in the load-case messages
@@ -624,6 +628,10 @@ void result_plot(Run& r) {
     if (s.steu.LU >= -1) r.NRP = 1;
     const int NSMP = s.steu.LTO == 0 || s.steu.LU > 0 ? 0 : 1;
     s.aldi.ALF_PL = s.verf.ALFA;
+    if (r.result_plot_hook) {
+        r.result_plot_hook(s);
+        return;
+    }
     s.windows->name_next_plot("lastfall" + std::to_string(r.KERL));
     BITVTO(s, 0, s.dims.NB, s.dims.ND, s.dims.NF, s.dims.NV, s.tbew.NTOB, NSMP, NFAS, a.XB, a.YB,
            a.XF, a.YF, a.XV, a.YV, w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, r.a->plot.XPLOT,
@@ -732,20 +740,23 @@ ExampleEnd load_cases(Run& r) {
                 faulty_pair_line(r, true);
                 return ExampleEnd::ProgramEnd;
             } else {
+                // A load line missing at the end of the file means zero loads for
+                // LU > 0 and section values only for LU = -2; one that cannot be
+                // read is never computed.
                 const std::string* load = f.next();
                 if (load && read_load_line(r, *load)) {
                     prestress_factors(r);
                     step = Step::Number;
+                } else if (load) {
+                    faulty_pair_line(r, false);
+                    return ExampleEnd::ProgramEnd;
                 } else if (st.LU == -2) {
                     step = Step::Calculate;  // section values only: no load-case number
                 } else if (st.LU > 0) {
                     step = Step::Number;
-                } else if (!load) {
+                } else {
                     end_of_data(r);  // a control line without its load line ends the data
                     step = Step::Question;
-                } else {
-                    faulty_pair_line(r, false);
-                    return ExampleEnd::ProgramEnd;
                 }
             }
         }
@@ -761,6 +772,7 @@ ExampleEnd load_cases(Run& r) {
 
         if (!calculate(r)) return recover(r);
         result_plot(r);
+        if (s.einaus.KRW < 0) return recover(r);  // the plot window failed
         if (st.LU == -2 && r.LNEU == 0) {
             step = Step::Read;
             continue;
@@ -852,8 +864,8 @@ ExampleEnd example(Run& r) {
 
 }  // namespace
 
-int MIRELO(AnalysisState& s) {
-    Run r(s);
+int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
+    Run r(s, std::move(result_plot));
     try {
         start_up(r);
         for (;;) {

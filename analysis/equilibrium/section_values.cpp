@@ -35,6 +35,12 @@ void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, 
     TYH = sum - ff;
 }
 
+bool outline_without_area(float F, Span1<const float> X, Span1<const float> Y, int NB) {
+    float r2 = 0.0f;
+    for (int i = 1; i <= NB; ++i) r2 = std::max(r2, X(i) * X(i) + Y(i) * Y(i));
+    return std::fabs(F) <= 1.0e-6f * r2;
+}
+
 void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int nb, int nf, int nv,
                             float eb, Span1<float> XB, Span1<float> YB, Span1<const float> XF,
                             Span1<const float> YF, Span1<const float> FE, Span1<const float> XV,
@@ -52,7 +58,7 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
 
     // An area below the rounding of the corner coordinates counts as none: such an
     // outline keeps its centroid at the first corner and its axes, so that the
-    // caller finds defined values to report.
+    // caller finds defined values to report. The ideal area is measured the same way.
     float r2 = 0.0f;
     for (int i = 1; i <= nb; ++i) r2 = std::max(r2, XB(i) * XB(i) + YB(i) * YB(i));
     const float no_area = 1.0e-6f * r2;
@@ -62,7 +68,7 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
     const float origin_scale = std::fabs(q.X2) + std::fabs(q.Y2);
 
     // Gross section.
-    const bool gross_area = std::fabs(q.F) > no_area;
+    const bool gross_area = !outline_without_area(q.F, XB, YB, nb);
     if (gross_area) {
         tv.YSB = q.Y1 / q.F;
         tv.XSB = q.X1 / q.F;

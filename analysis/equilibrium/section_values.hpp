@@ -14,6 +14,11 @@
 void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, float& TXH,
                     float& TYH, float scale = 0.0f);
 
+// True when the outline of NB corners X, Y with the area F has no area: |F| at most
+// 1e-6 times the largest squared distance of a corner from the origin, the
+// rounding of the corner coordinates.
+bool outline_without_area(float F, Span1<const float> X, Span1<const float> Y, int NB);
+
 // What ZUSTD1 computes, with the counts of outline corners, bars and tendons and
 // the concrete modulus EB given, into the records given.
 void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tvid, rec::BIEG& bieg, int NB, int NF,

@@ -1,130 +1,6 @@
 // Whole dialogues of talvorin, run in-process with scripted answers in a fresh
 // folder holding the data files.
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include "analysis/driver/mirelo.hpp"
-
-namespace fs = std::filesystem;
-
-namespace {
-
-// A folder with data files, a run of the main routine and what it left.
-class Dialogue {
-public:
-    Dialogue() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("talvorin_e2e_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~Dialogue() { fs::remove_all(dir_); }
-
-    const fs::path& dir() const { return dir_; }
-
-    // Copies a fixture of tests/data into the folder under a name of its own.
-    void put(const std::string& fixture, const std::string& as) {
-        fs::create_directories((dir_ / as).parent_path());
-        fs::copy_file(fs::path(TEST_DATA_DIR) / fixture, dir_ / as,
-                      fs::copy_options::overwrite_existing);
-    }
-    void write(const std::string& name, const std::vector<std::string>& lines) {
-        fs::create_directories((dir_ / name).parent_path());
-        std::ofstream f(dir_ / name);
-        for (const std::string& l : lines) f << l << '\n';
-    }
-    static std::vector<std::string> lines_of(const std::string& fixture) {
-        std::ifstream f(fs::path(TEST_DATA_DIR) / fixture);
-        std::vector<std::string> lines;
-        for (std::string l; std::getline(f, l);) lines.push_back(l);
-        return lines;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream f(dir_ / name);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-    bool exists(const std::string& name) const { return fs::exists(dir_ / name); }
-
-    int run(const std::vector<std::string>& answers) {
-        std::string text;
-        for (const std::string& a : answers) text += a + "\n";
-        in_ = std::make_unique<std::istringstream>(text);
-        out_ = std::make_unique<std::ostringstream>();
-        state_ = std::make_unique<AnalysisState>(*in_, *out_);
-        state_->workdir = dir_.string();
-        // 5 March 2024, 10:11:12.
-        state_->clock =
-            std::make_shared<platform::FixedClock>(platform::LocalTime{2024, 3, 5, 10, 11, 12});
-        testing::internal::CaptureStderr();
-        const int status = MIRELO(*state_);
-        err_ = testing::internal::GetCapturedStderr();
-        return status;
-    }
-    std::string out() const { return out_->str(); }
-    const std::string& err() const { return err_; }
-    AnalysisState& state() { return *state_; }
-    int count(const std::string& needle) const {
-        const std::string o = out();
-        int n = 0;
-        for (std::size_t p = o.find(needle); p != std::string::npos; p = o.find(needle, p + 1)) ++n;
-        return n;
-    }
-    bool has(const std::string& needle) const { return out().find(needle) != std::string::npos; }
-
-private:
-    fs::path dir_;
-    std::unique_ptr<std::istringstream> in_;
-    std::unique_ptr<std::ostringstream> out_;
-    std::unique_ptr<AnalysisState> state_;
-    std::string err_;
-};
-
-// Answers for one example of the minimal file in file output: output choice,
-// settings, name, two plot pauses, the pause after the load case, no screen
-// load case, no further example.
-std::vector<std::string> file_run(const std::string& name) {
-    return {"", "", name, "", "", "", "", ""};
-}
-
-// The same in screen output: no settings and no pause after the load case.
-std::vector<std::string> screen_run(const std::string& name) {
-    return {"b", name, "", "", "", ""};
-}
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-std::string padded(std::string line) {
-    line.resize(80, ' ');
-    return line;
-}
-std::string plain_echo(const std::string& line) {
-    return "\n Die fehlerhafte Datenzeile lautet :\n>" + padded(line) + "\n\n";
-}
-std::string indented_echo(const std::string& line) {
-    return "      Die fehlerhafte Datenzeile lautet :\n     >" + padded(line) + "\n\n";
-}
-
-const std::string kProgramEnd = "                         ***** Ende des Programms *****\n";
-const std::string kHeading = "GRENZZUSTAND DER TRAGFÄHIGKEIT UND QUERSCHNITTSWERTE";
-const std::string kFaultyFile = " *** Fehlerhafte Datendatei *** \n";
-const std::string kTooLong = "\n ------->  Dateiname zu lang !!!\n";
-const std::string kNotFound = "im aktuellen Directory nicht gefunden";
-
-}  // namespace
+#include "dialogue_harness.hpp"
 
 // minimal.TVN: the twelve-line file of a rectangle with two bars, C30/37, kN, one load case.
 TEST(Dialogue, MinimalFileIsReadToItsEnd) {
@@ -512,6 +388,21 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
          "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
          false,
          true},
+        // An unreadable load line is never computed, whatever LU asks for.
+        {"Nr.12 under LU 1",
+         "minimal.TVN",
+         {{11, "         1"}, {12, "      1OO."}},
+         "\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
+         false,
+         true},
+        {"Nr.12 under LU -2",
+         "minimal.TVN",
+         {{11, "        -2"}, {12, "      1OO."}},
+         "\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+         "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n",
+         false,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
@@ -608,10 +499,13 @@ TEST(Dialogue, ControlLineWithoutItsLoadLine) {
         const char* LU;
         int computed;  // load cases computed in file output (each ends with a pause)
         bool no_load_case_notice;
+        bool section_values;  // the gross-section block in the result file
+        bool load_block;      // the load block with zero loads
     };
     // -2: section values only, no pause and the notice; 1: computed with zero
     // loads; 0: the data end at the control line.
-    const Case cases[] = {{"-2", 0, true}, {"1", 1, false}, {"0", 0, false}};
+    const Case cases[] = {
+        {"-2", 0, true, true, false}, {"1", 1, false, false, true}, {"0", 0, false, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.LU);
         std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
@@ -627,6 +521,13 @@ TEST(Dialogue, ControlLineWithoutItsLoadLine) {
         EXPECT_EQ(d.has(" Es ist KEIN LASTFALL angegeben!\n"), c.no_load_case_notice);
         EXPECT_TRUE(d.has(" Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
         EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : f.TVN"));
+        const std::string erg = d.read("f.ERG");
+        EXPECT_EQ(erg.find("QUERSCHNITTSWERTE DES BETONS OHNE BEWEHRUNG") != std::string::npos,
+                  c.section_values);
+        EXPECT_EQ(erg.find("      MOMENTE My =      0.000 kNm     Mz =      0.000 kNm\n"
+                           "\n"
+                           "      Die NORMALKRAFT  N =      0.000 kN") != std::string::npos,
+                  c.load_block);
     }
 }
 
@@ -654,21 +555,26 @@ TEST(Dialogue, OutputChoiceByTheFirstCharacterOfTheAnswer) {
 
 // minimal.TVN with two load cases: the second control line carries text beyond
 // its four fields, and its load line cannot be read from the third field on.
-TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseIsComputedWithoutMessage) {
+TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseEndsTheProgram) {
     std::vector<std::string> lines = Dialogue::lines_of("minimal.TVN");
     lines[11] = "      100.        5.       50.        0.        0.         0      1.35";
+    const std::string faulty = "       80.       10.      3x.       0.1";
     lines.push_back("         2         0         0         0   Text hinter den Steuerzahlen");
-    lines.push_back("       80.       10.      3x.       0.1");
+    lines.push_back(faulty);
     Dialogue d;
     d.write("f.TVN", lines);
-    // File output: two plot pauses, one pause per load case, no screen load case.
-    EXPECT_EQ(d.run({"", "", "f", "", "", "", "", "", ""}), 0);
-    EXPECT_EQ(d.count(" Weiter mit RETURN"), 2);
-    EXPECT_FALSE(d.has("Fehlerhafte"));
-    EXPECT_EQ(d.state().steu.LU, 2);
-    // The prestress factors of the first load case stay.
-    EXPECT_EQ(d.state().last.GAMVU, 1.35f);
-    EXPECT_EQ(d.state().last.GAMVV, 1.0f);
+    // File output: two plot pauses, the pause after the first load case.
+    EXPECT_EQ(d.run({"", "", "f", "", "", ""}), 0);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 1);
+    EXPECT_TRUE(
+        d.has("\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
+              "      siehe Eingabe-Beschreibung Kap. 3,Nr.V12    <***\n" +
+              plain_echo(faulty) + "\n" + kProgramEnd));
+    EXPECT_FALSE(d.has("Soll ein weiteres Beispiel"));
+    // The first load case is in the result file, the second is not.
+    const std::string erg = d.read("f.ERG");
+    EXPECT_NE(erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0"), std::string::npos);
+    EXPECT_EQ(erg.find("Lastfall 1"), std::string::npos);
 }
 
 // One file per concrete of the data-file grammar, read through the whole program

@@ -1,0 +1,183 @@
+// The calculation sequence of one load case. The control number LU selects the
+// parts: section values (with the torsion of the uncracked section), the
+// ultimate limit state, the limit moment, the deformation state with its
+// stiffnesses, and the torsion of the compressed body.
+#include "analysis/driver/lauf.hpp"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "analysis/core/paging.hpp"
+#include "analysis/driver/load_case_report.hpp"
+#include "analysis/equilibrium/glgew.hpp"
+#include "analysis/equilibrium/iteration_rules.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
+#include "analysis/equilibrium/section_values.hpp"
+#include "analysis/equilibrium/stiffnesses.hpp"
+#include "analysis/torsion/torsion_driver.hpp"
+
+namespace {
+
+void abandon(AnalysisState& s) {
+    s.einaus.NDA = -std::abs(s.einaus.NDA);
+}
+
+}  // namespace
+
+bool safety_missed(float SFR, float FAKZ, float DIFZ, float ratio) {
+    const float required = SFR * (FAKZ - DIFZ);
+    const float reached = FAKZ * ratio;
+    return std::trunc(static_cast<double>(required)) > std::trunc(static_cast<double>(reached));
+}
+
+void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
+          Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
+          Span1<float> XD, Span1<float> YD, Span1<float> XBZ, Span1<float> YBZ, Span1<float> XDZ,
+          Span1<float> YDZ, Span1<float> XFZ, Span1<float> YFZ, Span1<float> XVZ, Span1<float> YVZ,
+          Span1<float> EF, Span1<float> BETF, Span1<float> BFU, Span2<float> EMF, Span1<float> SIGE,
+          Span1<float> EV, Span2<float> BETV, Span1<float> BVU, Span2<float> EMV, Span1<float> SIGV,
+          int KERL, int DVK) {
+    rec::STEU& st = s.steu;
+    rec::LAST& L = s.last;
+    rec::VERF& vf = s.verf;
+    rec::EINAUS& e = s.einaus;
+    const rec::DIMS& dims = s.dims;
+
+    const int LUQ = st.LU;
+    vf.RBZ = 0.0f;
+    s.load_case.iterated = false;
+    s.load_case.LU_GLGEW = LUQ;
+    if (KERL == 0) write_banner(s);
+
+    // Centroid and principal angle handed to the torsion of the compressed body.
+    float XST = 0.0f;
+    float YST = 0.0f;
+    float PHIT = 0.0f;
+    int LUMK = 0;
+
+    // Section values with the torsion of the uncracked section.
+    const bool section_values = std::abs(LUQ) != 1;
+    if (section_values) {
+        page_test(s, 14);
+        ZUSTD1(s, XB, YB, XF, YF, FE, XV, YV, FV, EF, EV);
+        if (outline_without_area(s.quer.F, XB, YB, dims.NB)) {
+            write_outline_without_area(s);
+            abandon(s);
+            return;
+        }
+        write_gross_section(s);
+        if (s.werk.EB > 0.0f) write_ideal_section(s, EF, EV);
+        if (st.LTO != 0) {
+            LUMK = 0;
+            XST = s.bieg.XSID;
+            YST = s.bieg.YSID;
+            PHIT = s.bieg.PHI;
+            LAUFTO(s, DVK, 1, LUMK, -1, XB, YB, XD, YD, XDZ, YDZ, s.bieg.XSID, s.bieg.YSID,
+                   s.bieg.PHI);
+            if (e.NDA < 0) return;
+        }
+    } else if (LUQ == -1 && st.LTO != 0) {
+        // No section values are reported, but the torsion of the compressed body
+        // needs axes even when no stiffness run replaces them: those of state I.
+        ZUSTD1(s, XB, YB, XF, YF, FE, XV, YV, FV, EF, EV);
+        XST = s.bieg.XSID;
+        YST = s.bieg.YSID;
+        PHIT = s.bieg.PHI;
+    }
+
+    if (s.werk.EB == 0.0f || LUQ < -1 || (dims.NF <= 0 && dims.NV <= 0)) return;
+    if (KERL == 0) write_explanation(s);
+
+    // Centroid of the outline and the resulting load there.
+    YPSI(s.quer, XB, YB, dims.NB + 1, 0);
+    if (!section_values && outline_without_area(s.quer.F, XB, YB, dims.NB)) {
+        write_outline_without_area(s);
+        abandon(s);
+        return;
+    }
+    L.XGS = s.quer.X1 / s.quer.F;
+    L.YGS = s.quer.Y1 / s.quer.F;
+    if (L.NEX == 0) {
+        L.XNK = L.XGS;
+        L.YNK = L.YGS;
+    }
+    L.RMX = L.AMX + L.ANK * (L.YNK - L.YGS);
+    L.RMY = L.AMY - L.ANK * (L.XNK - L.XGS);
+    write_load(s, KERL);
+
+    // Factor of the global safety concept, and the iteration.
+    SequenceValues q;
+    q.SFR = factor_in_force(s.sich);
+    vf.LR = 0;
+    vf.LG = 0;
+    vf.LW = 0;
+    q.KSFR = 0;
+    q.DIFWZ = st.DIFW;
+    if (q.SFR > 1.0f) {
+        L.RMX *= q.SFR;
+        L.RMY *= q.SFR;
+    }
+    // A pure normal force without tendons has no deformation state to follow.
+    if (L.RMX == 0.0f && L.RMY == 0.0f && dims.NV <= 0) st.LU = 1;
+    if (st.LU == -1) st.LU = 0;
+    const int LU = st.LU;
+    s.load_case.LU_GLGEW = LU;
+    s.load_case.iterated = true;
+    GLGEW(s, XB, YB, XF, YF, FE, XV, YV, FV, ZV, XD, YD, XBZ, YBZ, XFZ, YFZ, XVZ, YVZ, EF, BETF,
+          BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);
+    st.LU = LUQ;
+    if (e.NDA < 0) return;
+
+    bool stiffnesses = false;
+    if (s.brch.BRUCHM != 0.0f) {
+        const float ratio = s.brch.BRUCHM / vf.RM;
+        if (q.SFR > 1.0f && safety_missed(q.SFR, st.FAKZ, st.DIFZ, ratio)) q.KSFR = 1;
+        write_ultimate_block(s, q);
+        if (LU == 0 && q.SFR == 1.0f && (st.STW == 0.0f || st.STW == 2.0f)) {
+            write_limit_moment_block(s, q);
+        }
+
+        // How the deformation state ended; the branches follow the LU that the
+        // iteration was given.
+        if (st.LM > 0) {
+            write_moment_above_limit(s);
+            abandon(s);
+            if (st.LU == 0) st.LU = 2;
+            return;
+        }
+        if (st.LM == 0 && LU <= 0) {
+            if (vf.LR < 5) {
+                write_service_iteration_broken_off(s);
+                abandon(s);
+                if (st.LU == 0) st.LU = 2;
+                return;
+            }
+            write_deformation_block(s, q);
+            if (st.DIFW != q.DIFWZ) st.DIFW = q.DIFWZ;
+            stiffnesses = true;
+        }
+    }
+
+    // Stiffnesses with tangent, then secant moduli.
+    if (stiffnesses) {
+        write_stiffness_heading(s, q);
+        if (std::fabs(vf.AE) <= 2.5e-6f) vf.AE = 0.0f;
+        vf.LR = 1;
+        BIEST(s, XD, YD, XF, YF, FE, XV, YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE, EMV,
+              SIGV);
+        write_stiffness_values(s);
+        XST = s.bieg.XS();
+        YST = s.bieg.YS();
+        PHIT = s.bieg.PHI;
+        vf.LR = 2;
+        write_secant_heading(s);
+        BIEST(s, XD, YD, XF, YF, FE, XV, YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE, EMV,
+              SIGV);
+        write_stiffness_values(s);
+        write_secant_summary(s);
+    }
+
+    // Torsion of the compressed body.
+    if (LUQ > 0 || e.NDA < 0 || st.LTO == 0) return;
+    LAUFTO(s, DVK, 0, LUMK, KERL, XB, YB, XD, YD, XDZ, YDZ, XST, YST, PHIT);
+}
