@@ -16,16 +16,7 @@ platform::DataFile& data_file(AnalysisState& s) {
 }
 
 void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout) {
-    f.back(1);
-    const std::string* line = f.next();
-    const std::string DEFEKT = platform::fit_width(line ? *line : std::string(), 80);
-    std::vector<std::string> out;
-    if (layout.blank_before) out.emplace_back();
-    out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
-                  "Die fehlerhafte Datenzeile lautet :");
-    out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
-    out.emplace_back();
-    s.units.write(s.einaus.KRW, out);
+    s.units.write(s.einaus.KRW, platform::faulty_line_echo(f, layout));
 }
 
 void report_faulty_line(AnalysisState& s, platform::DataFile& f,

@@ -1,6 +1,6 @@
 // Stand-in for the existing-data driver: the writer, the old-standard flag, the
-// switch of target program, the iteration limits and the load editor, without
-// the correction dialogue and the dead-load question.
+// switch of target program, the iteration limits (from zero) and the load
+// editor, without the correction dialogue and the dead-load question.
 #include "input/driver/existing_data_set.hpp"
 
 #include <cmath>
@@ -24,7 +24,9 @@ void DVKTVN_ALT(InputState& s, float& BN, int& NH, Span1<int> NZ, Span1<int> NN,
     s.steu.LZ() = std::fabs(BN) < 1000.0f ? 1 : 0;
     const bool wechsel = KORR == 1 && KWEX == 1;
     if (wechsel) s.steu.YJTV = s.steu.YJTV == 0 ? 1 : 0;
-    ITSCHR(s, wechsel ? 1 : 0);
+    // The reader stand-in leaves the file at its second line, not at record
+    // Nr.10, so the limits start from zero.
+    ITSCHR(s, 1);
     if (s.einaus.KRW < 0) return;
     if (wechsel) s.einaus.NDE = -s.einaus.NDE;
     if (s.steu.YJTV == 0) {

@@ -1,25 +1,12 @@
 // Stand-in for the load editors: they ask nothing and complete the data file.
 #include "input/materials/loads.hpp"
 
-#include <cstdlib>
-
-#include "input/core/dialogue.hpp"
-
-namespace {
-
-void complete(InputState& s) {
-    if (!s.units.finish(s.einaus.NTB)) {
-        input::say(s, " Es kann NICHT abgespeichert werden !!!");
-        s.einaus.KRW = -std::abs(s.einaus.KRW);
-    }
-}
-
-}  // namespace
+#include "input/core/data_records.hpp"
 
 void LASTTV(InputState& s) {
-    complete(s);
+    input::complete_data_file(s);
 }
 
 void LASTKR(InputState& s) {
-    complete(s);
+    input::complete_data_file(s);
 }
