@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/core/driver_records.hpp"
-#include "analysis/core/section_records.hpp"
 #include "analysis/core/material_records.hpp"
-#include "analysis/core/window_records.hpp"
+#include "analysis/core/section_records.hpp"
 #include "analysis/core/torsion_records.hpp"
+#include "analysis/core/window_records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -60,6 +60,13 @@ struct AnalysisState {
     // Torsion records.
     rec::KOTO koto;
     rec::ALDI aldi;
+    rec::TOST tost;
+    rec::TOWE towe;
+    rec::KOOR koor;
+    rec::TEIL teil;
+    rec::RAWE rawe;
+    rec::MATR matr;
+    int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
 
     // Platform.
     platform::Console console;

@@ -1,6 +1,8 @@
-// Records of the torsion computation shared with the driver: the polygons handed
-// to the torsion routines (KOTO) and the work area of the analysis run (ALDI),
-// laid out as one named member per use.
+// Records of the torsion computation: the polygons handed to the torsion routines
+// (KOTO), the results and part values (TOST, TOWE), the solver polygon and its
+// subdivision (KOOR, TEIL), the boundary elements and the equation system of the
+// potential-theory solver (RAWE, MATR), and the work area of the analysis run
+// (ALDI), laid out as one named member per use.
 #pragma once
 
 #include "platform/arrays.hpp"
@@ -40,8 +42,8 @@ struct ALDI {
     Arr1<float, 50> YFK{"YFK"};  // critical-section z of the bars
 
     // Clean compression zone handed from the equilibrium to the torsion routines.
-    Arr1<float, 30> XBD{"XBD"};
-    Arr1<float, 30> YBD{"YBD"};  // ordinates of the compressed-body corners in the turned system
+    Arr1<float, 55> XBD{"XBD"};
+    Arr1<float, 55> YBD{"YBD"};  // ordinates of the compressed-body corners in the turned system
 
     // Scratch of the torsion resistance routines.
     Arr1<float, 15> YYD{"YYD"};  // ordinates of the part being computed, turned system
@@ -95,6 +97,80 @@ struct ALDI {
     Arr1<float, 3> VW{"VW"};
     Arr1<float, 3> VB{"VB"};
     Arr1<float, 3> GTS{"GTS"};
+};
+
+// Results of the polygon solved last and the torsion constants of the parts
+// (1 top flange or whole body, 2 web, 3 bottom flange).
+struct TOST {
+    float XM = 0.0f;   // shear centre, y (principal axes of the last polygon, later section)
+    float YM = 0.0f;   // shear centre, z
+    float XME = 0.0f;  // shear centre of the last solved polygon, section axes
+    float YME = 0.0f;
+    float TWS = 0.0f;  // estimate with boundary values about the centroid (-10: failed)
+    float TWM = 0.0f;  // estimate with boundary values about the shear centre (-1: failed)
+    float XST = 0.0f;  // centroid of the last solved polygon
+    float YST = 0.0f;
+    float PHIT = 0.0f;        // its principal-axis angle
+    Arr1<float, 3> TW{"TW"};  // torsion constant of part k, m^4
+};
+
+// Per-part moduli, edge strains, shear centres and potential-theory estimates.
+struct TOWE {
+    Arr1<float, 3> ES{"ES"};    // secant modulus
+    Arr1<float, 3> ET{"ET"};    // tangent modulus
+    Arr1<float, 3> EO{"EO"};    // strain at the top edge of the part
+    Arr1<float, 3> EU{"EU"};    // strain at the bottom edge
+    Arr1<float, 3> XMM{"XMM"};  // shear centre of the part, y
+    Arr1<float, 3> YMM{"YMM"};  // shear centre of the part, z
+    Arr1<float, 3> TWS{"TWS"};  // first estimate of the part (0: rectangle formula)
+    Arr1<float, 3> TWM{"TWM"};  // second estimate of the part
+    Arr1<float, 3> ZN{"ZN"};    // corners of the part polygon, 0: no such part
+    float VTWS = 0.0f;          // share of the secondary flange relative to the web
+    float VTWG = 0.0f;          // share relative to the opposite flange
+};
+
+// The solver polygon: at most 13 corners in the positive sense; X, Y take two
+// closing copies, XX, YY one.
+struct KOOR {
+    int NN = 0;
+    Arr1<float, 15> X{"X"};  // corners in the principal axes of the polygon
+    Arr1<float, 15> Y{"Y"};
+    Arr1<float, 15> XX{"XX"};  // corners in the section axes
+    Arr1<float, 15> YY{"YY"};
+};
+
+// Control of the contour subdivision.
+struct TEIL {
+    Arr1<int, 16> KK{"KK"};  // pieces per side; KK(16): first target count of the contour
+    int KMAX = 99;           // largest number of boundary elements
+    int NMAX = 50;
+    Arr1<int, 337> KUN{"KUN"};
+    TEIL() { KK(16) = 60; }
+};
+
+// Boundary elements of the potential-theory solver.
+struct RAWE {
+    Arr1<float, 185> UL{"UL"};  // centre of source element m on the offset contour
+    Arr1<float, 185> VL{"VL"};
+    Arr1<float, 185> BR{"BR"};  // its length
+    Arr1<float, 185> SA{"SA"};  // sine and cosine of its direction
+    Arr1<float, 185> CA{"CA"};
+    Arr1<float, 185> QX{"QX"};  // densities of the two solutions in hand
+    Arr1<float, 185> QY{"QY"};
+    Arr1<float, 185> UR{"UR"};  // collocation point m on the polygon contour
+    Arr1<float, 185> VR{"VR"};
+    Arr1<float, 185> RX{"RX"};  // boundary values, right-hand sides 1 and 2
+    Arr1<float, 187> RY{"RY"};
+    float RWX = 0.0f;  // contour integrals of RX, RY times (x dy - y dx)
+    float RWY = 0.0f;
+    int M = 0;  // number of elements
+};
+
+// Equation system of the solver: A(row, column); the pivot order lives in KONTR.
+struct MATR {
+    Arr2<float, 156, 156> A{"A"};
+    Arr1<int, 156> KONTR{"KONTR"};
+    Arr1<float, 156> DIAG{"DIAG"};
 };
 
 }  // namespace rec

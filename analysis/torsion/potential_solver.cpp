@@ -1,0 +1,604 @@
+// Potential-theory torsion solver. The contour of the polygon is cut into short
+// pieces; source elements of a double-layer potential lie on a second contour
+// just outside, and their densities are fitted so that the potential takes the
+// boundary values at the midpoints of the pieces. One elimination serves all
+// four right-hand sides: two for the shear centre and two for the torsion
+// constant, taken once about the centroid (TWS) and once about the shear centre
+// (TWM).
+#include "analysis/torsion/potential_solver.hpp"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "analysis/core/paging.hpp"
+#include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/point_transforms.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
+#include "analysis/torsion/rectangle_moduli.hpp"
+#include "platform/fields.hpp"
+#include "platform/numeric.hpp"
+
+namespace {
+
+constexpr int kLead = 156;  // leading dimension of MATR A
+
+void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}) {
+    s.units.write(s.einaus.NDA, fields::write(format, v));
+}
+
+void scroll_if_screen(AnalysisState& s) {
+    if (s.einaus.NDA == s.einaus.KRW) SCROLL();
+}
+
+// A list of values 1..n as one value list.
+fields::Values list(Span1<const float> a, int n) {
+    fields::Values v;
+    fields::append(v, a, 1, n);
+    return v;
+}
+
+// The integral over the polygon side (x1, y1) -> (x2, y2), in the element's local
+// axes, of the angle under which a point sees the element of half length BI.
+float side_term(float x1, float y1, float x2, float y2, float BI) {
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    // A side nearly parallel to the element, relative to its end ordinate, adds
+    // nothing; a side on the element's line (dy = y2 = 0) is one of them.
+    if (std::fabs(dy) <= 0.001f * std::fabs(y2)) return 0.0f;
+    const float AM = dx / dy;
+    const float x0 = x1 - y1 * AM;
+    const float C = BI + x0;
+    const float D = x0 - BI;
+    const float AS = AM * AM + 1.0f;
+    const float A1 = BI + x1;
+    const float A2 = x1 - BI;
+    const float A3 = BI + x2;
+    const float A4 = x2 - BI;
+    const float CQ = C * C / AS;
+    const float DQ = D * D / AS;
+    const float F1 = AM * y1 * y1 / 2.0f;
+    const float F2 = AM * y2 * y2 / 2.0f;
+    // T1 and T5 vanish with D and C (the side's line through an element end).
+    float T1 = 0.0f;
+    if (D != 0.0f) {
+        T1 = std::atan2(std::fabs(D) * (dy + dx * AM), D * D + (y2 + AM * A4) * (y1 + AM * A2)) *
+             AM * D * DQ * 0.5f / std::fabs(D);
+    }
+    const float T2 = 0.25f * (std::log(y1 * y1 + A2 * A2) * (DQ - y1 * y1) +
+                              std::log(y2 * y2 + A3 * A3) * (CQ - y2 * y2) -
+                              std::log(y1 * y1 + A1 * A1) * (CQ - y1 * y1) -
+                              std::log(y2 * y2 + A4 * A4) * (DQ - y2 * y2));
+    const float T3 = std::atan2(A2, y1) * (F1 + y1 * D);
+    const float T4 = std::atan2(A3, y2) * (F2 + y2 * C);
+    float T5 = 0.0f;
+    if (C != 0.0f) {
+        T5 = std::atan2(std::fabs(C) * (dy + dx * AM), C * C + (y2 + AM * A3) * (y1 + AM * A1)) *
+             AM * C * CQ * 0.5f / std::fabs(C);
+    }
+    const float T6 = std::atan2(A1, y1) * (F1 + y1 * C);
+    const float T7 = std::atan2(A4, y2) * (F2 + y2 * D);
+    return T1 + T2 + T3 + T4 - T5 - T6 - T7;
+}
+
+// The subdivision table: one line per side.
+void side_rows(AnalysisState& s, int N) {
+    const rec::ALDI& a = s.aldi;
+    for (int I = 1; I <= N; ++I) {
+        put(s, "(I8,F11.4,I9,F15.5)", {I, a.SL(I), s.teil.KK(I), a.STR(I)});
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- driver
+
+void TORPOT(AnalysisState& s) {
+    rec::KOOR& k = s.koor;
+    rec::TOST& t = s.tost;
+    rec::QUER& q = s.quer;
+    const int N = k.NN;
+    if (N < 3 || N > 13) {
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
+    const int N1 = N + 1;
+    YPSI(q, k.XX, k.YY, N1, 1);
+    t.XST = q.X1 / q.F;
+    t.YST = q.Y1 / q.F;
+    const float AIXS = q.Y2 - q.F * t.YST * t.YST;
+    const float AIYS = q.X2 - q.F * t.XST * t.XST;
+    const float AIXYS = q.X1Y1 - q.F * t.XST * t.YST;
+    const float PI = s.steu.PI;
+    if (!coincide(AIYS, AIXS, 0.01f)) {
+        t.PHIT = 0.5f * std::atan(2.0f * AIXYS / (AIYS - AIXS));
+    } else if (AIXYS > 0.0f) {
+        t.PHIT = PI / 4.0f;
+    } else if (AIXYS < 0.0f) {
+        t.PHIT = -PI / 4.0f;
+    } else {
+        t.PHIT = 0.0f;
+    }
+    KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
+    YPSI(q, k.X, k.Y, N1, 1);
+
+    TEILEN(s);
+    if (s.einaus.NDA < 0) return;
+    LOESEN(s);
+
+    const int LTO = s.steu.LTO;
+    if (LTO >= 4) {
+        put(s, "(/,6X,'Lage Hauptachsensystem')");
+        put(s, "(6X,22('-'))");
+        put(s, "(6X,'Schwerpunkt',10X,'yS =',F12.7,'     zS =',F12.7)", {t.XST, t.YST});
+        put(s, "(6X,'Winkel',14X,'Phi =',F12.7,8X,'=',F12.7)", {t.PHIT, t.PHIT * 180.0f / PI});
+        scroll_if_screen(s);
+    }
+    if (t.TWM <= 0.0f) return;
+    KOTR_1(t.XM, t.YM, t.XME, t.YME, -t.PHIT, 0.0f, 0.0f);
+    if (LTO >= 4) {
+        put(s, "(6X,'Schubmittelpunkt     yM =',F12.7,'     zM =',F12.7)", {t.XM, t.YM});
+        put(s, "(6X,'um Phi rückgedreht',7X,F12.7,9X,F12.7)", {t.XME, t.YME});
+        put(s, "(/)");
+        scroll_if_screen(s);
+    }
+    t.XME = t.XME + t.XST;
+    t.YME = t.YME + t.YST;
+}
+
+// ---------------------------------------------------------------- contour subdivision
+
+void TEILEN(AnalysisState& s) {
+    rec::KOOR& k = s.koor;
+    rec::TEIL& te = s.teil;
+    rec::ALDI& a = s.aldi;
+    rec::RAWE& r = s.rawe;
+    const int N = k.NN;
+    k.X(N + 1) = k.X(1);
+    k.Y(N + 1) = k.Y(1);
+    k.X(N + 2) = k.X(2);
+    k.Y(N + 2) = k.Y(2);
+
+    float UM = 0.0f;
+    for (int I = 1; I <= N; ++I) {
+        const float dx = k.X(I + 1) - k.X(I);
+        const float dy = k.Y(I + 1) - k.Y(I);
+        a.SL(I) = std::sqrt(dx * dx + dy * dy);
+        UM += a.SL(I);
+    }
+
+    // Target number of pieces: the first of 60, 70, 80, 90 that divides the
+    // perimeter into whole numbers, else 60.
+    int K = te.KK(16);
+    {
+        int cand = te.KK(16);
+        for (int tries = 0; tries < 4; ++tries) {
+            const float qt = UM / static_cast<float>(cand);
+            if (qt == std::trunc(qt)) {
+                K = cand;
+                break;
+            }
+            cand += 10;
+        }
+    }
+
+    float DS = UM / static_cast<float>(K);
+    int ISK = 0;
+    for (;;) {
+        // Distribution of the pieces over the sides with the piece length DS.
+        bool restart = false;
+        ISK = 0;
+        for (int I = 1; I <= N; ++I) {
+            const float AK = a.SL(I) / DS;
+            int KS = platform::itrunc(AK);
+            if (AK - static_cast<float>(KS) > 0.5f) KS = KS + 1;
+            if (KS < 2) {
+                if (K < 90) {
+                    K += 10;
+                    DS = UM / static_cast<float>(K);
+                    restart = true;
+                    break;
+                }
+                KS = 2;
+            }
+            a.STR(I) = a.SL(I) / static_cast<float>(KS);
+            te.KK(I) = KS;
+            ISK += KS;
+        }
+        if (restart) continue;
+
+        const int T = ISK + N + N / 2 - te.KMAX;
+        if (T < 0) {
+            float smax = 0.0f, smin = 0.0f;
+            int imax = 0, imin = 0;
+            MIMA(a.STR, N, smax, smin, imax, imin);
+            const float UNT = (smax - smin) / smax;
+            if (UNT > 0.2f) {
+                // Refine on the side with the most pieces (then the longer, then the first).
+                int J = 1;
+                for (int I = 2; I <= N; ++I) {
+                    if (te.KK(I) > te.KK(J) || (te.KK(I) == te.KK(J) && a.SL(I) > a.SL(J))) J = I;
+                }
+                DS = a.SL(J) / static_cast<float>(te.KK(J) + 2);
+                continue;
+            }
+        } else if (T > 0 && ISK > te.KMAX) {
+            put(s, "(//,14X,'***** Abbruch im UP TEILEN *****')");
+            put(s, "(6X,'DIMENSIONIERUNG FÜR KONTURUNTERTEILUNG ZU KLEIN')");
+            put(s, "(7X,'VORGESEHEN = 99, VORHANDEN =',I4)", {ISK});
+            put(s, "(/,13X,'SEITEN',6X,'UNTER',5X,'STREIFEN')");
+            put(s, "(6X,'NR',5X,'LÄNGE',6X,'TEILUNG',5X,'BREITE',/)");
+            side_rows(s, N);
+            scroll_if_screen(s);
+            s.einaus.NDA = -s.einaus.NDA;
+            return;
+        }
+        break;
+    }
+
+    // Offset contour: every side moved by D to the right of its direction of
+    // travel, which is outside for the positive sense.
+    const float D = 0.01f * UM / static_cast<float>(ISK);
+    float DWA = std::atan2(k.Y(2) - k.Y(1), k.X(2) - k.X(1));
+    for (int I = 2; I <= N + 1; ++I) {
+        const float xi = k.X(I - 1), yi = k.Y(I - 1);
+        const float xj = k.X(I), yj = k.Y(I);
+        const float xk = k.X(I + 1), yk = k.Y(I + 1);
+        const float WA = std::atan2(yk - yj, xk - xj);
+        const float DXI = xj - xi, DYI = yj - yi;
+        const float DXK = xk - xj, DYK = yk - yj;
+        const float WI = std::sqrt(DXI * DXI + DYI * DYI);
+        const float WK = std::sqrt(DXK * DXK + DYK * DYK);
+        // A corner where the contour goes on straight (within 1e-4 rad, rounding of
+        // collinear corners included) is moved along the side normal; the crossing
+        // of the moved sides would divide by a vanishing DIV there.
+        const bool straight = WA == DWA || (std::fabs(DXI * DYK - DYI * DXK) <= 1.0e-4f * WI * WK &&
+                                            DXI * DXK + DYI * DYK > 0.0f);
+        if (straight) {
+            a.P(I) = xj + D * std::sin(WA);
+            a.Q(I) = yj - D * std::cos(WA);
+        } else {
+            const float DIV = xi * (yj - yk) + xj * (yk - yi) + xk * (yi - yj);
+            a.P(I) = (xj * DIV + D * DXI * WK - D * DXK * WI) / DIV;
+            a.Q(I) = (yj * DIV + D * DYI * WK - D * DYK * WI) / DIV;
+        }
+        DWA = WA;
+    }
+    a.P(1) = a.P(N + 1);
+    a.Q(1) = a.Q(N + 1);
+
+    // Elements, collocation points and the boundary values of the shear-centre
+    // problem: minus the contour integrals of y^2 dx and x^2 dy from corner 1.
+    int M = 0;
+    r.RWX = 0.0f;
+    r.RWY = 0.0f;
+    float sx = 0.0f, sy = 0.0f;
+    for (int I = 1; I <= N; ++I) {
+        const float xI = k.X(I), yI = k.Y(I);
+        const float DX = k.X(I + 1) - xI;
+        const float DY = k.Y(I + 1) - yI;
+        const float DXJ = a.P(I + 1) - a.P(I);
+        const float DYJ = a.Q(I + 1) - a.Q(I);
+        const float RR = std::sqrt(DXJ * DXJ + DYJ * DYJ);
+        const int n = te.KK(I);
+        const float fn = static_cast<float>(n);
+        const float DELTA = DX / fn, TETA = DY / fn;
+        const float DELJ = DXJ / fn, TETJ = DYJ / fn;
+        const float BRM = std::sqrt(DELJ * DELJ + TETJ * TETJ);
+        const float SINA = DYJ / RR, COSA = DXJ / RR;
+        float XR = -0.5f * DELTA, YR = -0.5f * TETA;
+        float XL = -0.5f * DELJ, YL = -0.5f * TETJ;
+        for (int j = 1; j <= n; ++j) {
+            XR += DELTA;
+            YR += TETA;
+            XL += DELJ;
+            YL += TETJ;
+            M = M + 1;
+            r.SA(M) = SINA;
+            r.CA(M) = COSA;
+            r.BR(M) = BRM;
+            r.UR(M) = xI + XR;
+            r.VR(M) = yI + YR;
+            r.UL(M) = a.P(I) + XL;
+            r.VL(M) = a.Q(I) + YL;
+            r.RY(M) = -YR * (XR * XR / 3.0f + xI * xI + xI * XR) - sy;
+            r.RX(M) = -XR * (YR * YR / 3.0f + yI * yI + yI * YR) - sx;
+        }
+        const float DXY = xI * k.Y(I + 1) - yI * k.X(I + 1);
+        r.RWX = r.RWX - DXY * (sx + DX * (DY * DY / 12.0f + DY * yI / 3.0f + yI * yI / 2.0f));
+        r.RWY = r.RWY - DXY * (sy + DY * (DX * DX / 12.0f + DX * xI / 3.0f + xI * xI / 2.0f));
+        sy = sy + DY * (DX * DX / 3.0f + xI * xI + DX * xI);
+        sx = sx + DX * (DY * DY / 3.0f + yI * yI + DY * yI);
+    }
+    r.M = M;
+
+    const int LTO = s.steu.LTO;
+    if (LTO > 3) {
+        // Page start: the page-break record in a result file, an empty line on screen.
+        if (s.units.is_console(s.einaus.NDA)) {
+            put(s, "()");
+        } else {
+            s.units.page_break(s.einaus.NDA);
+        }
+        put(s, "(10X,'ZWISCHENWERTE FÜR TORSIONSBERECHNUNGEN')");
+        put(s, "(10X,38('='))");
+        put(s, "(/,6X,'Konturunterteilung')");
+        put(s, "(6X,18('-'))");
+        put(s, "(13X,'Seiten',6X,'Unter',5X,'Streifen')");
+        put(s, "(6X,'NR',5X,'länge',6X,'teilung',5X,'breite')");
+        side_rows(s, N);
+        scroll_if_screen(s);
+    }
+    if (LTO > 4) {
+        put(s, "(/,6X,'Randwerte für Schubmittelpunkt')");
+        put(s, "(6X,30('-'))");
+        put(s, "(15X,'vR',9X,'wR',9X,'PHIRy',10X,'PHIRz')");
+        for (int m = 1; m <= M; ++m) {
+            put(s, "(I9,2F11.5,2E15.5)", {m, r.UR(m), r.VR(m), r.RX(m), r.RY(m)});
+        }
+        scroll_if_screen(s);
+    }
+}
+
+// ---------------------------------------------------------------- influence matrix and solution
+
+void LOESEN(AnalysisState& s) {
+    rec::RAWE& r = s.rawe;
+    rec::MATR& mt = s.matr;
+    rec::TOST& t = s.tost;
+    const rec::QUER& q = s.quer;
+    const int M = r.M;
+    const int LTO = s.steu.LTO;
+    const float PI = s.steu.PI;
+    float* A = mt.A.data();
+
+    // Influence of element J at collocation point I: the angle under which the
+    // point sees the element. Filled by columns, which are contiguous.
+    for (int J = 1; J <= M; ++J) {
+        const float ul = r.UL(J), vl = r.VL(J), ca = r.CA(J), sa = r.SA(J), b = r.BR(J);
+        const float bq = b * b * 0.25f;
+        float* col = A + static_cast<std::size_t>(J - 1) * kLead;
+        for (int I = 1; I <= M; ++I) {
+            const float dx = r.UR(I) - ul;
+            const float dy = r.VR(I) - vl;
+            const float u = dx * ca + dy * sa;
+            const float v = dy * ca - dx * sa;
+            col[I - 1] = std::atan2(v * b, u * u + v * v - bq);
+        }
+    }
+    for (int I = 1; I <= M; ++I) {
+        float sum = 0.0f;
+        for (int J = 1; J <= M; ++J) sum += A[static_cast<std::size_t>(J - 1) * kLead + (I - 1)];
+        mt.DIAG(I) = sum;
+    }
+
+    if (LTO > 3) {
+        put(s, "(/,6X,'Zeilenkontrolle der Koeffizientenmatrix')");
+        put(s, "(6X,15F8.4)", list(mt.DIAG, M));
+        put(s, "(/,6X,'Diagonalelemente')");
+        fields::Values d;
+        for (int I = 1; I <= M; ++I) d.emplace_back(mt.A(I, I));
+        put(s, "(6X,15F8.4)", d);
+        scroll_if_screen(s);
+    }
+
+    // Row check: the angles of a sound row add up to 2 pi, and its own element,
+    // seen from just beside its middle, subtends nearly pi.
+    for (int I = 1; I <= M; ++I) {
+        const bool sound =
+            std::fabs(mt.DIAG(I) * 0.5f / PI - 1.0f) <= 0.001f && mt.A(I, I) >= 0.875f * PI;
+        if (sound) continue;
+        page_test(s, 3);
+        put(s,
+            "(/,6X,'DEFEKTE MATRIXZEILE NR.',I3,'   ZEILENSUMME =',F7.4,"
+            "'   DIAGONALELEMENT =',F7.4,/)",
+            {I, mt.DIAG(I), mt.A(I, I)});
+        page_count(s, 3);
+        if (LTO > 4) {
+            fields::Values row;
+            for (int J = 1; J <= M; ++J) row.emplace_back(mt.A(I, J));
+            put(s, "(/,6X,15F8.4)", row);
+            put(s, "(//)");
+        }
+        scroll_if_screen(s);
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
+
+    int MIST = 0;
+    BTRIAN(s, M, r.RX, 0.0f, MIST);
+    if (MIST > 0) {
+        put(s, "(//,10X,'**** MATRIX BEI ERMITTLUNG DER',' TORSIONSWERTE IST SINGULÄR ****')");
+        scroll_if_screen(s);
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
+
+    // Shear centre.
+    BRUECK(s, M, r.RX, r.QX);
+    BNEURS(s, M, r.RY);
+    BRUECK(s, M, r.RY, r.QY);
+    float VOLX = 0.0f, VOLY = 0.0f;
+    VOLUM(s, VOLX, VOLY);
+    t.XM = (2.0f * VOLX - r.RWX - q.X1Y2) / (2.0f * q.Y2);
+    t.YM = (2.0f * VOLY - r.RWY - q.X2Y1) / (2.0f * q.X2);
+    const float XMWL = -q.X1Y2 / q.Y2;
+    const float YMWL = -q.X2Y1 / q.X2;
+    if (LTO > 4) {
+        put(s, "(//,6X,'Ladungen für Schubmittelpunkt')");
+        put(s, "(6X,29('-'))");
+        put(s, "(15X,'vL',9X,'wL',11X,'Qy',13X,'Qz')");
+        for (int m = 1; m <= M; ++m) {
+            put(s, "(I9,2F11.5,2E15.5)", {m, r.UL(m), r.VL(m), r.QX(m), r.QY(m)});
+        }
+        scroll_if_screen(s);
+    }
+
+    // Torsion constant: boundary values the squared distance from the centroid
+    // and from the shear centre.
+    for (int I = 1; I <= M; ++I) {
+        r.RX(I) = r.UR(I) * r.UR(I) + r.VR(I) * r.VR(I);
+        const float du = r.UR(I) - t.XM;
+        const float dv = r.VR(I) - t.YM;
+        r.RY(I) = du * du + dv * dv;
+    }
+    BNEURS(s, M, r.RX);
+    BRUECK(s, M, r.RX, r.QX);
+    BNEURS(s, M, r.RY);
+    BRUECK(s, M, r.RY, r.QY);
+    float VOLTWS = 0.0f, VOLTWM = 0.0f;
+    VOLUM(s, VOLTWS, VOLTWM);
+    t.TWS = VOLTWS - q.X2 - q.Y2;
+    t.TWM = VOLTWM - q.F * (t.YM * t.YM + t.XM * t.XM) - q.X2 - q.Y2;
+
+    if (LTO > 3) {
+        if (LTO > 4) {
+            put(s, "(/,6X,'Randwerte und Ladungen für Torsionswiderstand')");
+            put(s, "(6X,46('-'))");
+            put(s, "(15X,'PHIRS',10X,'PHIRM',12X,'QS',13X,'QM')");
+            for (int m = 1; m <= M; ++m) {
+                const float phs = r.UR(m) * r.UR(m) + r.VR(m) * r.VR(m);
+                const float du = r.UR(m) - t.XM;
+                const float dv = r.VR(m) - t.YM;
+                const float phm = du * du + dv * dv;
+                put(s, "(I9,4E15.5)", {m, phs, phm, r.QX(m), r.QY(m)});
+            }
+        }
+        put(s, "(//,6X,'für Schubmittelpunkt')");
+        put(s, "(6X,20('-'))");
+        put(s, "(6X,'Konturintegrale     RWy =',1P,E12.3,'    RWz =',E12.3)", {r.RWX, r.RWY});
+        put(s, "(6X,'Volumenintegrale   VOLy =',1P,E12.3,'   VOLz =',E12.3)", {VOLX, VOLY});
+        put(s, "(6X,'Flächenintegrale     Iy =',1P,E12.3,'     Iz =',E12.3)", {q.Y2, q.X2});
+        put(s, "(25X,'Y1Z2 =',1P,E12.3,'   Y2Z1 =',E12.3)", {q.X1Y2, q.X2Y1});
+        put(s, "(6X,'SMP WLASSOW',10X,'yM =',F12.7,'     zM =',F12.7)", {XMWL, YMWL});
+        put(s, "(/,6X,'für Torsionswiderstand')");
+        put(s, "(6X,22('-'))");
+        put(s, "(6X,'Volumenintegrale VOLTWS =',1P,E12.3,' VOLTWM =',E12.3)", {VOLTWS, VOLTWM});
+        put(s, "(6X,'Fläche des Betondruckkörpers A =',1P,E12.3)", {q.F});
+        scroll_if_screen(s);
+    }
+}
+
+void BTRIAN(AnalysisState& s, int N, Span1<float> R, float EPS, int& ID) {
+    rec::MATR& mt = s.matr;
+    if (N < 1 || N > kLead) throw InternalError("BTRIAN: order out of range");
+    float* A = mt.A.data();
+    auto col = [A](int j) { return A + static_cast<std::size_t>(j - 1) * kLead - 1; };
+    int* KONTR = mt.KONTR.data() - 1;
+    float* rr = &R(1) - 1;
+    (void)R(N);  // the right-hand side holds N values
+
+    for (int J = 1; J <= N; ++J) KONTR[J] = -(N + 1);
+    float AM = -1.0f;
+    ID = -1;
+    int L = 0;
+    std::array<int, kLead> open{};  // rows not yet used as pivot rows, ascending
+    for (int k = 1; k <= N; ++k) {
+        int nopen = 0;
+        for (int J = 1; J <= N; ++J) {
+            if (KONTR[J] < 0) open[static_cast<std::size_t>(nopen++)] = J;
+        }
+        float* ck = col(k);
+        if (AM <= EPS) {
+            // The pivot of the previous column was too small: it is not eliminated.
+            ID = ID + 1;
+        } else {
+            // Eliminate column k - 1 with pivot row L; the rows are independent of
+            // each other, so the updates run column by column.
+            float* cp = col(k - 1);
+            const float piv = mt.DIAG(L);
+            for (int o = 0; o < nopen; ++o) {
+                const int J = open[static_cast<std::size_t>(o)];
+                cp[J] = cp[J] / piv;
+            }
+            for (int m = k; m <= N; ++m) {
+                float* cm = col(m);
+                const float aLm = cm[L];
+                for (int o = 0; o < nopen; ++o) {
+                    const int J = open[static_cast<std::size_t>(o)];
+                    cm[J] = cm[J] - cp[J] * aLm;
+                }
+            }
+            for (int o = 0; o < nopen; ++o) {
+                const int J = open[static_cast<std::size_t>(o)];
+                rr[J] = rr[J] - cp[J] * rr[L];
+            }
+        }
+        // Pivot of column k: the largest magnitude among the open rows; a later row
+        // replaces the choice only when strictly larger.
+        AM = -1.0f;
+        for (int o = 0; o < nopen; ++o) {
+            const int J = open[static_cast<std::size_t>(o)];
+            const float v = std::fabs(ck[J]);
+            if (v > AM) {
+                AM = v;
+                L = J;
+            }
+        }
+        mt.DIAG(L) = ck[L];
+        KONTR[k] = KONTR[k] + L;
+        KONTR[L] = KONTR[L] + N + 1;
+    }
+    if (AM <= EPS) ID = ID + 1;
+}
+
+void BRUECK(AnalysisState& s, int N, Span1<const float> R, Span1<float> X) {
+    rec::MATR& mt = s.matr;
+    const float* A = mt.A.data();
+    for (int k = N; k >= 1; --k) {
+        const int L = mt.KONTR(k);
+        float sum = R(L);
+        for (int j = k + 1; j <= N; ++j) {
+            sum = sum - A[static_cast<std::size_t>(j - 1) * kLead + (L - 1)] * X(j);
+        }
+        X(k) = sum / A[static_cast<std::size_t>(k - 1) * kLead + (L - 1)];
+    }
+}
+
+void BNEURS(AnalysisState& s, int N, Span1<float> R) {
+    rec::MATR& mt = s.matr;
+    const float* A = mt.A.data();
+    // Rows that are pivot rows of the columns done so far.
+    std::array<bool, kLead + 1> pivot{};
+    for (int k = 1; k <= N - 1; ++k) {
+        const int L = mt.KONTR(k);
+        pivot[static_cast<std::size_t>(L)] = true;
+        const float rL = R(L);
+        const float* ck = A + static_cast<std::size_t>(k - 1) * kLead - 1;
+        for (int J = 1; J <= N; ++J) {
+            if (!pivot[static_cast<std::size_t>(J)]) R(J) = R(J) - ck[J] * rL;
+        }
+    }
+}
+
+void VOLUM(AnalysisState& s, float& VOLX, float& VOLY) {
+    const rec::RAWE& r = s.rawe;
+    const rec::KOOR& k = s.koor;
+    const int N = k.NN;
+    if (N < 1 || N > 14) throw InternalError("VOLUM: corner count out of range");
+    VOLX = 0.0f;
+    VOLY = 0.0f;
+    std::array<float, 16> x{}, y{};
+    for (int I = 1; I <= r.M; ++I) {
+        const float BI = r.BR(I) / 2.0f;
+        const float ca = r.CA(I), sa = r.SA(I), ul = r.UL(I), vl = r.VL(I);
+        for (int c = 1; c <= N; ++c) {
+            const float dx = k.X(c) - ul;
+            const float dy = k.Y(c) - vl;
+            x[static_cast<std::size_t>(c)] = ca * dx + sa * dy;
+            y[static_cast<std::size_t>(c)] = ca * dy - sa * dx;
+        }
+        x[static_cast<std::size_t>(N + 1)] = x[1];
+        y[static_cast<std::size_t>(N + 1)] = y[1];
+        float RINT = 0.0f;
+        for (int c = 1; c <= N; ++c) {
+            const auto i = static_cast<std::size_t>(c);
+            RINT += side_term(x[i], y[i], x[i + 1], y[i + 1], BI);
+        }
+        VOLX = VOLX + RINT * r.QX(I);
+        VOLY = VOLY + RINT * r.QY(I);
+    }
+}

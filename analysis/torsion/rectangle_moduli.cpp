@@ -1,0 +1,58 @@
+// Rectangle torsion constant and part moduli.
+#include "analysis/torsion/rectangle_moduli.hpp"
+
+#include <cmath>
+
+bool coincide(float a, float b, float tol) {
+    if (b == 0.0f) return a == 0.0f;
+    return std::fabs(a - b) <= tol * std::fabs(b);
+}
+
+void VENANT(float X1, float X2, float Y1, float Y2, float& ID) {
+    const float D = std::fabs(Y1 - Y2);
+    const float B = std::fabs(X2 - X1);
+    if (D == 0.0f || B == 0.0f) {
+        ID = 0.0f;
+        return;
+    }
+    // Aspect ratio long over short side.
+    float DB = D / B;
+    if (B > D) DB = B / D;
+    const float PI = 3.1415927f;
+    const float E = 64.0f / (DB * (PI * PI * PI * PI * PI));
+    float S = 0.0f;
+    for (int n = 1; n <= 11; ++n) {
+        const float m = static_cast<float>(2 * n - 1);
+        S += std::tanh(m * PI * DB / 2.0f) / (m * m * m * m * m);
+    }
+    const float beta = 0.33333334f - E * S;
+    ID = B <= D ? D * beta * B * B * B : B * beta * D * D * D;
+}
+
+void EMSKTG(AnalysisState& s, float RO, float RU, float& AO, float& AU, float& ESEK, float& ETAN) {
+    const rec::VERF& v = s.verf;
+    const rec::WERK& w = s.werk;
+    AO = v.AE * (RO - v.DY);
+    AU = v.AE * (RU - v.DY);
+    // A bottom edge within 0.1 % of the neutral axis lies on it.
+    if (v.DY != 0.0f && coincide(RU, v.DY, 0.001f)) AU = 0.0f;
+    if (AO >= 0.0f) {
+        // Top edge not compressed: the initial moduli.
+        ESEK = w.EB;
+        ETAN = w.B(1);
+        return;
+    }
+    if (AU < 0.0f) {
+        // Whole part compressed: means of the moduli at the two edge strains.
+        ESEK = w.B(1) + 0.5f * (w.B(2) * (AO + AU) + w.B(3) * (AO * AO + AU * AU) +
+                                w.B(4) * (AO * AO * AO + AU * AU * AU));
+        ETAN = w.B(1) + 0.5f * (2.0f * w.B(2) * (AO + AU) + 3.0f * w.B(3) * (AO * AO + AU * AU) +
+                                4.0f * w.B(4) * (AO * AO * AO + AU * AU * AU));
+        return;
+    }
+    // Bottom edge at zero strain or in tension: the mean of the modulus at AO and
+    // the initial modulus.
+    ESEK = w.B(1) + 0.5f * (w.B(2) * AO + w.B(3) * (AO * AO) + w.B(4) * (AO * AO * AO));
+    ETAN = w.B(1) +
+           0.5f * (2.0f * w.B(2) * AO + 3.0f * w.B(3) * (AO * AO) + 4.0f * w.B(4) * (AO * AO * AO));
+}

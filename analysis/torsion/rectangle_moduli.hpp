@@ -1,0 +1,20 @@
+// The torsion constant of a solid rectangle, the secant and tangent moduli of a
+// part from the plane of strains, and the relative comparison every torsion
+// routine uses for corners and levels.
+#pragma once
+
+#include "analysis/core/state.hpp"
+
+// a coincides with the reference b when |a - b| <= tol*|b|; a zero reference is
+// met only by an exact zero. Written without a division, so a corner or a level
+// on an axis never divides by zero.
+bool coincide(float a, float b, float tol);
+
+// St. Venant torsion constant ID of the rectangle with sides |X2 - X1| and
+// |Y1 - Y2| (series of eleven terms); 0 when a side has no length.
+void VENANT(float X1, float X2, float Y1, float Y2, float& ID);
+
+// Strains AO, AU of the plane at the turned ordinates RO (top) and RU (bottom)
+// of a part, and the part's secant and tangent moduli ESEK, ETAN from the
+// deformation-state law B of WERK.
+void EMSKTG(AnalysisState& s, float RO, float RU, float& AO, float& AU, float& ESEK, float& ETAN);
