@@ -3,8 +3,10 @@
 #pragma once
 
 #include <iostream>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "analysis/core/driver_records.hpp"
 #include "analysis/core/material_records.hpp"
@@ -74,4 +76,7 @@ struct AnalysisState {
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
     std::string workdir;  // current directory of the run
+
+    // Optional trace of the rule states the equilibrium iteration visits; unset in a run.
+    std::function<void(std::string_view)> equilibrium_trace;
 };

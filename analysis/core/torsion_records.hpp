@@ -41,9 +41,14 @@ struct ALDI {
     Arr1<float, 50> YBK{"YBK"};  // critical-section z of the outline corners
     Arr1<float, 50> YFK{"YFK"};  // critical-section z of the bars
 
-    // Clean compression zone handed from the equilibrium to the torsion routines.
+    // Compression zone in the turned system: the working cut of every strain plane,
+    // at the end the clean zone handed from the equilibrium to the torsion routines
+    // (54 corners and the closing copy).
     Arr1<float, 55> XBD{"XBD"};
     Arr1<float, 55> YBD{"YBD"};  // ordinates of the compressed-body corners in the turned system
+    // Tension strip of a fibre concrete in the turned system (15 corners).
+    Arr1<float, 15> XBZ{"XBZ"};
+    Arr1<float, 15> YBZ{"YBZ"};
 
     // Scratch of the torsion resistance routines.
     Arr1<float, 15> YYD{"YYD"};  // ordinates of the part being computed, turned system

@@ -10,6 +10,7 @@
 #include "analysis/core/material_records.hpp"
 #include "analysis/core/torsion_records.hpp"
 #include "analysis/core/window_records.hpp"
+#include "input/core/geometry_records.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -56,6 +57,9 @@ struct InputState {
 
     // Work area (the cage polygon of the preview).
     rec::ALDI aldi;
+
+    // Section dimensions of the outline, for the reinforcement generators.
+    rec::GEOM geom;
 
     // Platform.
     platform::Console console;
