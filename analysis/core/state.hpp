@@ -1,5 +1,5 @@
 // The analysis program's state: one instance of each shared record, the units,
-// the console, the clock and the screen metrics.
+// the console, the clock, the screen metrics and the window service.
 #pragma once
 
 #include <iostream>
@@ -16,6 +16,7 @@
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 
 struct AnalysisState {
     AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
@@ -75,6 +76,9 @@ struct AnalysisState {
     platform::Units units;
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
+    // Result frame and plot windows: PNG images in the program, recorded in tests.
+    std::shared_ptr<platform::WindowService> windows =
+        platform::make_cairo_windows(console, screen);
     std::string workdir;  // current directory of the run
 
     // Optional trace of the rule states the equilibrium iteration visits; unset in a run.

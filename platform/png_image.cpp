@@ -1,0 +1,229 @@
+// Renders a finished plot window with cairo: the caption strip, the white
+// control and every drawing call in order, written as a PNG image.
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "platform/text.hpp"
+#include "platform/windows.hpp"
+
+namespace platform {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr Rgb kCaptionGrey{212, 212, 212};
+
+void source(cairo_t* cr, Rgb c) {
+    cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0);
+}
+
+// Dash pattern of a pen style, scaled with the line width.
+void set_pen(cairo_t* cr, const Pen& p) {
+    const double w = std::max(p.width, 1);
+    cairo_set_line_width(cr, w);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    static const double dash[] = {8, 4};
+    static const double dot[] = {2, 3};
+    static const double dash_dot[] = {8, 3, 2, 3};
+    static const double dash_dot_dot[] = {8, 3, 2, 3, 2, 3};
+    const double* pattern = nullptr;
+    int n = 0;
+    switch (p.style) {
+        case 1:
+            pattern = dash;
+            n = 2;
+            break;
+        case 2:
+            pattern = dot;
+            n = 2;
+            break;
+        case 3:
+            pattern = dash_dot;
+            n = 4;
+            break;
+        case 4:
+            pattern = dash_dot_dot;
+            n = 6;
+            break;
+        default:
+            break;
+    }
+    if (n == 0) {
+        cairo_set_dash(cr, nullptr, 0, 0.0);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        return;
+    }
+    double scaled[6];
+    for (int i = 0; i < n; ++i) scaled[i] = pattern[i] * w;
+    cairo_set_dash(cr, scaled, n, 0.0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+}
+
+// Offset that puts a stroke of this width on whole pixels.
+double half(const Pen& p) {
+    return std::max(p.width, 1) % 2 == 1 ? 0.5 : 0.0;
+}
+
+// Text in cells of exactly w x h pixels: a monospaced font scaled to the cell,
+// each character placed at its own cell, upright text turned about the start.
+void draw_text(cairo_t* cr, const DrawCall& d) {
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
+                           CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 1.0);
+    cairo_font_extents_t fe;
+    cairo_font_extents(cr, &fe);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, "M", &te);
+    const double em_y = d.text_height / std::max(fe.ascent + fe.descent, 0.1);
+    const double em_x = d.text_width / std::max(te.x_advance, 0.1);
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, em_x, em_y);
+    cairo_set_font_matrix(cr, &m);
+    cairo_save(cr);
+    cairo_translate(cr, d.x[0], d.y[0]);
+    if (d.rotation == 90) cairo_rotate(cr, -kPi / 2.0);
+    double x = 0.0;
+    for (std::string_view ch : utf8_chars(d.text)) {
+        const std::string one(ch);
+        cairo_move_to(cr, x, 0.0);
+        cairo_show_text(cr, one.c_str());
+        x += d.text_width;
+    }
+    cairo_restore(cr);
+}
+
+void path_points(cairo_t* cr, const DrawCall& d, double off) {
+    for (std::size_t i = 0; i < d.x.size(); ++i) {
+        if (i == 0) {
+            cairo_move_to(cr, d.x[i] + off, d.y[i] + off);
+        } else {
+            cairo_line_to(cr, d.x[i] + off, d.y[i] + off);
+        }
+    }
+}
+
+void ellipse_path(cairo_t* cr, const DrawCall& d, double off) {
+    cairo_save(cr);
+    cairo_translate(cr, d.x[0] + off, d.y[0] + off);
+    cairo_scale(cr, d.a, d.b);
+    cairo_new_path(cr);
+    cairo_arc(cr, 0.0, 0.0, 1.0, 0.0, 2.0 * kPi);
+    cairo_restore(cr);
+}
+
+void draw_call(cairo_t* cr, const DrawCall& d) {
+    cairo_save(cr);
+    if (d.clip) {
+        const PixelRect& c = *d.clip;
+        cairo_rectangle(cr, c.x1, c.y1, c.x2 - c.x1 + 1, c.y2 - c.y1 + 1);
+        cairo_clip(cr);
+    }
+    source(cr, d.colour);
+    set_pen(cr, d.pen);
+    const double off = half(d.pen);
+    switch (d.shape) {
+        case Shape::Line:
+        case Shape::Polyline:
+            if (d.x.size() >= 2) {
+                path_points(cr, d, off);
+                cairo_stroke(cr);
+            }
+            break;
+        case Shape::FilledPolygon:
+            if (!d.x.empty()) {
+                set_pen(cr, Pen{1, 0});
+                path_points(cr, d, 0.5);
+                cairo_close_path(cr);
+                cairo_fill_preserve(cr);
+                cairo_stroke(cr);
+            }
+            break;
+        case Shape::Rectangle: {
+            const double x1 = std::min(d.x[0], d.x[1]), x2 = std::max(d.x[0], d.x[1]);
+            const double y1 = std::min(d.y[0], d.y[1]), y2 = std::max(d.y[0], d.y[1]);
+            set_pen(cr, Pen{1, 0});
+            cairo_rectangle(cr, x1 + 0.5, y1 + 0.5, x2 - x1, y2 - y1);
+            cairo_stroke(cr);
+            break;
+        }
+        case Shape::FilledRectangle: {
+            const double x1 = std::min(d.x[0], d.x[1]), x2 = std::max(d.x[0], d.x[1]);
+            const double y1 = std::min(d.y[0], d.y[1]), y2 = std::max(d.y[0], d.y[1]);
+            cairo_rectangle(cr, x1, y1, x2 - x1 + 1.0, y2 - y1 + 1.0);
+            cairo_fill(cr);
+            break;
+        }
+        case Shape::Ellipse:
+            if (d.a > 0.0 && d.b > 0.0) {
+                set_pen(cr, Pen{1, 0});
+                ellipse_path(cr, d, 0.5);
+                cairo_stroke(cr);
+            }
+            break;
+        case Shape::FilledEllipse:
+            if (d.a > 0.0 && d.b > 0.0) {
+                set_pen(cr, Pen{1, 0});
+                ellipse_path(cr, d, 0.5);
+                cairo_fill_preserve(cr);
+                cairo_stroke(cr);
+            }
+            break;
+        case Shape::Text:
+            draw_text(cr, d);
+            break;
+    }
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+bool render_png(const PlotWindow& w, int caption_height, const std::string& file) {
+    const LineGraph& g = w.control();
+    const int cap = std::max(caption_height, 0);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.width, g.height + cap),
+        cairo_surface_destroy);
+    if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
+    std::unique_ptr<cairo_t, void (*)(cairo_t*)> context(cairo_create(surface.get()),
+                                                         cairo_destroy);
+    cairo_t* cr = context.get();
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+
+    source(cr, kWhite);
+    cairo_paint(cr);
+
+    // Caption strip.
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, g.width, cap);
+    cairo_clip(cr);
+    source(cr, kCaptionGrey);
+    cairo_paint(cr);
+    if (cap >= 8) {
+        DrawCall title;
+        title.shape = Shape::Text;
+        title.text = w.caption();
+        title.x = {4.0};
+        title.y = {cap - 6.0};
+        title.text_height = cap - 8;
+        title.text_width = std::max((cap - 8) / 2, 1);
+        title.colour = kBlack;
+        draw_call(cr, title);
+    }
+    cairo_restore(cr);
+
+    // The control with everything drawn on it.
+    cairo_save(cr);
+    cairo_translate(cr, 0, cap);
+    cairo_rectangle(cr, 0, 0, g.width, g.height);
+    cairo_clip(cr);
+    for (const DrawCall& d : w.drawing().calls()) draw_call(cr, d);
+    cairo_restore(cr);
+
+    cairo_surface_flush(surface.get());
+    return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+}  // namespace platform
