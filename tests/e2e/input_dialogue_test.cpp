@@ -78,30 +78,30 @@ struct Written {
     }
 };
 
-TEST(InputProgram, NewDataSetAndItsCorrection) {
+TEST(InputProgram, NewDataSet) {
     InputRun r;
-    // Name, target program, the iteration-limit question, correct the file (j),
-    // its iteration-limit question, no further correction.
-    EXPECT_EQ(r.run({"NEU", "0", "", "j", "", ""}), 0);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
-    for (const std::string name : {"NEU.TVN", "NEU_1.TVN"}) {
-        const Written w(r.read(name));
-        ASSERT_GE(w.lines.size(), 3u) << name;
-        EXPECT_EQ(w.lines.front(), "") << name;  // the blank title
-        EXPECT_EQ(w.lines.back(), " ") << name;  // record Nr.10 with the default limits
-    }
+    // Name, target program, the iteration-limit question, no correction: the file
+    // of the stand-in dialogue holds an empty data set, which the reader refuses.
+    EXPECT_EQ(r.run({"NEU", "0", "", ""}), 0);
+    EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN"}));
+    const Written w(r.read("NEU.TVN"));
+    ASSERT_GE(w.lines.size(), 3u);
+    EXPECT_EQ(w.lines.front(), "");  // the blank title
+    EXPECT_EQ(w.lines.back(), " ");  // record Nr.10 with the default limits
 }
 
 TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     // The minimal data file: a rectangle with two bars and one load case.
     InputRun r;
     r.put("minimal.TVN", "X.TVN");
+    // Name, edit (j), loads only (j), no switch, keep the limits, no correction.
     EXPECT_EQ(r.run({"X", "j", "j", "", "", ""}), 0);
     EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
     const Written w(r.read("X_1.TVN"));
     ASSERT_GE(w.lines.size(), 3u);
     EXPECT_EQ(w.lines.front(), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall");
-    EXPECT_EQ(w.lines.back(), " ");
+    // The load case of the old file, copied as it stands.
+    EXPECT_EQ(w.lines.back(), "      100.        0.        0.");
     EXPECT_EQ(r.read("X.TVN"), InputRun::fixture("minimal.TVN"));
 }
 
