@@ -279,12 +279,15 @@ std::string round_to_integer(const std::string& digits, int places) {
         int i = static_cast<int>(n.size()) - 1;
         while (i >= 0 && n[static_cast<std::size_t>(i)] == '9')
             n[static_cast<std::size_t>(i--)] = '0';
-        if (i < 0)
-            n.insert(n.begin(), '1');
-        else
+        if (i < 0) {
+            // All nines rounded up: one more digit in front.
+            std::string carried(1, '1');
+            carried += n;
+            n.swap(carried);
+        } else
             ++n[static_cast<std::size_t>(i)];
     }
-    if (n.empty()) n = "0";
+    if (n.empty()) return std::string(1, '0');
     return n;
 }
 

@@ -77,6 +77,17 @@ const std::string* DataFile::next() {
     return &lines_[pos_++];
 }
 
+const std::string& DataFile::line(std::size_t k) const {
+    static const std::string empty;
+    return k < lines_.size() ? lines_[k] : empty;
+}
+
+bool DataFile::rest_is_blank() const {
+    for (std::size_t k = pos_; k < lines_.size(); ++k)
+        if (lines_[k].find_first_not_of(' ') != std::string::npos) return false;
+    return true;
+}
+
 void DataFile::back(int n) {
     if (n <= 0) return;
     pos_ = static_cast<std::size_t>(n) >= pos_ ? 0 : pos_ - static_cast<std::size_t>(n);
@@ -103,10 +114,8 @@ ReadResult read_record(DataFile& f, std::string_view format, const fields::Targe
     return {};
 }
 
-std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout) {
-    f.back(1);
-    const std::string* line = f.next();
-    const std::string DEFEKT = fit_width(line ? *line : std::string(), 80);
+std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& layout) {
+    const std::string DEFEKT = fit_width(line, 80);
     std::vector<std::string> out;
     if (layout.blank_before) out.emplace_back();
     out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
@@ -114,6 +123,12 @@ std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout)
     out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
     out.emplace_back();
     return out;
+}
+
+std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout) {
+    f.back(1);
+    const std::string* line = f.next();
+    return echo_of_line(line ? *line : std::string(), layout);
 }
 
 // ---------------------------------------------------------------- units

@@ -48,6 +48,11 @@ public:
     void back(int n = 1);  // step back n records
     bool at_end() const { return open_ && pos_ >= lines_.size(); }
     std::size_t position() const { return pos_; }
+    // Line k (0-based) of the file; empty beyond its end.
+    const std::string& line(std::size_t k) const;
+    // True when every line still to be read holds only blanks: an editor's
+    // trailing empty lines end the file.
+    bool rest_is_blank() const;
     const std::string& path() const { return path_; }
     void set_lines(std::vector<std::string> lines);  // a file held in memory (tests)
 
@@ -85,6 +90,9 @@ inline constexpr EchoLayout kEchoIndented{false, 6, 5};
 // The echo of the line a failed read has consumed: the file steps back one
 // line, reads it again as text and fills it to 80 characters.
 std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout);
+
+// The echo of a given line, filled to 80 characters.
+std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& layout);
 
 // The table of units, looked up by the absolute value of the unit number, since
 // a negative unit number is a failure flag that is still written through.

@@ -15,8 +15,26 @@ platform::DataFile& data_file(AnalysisState& s) {
     return s.units.data(s.einaus.NDE);
 }
 
+namespace {
+
+void echo_line(AnalysisState& s, const std::string& text, const EchoLayout& layout) {
+    s.units.write(s.einaus.KRW, platform::echo_of_line(text, layout));
+}
+
+}  // namespace
+
 void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout& layout) {
-    s.units.write(s.einaus.KRW, platform::faulty_line_echo(f, layout));
+    f.back(1);
+    const std::string* line = f.next();
+    echo_line(s, line ? *line : std::string(), layout);
+}
+
+void report_faulty_line_at(AnalysisState& s, platform::DataFile& f, std::size_t k,
+                           const std::vector<std::string>& message, const EchoLayout& layout) {
+    s.units.write(s.einaus.KRW, message);
+    echo_line(s, f.line(k), layout);
+    SCROLL();
+    flag_input_error(s);
 }
 
 void report_faulty_line(AnalysisState& s, platform::DataFile& f,

@@ -34,6 +34,12 @@ void echo_faulty_line(AnalysisState& s, platform::DataFile& f, const EchoLayout&
 void report_faulty_line(AnalysisState& s, platform::DataFile& f,
                         const std::vector<std::string>& message, const EchoLayout& layout);
 
+// The same for a record read earlier, line k (0-based) of the file: a record
+// whose values are readable but whose derived values are not, found once those
+// are formed.
+void report_faulty_line_at(AnalysisState& s, platform::DataFile& f, std::size_t k,
+                           const std::vector<std::string>& message, const EchoLayout& layout);
+
 // The data file ends inside a record: the headline of the reader's message (its
 // first non-empty line), " Die Datendatei endet vorzeitig", SCROLL and the error flag.
 void report_premature_end(AnalysisState& s, const std::vector<std::string>& message);

@@ -160,8 +160,20 @@ void ITGRENZE(AnalysisState& s) {
     if (s.steu.DIFW <= 0.0f) s.steu.DIFW = s.steu.YJTV == 1 ? 0.00175f : 0.008727f;
     if (s.steu.DIFZ <= 0.0f) s.steu.DIFZ = s.steu.YJTV == 1 ? 0.001f : 0.01f;
 
-    // The angle tolerance in degrees, for the report only.
+    // The angle tolerance in degrees, for the report only. A limit whose degrees
+    // or whose scaled integer form leave the single-precision range is a faulty line.
     s.steu.FAKW = s.steu.DIFW * 180.0f / s.steu.PI;
+    float probe_w = s.steu.DIFW;
+    float probe_z = s.steu.DIFZ;
+    float fak = 0.0f;
+    scale_tolerance(probe_w, fak);
+    scale_tolerance(probe_z, fak);
+    if (!std::isfinite(s.steu.FAKW) || !std::isfinite(probe_w) || !std::isfinite(probe_z) ||
+        !std::isfinite(s.ende.UMAX) || !std::isfinite(s.ende.TETMAX) ||
+        !std::isfinite(s.ende.DIF2)) {
+        report_faulty_line(s, f, chapter_message(s, kLimitsMessage), kEchoPlain);
+        return;
+    }
     write_block(s, 8, fields::write(kLimitsBlock, {s.steu.DIFW, s.steu.FAKW, s.steu.DIFZ}));
     if (s.units.is_console(s.einaus.NDA)) SCROLL();
 

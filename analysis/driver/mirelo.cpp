@@ -12,11 +12,12 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/driver/datein.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/run_arrays.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/driver/datein.hpp"
+#include "analysis/driver/pruef1.hpp"
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/window_layout.hpp"
@@ -707,7 +708,9 @@ ExampleEnd load_cases(Run& r) {
             L.XNK = 0.0f;
             L.YNK = 0.0f;
             L.NEX = 0;
-            const std::string* control = f.next();
+            // Blank lines after the last load case (an editor's trailing empty
+            // lines) end the data, they are no load case of zeros.
+            const std::string* control = f.rest_is_blank() ? nullptr : f.next();
             if (!control) {
                 end_of_data(r);
                 step = Step::Question;
@@ -774,6 +777,7 @@ ExampleEnd example(Run& r) {
     e.NDA = r.NWR;
     e.KSU = 0;
     reset_material_records(s);
+    s.cage_stiffness_set = false;  // the cage stiffness TST is computed anew per example
     heading(r);
     r.NRSA = e.NRS;
     e.NRS = 0;

@@ -34,10 +34,12 @@ constexpr int divisor(int p, int q) {
 // Powers 0..6 of the two corners of an edge, formed once per edge.
 template <typename T>
 struct EdgePowers {
-    T xi[kMaxDegree + 1];
-    T xj[kMaxDegree + 1];
-    T yi[kMaxDegree + 1];
-    T yj[kMaxDegree + 1];
+    // Powers above the edge's degree stay zero: they are never read, and a
+    // defined value keeps every degree of the table a plain value.
+    T xi[kMaxDegree + 1]{};
+    T xj[kMaxDegree + 1]{};
+    T yi[kMaxDegree + 1]{};
+    T yj[kMaxDegree + 1]{};
 
     EdgePowers(T x1, T y1, T x2, T y2, int degree) {
         xi[0] = xj[0] = yi[0] = yj[0] = T(1);

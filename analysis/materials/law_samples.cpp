@@ -19,6 +19,9 @@ float class_fck(int IBW) {
 
 }  // namespace
 
+// Largest point count the sampling reports (the I4 field of the refusal).
+constexpr int kMaxCount = 9999;
+
 void SIGEPS(AnalysisState& /*s*/, int NDM, int KDM, int& N, int K, int IW, int IBW, int& ND,
             Span1<float> EPS, Span1<float> SIG, Span1<float> EMT, Span1<float> EMS,
             Span1<float> FLA, float EPSEND, float AA, float BB, float CC, float& D, float& A0,
@@ -230,6 +233,10 @@ void SIGEPS(AnalysisState& /*s*/, int NDM, int KDM, int& N, int K, int IW, int I
         add(E);
         DAF = DIF;
         if (strain_tolerance(E, EPSC1U) <= 10) break;
+        // Beyond kMaxCount points the fit is refused for its point count anyway and
+        // more cannot be reported; an absurd creep stretch of the end strain would
+        // otherwise walk millions of steps.
+        if (N > kMaxCount) break;
     }
     ND = N;
 }

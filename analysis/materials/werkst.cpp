@@ -3,8 +3,10 @@
 // the torsion reinforcement.
 #include "analysis/materials/werkst.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,36 @@ bool concrete_line_consistent(float BN, int KDIN, float EC, int KEH) {
         }
     }
     return true;
+}
+
+// The largest magnitude among the class's law coefficients, strengths and
+// modulus: the factors of the concrete line multiply them and the safety factors
+// divide them. Not finite when the class values themselves overflowed.
+float law_scale(const rec::WERK& w) {
+    float m = 1.0f;
+    auto take = [&m](float v) {
+        if (!std::isfinite(v)) {
+            m = v;
+        } else if (std::isfinite(m)) {
+            m = std::max(m, std::fabs(v));
+        }
+    };
+    for (int k = 1; k <= 4; ++k) {
+        take(w.A(k));
+        take(w.B(k));
+    }
+    take(w.BETR);
+    take(w.BETP);
+    take(w.EB);
+    take(w.GB);
+    return std::isfinite(m) ? m : std::numeric_limits<float>::infinity();
+}
+
+// A factor that leaves every value it multiplies (and, for a safety factor,
+// divides) inside the single-precision range.
+bool factor_in_range(float f, float scale, bool divides) {
+    if (!std::isfinite(f) || !std::isfinite(f * scale)) return false;
+    return !divides || f == 0.0f || std::isfinite(scale / f);
 }
 
 // A count of longitudinal bars: the value taken to the nearest whole number.
@@ -220,6 +252,8 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
                &beko.ALFAE, &beko.FFCM, &steu.GBET, &steu.FG0},
               kConcrete))
         return;
+    const std::size_t concrete_line = data_file(s).position() - 1;
+    std::size_t special_line = concrete_line;
     if (!concrete_line_consistent(beko.BN, KDIN, beko.EC, s.einh.KEH)) {
         report_faulty_line(s, data_file(s), chapter_message(s, kConcrete), kEchoPlain);
         return;
@@ -236,10 +270,12 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
                        &sobe.VS},
                       kSpecial))
                 return;
+            special_line = data_file(s).position() - 1;
         } else if (KDIN == 3) {
             if (!read(s, "(5F10.0)", {&sobe.FCK, &sobe.FCM, &sobe.ECM, &sobe.HOZ, &sobe.VS},
                       kSpecial))
                 return;
+            special_line = data_file(s).position() - 1;
             sobe.VA = 0.0f;
             sobe.VB = 0.0f;
             sobe.VC = 0.0f;
@@ -302,6 +338,7 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
                &sich.SFRS},
               kFactors))
         return;
+    const std::size_t factors_line = data_file(s).position() - 1;
 
     int KSTW = itrunc(std::fabs(steu.STW));
     if (beko.ALFAE == 0.0f) beko.ALFAE = 1.0f;
@@ -361,6 +398,32 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
             BEKOAP(s, beko.BN, s.dims.NV, beko.GAMACS, beko.EC, A0, beko.ALFAE, PHIEFF, ALFAR,
                    beko.ALFAD, ALFAER, FLA, X1, Y1, PHI, D1, D2, F, P, ICOL, IROW, DUMY, KZW, NZW,
                    XZW, EMT, EMS, KDIN, KSTW, XZZ, YZZ, NXV, IZ);
+        }
+    }
+
+    // A value of the file whose derived values leave the single-precision range
+    // is a faulty line of its record: the laws of the class (or of the special
+    // concrete), the factors of the concrete line that scale them, the safety
+    // factors that divide them.
+    const float scale = law_scale(s.werk);
+    if (s.einaus.KRW >= 0 && !std::isfinite(scale)) {
+        report_faulty_line_at(s, data_file(s), beko.BN < 0.0f ? special_line : concrete_line,
+                              chapter_message(s, beko.BN < 0.0f ? kSpecial : kConcrete),
+                              kEchoPlain);
+        return;
+    }
+    if (s.einaus.KRW >= 0 &&
+        (!factor_in_range(FBP, scale, false) || !factor_in_range(beko.FFCM, scale, false) ||
+         !factor_in_range(beko.ALFAE, scale, false))) {
+        report_faulty_line_at(s, data_file(s), concrete_line, chapter_message(s, kConcrete),
+                              kEchoPlain);
+        return;
+    }
+    for (int i = 1; i <= 6 && s.einaus.KRW >= 0; ++i) {
+        if (!factor_in_range(sich.real(i), scale, true)) {
+            report_faulty_line_at(s, data_file(s), factors_line, chapter_message(s, kFactors),
+                                  kEchoPlain);
+            return;
         }
     }
 

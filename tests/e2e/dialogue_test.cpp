@@ -151,6 +151,17 @@ TEST(Dialogue, MinimalFileIsReadToItsEnd) {
     EXPECT_EQ(d.err(), "");
 }
 
+// damaged/trailing_blank_lines.TVN: minimal.TVN with blank lines after its one
+// load case, as an editor may save it.
+TEST(Dialogue, BlankLinesAfterTheLastLoadCaseEndTheFile) {
+    Dialogue d;
+    d.put("damaged/trailing_blank_lines.TVN", "trailing.TVN");
+    EXPECT_EQ(d.run(file_run("trailing")), 0);
+    EXPECT_EQ(d.count(" Weiter mit RETURN"), 1);  // one load case, no phantom of zeros
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : trailing.TVN"));
+    EXPECT_EQ(d.err(), "");
+}
+
 TEST(Dialogue, ScreenOutputSkipsTheSettings) {
     Dialogue d;
     d.put("minimal.TVN", "minimal.TVN");

@@ -181,8 +181,9 @@ TEST(Bqausg, SiblingProgramModeShowsTheMemberShape) {
     constant.s.steu.YJTV = 1;
     constant.run(0);
     const std::string out = constant.console();
-    EXPECT_NE(out.find("\n" + blanks(18) + "* * * * * Der Träger hat konstante Höhe * * * * *\n\n" +
-                       blanks(26) + "KOORDINATEN DES BETONQUERSCHNITTS\n"),
+    EXPECT_NE(out.find(std::string("\n") + blanks(18) +
+                       "* * * * * Der Träger hat konstante Höhe * * * * *\n\n" + blanks(26) +
+                       "KOORDINATEN DES BETONQUERSCHNITTS\n"),
               std::string::npos);
     EXPECT_EQ(constant.s.einaus.KSU, 4 + 16);
 

@@ -65,7 +65,7 @@ std::string concrete(const std::string& BN, const std::string& PHIEFF = "") {
 }
 
 const std::string kCreepLine =
-    "Z" + cols(9, {"70."}) + cols(10, {"28."}) +
+    std::string("Z") + cols(9, {"70."}) + cols(10, {"28."}) +
     cols(5, {"20.", "1.", "20.", "2.", "", "", "", "", "", "", "3", "4"});
 
 }  // namespace
@@ -127,8 +127,8 @@ TEST(D1045a, ForceUnitsOfTheBlock) {
     m.s().steu.GBET = 0.025f;
     m.run(0, 35.0f, 1.0f);
     const std::string out = m.h.console();
-    EXPECT_NE(out.find("\n" + rep(' ', 23) + "BETON-WERKSTOFFVERHALTEN FÜR B35\n" + rep(' ', 23) +
-                       rep('=', 32) + "\n"),
+    EXPECT_NE(out.find(std::string("\n") + rep(' ', 23) + "BETON-WERKSTOFFVERHALTEN FÜR B35\n" +
+                       rep(' ', 23) + rep('=', 32) + "\n"),
               std::string::npos);
     EXPECT_NE(out.find("Beta,R = -23.00/1.00 = -23.00 MN/m^2\n"), std::string::npos);
     EXPECT_NE(out.find("Beta,P = 0.70 * -40.00/1.00 = -28.00 MN/m^2\n"), std::string::npos);

@@ -90,7 +90,7 @@ TEST(Werkst, OptionalLinesOfTheConcrete) {
         // An old-standard class with creep: the creep line in its full form.
         {"class B35, creep",
          {concrete("350.", 0, "", "-1."),
-          "Z" + cols(9, {"70."}) + cols(10, {"28."}) +
+          std::string("Z") + cols(9, {"70."}) + cols(10, {"28."}) +
               cols(5, {"20.", "1.", "20.", "2.", "20.", "3.", "20.", "4.", "15.", "5.", "3", "4"})},
          0,
          0.0f},
@@ -110,11 +110,12 @@ TEST(Werkst, OptionalLinesOfTheConcrete) {
 }
 
 TEST(Werkst, ValuesOfTheOptionalLines) {
-    ReadingHarness h(file_with(
-        {concrete("-13000.", 3, "", "-1."), cols(10, {"130.", "142.", "50.", "0.", "1."}),
-         cols(20, {"1.0E0", "-0.25E0"}), cols(20, {"0.8E0", "-0.16E0"}),
-         cols(5, {"2.", "0.", "0.", "0.85", "1.5", "0.67", "0.37", "0.7", "0.95", "0.5"}),
-         "R" + cols(9, {"70."}) + cols(10, {"28."}) + cols(5, {"20.", "1.", "60.", "2."})}));
+    ReadingHarness h(
+        file_with({concrete("-13000.", 3, "", "-1."), cols(10, {"130.", "142.", "50.", "0.", "1."}),
+                   cols(20, {"1.0E0", "-0.25E0"}), cols(20, {"0.8E0", "-0.16E0"}),
+                   cols(5, {"2.", "0.", "0.", "0.85", "1.5", "0.67", "0.37", "0.7", "0.95", "0.5"}),
+                   std::string("R") + cols(9, {"70."}) + cols(10, {"28."}) +
+                       cols(5, {"20.", "1.", "60.", "2."})}));
     h.datein();
     EXPECT_EQ(h.s.einaus.KRW, 5);
     EXPECT_EQ(h.s.sobe.FCK, 130.0f);
@@ -132,7 +133,7 @@ TEST(Werkst, ValuesOfTheOptionalLines) {
 
     ReadingHarness old(file_with(
         {concrete("350.", 0, "", "-1."),
-         "Z" + cols(9, {"70."}) + cols(10, {"28."}) +
+         std::string("Z") + cols(9, {"70."}) + cols(10, {"28."}) +
              cols(5, {"20.", "1.", "20.", "2.", "20.", "3.", "20.", "4.", "15.", "5.", "3", "4"})},
         0));
     old.datein();
@@ -343,7 +344,7 @@ TEST(Werkst, TendonGroupsOfAnOlderFileWithoutLossFactorLine) {
     // tendons. The file has none; its first group end number is 3 of 5 tendons.
     const std::vector<std::string> lines = {
         concrete("3037.", 0, "", "-1."),
-        "Z" + cols(9, {"70."}) + cols(10, {"28."}),
+        std::string("Z") + cols(9, {"70."}) + cols(10, {"28."}),
         "",
         "",
         cols(10, {"0.05", "0.55", "1.5", "100.", "0.10", "0.55", "1.5", "100."}),

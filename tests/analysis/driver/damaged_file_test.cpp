@@ -1,0 +1,117 @@
+// Damaged data files: values whose derived values overflow, a creep factor far out
+// of range, files cut short after every line and every line replaced by garbage.
+// Each run ends with the faulty-line report of its record (or the premature-end
+// notice, or the fit's own refusal) and the failure flag; no report shows Inf or NaN.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "reading_harness.hpp"
+
+namespace {
+
+std::vector<std::string> fixture(const std::string& name) {
+    std::ifstream f(std::string(TEST_DATA_DIR) + "/" + name);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(f, l);) lines.push_back(l);
+    return lines;
+}
+
+bool shows_non_finite(const std::string& text) {
+    for (const char* bad : {"Inf", "NaN", "nan", "inf "}) {
+        if (text.find(bad) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(DamagedFile, DerivedValuesBeyondTheRangeAreAFaultyLineOfTheirRecord) {
+    struct Case {
+        const char* file;  // fixture under tests/data/damaged
+        std::size_t line;  // the line echoed (0-based)
+        const char* headline;
+    };
+    const Case cases[] = {
+        // alpha of fcd 1E38: fcd = alpha * fck / gamma overflows.
+        {"overflow_alpha.TVN", 3, " ***> Fehlerhafte Kenndaten für Beton\n"},
+        // alfa,E 1E38: the modulus from Ec0m overflows.
+        {"overflow_alfa_e.TVN", 3, " ***> Fehlerhafte Kenndaten für Beton\n"},
+        // alpha of fcm 1E38: fcm overflows.
+        {"overflow_fcm_factor.TVN", 3, " ***> Fehlerhafte Kenndaten für Beton\n"},
+        // gamma,c 1E-38: fck / gamma,c overflows.
+        {"overflow_safety_factor.TVN", 5, " ***> Fehlerhafte Daten bei Sicherheitsbeiwerten\n"},
+        // f_cm of a special UHPC 1E38: its laws overflow.
+        {"overflow_special_fcm.TVN", 4, " ***> Fehlerhafte Daten bei Sonderbeton\n"},
+        // angle limit 1E38: its degrees overflow.
+        {"overflow_angle_limit.TVN", 9, " ***> Fehlerhafte Daten bei Iterationsschranken\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<std::string> lines = fixture(std::string("damaged/") + c.file);
+        ReadingHarness h(lines, true);
+        h.datein();
+        EXPECT_LT(h.s.einaus.KRW, 0);
+        const std::string out = h.console();
+        EXPECT_NE(out.find(c.headline), std::string::npos) << out;
+        EXPECT_NE(out.find(plain_echo(lines[c.line])), std::string::npos) << out;
+        EXPECT_FALSE(shows_non_finite(out)) << out;
+    }
+}
+
+TEST(DamagedFile, CreepFactorFarOutOfRangeIsRefusedByTheFit) {
+    // phi = 60000 stretches the laws' end strain beyond any sampling: the fit
+    // refuses the point count, never an internal error.
+    ReadingHarness h(fixture("damaged/creep_out_of_range.TVN"), true);
+    EXPECT_NO_THROW(h.datein());
+    EXPECT_LT(h.s.einaus.KRW, 0);
+    const std::string out = h.console();
+    EXPECT_NE(out.find("DIMENSIONIERUNG WIRD ÜBERSCHRITTEN !!!"), std::string::npos) << out;
+    EXPECT_FALSE(shows_non_finite(out)) << out;
+}
+
+TEST(DamagedFile, CutShortAfterEveryLineOrOneLineGarbled) {
+    // full.TVN holds every record kind: special UHPC with coefficients, fibres,
+    // creep, bars, tendons and torsion reinforcement.
+    const std::vector<std::string> full = fixture("full.TVN");
+    ReadingHarness whole(full, true);
+    whole.datein();
+    ASSERT_GE(whole.s.einaus.KRW, 0) << whole.console();
+    const std::size_t read = whole.file().position();  // lines of records Nr.1 to Nr.10
+    ASSERT_GT(read, 10u);
+
+    const std::string garbage = "#?garbage% 1.2.3";
+    for (std::size_t k = 0; k < read; ++k) {
+        SCOPED_TRACE(k);
+        {
+            // The file ends after k lines, inside the records.
+            ReadingHarness h(std::vector<std::string>(full.begin(), full.begin() + k), true);
+            EXPECT_NO_THROW(h.datein());
+            EXPECT_LT(h.s.einaus.KRW, 0);
+            EXPECT_NE(h.console().find(" Die Datendatei endet vorzeitig\n"), std::string::npos)
+                << h.console();
+            EXPECT_FALSE(shows_non_finite(h.console()));
+        }
+        if (k == 0) continue;  // the title is text: any line is a title
+        {
+            std::vector<std::string> lines = full;
+            lines[k] = garbage;
+            ReadingHarness h(lines, true);
+            EXPECT_NO_THROW(h.datein());
+            EXPECT_LT(h.s.einaus.KRW, 0);
+            // The echo shows the garbled line, except where a reader takes the
+            // failure as a line missing before it (an older file without the
+            // prestress-loss line) and echoes the line it read again.
+            const std::string out = h.console();
+            EXPECT_NE(out.find("Die fehlerhafte Datenzeile lautet :\n"), std::string::npos) << out;
+            if (k != 16) {
+                EXPECT_TRUE(out.find(plain_echo(garbage)) != std::string::npos ||
+                            out.find(indented_echo(garbage)) != std::string::npos)
+                    << out;
+            }
+            EXPECT_FALSE(shows_non_finite(out));
+        }
+    }
+}
