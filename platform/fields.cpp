@@ -321,8 +321,9 @@ std::string format_int(long long v, int w) {
     return right(std::to_string(v), w);
 }
 
-std::string format_fixed(double x, bool single, int w, int d, int scale) {
-    if (auto s = non_finite(x, w)) return *s;
+// The text of an F field without its leading blanks, or nothing when it does not
+// fit into w characters. x is finite.
+std::optional<std::string> fixed_text(double x, bool single, int w, int d, int scale) {
     Decimal dec = exact_decimal(x, single);
     if (!dec.digits.empty()) dec.exp += scale;
     std::string n = round_to_integer(dec.digits, dec.exp + d);
@@ -334,12 +335,20 @@ std::string format_fixed(double x, bool single, int w, int d, int scale) {
     const std::string sign = (dec.negative && !zero) ? "-" : "";
     std::string s = sign + ip + "." + fp;
     if (ip == "0" && d > 0 && !room_for_zero(s, w)) s = sign + "." + fp;
-    return right(s, w);
+    if (static_cast<int>(s.size()) > w) return std::nullopt;
+    return s;
 }
 
-std::string format_exp(double x, bool single, int w, int d, int k) {
+std::string format_fixed(double x, bool single, int w, int d, int scale) {
     if (auto s = non_finite(x, w)) return *s;
-    if (k <= -d || k >= d + 2) return stars(w);
+    const auto t = fixed_text(x, single, w, d, scale);
+    return t ? right(*t, w) : stars(w);
+}
+
+// The text of an E field without its leading blanks, or nothing when it does not
+// fit into w characters. x is finite.
+std::optional<std::string> exp_text(double x, bool single, int w, int d, int k) {
+    if (k <= -d || k >= d + 2) return std::nullopt;
     const Decimal dec = exact_decimal(x, single);
     const int sig = k > 0 ? d + 1 : d + k;
     std::string n;
@@ -372,12 +381,33 @@ std::string format_exp(double x, bool single, int w, int d, int k) {
     else if (ae <= 999)
         et = std::string(e < 0 ? "-" : "+") + std::to_string(ae);
     else
-        return stars(w);
+        return std::nullopt;
     const bool zero = dec.digits.empty();
     const std::string sign = (dec.negative && !zero) ? "-" : "";
     std::string s = sign + ip + "." + mant + et;
     if (ip == "0" && !room_for_zero(s, w)) s = sign + "." + mant + et;
-    return right(s, w);
+    if (static_cast<int>(s.size()) > w) return std::nullopt;
+    return s;
+}
+
+std::string format_exp(double x, bool single, int w, int d, int k) {
+    if (auto s = non_finite(x, w)) return *s;
+    const auto t = exp_text(x, single, w, d, k);
+    return t ? right(*t, w) : stars(w);
+}
+
+// A value too wide for its F field, in the widest form the field's columns hold:
+// the same field with fewer decimals, else the exponent form 1PEw.d with the
+// most decimals that fit. Nothing when no form fits.
+std::optional<std::string> fitted_fixed(double x, bool single, int w, int d, int scale) {
+    if (!std::isfinite(x)) return std::nullopt;
+    for (int dd = d; dd >= 0; --dd) {
+        if (auto t = fixed_text(x, single, w, dd, scale)) return right(*t, w);
+    }
+    for (int dd = w; dd >= 0; --dd) {
+        if (auto t = exp_text(x, single, w, dd, 1)) return right(*t, w);
+    }
+    return std::nullopt;
 }
 
 std::string format_alpha(const std::string& text, int w) {
@@ -391,7 +421,9 @@ std::string format_alpha(const std::string& text, int w) {
 
 class Writer {
 public:
-    explicit Writer(const Values& v) : values_(v) {}
+    explicit Writer(const Values& v, bool fitted = false) : values_(v), fitted_(fitted) {}
+
+    const std::optional<Unfit>& unfit() const { return unfit_; }
 
     std::vector<std::string> run(const std::vector<Node>& items) {
         bool go = run_items(items, 0);
@@ -462,6 +494,16 @@ private:
             default:
                 for (int r = 0; r < n.repeat; ++r) {
                     if (next_ >= values_.size()) return false;
+                    if (fitted_ && n.kind != Kind::Alpha) {
+                        std::optional<std::string> t = fitted_field(n, values_[next_], scaled);
+                        if (!t) {
+                            unfit_ = Unfit{next_, records_.size(), col_ + 1, col_ + n.w};
+                            return false;
+                        }
+                        ++next_;
+                        put(*t);
+                        continue;
+                    }
                     put(field(n, values_[next_++], scaled));
                 }
                 return true;
@@ -501,7 +543,46 @@ private:
         return format_exp(x, single, n.w, n.d, scale_);
     }
 
+    // A numeric field in the widest form its columns hold, or nothing.
+    std::optional<std::string> fitted_field(const Node& n, const Value& v, bool scaled) const {
+        if (std::holds_alternative<std::string>(v))
+            throw InternalError("a text written under a numeric field");
+        if (n.kind == Kind::Int) {
+            long long i = 0;
+            if (const auto* iv = std::get_if<int>(&v)) {
+                i = *iv;
+            } else {
+                const double x = std::holds_alternative<float>(v)
+                                     ? static_cast<double>(std::get<float>(v))
+                                     : std::get<double>(v);
+                if (!std::isfinite(x) || std::fabs(x) >= 9.0e18) return std::nullopt;
+                i = std::llround(x);
+            }
+            const std::string t = std::to_string(i);
+            if (static_cast<int>(t.size()) > n.w) return std::nullopt;
+            return right(t, n.w);
+        }
+        bool single = true;
+        double x = 0.0;
+        if (const auto* f = std::get_if<float>(&v)) {
+            x = static_cast<double>(*f);
+        } else if (const auto* dd = std::get_if<double>(&v)) {
+            x = *dd;
+            single = false;
+        } else {
+            x = static_cast<double>(std::get<int>(v));
+            single = false;
+        }
+        if (!std::isfinite(x)) return std::nullopt;
+        if (n.kind == Kind::Fixed) return fitted_fixed(x, single, n.w, n.d, scaled ? scale_ : 0);
+        const auto t = exp_text(x, single, n.w, n.d, scale_);
+        if (!t) return std::nullopt;
+        return right(*t, n.w);
+    }
+
     const Values& values_;
+    bool fitted_ = false;
+    std::optional<Unfit> unfit_;
     std::size_t next_ = 0;
     std::vector<std::string> records_;
     std::string cur_;
@@ -697,6 +778,16 @@ private:
 std::vector<std::string> write(std::string_view format, const Values& values) {
     const auto items = Parser(format).parse();
     return Writer(values).run(items);
+}
+
+Fitted write_fitted(std::string_view format, const Values& values) {
+    const auto items = Parser(format).parse();
+    Writer w(values, true);
+    Fitted out;
+    out.records = w.run(items);
+    out.unfit = w.unfit();
+    if (out.unfit) out.records.clear();
+    return out;
 }
 
 std::string line(std::string_view format, const Values& values) {

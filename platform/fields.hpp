@@ -3,6 +3,7 @@
 // fields by the data-file reading rules.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -52,6 +53,30 @@ void append(Values& v, const Arr1<T, N>& a, int first, int last) {
 // integer, an integer under F or E as a real; a text under a numeric field or a
 // number under A is an InternalError. Returns the records written (at least one).
 std::vector<std::string> write(std::string_view format, const Values& values = {});
+
+// A value that fits no form of its field: its position in the value list, the
+// record (0-based) in which it stands, and the first and last column of its field.
+struct Unfit {
+    std::size_t value = 0;
+    std::size_t record = 0;
+    int first_column = 0;
+    int last_column = 0;
+};
+
+// The output of write_fitted: the records, or the first value that fits no form
+// (then no record).
+struct Fitted {
+    std::vector<std::string> records;
+    std::optional<Unfit> unfit;
+};
+
+// Writes like write, except where a value would fill its field with asterisks:
+// an F field then takes the same columns with fewer decimals, the most that fit,
+// or else the exponent form 1PEw.d with the most decimals that fit. A value that
+// fits no form (not finite, an integer too wide for its I field, a real too wide
+// for its field in every form) leaves the output empty and is named in `unfit`.
+// Data files use it, so that every field reads back as a number.
+Fitted write_fitted(std::string_view format, const Values& values = {});
 
 // The same for a format that yields exactly one record.
 std::string line(std::string_view format, const Values& values = {});

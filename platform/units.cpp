@@ -114,6 +114,23 @@ ReadResult read_record(DataFile& f, std::string_view format, const fields::Targe
     return {};
 }
 
+std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& layout) {
+    const std::string DEFEKT = fit_width(line, 80);
+    std::vector<std::string> out;
+    if (layout.blank_before) out.emplace_back();
+    out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
+                  "Die fehlerhafte Datenzeile lautet :");
+    out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
+    out.emplace_back();
+    return out;
+}
+
+std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout) {
+    f.back(1);
+    const std::string* line = f.next();
+    return echo_of_line(line ? *line : std::string(), layout);
+}
+
 // ---------------------------------------------------------------- units
 
 struct Units::ResultFile {

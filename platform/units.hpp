@@ -75,6 +75,25 @@ struct ReadResult {
 // items). End: the file ended before the record or inside the block.
 ReadResult read_record(DataFile& f, std::string_view format, const fields::Targets& targets);
 
+// Layout of the echo of a faulty data-file line.
+struct EchoLayout {
+    bool blank_before = true;  // an empty line before the heading
+    int heading_indent = 1;    // blanks before "Die fehlerhafte Datenzeile lautet :"
+    int marker_indent = 0;     // blanks before the ">" that precedes the echoed line
+};
+
+// Empty line, " Die fehlerhafte Datenzeile lautet :", ">" with the line, empty line.
+inline constexpr EchoLayout kEchoPlain{true, 1, 0};
+// The heading indented by 6, the ">" by 5, no empty line before.
+inline constexpr EchoLayout kEchoIndented{false, 6, 5};
+
+// The echo of the line a failed read has consumed: the file steps back one
+// line, reads it again as text and fills it to 80 characters.
+std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout);
+
+// The echo of a given line, filled to 80 characters.
+std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& layout);
+
 // The table of units, looked up by the absolute value of the unit number, since
 // a negative unit number is a failure flag that is still written through.
 class Units {

@@ -18,14 +18,7 @@ platform::DataFile& data_file(AnalysisState& s) {
 namespace {
 
 void echo_line(AnalysisState& s, const std::string& text, const EchoLayout& layout) {
-    const std::string DEFEKT = platform::fit_width(text, 80);
-    std::vector<std::string> out;
-    if (layout.blank_before) out.emplace_back();
-    out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
-                  "Die fehlerhafte Datenzeile lautet :");
-    out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
-    out.emplace_back();
-    s.units.write(s.einaus.KRW, out);
+    s.units.write(s.einaus.KRW, platform::echo_of_line(text, layout));
 }
 
 }  // namespace

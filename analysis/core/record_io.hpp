@@ -16,18 +16,10 @@
 #include "analysis/core/state.hpp"
 #include "platform/units.hpp"
 
-// Layout of the faulty-line echo.
-struct EchoLayout {
-    bool blank_before = true;  // an empty line before the heading
-    int heading_indent = 1;    // blanks before "Die fehlerhafte Datenzeile lautet :"
-    int marker_indent = 0;     // blanks before the ">" that precedes the echoed line
-};
-
-// The echo of the readers of the section, material, iteration and load records:
-// empty line, " Die fehlerhafte Datenzeile lautet :", ">" with the line, empty line.
-inline constexpr EchoLayout kEchoPlain{true, 1, 0};
-// The echo of the bar and tendon readers: the heading indented by 6, the ">" by 5.
-inline constexpr EchoLayout kEchoIndented{false, 6, 5};
+// Layout of the faulty-line echo and its two forms (platform/units).
+using platform::EchoLayout;
+using platform::kEchoIndented;
+using platform::kEchoPlain;
 
 // Marks a data or input error: KRW := -|KRW|, so that a second error keeps it negative.
 void flag_input_error(AnalysisState& s);

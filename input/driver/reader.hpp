@@ -15,3 +15,10 @@ void EINDAT(InputState& s, int& NH, Span1<float> XB, Span1<float> YB, Span1<floa
             Span1<int> NZ, Span1<float> EV, Span1<float> BETV, Span1<float> BVU, Span1<float> XT,
             Span1<float> YT, Span1<float> XTT, Span1<float> YTT, Text<75>& PROJ, float& BN,
             float& EC, float& PHIEFF, float& ALFE, int& KDIN);
+
+// Reads the steel groups of NANZ bars or tendons: per group its end number and
+// the values modulus, yield and ultimate stress. A faulty group sets KRW
+// negative and leaves the data file open. A negative PHIEFF lets the groups be
+// found in a file that lacks the loss-factor line.
+void EMREAD(InputState& s, int NDD, int NANZ, Span1<int> NZ, Span1<float> EMOD, Span1<float> BETS,
+            Span1<float> BETU, float PHIEFF);

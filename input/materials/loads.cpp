@@ -1,25 +1,30 @@
-// Stand-in for the load editors: they ask nothing and complete the data file.
+// Stand-in for the load editors: they ask nothing, copy the load cases of the
+// file read as they stand, and complete the data file.
 #include "input/materials/loads.hpp"
 
-#include <cstdlib>
+#include <string>
+#include <vector>
 
-#include "input/core/dialogue.hpp"
+#include "input/core/data_records.hpp"
 
 namespace {
 
-void complete(InputState& s) {
-    if (!s.units.finish(s.einaus.NTB)) {
-        input::say(s, " Es kann NICHT abgespeichert werden !!!");
-        s.einaus.KRW = -std::abs(s.einaus.KRW);
+void copy_and_complete(InputState& s) {
+    if (s.einaus.NDE > 0) {
+        platform::DataFile& f = s.units.data(s.einaus.NDE);
+        std::vector<input::DataRecord> rest;
+        while (const std::string* line = f.next()) rest.push_back({"Nr.12", "(A)", {*line}});
+        if (!input::write_records(s, rest)) return;
     }
+    input::complete_data_file(s);
 }
 
 }  // namespace
 
 void LASTTV(InputState& s) {
-    complete(s);
+    copy_and_complete(s);
 }
 
 void LASTKR(InputState& s) {
-    complete(s);
+    copy_and_complete(s);
 }

@@ -68,22 +68,40 @@ private:
     std::string err_;
 };
 
-TEST(InputProgram, NewDataSetAndItsCorrection) {
+// Line count, title line and record Nr.10 of a data file written from the
+// data set the stand-ins hand over.
+struct Written {
+    std::vector<std::string> lines;
+    explicit Written(const std::string& bytes) {
+        std::istringstream in(bytes);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+};
+
+TEST(InputProgram, NewDataSet) {
     InputRun r;
-    EXPECT_EQ(r.run({"NEU", "0", "j", ""}), 0);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
-    // The blank title is an empty line.
-    EXPECT_EQ(r.read("NEU.TVN"), "\n");
-    EXPECT_EQ(r.read("NEU_1.TVN"), "\n");
+    // Name, target program, the iteration-limit question, no correction: the file
+    // of the stand-in dialogue holds an empty data set, which the reader refuses.
+    EXPECT_EQ(r.run({"NEU", "0", "", ""}), 0);
+    EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN"}));
+    const Written w(r.read("NEU.TVN"));
+    ASSERT_GE(w.lines.size(), 3u);
+    EXPECT_EQ(w.lines.front(), "");  // the blank title
+    EXPECT_EQ(w.lines.back(), " ");  // record Nr.10 with the default limits
 }
 
 TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     // The minimal data file: a rectangle with two bars and one load case.
     InputRun r;
     r.put("minimal.TVN", "X.TVN");
-    EXPECT_EQ(r.run({"X", "j", "j", "", ""}), 0);
+    // Name, edit (j), loads only (j), no switch, keep the limits, no correction.
+    EXPECT_EQ(r.run({"X", "j", "j", "", "", ""}), 0);
     EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
-    EXPECT_EQ(r.read("X_1.TVN"), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall\n");
+    const Written w(r.read("X_1.TVN"));
+    ASSERT_GE(w.lines.size(), 3u);
+    EXPECT_EQ(w.lines.front(), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall");
+    // The load case of the old file, copied as it stands.
+    EXPECT_EQ(w.lines.back(), "      100.        0.        0.");
     EXPECT_EQ(r.read("X.TVN"), InputRun::fixture("minimal.TVN"));
 }
 

@@ -104,6 +104,8 @@ public:
             p.IPIX = s.tvplot.IPIX;
             p.IPIY = s.tvplot.IPIY;
             p.CTRL_MDI = s.contrl.CTRL_MDI;
+            p.frame_open = s.windows->frame_open();
+            p.stem = s.windows->image_stem();
             p.zero = true;
             for (int j = 1; j <= XDATA.cols(); ++j) {
                 for (int i = 1; i <= XDATA.rows(); ++i) {
@@ -152,6 +154,8 @@ public:
         out_ = std::make_unique<std::ostringstream>();
         state_ = std::make_unique<InputState>(*in_, *out_);
         state_->workdir = dir_.string();
+        windows_ = platform::make_recording_windows(state_->console, state_->screen);
+        state_->windows = windows_;
         testing::internal::CaptureStderr();
         const int status = EIN_DVKTVN(*state_, routines);
         err_ = testing::internal::GetCapturedStderr();
@@ -198,6 +202,8 @@ public:
         int NH, NB, ND, NF, NV, NTOB, LDIM, IPLD, NRP, IPIX, IPIY, CTRL_MDI, rows, cols;
         float first_y2, first_z1, second_y2, second_z1;
         bool zero;
+        bool frame_open;
+        std::string stem;
     };
 
     input::DataSetRoutines routines;
@@ -234,7 +240,11 @@ private:
     std::unique_ptr<std::istringstream> in_;
     std::unique_ptr<std::ostringstream> out_;
     std::unique_ptr<InputState> state_;
+    std::shared_ptr<platform::RecordingWindows> windows_;
     std::string err_;
+
+public:
+    platform::RecordingWindows& windows() { return *windows_; }
 };
 
 bool ends_with(const std::string& s, const std::string& tail) {
@@ -519,9 +529,26 @@ TEST(Preview, MidSectionSizesThePlotAndComesSecond) {
     EXPECT_EQ(p.LDIM, 6);
     EXPECT_EQ(p.NRP, 0);
     EXPECT_NE(p.CTRL_MDI, 0);
+    EXPECT_TRUE(p.frame_open);
+    EXPECT_EQ(p.stem, h.path("X").string());
+    ASSERT_EQ(h.windows().frames().size(), 1u);
+    const auto& frame = h.windows().frames()[0];
+    EXPECT_EQ(frame.caption, "Darstellung der Berechnungsergebnisse");
+    EXPECT_EQ(frame.x, h.state().mdinit.WINX);
+    EXPECT_EQ(frame.width, h.state().mdinit.WINB);
+    EXPECT_EQ(frame.height, h.state().mdinit.WINH);
     EXPECT_EQ(p.rows, 50);
     EXPECT_EQ(p.cols, 6);
     EXPECT_EQ(h.state().contrl.CTRL_MDI, 0);
+    EXPECT_FALSE(h.windows().frame_open());
+}
+
+TEST(Preview, NewDataSetImagesAreNamedAfterTheFileWritten) {
+    Harness h;
+    std::string stem;
+    h.neu_action = [&](InputState& s) { stem = s.windows->image_stem(); };
+    EXPECT_EQ(h.run({"NEU", "1", ""}), 0);
+    EXPECT_EQ(stem, h.path("NEU").string());
 }
 
 TEST(Preview, BuffersAreZeroedBeforeTheCall) {
