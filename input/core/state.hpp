@@ -14,6 +14,7 @@
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 
 struct InputState {
     InputState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {
@@ -67,4 +68,7 @@ struct InputState {
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
     std::string workdir;  // current directory of the run
+    // Result frame and plot windows: PNG images in the program, recorded in tests.
+    std::shared_ptr<platform::WindowService> windows =
+        platform::make_cairo_windows(console, screen);
 };
