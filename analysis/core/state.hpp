@@ -70,6 +70,9 @@ struct AnalysisState {
     rec::RAWE rawe;
     rec::MATR matr;
     int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
+    bool cage_stiffness_set = false;  // TST of TBEW computed for the example in hand
+    rec::HI_T hi_t;  // solution of the standard tapered top flange, valid while LTV > 0
+    void (*torpot_seam)(AnalysisState&) = nullptr;  // replaces TORPOT in the by-parts routine (tests)
 
     // Platform.
     platform::Console console;

@@ -178,4 +178,14 @@ struct MATR {
     Arr1<float, 156> DIAG{"DIAG"};
 };
 
+// Solution of the standard tapered top flange kept for reuse within a driver
+// pass: its shear centre relative to the middle of the flange top and its two
+// estimates.
+struct HI_T {
+    float XMEV = 0.0f;
+    float YMEV = 0.0f;
+    float TWMV = 0.0f;
+    float TWSV = 0.0f;
+};
+
 }  // namespace rec

@@ -17,6 +17,7 @@
 #include "analysis/core/run_arrays.hpp"
 #include "analysis/core/scroll.hpp"
 #include "analysis/driver/datein.hpp"
+#include "analysis/driver/pruef1.hpp"
 #include "analysis/driver/stand_ins.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/window_layout.hpp"
@@ -776,6 +777,7 @@ ExampleEnd example(Run& r) {
     e.NDA = r.NWR;
     e.KSU = 0;
     reset_material_records(s);
+    s.cage_stiffness_set = false;  // the cage stiffness TST is computed anew per example
     heading(r);
     r.NRSA = e.NRS;
     e.NRS = 0;

@@ -10,10 +10,6 @@
 
 // ---------------------------------------------------------------- calculation and plots
 
-// Outline classification for torsion.
-void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
-            Span1<float> Y1, Span1<float> Z1);
-
 // Calculation sequence and result report of one load case.
 void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
           Span1<float> FE, Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,

@@ -1,0 +1,251 @@
+// Torsion of the cracked compressed body by parts: entry, dispatch by section
+// type, the small rules every step uses, the stores, the ratio step and the
+// reports of a body that cannot be split or whose flange is inaccurate.
+#include "analysis/torsion/by_parts.hpp"
+
+#include <cmath>
+#include <string_view>
+
+#include "analysis/core/paging.hpp"
+#include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/point_transforms.hpp"
+#include "analysis/torsion/body_resistance.hpp"
+#include "analysis/torsion/by_parts_steps.hpp"
+#include "analysis/torsion/potential_solver.hpp"
+#include "analysis/torsion/rectangle_moduli.hpp"
+#include "platform/errors.hpp"
+#include "platform/fields.hpp"
+#include "platform/numeric.hpp"
+
+namespace by_parts {
+
+namespace {
+
+void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}) {
+    s.units.write(s.einaus.NDA, fields::write(format, v));
+}
+
+// Heading and corner table of the not-possible reports.
+void body_table(Work& w) {
+    AnalysisState& s = w.s;
+    put(s, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
+    put(s, "(11X,44('-'))");
+    put(s, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
+    put(s, "(/,30X,'yD',10X,'zD',/)");
+    for (int i = 1; i <= w.nd() && i <= 15; ++i) {
+        put(s, "(I22,2F12.3)", {i, w.xd(i), w.yd(i)});
+    }
+}
+
+}  // namespace
+
+bool same(float a, float b) {
+    return coincide(a, b, 0.0001f);
+}
+
+bool same3(float a, float b) {
+    return std::fabs(a - b) <= 0.001f * std::fabs(b);
+}
+
+bool narrow(float width) {
+    return width <= 0.0095f;
+}
+
+void moduli(Work& w, int k) {
+    AnalysisState& s = w.s;
+    float RU = 0.0f, RO = 0.0f;
+    int imax = 0, imin = 0;
+    MIMA(s.aldi.YYD, w.nn(), RU, RO, imax, imin);
+    rec::TOWE& t = s.towe;
+    EMSKTG(s, RO, RU, t.EO(k), t.EU(k), t.ES(k), t.ET(k));
+}
+
+bool strict(const AnalysisState& s) {
+    return accepted(s.tost.TWS, s.tost.TWM, s.steu.FAKZ, s.steu.DIFZ);
+}
+
+bool relaxed(const AnalysisState& s) {
+    if (strict(s)) return true;
+    const rec::TOST& t = s.tost;
+    if (t.TWM == 0.0f || !std::isfinite(t.TWS) || !std::isfinite(t.TWM)) return false;
+    const float d = std::fabs(t.TWS / t.TWM - 1.0f);
+    return std::isfinite(d) && platform::itrunc(1000.0f * d) <= 30;
+}
+
+Solved solve(Work& w) {
+    AnalysisState& s = w.s;
+    // The solver polygon holds at most 13 corners.
+    if (w.nn() > 13) return Solved::TooLarge;
+    if (s.torpot_seam != nullptr) {
+        s.torpot_seam(s);
+    } else {
+        TORPOT(s);
+    }
+    if (s.einaus.NDA < 0) return Solved::Aborted;
+    if (strict(s)) return Solved::Strict;
+    if (relaxed(s)) return Solved::Relaxed;
+    return Solved::Off;
+}
+
+namespace {
+
+Arr1<float, 10>& part_x(AnalysisState& s, int k) {
+    return k == 1 ? s.aldi.XZ1 : k == 2 ? s.aldi.XZ2 : s.aldi.XZ3;
+}
+Arr1<float, 10>& part_y(AnalysisState& s, int k) {
+    return k == 1 ? s.aldi.YZ1 : k == 2 ? s.aldi.YZ2 : s.aldi.YZ3;
+}
+
+}  // namespace
+
+bool store(Work& w, int k) {
+    AnalysisState& s = w.s;
+    const int n = w.nn();
+    // A part table holds 9 corners and the rectangle slot.
+    if (n > 9) return false;
+    for (int i = 1; i <= n; ++i) {
+        part_x(s, k)(i) = w.xx(i);
+        part_y(s, k)(i) = w.yy(i);
+    }
+    s.towe.XMM(k) = s.tost.XME;
+    s.towe.YMM(k) = s.tost.YME;
+    s.towe.TWS(k) = s.tost.TWS;
+    s.towe.TWM(k) = s.tost.TWM;
+    s.towe.ZN(k) = static_cast<float>(n);
+    return true;
+}
+
+bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym) {
+    AnalysisState& s = w.s;
+    const int n = w.nn();
+    if (n > 9) return false;
+    for (int i = 1; i <= n; ++i) {
+        part_x(s, k)(i) = w.xx(i);
+        part_y(s, k)(i) = w.yy(i);
+    }
+    part_x(s, k)(n + 1) = b;
+    part_y(s, k)(n + 1) = d;
+    s.towe.XMM(k) = xm;
+    s.towe.YMM(k) = ym;
+    s.towe.TWS(k) = 0.0f;
+    s.towe.TWM(k) = 0.0f;
+    s.towe.ZN(k) = static_cast<float>(n);
+    return true;
+}
+
+Step not_possible(Work& w) {
+    AnalysisState& s = w.s;
+    page_test(s, w.nd() + 21);
+    body_table(w);
+    put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **')");
+    put(s, "(19X,'STEUERGROESSEN ...  LUMK =',I3)", {w.LUMK});
+    put(s, "(38X,'NDKOR =',I3,//)", {w.NDKOR});
+    page_count(s, w.nd() + 21);
+    if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+    return Step::Return;
+}
+
+Step not_possible_quiet(Work& w) {
+    AnalysisState& s = w.s;
+    page_test(s, w.nd() + 15);
+    body_table(w);
+    put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
+    page_count(s, w.nd() + 15);
+    if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+    return Step::Return;
+}
+
+Step flange_failure(Work& w) {
+    AnalysisState& s = w.s;
+    rec::ALDI& a = s.aldi;
+    page_test(s, w.ND0 + 14);
+    put(s, "(//,10X,'*** TORSIONSWIDERSTAND WIRD FEHLERHAFT BERECHNET ***')");
+    put(s, "(/,7X,'KOORDINATEN DES BETONDRUCKKÖRPERS',5X,'ANTEIL  OBERFLANSCH')");
+    put(s, "(/,20X,'yD',10X,'zD',17X,'yD',7X,'zD')");
+    const int n = w.nn() < 15 ? w.nn() : 15;
+    for (int i = 1; i <= n && i <= w.ND0; ++i) {
+        put(s, "(I12,2F12.3,I10,2F9.3)", {i, a.X0(i), a.Y0(i), i, w.xx(i), w.yy(i)});
+    }
+    for (int i = n + 1; i <= w.ND0 && i <= 15; ++i) {
+        put(s, "(I12,2F12.3)", {i, a.X0(i), a.Y0(i)});
+    }
+    put(s, "(//,14X,'TORSIONSWIDERSTAND OBERFLANSCH TWS =',1P,E13.5)", {s.tost.TWS});
+    put(s, "(45X,'TWM =',1P,E13.5)", {s.tost.TWM});
+    page_count(s, w.ND0 + 14);
+    if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+    return Step::Return;
+}
+
+}  // namespace by_parts
+
+void ratio_step(AnalysisState& s, int LUMK) {
+    rec::TOWE& w = s.towe;
+    const rec::TOST& t = s.tost;
+    w.VTWS = 1.0f;
+    w.VTWG = 1.0f;
+    if (LUMK == 0) {
+        const float T3 = (w.TWS(3) + w.TWM(3)) / 2.0f;
+        if (t.TW(2) > 0.0f) w.VTWS = T3 / t.TW(2);
+        if (t.TW(1) > 0.0f) w.VTWG = T3 / t.TW(1);
+    } else {
+        const float T1 = (w.TWS(1) + w.TWM(1)) / 2.0f;
+        if (t.TW(2) > 0.0f) w.VTWS = T1 / t.TW(2);
+        if (t.TW(3) > 0.0f) w.VTWG = T1 / t.TW(3);
+    }
+}
+
+void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT) {
+    using namespace by_parts;
+    if (NDKOR != 0) throw InternalError("TORWID_2: corner offset NDKOR other than 0");
+    Work w{s, LUMK, NDKOR, DYNUL, KOMPLETT};
+    rec::KOTO& ko = s.koto;
+    s.tost.TWS = 0.0f;
+    s.tost.TWM = 0.0f;
+    const int n = ko.NND;
+    w.ND0 = n;
+    w.NDK = n - NDKOR;
+    w.NMI = n - 1;
+    KOMPLETT = 0;
+    w.UEB = 0.02f;
+    for (int i = 1; i <= n && i <= 15; ++i) {
+        s.aldi.X0(i) = ko.XT(i);
+        s.aldi.Y0(i) = ko.YT(i);
+    }
+
+    Step step = Step::Return;
+    const int NB = ko.NN;
+    if (NB == 4) {
+        w.BRO = ko.XR(3) - ko.XR(2);
+        step = Step::WholeBody;
+    } else if (NB == 8 && ko.KOPFST == 0) {
+        w.STB = ko.XR(8) - ko.XR(1);
+        w.BRO = ko.XR(5) - ko.XR(4);
+        step = Step::TEntry;
+    } else {
+        // Inverted T and I sections are taken apart by steps not built here.
+        step = Step::NotBuilt;
+    }
+
+    // Every step either returns or moves on; a bound on the number of steps
+    // guards against a cycle.
+    for (int guard = 0; step != Step::Return; ++guard) {
+        if (guard > 10000) throw InternalError("TORWID_2: no end of the steps");
+        if (step == Step::NotBuilt) {
+            step = not_possible(w);
+        } else if (step == Step::NotPossible) {
+            step = not_possible(w);
+        } else if (step == Step::NotPossibleQuiet) {
+            step = not_possible_quiet(w);
+        } else if (step == Step::FlangeFailure) {
+            step = flange_failure(w);
+        } else if (step == Step::Ratio) {
+            ratio_step(s, LUMK);
+            step = Step::Return;
+        } else if (is_top_step(step)) {
+            step = run_top(w, step);
+        } else {
+            step = run_reversed(w, step);
+        }
+        if (s.einaus.NDA < 0) return;
+    }
+}
