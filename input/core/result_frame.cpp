@@ -1,4 +1,5 @@
-// The result frame of the input program's previews, through the window service.
+// The result frame of the input program: the window service's frame at the
+// place and size of MDINIT, and its control variable CTRL_MDI.
 #include "input/core/result_frame.hpp"
 
 namespace input {

@@ -62,6 +62,7 @@ void KONSLB(InputState& s, int NH, int IB, int NFTR, int& NGES, Span1<float> XFA
     say(s, " beim I-Querschnitt je 4 Stäbe im Ober- und Untergurt.");
     say(s, " <--- siehe nebenstehende Prinzipskizze");
     say(s, "");
+    s.windows->name_next_plot("eckbewehrung");
     BILDSL(s, XPLOT, YPLOT, LDIM);
 
     float ABST = 0.0f;

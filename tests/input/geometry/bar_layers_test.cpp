@@ -10,6 +10,7 @@
 #include "input/core/section_arrays.hpp"
 #include "input/geometry/compression_bars.hpp"
 #include "input/geometry/corner_bars.hpp"
+#include "platform/windows.hpp"
 
 namespace {
 
@@ -211,6 +212,7 @@ struct Corner {
     input::SectionArrays a;
     input::PlotBuffers p;
     int NGES = -1;
+    std::shared_ptr<platform::RecordingWindows> windows;
     Corner(Shape shape, int NH, int IB, std::vector<std::string> answers) : r(std::move(answers)) {
         rec::GEOM& g = r.s.geom;
         if (shape == Shape::Rectangle) {
@@ -240,6 +242,11 @@ struct Corner {
         a.DE.fill(7.0f);
         a.XF.fill(7.0f);
         a.YF.fill(7.0f);
+        // The sketch beside the dialogue goes into a recorded result frame.
+        windows = platform::make_recording_windows(r.s.console, r.s.screen);
+        r.s.windows = windows;
+        r.s.windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        r.s.tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
         KONSLB(r.s, NH, IB, IB, NGES, a.XFA, a.YFA, a.DE, a.XF, a.YF, p.XPLOT, p.YPLOT, 6);
     }
 };
@@ -308,6 +315,24 @@ TEST(CornerBars, PositionsByShape) {
                                  std::string(34, ' ') + "unten = 16.0 mm"}));
     Corner one(Shape::Rectangle, 0, 6, {"0.04", "16"});
     EXPECT_TRUE(one.r.has(" - Durchmesser der Bewehrungsstäbe  16.0 mm"));
+}
+
+// The sketch of the corner bars is drawn once, under the name eckbewehrung,
+// right after the explanation that points to it; a declined dialogue still shows it.
+TEST(CornerBars, SketchWindowBesideTheDialogue) {
+    Corner k(Shape::T, 0, 6, {"0.04", "16,10,"});
+    ASSERT_EQ(k.windows->windows().size(), 1u);
+    const platform::PlotWindow& w = k.windows->window(0);
+    EXPECT_EQ(w.image_name(), "eckbewehrung.png");
+    EXPECT_EQ(w.caption(), "Querschnitt und Bewehrungen");
+    EXPECT_TRUE(k.r.has_block({" <--- siehe nebenstehende Prinzipskizze", "",
+                               " *****>> Grafik in Datei eckbewehrung.png gespeichert"}));
+
+    Corner declined(Shape::Rectangle, 0, 0, {"-0.01"});
+    EXPECT_EQ(declined.windows->windows().size(), 1u);
+    // Without room for the bars the dialogue ends before the sketch.
+    Corner full(Shape::T, 0, 26, {});
+    EXPECT_TRUE(full.windows->windows().empty());
 }
 
 TEST(CornerBars, UpperBarsFollowThePitchedTopChord) {

@@ -8,6 +8,7 @@
 
 #include "dialogue_run.hpp"
 #include "input/core/section_arrays.hpp"
+#include "platform/windows.hpp"
 
 namespace {
 
@@ -27,6 +28,10 @@ struct First {
     int NEUN;
     First(int NB, int NH, int neun, int NF, std::vector<std::string> answers)
         : r(std::move(answers)), NEUN(neun) {
+        // The corner-bar sketch goes into a recorded result frame.
+        r.s.windows = platform::make_recording_windows(r.s.console, r.s.screen);
+        r.s.windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        r.s.tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
         r.s.dims.NB = NB;
         r.s.dims.NF = NF;
         rec::GEOM& g = r.s.geom;
