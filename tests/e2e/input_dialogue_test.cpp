@@ -80,28 +80,38 @@ struct Written {
 
 TEST(InputProgram, NewDataSet) {
     InputRun r;
-    // Name, target program, the iteration-limit question, no correction: the file
-    // of the stand-in dialogue holds an empty data set, which the reader refuses.
-    EXPECT_EQ(r.run({"NEU", "0", "", ""}), 0);
+    // Name, target program, the iteration-limit question, one load case (the
+    // explanation window's wait, no control numbers, My, Mz, N, NEX), no further
+    // load case, no correction: the file of the stand-in dialogue holds an empty
+    // data set, which the reader refuses.
+    EXPECT_EQ(r.run({"NEU", "0", "", "", "", "150", "0", "-500", "0", "", ""}), 0);
     EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN"}));
     const Written w(r.read("NEU.TVN"));
-    ASSERT_GE(w.lines.size(), 3u);
+    ASSERT_GE(w.lines.size(), 5u);
     EXPECT_EQ(w.lines.front(), "");  // the blank title
-    EXPECT_EQ(w.lines.back(), " ");  // record Nr.10 with the default limits
+    const std::size_t n = w.lines.size();
+    EXPECT_EQ(w.lines[n - 3], " ");  // record Nr.10 with the default limits
+    EXPECT_EQ(w.lines[n - 2], " ");  // control numbers all 0
+    EXPECT_EQ(w.lines[n - 1],
+              "   150.000     0.000  -500.000     0.000     0.000         0     0.000");
 }
 
 TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     // The minimal data file: a rectangle with two bars and one load case.
     InputRun r;
     r.put("minimal.TVN", "X.TVN");
-    // Name, edit (j), loads only (j), no switch, keep the limits, no correction.
-    EXPECT_EQ(r.run({"X", "j", "j", "", "", ""}), 0);
+    // Name, edit (j), loads only (j), no switch, keep the limits, keep the load
+    // case uncorrected, no further load case, no correction.
+    EXPECT_EQ(r.run({"X", "j", "j", "", "", "", "", ""}), 0);
     EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
     const Written w(r.read("X_1.TVN"));
     ASSERT_GE(w.lines.size(), 3u);
     EXPECT_EQ(w.lines.front(), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall");
-    // The load case of the old file, copied as it stands.
-    EXPECT_EQ(w.lines.back(), "      100.        0.        0.");
+    // The load case of the old file, written anew in the layout of the data set.
+    const std::size_t n = w.lines.size();
+    EXPECT_EQ(w.lines[n - 2], "         1         0         0         0");
+    EXPECT_EQ(w.lines[n - 1],
+              "   100.000     0.000     0.000     0.000     0.000         0     0.000");
     EXPECT_EQ(r.read("X.TVN"), InputRun::fixture("minimal.TVN"));
 }
 
