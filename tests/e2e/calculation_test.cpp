@@ -282,8 +282,7 @@ TEST(Calculation, PartsSelectedByLU) {
                   c.deformation);
         EXPECT_EQ(erg.find("+++++ BERECHNUNG MIT SEKANTENMODUL") != std::string::npos,
                   c.deformation);
-        EXPECT_EQ(erg.find("SEKANTENMODUL DES BETONS  Esec =") != std::string::npos,
-                  c.deformation);
+        EXPECT_EQ(erg.find("SEKANTENMODUL DES BETONS  Esec =") != std::string::npos, c.deformation);
         // Compressed throughout: both edge stresses, no abort.
         EXPECT_EQ(erg.find("  bei eps_c1 =") != std::string::npos, c.deformation);
         EXPECT_EQ(erg.find("ABGEBROCHEN"), std::string::npos);
