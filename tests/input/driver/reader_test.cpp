@@ -3,7 +3,10 @@
 #include "input/driver/reader.hpp"
 
 #include <functional>
+#include <fstream>
 #include <limits>
+
+#include "input/driver/iteration_limits.hpp"
 
 #include "tests/input/driver/writing_fixture.hpp"
 
@@ -279,6 +282,72 @@ TEST(Reader, GroupsAndTheMissingLossFactorLine) {
     EXPECT_EQ(r.position(), l.size());
 }
 
+// A T beam of 8 corners, 0.6 m wide and 0.7 m deep.
+void octagon(Fixture& f) {
+    const float y[8] = {0.2f, 0.2f, 0.0f, 0.0f, 0.6f, 0.6f, 0.4f, 0.4f};
+    const float z[8] = {0.7f, 0.2f, 0.2f, 0.0f, 0.0f, 0.2f, 0.2f, 0.7f};
+    for (int i = 1; i <= 8; ++i) {
+        f.a.XBA(i) = f.a.XB(i) = y[i - 1];
+        f.a.YBA(i) = f.a.YB(i) = z[i - 1];
+    }
+}
+
+void four_bars(Fixture& f) {
+    f.s->dims.NF = 4;
+    for (int i = 1; i <= 4; ++i) {
+        f.a.XFA(i) = f.a.XF(i) = 0.2f + 0.05f * static_cast<float>(i);
+        f.a.YFA(i) = f.a.YF(i) = 0.65f;
+        f.a.DE(i) = 16.0f;
+    }
+    f.a.NN(1) = 4;
+}
+
+void two_tendons(Fixture& f) {
+    f.s->dims.NV = 2;
+    for (int i = 1; i <= 2; ++i) {
+        f.a.XV(i) = 0.1f * static_cast<float>(i);
+        f.a.YV(i) = 0.4f;
+        f.a.FV(i) = 1.5f;
+        f.a.ZV(i) = 0.15f;
+        f.a.NZ(i) = i;
+        f.a.EV(i) = 1.95E8f;
+        f.a.BETV(i) = 1.5E6f;
+        f.a.BVU(i) = 1.77E6f;
+    }
+    f.a.BVU(2) = 0.0f;
+    f.a.FCSR = 0.15f;
+}
+
+void special(Fixture& f, float VS) {
+    rec::SOBE& so = f.s->sobe;
+    so.FCK = 30.0f;
+    so.FCM = 38.0f;
+    so.ECM = 33000.0f;
+    so.HOZ = 2.25f;
+    so.VA = 3.5f;
+    so.VS = VS;
+    if (VS != 0.0f) {
+        so.AA(1) = 1.0f;
+        so.AA(2) = -0.25f;
+        so.BB(1) = 0.8f;
+        so.BB(2) = -0.16f;
+    }
+}
+
+void torsion(Fixture& f, int NTOB) {
+    rec::TBEW& tb = f.s->tbew;
+    tb.NTOB = NTOB;
+    for (int z = 1; z <= 3; ++z) {
+        tb.DB(z) = 10.0f;
+        tb.SW(z) = 0.15f;
+        tb.DL(z) = 12.0f;
+        tb.SL(z) = 4.0f;
+    }
+    tb.CNOM() = 0.03f;
+    tb.EMB() = 2.0E8f;
+    tb.FYK() = 5.0E5f;
+}
+
 // Writes the fixture's data set, reads it with EINDAT and writes it again.
 void round_trip(Fixture& f) {
     const Lines first = f.written();
@@ -325,6 +394,94 @@ TEST(Reader, RoundTrips) {
              f.s->dehn.EC2U = -0.0035f;
              f.s->sich.SFR = 1.4f;
          }},
+        {"pitched roof, 8 corners, 4 bars",
+         [](Fixture& f) {
+             f.a.NH = 1;
+             f.s->dims.NB = 8;
+             octagon(f);
+             four_bars(f);
+             for (int i = 1; i <= 8; ++i) f.a.YB(i) = f.a.YBA(i) - 0.1f;
+             for (int i = 1; i <= 4; ++i) f.a.YF(i) = f.a.YFA(i) - 0.1f;
+         }},
+        {"5 corners and 3 bars: last lines of 20 and 30 columns",
+         [](Fixture& f) {
+             f.s->dims.NB = 5;
+             f.a.XBA(5) = f.a.XB(5) = 0.15f;
+             f.a.YBA(5) = f.a.YB(5) = 0.6f;
+             f.s->dims.NF = 3;
+             f.a.XFA(3) = f.a.XF(3) = 0.15f;
+             f.a.YFA(3) = f.a.YF(3) = 0.5f;
+             f.a.DE(3) = 12.0f;
+             f.a.NN(1) = 3;
+         }},
+        {"MN with creep, tendons, loss factor and two tendon groups",
+         [](Fixture& f) {
+             f.s->einh.KEH = 1;
+             f.s->steu.GBET = 0.025f;
+             f.a.PHIEFF = -1.0f;
+             f.s->krza.ZK = "N";
+             f.s->krza.RH = 50.0f;
+             f.s->krza.TEND = 25550.0f;
+             f.s->krza.TC(1) = 20.0f;
+             f.s->krza.DTC(1) = 7.0f;
+             two_tendons(f);
+         }},
+        {"special concrete -3000 under DIN 1045-1 with coefficients",
+         [](Fixture& f) {
+             f.a.BN = -3000.0f;
+             special(f, 1.0f);
+         }},
+        {"special concrete -3000 under EN 1992-1-1 without coefficients",
+         [](Fixture& f) {
+             f.a.BN = -3000.0f;
+             f.a.KDIN = 1;
+             special(f, 0.0f);
+         }},
+        {"special concrete -500 under the old standard",
+         [](Fixture& f) {
+             f.a.BN = -500.0f;
+             f.a.KDIN = -1;
+             special(f, 0.0f);
+         }},
+        {"special concrete -500 written with code 0",
+         [](Fixture& f) {
+             f.a.BN = -500.0f;
+             special(f, 0.0f);
+         }},
+        {"torsion steel as that of the bars",
+         [](Fixture& f) {
+             torsion(f, 1);
+             f.s->tbew.EMB() = 0.0f;
+             f.s->tbew.FYK() = 0.0f;
+         }},
+        {"torsion per zone on 12 corners, spacings and counts",
+         [](Fixture& f) {
+             f.s->dims.NB = 12;
+             for (int i = 1; i <= 12; ++i) {
+                 f.a.XBA(i) = f.a.XB(i) = 0.05f * static_cast<float>(i);
+                 f.a.YBA(i) = f.a.YB(i) = i % 2 == 0 ? 0.0f : 0.8f;
+             }
+             torsion(f, 2);
+             f.s->tbew.SL(1) = 0.15f;
+             f.s->tbew.SL(2) = 4.0f;
+             f.s->tbew.SL(3) = 6.0f;
+         }},
+        {"torsion per zone on 8 corners",
+         [](Fixture& f) {
+             f.s->dims.NB = 8;
+             octagon(f);
+             torsion(f, 2);
+         }},
+        {"torsion per zone on 10 corners",
+         [](Fixture& f) {
+             f.s->dims.NB = 10;
+             for (int i = 1; i <= 10; ++i) {
+                 f.a.XBA(i) = f.a.XB(i) = 0.04f * static_cast<float>(i);
+                 f.a.YBA(i) = f.a.YB(i) = i % 2 == 0 ? 0.1f : 0.7f;
+             }
+             torsion(f, 2);
+         }},
+        {"torsion switch -1", [](Fixture& f) { f.s->tbew.NTOB = -1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -332,6 +489,54 @@ TEST(Reader, RoundTrips) {
         c.change(f);
         round_trip(f);
     }
+}
+
+TEST(Reader, RoundTripOfTheFullFixture) {
+    // Special concrete of code 3 with coefficients, fibres, creep, tendons with
+    // their loss factor and torsion per zone on 4 corners, as a user wrote it.
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/full.TVN");
+    Lines file;
+    for (std::string l; std::getline(in, l);) file.push_back(l);
+    Reading r(file);
+    r.eindat();
+    ASSERT_GT(r.f.s->einaus.KRW, 0) << r.out();
+    r.f.a.NAMAUS = "A.TVN";
+    const Lines first = r.f.written();
+    // The special-concrete line of 50 columns, the fibre line and the creep line
+    // in its long form.
+    ASSERT_GE(first.size(), 9u);
+    EXPECT_EQ(first[4].size(), 50u) << first[4];
+    Reading again(first);
+    again.eindat();
+    EXPECT_GT(again.f.s->einaus.KRW, 0) << again.out();
+    again.f.a.NAMAUS = "B.TVN";
+    EXPECT_EQ(again.f.written(), first);
+}
+
+TEST(Reader, RoundTripOfASiblingDataSetWithItsLimits) {
+    // Only UMAX 200 given: record Nr.10 as ITSCHR(0) takes it and writes it again.
+    Fixture f;
+    f.a.NAMAUS = "D.DVK";
+    f.s->steu.YJTV = 1;
+    f.speich();
+    ASSERT_TRUE(input::write_records(*f.s, {input::record_10(1, 0.0f, 0.0f, 200.0f, 0.0f)}));
+    ASSERT_TRUE(input::complete_data_file(*f.s));
+    const Lines first = f.lines_of("D.DVK");
+    EXPECT_EQ(first.back(), "  0.000000  0.000000     200.0  0.000000");
+
+    Reading r(first);
+    r.f.in = std::make_unique<std::istringstream>("\n\n\n");
+    r.f.s = std::make_unique<InputState>(*r.f.in, r.f.out);
+    r.f.s->workdir = r.f.dir.string();
+    r.f.s->units.data(1).set_lines(first);
+    r.f.s->steu.YJTV = 1;
+    r.eindat();
+    ASSERT_GT(r.f.s->einaus.KRW, 0) << r.out();
+    r.f.a.NAMAUS = "E.DVK";
+    r.f.speich();
+    ITSCHR(*r.f.s, 0);
+    ASSERT_TRUE(input::complete_data_file(*r.f.s)) << r.out();
+    EXPECT_EQ(r.f.bytes("E.DVK"), f.bytes("D.DVK"));
 }
 
 }  // namespace
