@@ -23,8 +23,9 @@ namespace {
 Span2<double> buffer_view(Span2<double> a, int IPLD, int LDIM, const char* name) {
     if (IPLD < 0 || LDIM < 0 ||
         static_cast<long>(IPLD) * LDIM > static_cast<long>(a.rows()) * a.cols()) {
-        throw InternalError(std::string("BITVTO_S: the plot buffer ") + name + " holds fewer than " +
-                            std::to_string(IPLD) + " x " + std::to_string(LDIM) + " values");
+        throw InternalError(std::string("BITVTO_S: the plot buffer ") + name +
+                            " holds fewer than " + std::to_string(IPLD) + " x " +
+                            std::to_string(LDIM) + " values");
     }
     return Span2<double>(a.data(), IPLD, LDIM, name);
 }
@@ -72,8 +73,8 @@ void BITVTO_S(InputState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, S
         rec::EINAUS& e = s.einaus;
         s.units.write(e.KRW, "");
         s.units.write(e.KRW, "   Abbruch in BITVTO_S");
-        s.units.write(e.KRW, fields::line("(' Es sollen ISET=',I3,' Datensätze geplottet werden.')",
-                                          {ISET}));
+        s.units.write(
+            e.KRW, fields::line("(' Es sollen ISET=',I3,' Datensätze geplottet werden.')", {ISET}));
         s.units.write(
             e.KRW,
             fields::line("(' Es sind aber nur LDIM=',I3,' Datensätze vorgesehen.')", {LDIM}));
@@ -82,8 +83,8 @@ void BITVTO_S(InputState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, S
     }
 
     // 2. Buffers.
-    Graphs g{buffer_view(XDATA, IPLD, LDIM, "XDATA"), buffer_view(YDATA, IPLD, LDIM, "YDATA"), {},
-             {}};
+    Graphs g{
+        buffer_view(XDATA, IPLD, LDIM, "XDATA"), buffer_view(YDATA, IPLD, LDIM, "YDATA"), {}, {}};
     for (int k = 1; k <= LDIM; ++k) {
         for (int i = 1; i <= IPLD; ++i) {
             g.X(i, k) = 0.0;
@@ -165,7 +166,8 @@ void BITVTO_S(InputState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, S
 
     // 6. Window, a child of the result frame.
     const rec::TVPLOT& tv = s.tvplot;
-    platform::PlotWindow& w = s.windows->open_plot(tv.PLOX, tv.PLOYO, "Querschnitt und Bewehrungen");
+    platform::PlotWindow& w =
+        s.windows->open_plot(tv.PLOX, tv.PLOYO, "Querschnitt und Bewehrungen");
     for (const std::string& o : g.options) w.option(o);
     // 7. Closing options: each graph with its own x values and point count.
     for (const char* o : {"%pl[frame]", "%pl[x-axis=@]", "%pl[y-axis=@]", "%pl[gridlines]",

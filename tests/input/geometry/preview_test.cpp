@@ -122,13 +122,14 @@ const Corners kRectangle = {{-0.15f, 0.6f}, {-0.15f, 0.0f}, {0.15f, 0.0f}, {0.15
 // The T beam with a pitched top chord of the beam generator's example: flange
 // 1.0 x 0.15 with haunches 0.05, web 0.3, 0.8 deep at the start, 1.2 in the middle.
 const Corners kTStart = {{-0.15f, 1.2f}, {-0.15f, 0.6f}, {-0.5f, 0.55f}, {-0.5f, 0.4f},
-                         {0.5f, 0.4f},   {0.5f, 0.55f},  {0.15f, 0.6f}, {0.15f, 1.2f}};
+                         {0.5f, 0.4f},   {0.5f, 0.55f},  {0.15f, 0.6f},  {0.15f, 1.2f}};
 const Corners kTMid = {{-0.15f, 1.2f}, {-0.15f, 0.2f}, {-0.5f, 0.15f}, {-0.5f, 0.0f},
-                       {0.5f, 0.0f},   {0.5f, 0.15f},  {0.15f, 0.2f}, {0.15f, 1.2f}};
+                       {0.5f, 0.0f},   {0.5f, 0.15f},  {0.15f, 0.2f},  {0.15f, 1.2f}};
 const Corners kTBarsStart = {{-0.1f, 1.15f}, {0.1f, 1.15f}, {-0.4f, 0.45f}, {0.4f, 0.45f}};
 const Corners kTBarsMid = {{-0.1f, 1.15f}, {0.1f, 1.15f}, {-0.4f, 0.05f}, {0.4f, 0.05f}};
 const Corners kTTendons = {{-0.05f, 1.1f}, {0.05f, 1.1f}};
-const Corners kTCage = {{-0.1f, 1.15f}, {-0.1f, 0.05f}, {0.1f, 0.05f}, {0.1f, 1.15f}, {-0.1f, 1.15f}};
+const Corners kTCage = {
+    {-0.1f, 1.15f}, {-0.1f, 0.05f}, {0.1f, 0.05f}, {0.1f, 1.15f}, {-0.1f, 1.15f}};
 
 // The T with everything: both sections, bars, tendons and a cage of 5 points.
 void full_t(Preview& t) {
@@ -146,12 +147,16 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 
 const std::vector<std::string> kScaleA1 = {"%pl[y_min=-0.65,y_max=0.01]",
                                            "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]"};
-const std::vector<std::string> kSolidStart = {"%pl[width=2]",     "%pl[pen_style=0]",
-                                              "%pl[symbol=6]",    "%pl[link=lines]",
+const std::vector<std::string> kSolidStart = {"%pl[width=2]",      "%pl[pen_style=0]",
+                                              "%pl[symbol=6]",     "%pl[link=lines]",
                                               "%pl[colour=black]", "%pl[symbol_size=3]"};
 std::vector<std::string> closing(int n) {
-    return {"%pl[frame]",  "%pl[x-axis=@]",      "%pl[y-axis=@]",
-            "%pl[gridlines]", "%pl[x_array]", "%pl[independent]",
+    return {"%pl[frame]",
+            "%pl[x-axis=@]",
+            "%pl[y-axis=@]",
+            "%pl[gridlines]",
+            "%pl[x_array]",
+            "%pl[independent]",
             "%pl[n_graphs=" + std::to_string(n) + "]"};
 }
 
@@ -185,28 +190,29 @@ TEST(Preview, GraphsAndOptions) {
              t.outline(kRectangle);
              t.bars({{-0.1f, 0.55f}, {0.1f, 0.55f}});
          },
-         join({kScaleA1, kSolidStart,
+         join({kScaleA1,
+               kSolidStart,
                {"%pl[width=3]", "%pl[link=none]", "%pl[Colour=blue]", "%pl[symbol_size=4]",
                 "%pl[symbol=11]", "%pl[pen_style=0]"},
                closing(2)}),
          {closed(kRectangle), {{-0.1f, 0.55f}, {0.1f, 0.55f}}}},
         {"T with both sections, bars, tendons and cage: b 1.0, zmax 1.2, JVH 120, table B last row",
          full_t,
-         join({{"%pl[y_min=-2.06,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]",
-                "%pl[dx=0.2,dy=0.2]"},
-               {"%pl[width=2]", "%pl[pen_style=2]", "%pl[symbol=1]", "%pl[link=lines]",
-                "%pl[colour=black]", "%pl[symbol_size=3]"},
-               {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=lines]", "%pl[Colour=black]",
-                "%pl[symbol_size=3]", "%pl[symbol=6]"},
-               {"%pl[width=3]", "%pl[link=none]", "%pl[Colour=blue]", "%pl[symbol_size=4]",
-                "%pl[symbol=10]", "%pl[pen_style=2]"},
-               {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=none]", "%pl[Colour=blue]",
-                "%pl[symbol_size=2]", "%pl[symbol=11]"},
-               {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=none]", "%pl[Colour=red]",
-                "%pl[symbol_size=4]", "%pl[symbol=9]"},
-               {"%pl[width=3]", "%pl[pen_style=2]", "%pl[link=lines]", "%pl[Colour=green]",
-                "%pl[symbol_size=4]", "%pl[symbol=8]"},
-               closing(6)}),
+         join(
+             {{"%pl[y_min=-2.06,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", "%pl[dx=0.2,dy=0.2]"},
+              {"%pl[width=2]", "%pl[pen_style=2]", "%pl[symbol=1]", "%pl[link=lines]",
+               "%pl[colour=black]", "%pl[symbol_size=3]"},
+              {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=lines]", "%pl[Colour=black]",
+               "%pl[symbol_size=3]", "%pl[symbol=6]"},
+              {"%pl[width=3]", "%pl[link=none]", "%pl[Colour=blue]", "%pl[symbol_size=4]",
+               "%pl[symbol=10]", "%pl[pen_style=2]"},
+              {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=none]", "%pl[Colour=blue]",
+               "%pl[symbol_size=2]", "%pl[symbol=11]"},
+              {"%pl[width=3]", "%pl[pen_style=0]", "%pl[link=none]", "%pl[Colour=red]",
+               "%pl[symbol_size=4]", "%pl[symbol=9]"},
+              {"%pl[width=3]", "%pl[pen_style=2]", "%pl[link=lines]", "%pl[Colour=green]",
+               "%pl[symbol_size=4]", "%pl[symbol=8]"},
+              closing(6)}),
          {closed(kTStart), closed(kTMid), kTBarsStart, kTBarsMid, kTTendons, kTCage}},
         {"the T with NTOB -1: no cage graph",
          [](Preview& t) {
@@ -323,8 +329,12 @@ TEST(Preview, ScaleChoice) {
         const char* grid;
     };
     const std::vector<Case> cases = {
-        {"0.30 x 0.60: JVH 200, A row 1", kRectangle, {}, "%pl[y_min=-0.65,y_max=0.01]",
-         "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]"},
+        {"0.30 x 0.60: JVH 200, A row 1",
+         kRectangle,
+         {},
+         "%pl[y_min=-0.65,y_max=0.01]",
+         "%pl[x_min=-0.16,x_max=+0.16]",
+         "%pl[dx=0.1,dy=0.1]"},
         {"0.30 x 0.597: JVH 199, B row 1",
          {{-0.15f, 0.597f}, {-0.15f, 0.0f}, {0.15f, 0.0f}, {0.15f, 0.597f}},
          {},
@@ -355,9 +365,12 @@ TEST(Preview, ScaleChoice) {
          "%pl[y_min=-1.86,y_max=0.01]",
          "%pl[x_min=-0.46,x_max=+0.46]",
          "%pl[dx=0.1,dy=0.1]"},
-        {"start 0.3 x 0.6, mid 0.3 x 0.9: A row 3 by the mid section's depth", kRectangle,
+        {"start 0.3 x 0.6, mid 0.3 x 0.9: A row 3 by the mid section's depth",
+         kRectangle,
          {{-0.15f, 0.9f}, {-0.15f, 0.0f}, {0.15f, 0.0f}, {0.15f, 0.9f}},
-         "%pl[y_min=-1.05,y_max=0.01]", nullptr, nullptr},
+         "%pl[y_min=-1.05,y_max=0.01]",
+         nullptr,
+         nullptr},
         {"box with a quadrilateral void, 10 corners: JVH 80, C row 1, symmetric",
          {{-0.3f, 0.8f},
           {-0.5f, 0.0f},
@@ -508,8 +521,9 @@ std::vector<std::string> key_calls(const platform::PlotWindow& w) {
             case Shape::Ellipse:
             case Shape::FilledEllipse: {
                 std::ostringstream o;
-                o << (d.shape == Shape::Ellipse ? "circle " : "fill_circle ") << point(d.x[0], d.y[0])
-                  << " " << d.a << "," << d.b << " " << colour_name(d.colour);
+                o << (d.shape == Shape::Ellipse ? "circle " : "fill_circle ")
+                  << point(d.x[0], d.y[0]) << " " << d.a << "," << d.b << " "
+                  << colour_name(d.colour);
                 v.push_back(o.str());
                 continue;
             }
@@ -653,9 +667,9 @@ TEST(PreviewKey, TitlesByPlotSize) {
         int ey;      // both notes, at x 16 and 32
         int hx, hy;  // "Querschnittshöhe [m]"
     };
-    for (const Case& c : {Case{600, 950, 244, 906, 795, 96, 555}, Case{672, 948, 280, 904, 794, 96, 554},
-                          Case{672, 672, 280, 648, 656, 56, 416},
-                          Case{672, 600, 280, 576, 595, 56, 380}}) {
+    for (const Case& c :
+         {Case{600, 950, 244, 906, 795, 96, 555}, Case{672, 948, 280, 904, 794, 96, 554},
+          Case{672, 672, 280, 648, 656, 56, 416}, Case{672, 600, 280, 576, 595, 56, 380}}) {
         SCOPED_TRACE(std::to_string(c.IPIX) + " x " + std::to_string(c.IPIY));
         Preview t;
         t.outline(kRectangle);
