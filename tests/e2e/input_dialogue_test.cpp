@@ -43,7 +43,6 @@ public:
         std::ifstream f(fs::path(TEST_DATA_DIR) / name, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     }
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
@@ -157,7 +156,7 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         InputRun r;
         r.put("rect_30_50.TVN", "X.TVN");
         EXPECT_EQ(r.run(c.answers), 0) << r.out();
-        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
+        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }
 }
@@ -167,8 +166,10 @@ TEST(InputProgram, EndOfInputWhileTheNewFileIsWritten) {
     InputRun r;
     r.put("rect_30_50.TVN", "X.TVN");
     EXPECT_EQ(r.run({"X", "j", "j", ""}), 1);
-    EXPECT_NE(r.out().find(" Sollen die vorstehenden Daten korrigiert werden ?"), std::string::npos);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
+    EXPECT_NE(r.out().find(" Sollen die vorstehenden Daten korrigiert werden ?"),
+              std::string::npos);
+    // The preview after reading stays; the file being written does not.
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_vorschau.png"}));
 }
 
 TEST(InputProgram, AnEmptyFileIsRefused) {
