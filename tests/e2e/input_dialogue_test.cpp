@@ -155,11 +155,13 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         std::vector<std::string> answers;
     };
     const std::vector<Case> cases = {
-        // Name, edit, loads only, no switch, keep the limits, no correction.
-        {"loads only", {"X", "j", "j", "", "", ""}},
+        // Name, edit, loads only, no switch, keep the limits, the load case
+        // uncorrected, no further load case, no correction.
+        {"loads only", {"X", "j", "j", "", "", "", "", ""}},
         // Name, edit, full correction: no change of the data shown, keep LWGS,
-        // keep the limits, no correction.
-        {"full correction", {"X", "j", "", "", "", "", ""}},
+        // keep the limits, the load case uncorrected, no further load case, no
+        // correction.
+        {"full correction", {"X", "j", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
