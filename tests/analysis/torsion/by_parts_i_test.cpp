@@ -4,6 +4,7 @@
 // hand-over of whole bodies, and the cut and trim loops with their bounds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -598,4 +599,68 @@ TEST(ByPartsI, DriverPassesWithTheOutlineReloaded) {
             }
         }
     }
+}
+
+namespace {
+
+// The compressed body of the outline on the side n . (y, z) < c, as the
+// clipping forms it: the outline corners on that side in outline order from
+// corner 1, with the crossings of the line inserted where they occur.
+Body clip(const Body& outline, float ny, float nz, float c) {
+    Body body;
+    const size_t n = outline.size();
+    auto side = [&](const Corner& p) { return ny * p.y + nz * p.z - c; };
+    for (size_t i = 0; i < n; ++i) {
+        const Corner& p = outline[i];
+        const Corner& q = outline[(i + 1) % n];
+        const float fp = side(p), fq = side(q);
+        if (fp <= 0.0f) body.push_back(p);
+        if ((fp < 0.0f && fq > 0.0f) || (fp > 0.0f && fq < 0.0f)) {
+            const float t = fp / (fp - fq);
+            body.push_back({p.y + t * (q.y - p.y), p.z + t * (q.z - p.z)});
+        }
+    }
+    return body;
+}
+
+}  // namespace
+
+TEST(ByPartsI, EveryStraightCutEnds) {
+    // Neutral axes every 15 degrees at nine depths through the I section and
+    // the inverted T, with the body taken as lying at the top, on the
+    // compressed side by the iteration's reversal, or at the bottom: each call
+    // ends without an internal error (no index beyond the body, outline and part
+    // arrays) and with resistances that are numbers.
+    int bodies = 0;
+    for (int inverted = 0; inverted <= 1; ++inverted) {
+        const Body& outline = inverted != 0 ? kInvT : kI;
+        for (int step = 0; step < 24; ++step) {
+            const float a = 0.2617994f * static_cast<float>(step);
+            const float ny = std::sin(a), nz = std::cos(a);
+            float lo = 1e9f, hi = -1e9f;
+            for (const Corner& p : outline) {
+                lo = std::min(lo, ny * p.y + nz * p.z);
+                hi = std::max(hi, ny * p.y + nz * p.z);
+            }
+            for (int depth = 1; depth <= 9; ++depth) {
+                const float c = lo + (hi - lo) * static_cast<float>(depth) / 10.0f;
+                const Body body = clip(outline, ny, nz, c);
+                if (body.size() < 3 || body.size() > 15) continue;
+                for (int LUMK = -1; LUMK <= 1; ++LUMK) {
+                    SCOPED_TRACE("inverted " + std::to_string(inverted) + " angle step " +
+                                 std::to_string(step) + " depth " + std::to_string(depth) +
+                                 " LUMK " + std::to_string(LUMK));
+                    IParts p(inverted != 0, body);
+                    AnalysisState& s = p.h.s();
+                    for (size_t i = 0; i < body.size(); ++i) {
+                        s.aldi.YBD(static_cast<int>(i) + 1) = ny * body[i].y + nz * body[i].z;
+                    }
+                    ++bodies;
+                    EXPECT_NO_THROW(p.run(LUMK));
+                    for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(s.tost.TW(k)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(bodies, 1000);
 }
