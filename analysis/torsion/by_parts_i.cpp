@@ -113,7 +113,7 @@ Step node_i14(Work& w) {
     return Step::B6;
 }
 
-// Flange step on the left web line: B5, else I14.
+// Third corner on the left web line: layout B5, otherwise node I14.
 Step b5_or_i14(Work& w) {
     return same(w.xd(3), y_(w, 3)) ? Step::B5 : node_i14(w);
 }
