@@ -292,4 +292,206 @@ TEST(NewDataSet, Refusals) {
     }
 }
 
+
+// Corners of the rectangle 0.30 x 0.50 and its two bars.
+const Lines kRectangle = {"0,0.5", "0,0", "0.3,0", "0.3,0.5"};
+const Lines kTwoBars = {"0.05,0.45,20", "0.25,0.45,20"};
+// The T beam of 8 corners, its mid section 0.1 m higher, and two bars in each.
+const Lines kT = {"0.2,0.7", "0.2,0.2", "0,0.2", "0,0", "0.6,0", "0.6,0.2", "0.4,0.2", "0.4,0.7"};
+const Lines kTMid = {"0.2,0.6", "0.2,0.1", "0,0.1", "0,-0.1", "0.6,-0.1", "0.6,0.1", "0.4,0.1", "0.4,0.6"};
+const Lines kTorsion = {"10", "0.15", "12", "4", "0.03", ""};
+
+const std::string kOutlineQuestion = " Soll der Betonquerschnitt korrigiert werden ?";
+const std::string kBarQuestion = " Soll die schlaffe Biegebewehrung punktweise korrigiert werden ?";
+const std::string kTendonHeading = " KOORDINATEN,QUERSCHNITTE UND VORSPANNKRÄFTE DER SPANNBEWEHRUNG";
+const std::string kTorsionHeading = " Eingabe der Torsionsbewehrung";
+
+Lines images(std::initializer_list<int> k) {
+    Lines l;
+    for (int i : k) l.push_back("NEU_vorschau" + std::to_string(i) + ".png");
+    return l;
+}
+
+TEST(NewDataSet, SecondPhaseBranches) {
+    struct Case {
+        const char* what;
+        int YJTV;
+        Lines answers;
+        Lines present;  // texts in the transcript, in this order
+        Lines absent;
+        Lines previews;
+    };
+    const Lines rect_tvn = {"", "R", "4", "2", "0", "2", "0", "0", "0", "x"};
+    const std::vector<Case> cases = {
+        {"rectangle with two bars", 0,
+         rect_tvn + kRectangle + Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel +
+             Lines{""},
+         {kOutlineQuestion, kBarQuestion, " " + std::string(50, '*'),
+          " ***> Korrektur aller Querschnittsdaten ist auch",
+          "\n      " + std::string(64, '*') +
+              "\n      *** Eingabe der Werkstoffkennwerte für Beton und Bewehrungen ***\n      " +
+              std::string(64, '*') + "\n",
+          " Betonfestigkeitsklasse eingeben :>"},
+         {kTendonHeading, kTorsionHeading},
+         images({1, 3})},
+        {"both corrections", 0,
+         rect_tvn + kRectangle + Lines{"j", "-1", "x"} + kTwoBars + Lines{"j", "-1"} + kClass3037 +
+             kBarSteel + Lines{""},
+         {" Korrektur der Koordinaten des ANFANGSQUERSCHNITTS",
+          " Punktweise Korrektur der schlaffen Biegebewehrung"},
+         {" Korrektur der Koordinaten des MITTELQUERSCHNITTS"},
+         images({1, 2, 3, 4})},
+        {"pitched T beam, both corrections", 0,
+         Lines{"", "T", "8", "2", "0", "2", "0", "1", "0", "0", "x"} + kT + kTMid +
+             Lines{"j", "-1", "-1", "x", "0.25,0.65,16", "0.35,0.65,16", "0.25,0.55", "0.35,0.55",
+                   "j", "-1", "-1"} +
+             kClass3037 + kBarSteel + Lines{""},
+         {" Korrektur der Koordinaten des ANFANGSQUERSCHNITTS",
+          " Korrektur der Koordinaten des MITTELQUERSCHNITTS",
+          " Korrektur der schlaffen Biegebewehrung im ANFANGSQUERSCHNITT",
+          " Korrektur der schlaffen Biegebewehrung im MITTELQUERSCHNITT"},
+         {},
+         images({1, 2, 3, 4})},
+        {"T beam without bars, corner bars", 0,
+         Lines{"", "T", "8", "0", "0", "2", "0", "0", "0", "x"} + kT +
+             Lines{"", "j", "0.05", "16"} + kClass3037 + kBarSteel + Lines{""},
+         {" soll dennoch eine konstruktive Eckbewehrung eingegeben werden ?"},
+         {kBarQuestion},
+         images({1})},
+        {"box from its dimensions", 0,
+         Lines{"", "K", "10", "0", "0", "2", "0", "", "2", "1.2", "1.6", "0,0,0", "0.2", "0.2",
+               "0.2", "0.2", ""} +
+             kClass3037 + Lines{""},
+         {" Eingabe für einen Hohlkastenquerschnitt"},
+         {"konstruktive Eckbewehrung", kBarQuestion},
+         images({1})},
+        {"sibling program, two tendons corrected", 1,
+         Lines{"S", "4", "0", "2", "2", "0", "0", "0", "x"} + kRectangle +
+             Lines{"", "", "x", "0.1,0.4,1.5,150", "0.2,0.4,1.5,150", "j", "-1", "25"} +
+             kClass3037 + kTendonSteel + Lines{"", "", ""},
+         {kTendonHeading,
+          " Die Spannbewehrung verläuft geradlinig ohne Neigung parallel zur Längsachse x",
+          " Punktweise Korrektur der vorgespannten Bewehrung"},
+         {},
+         images({1, 5, 6})},
+        {"torsion reinforcement", 0,
+         Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
+             kTwoBars + Lines{""} + kClass3037 + kBarSteel + kTorsion + Lines{""},
+         {kTorsionHeading},
+         {},
+         images({1, 3, 7})},
+        {"sibling program, torsion reinforcement", 1,
+         Lines{"S", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
+             kTwoBars + Lines{"", "25"} + kClass3037 + kBarSteel + kTorsion + Lines{"", "", ""},
+         {kTorsionHeading},
+         {},
+         images({1, 3})},
+        {"old standard", 0,
+         Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
+             kTwoBars + Lines{""} + kClass35 + Lines{""},
+         {" *** Berechnung nach DIN 1045:1988 und DIN 4227:1988 ***"},
+         {kTorsionHeading},
+         images({1, 3})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        NewRun r(c.YJTV, c.answers, c.YJTV == 0 ? "NEU.TVN" : "NEU.DVK");
+        r.all();
+        EXPECT_GT(r.sc.s.einaus.KRW, 0);
+        EXPECT_TRUE(r.sc.all_read()) << r.out();
+        const std::string o = r.out();
+        std::size_t at = 0;
+        for (const std::string& text : c.present) {
+            const std::size_t k = o.find(text, at);
+            EXPECT_NE(k, std::string::npos) << text << "\n" << o;
+            if (k != std::string::npos) at = k;
+        }
+        for (const std::string& text : c.absent) EXPECT_FALSE(r.has(text)) << text;
+        Lines expected = c.previews;
+        if (c.YJTV == 1) {
+            for (std::string& n : expected) n.replace(0, 3, "NEU");
+        }
+        EXPECT_EQ(r.previews(), expected);
+        for (const std::string& n : expected) {
+            EXPECT_TRUE(r.has(n)) << n;  // named on the console
+        }
+        EXPECT_EQ(r.names(), (std::set<std::string>{c.YJTV == 0 ? "NEU.TVN" : "NEU.DVK"}));
+    }
+}
+
+TEST(NewDataSet, OldStandardDataSetIsWrittenWithoutTorsion) {
+    NewRun r(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle +
+                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass35 + Lines{""});
+    r.sc.s.steu.LZ() = 0;
+    r.all();
+    const Lines f = r.file();
+    ASSERT_GE(f.size(), 4u);
+    EXPECT_EQ(f[1].substr(50, 10), "         0");  // NTOB
+    EXPECT_EQ(f[3].substr(0, 12), "       35. 0");
+    EXPECT_EQ(f[3].substr(30, 5), "   0.");  // EC
+    EXPECT_EQ(f[3].substr(40, 5), "   0.");  // PHIEFF
+    EXPECT_EQ(f[3].substr(50, 5), " 0.00");  // ALFE
+    // The load editor lays out old-standard load lines.
+    EXPECT_EQ(r.sc.s.steu.LZ(), 1);
+
+    NewRun n(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "0", "x"} + kRectangle +
+                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel + Lines{""});
+    n.sc.s.steu.LZ() = 1;  // left by an earlier data set
+    n.all();
+    EXPECT_EQ(n.sc.s.steu.LZ(), 0);
+}
+
+TEST(NewDataSet, CorrectedOutlineReachesTheMidSectionAndTheCage) {
+    // Corner 2 moved by the point-wise correction, then the torsion cage.
+    NewRun r(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle +
+                    Lines{"j", "2", "0.02,0.01", "", "x"} + kTwoBars + Lines{""} + kClass3037 +
+                    kBarSteel + kTorsion + Lines{""});
+    r.all();
+    EXPECT_GT(r.sc.s.einaus.KRW, 0);
+    ASSERT_TRUE(r.sc.all_read()) << r.out();
+    EXPECT_EQ(r.a.XBA(2), 0.02f);
+    EXPECT_EQ(r.a.YBA(2), 0.01f);
+    EXPECT_EQ(r.a.XB(2), r.a.XBA(2));
+    EXPECT_EQ(r.a.YB(2), r.a.YBA(2));
+
+    // The cage left for the preview is that of the corrected outline.
+    rec::ALDI direct;
+    rec::QUER quer;
+    input::SectionArrays w;
+    for (int i = 1; i <= 4; ++i) {
+        w.XB(i) = r.a.XBA(i);
+        w.YB(i) = r.a.YBA(i);
+    }
+    TOB_KORB(r.sc.s.dims, r.sc.s.tbew, direct, quer, r.sc.s.console, w.XB, w.YB, w.XT, w.YT,
+             w.XTT, w.YTT);
+    ASSERT_GT(direct.XPL(20), 0.0f);
+    for (int i = 1; i <= 20; ++i) {
+        EXPECT_EQ(r.sc.s.aldi.XPL(i), direct.XPL(i)) << i;
+        EXPECT_EQ(r.sc.s.aldi.YPL(i), direct.YPL(i)) << i;
+    }
+}
+
+TEST(NewDataSet, FailuresLeaveNoFile) {
+    // The box generator cannot hold 20 polygon corners: a return before the frame.
+    NewRun box(0, {"", "K", "10", "0", "0", "2", "0", "", "2", "1.2", "1.6", "0.6,0.8,0.3", "20"});
+    box.all();
+    EXPECT_LT(box.sc.s.einaus.KRW, 0);
+    EXPECT_TRUE(box.has(" Dimensionierung für Betoneckpunkte überschritten !!\n"
+                        " Vorhanden 26 Eckpunkte, erlaubt sind 25\n"))
+        << box.out();
+    EXPECT_TRUE(box.rec->frames().empty());
+    EXPECT_TRUE(box.names().empty());
+
+    // A file of the name already there: the writer refuses it and nothing follows.
+    NewRun taken(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "0", "x"} + kRectangle +
+                        Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel);
+    { std::ofstream(taken.dir / "NEU.TVN") << "alt\n"; }
+    taken.all();
+    EXPECT_LT(taken.sc.s.einaus.KRW, 0);
+    EXPECT_TRUE(taken.has(" Fehler beim Öffnen der neuen Ausgabedatei")) << taken.out();
+    EXPECT_FALSE(taken.has(" ITERATIONSSCHRANKEN"));
+    EXPECT_EQ(taken.file(), Lines{"alt"});
+    EXPECT_EQ(taken.names(), std::set<std::string>{"NEU.TVN"});
+}
+
 }  // namespace
