@@ -140,7 +140,8 @@ TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
     std::vector<std::string> answers = new_rectangle(0);
     answers.push_back("");  // no correction of the file just written
     EXPECT_EQ(r.run(answers), 0) << r.out();
-    EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.TVN"}));
+    EXPECT_EQ(r.names(),
+              (std::set<std::string>{"NEU.TVN", "NEU_vorschau1.png", "NEU_vorschau3.png"}));
     EXPECT_NE(r.out().find("NEU_vorschau1.png"), std::string::npos);
     EXPECT_NE(r.out().find("NEU_vorschau3.png"), std::string::npos);
     EXPECT_EQ(r.out().find("NEU_vorschau2.png"), std::string::npos);
@@ -316,7 +317,7 @@ TEST(InputProgram, AnEmptyFileIsRefused) {
     // The banner follows, and no preview was made.
     EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
     EXPECT_EQ(o.find("vorschau"), std::string::npos);
-    EXPECT_EQ(r.data_files(), (std::set<std::string>{"X.TVN"}));
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
 }
 
 TEST(InputProgram, EndOfInputAfterTheName) {
