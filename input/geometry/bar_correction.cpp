@@ -32,9 +32,9 @@ void mid_section_heading(InputState& s) {
 }  // namespace
 
 void KOORSB(InputState& s, int& NSUP, int NH, int NEUNV, int& NEUN, int MM, Span1<float> XF,
-            Span1<float> YF, Span1<float> DE, Span1<float> XFA, Span1<float> YFA,
-            Span1<float> XBA, Span1<float> YBA, Span1<float> XB, Span1<float> YB,
-            Span1<float> XV, Span1<float> YV, Span2<double> XPLOT, Span2<double> YPLOT, int LDIM) {
+            Span1<float> YF, Span1<float> DE, Span1<float> XFA, Span1<float> YFA, Span1<float> XBA,
+            Span1<float> YBA, Span1<float> XB, Span1<float> YB, Span1<float> XV, Span1<float> YV,
+            Span2<double> XPLOT, Span2<double> YPLOT, int LDIM) {
     const int NFD = s.dims.NFD;
     const int NEUNH = s.steu.NEUNH();
     const auto first_input = [&] {
@@ -108,8 +108,8 @@ void KOORSB(InputState& s, int& NSUP, int NH, int NEUNV, int& NEUN, int MM, Span
     const auto preview = [&](int NFP) {
         const int IPLDIM = std::max({s.dims.NB + 1, NFP, s.dims.NV});
         s.windows->name_next_plot("vorschau");
-        BITVTO_S(s, NEUNH, s.dims.NB, 0, NFP, s.dims.NV, 0, XBA, YBA, XFA, YFA, XV, YV, XB, YB,
-                 XF, YF, XPLOT, YPLOT, LDIM, IPLDIM, 0);
+        BITVTO_S(s, NEUNH, s.dims.NB, 0, NFP, s.dims.NV, 0, XBA, YBA, XFA, YFA, XV, YV, XB, YB, XF,
+                 YF, XPLOT, YPLOT, LDIM, IPLDIM, 0);
     };
     preview(s.dims.NF);
 
@@ -141,8 +141,8 @@ void KOORSB(InputState& s, int& NSUP, int NH, int NEUNV, int& NEUN, int MM, Span
         say(s, "");
         say(s, fields::line("(' Die neue Anzahl der Bewehrungsstäbe (=',I2,')')", {NEUN}));
         say(s, fields::line("(' ist größer als die alte Anzahl (=',I2,').')", {s.dims.NF}));
-        say(s, fields::line("(' Es kommen somit',I3,' Bewehrungsstäbe hinzu,')",
-                            {NEUN - s.dims.NF}));
+        say(s,
+            fields::line("(' Es kommen somit',I3,' Bewehrungsstäbe hinzu,')", {NEUN - s.dims.NF}));
         say(s, " die nachfolgend eingegeben werden müssen.");
         say(s, " ***> Es gilt das vorhandene Koordinatensystem. <***");
         say(s, "");
@@ -216,16 +216,16 @@ void KOORSB(InputState& s, int& NSUP, int NH, int NEUNV, int& NEUN, int MM, Span
 void BEWWEG(InputState& s, int /*NDIM*/, int NH, int NEUN, int NALT, Span1<float> XFA,
             Span1<float> YFA, Span1<float> XF, Span1<float> YF, Span1<float> DE) {
     const int NDIF = NALT - NEUN;
-    input::ask(s, {"", fields::line("(' Die neue Anzahl der Bewehrungsstäbe (=',I2,')')", {NEUN}),
-                   fields::line("(' ist kleiner als die alte Anzahl (=',I2,').')", {NALT}),
-                   fields::line("(' Es fallen somit',I3,' Bewehrungsstäbe weg,')", {NDIF}),
-                   " deren Nummern nachfolgend angegeben werden können.",
-                   fields::line("(' Bei Eingabe von 0 fallen die',I3,' letzten Stäbe weg !!')",
-                                {NDIF}),
-                   fields::line("(I3,' NUMMERN der wegfallenden Stäbe IN AUFSTEIGENDER "
-                                "REIHENFOLGE')",
-                                {NDIF}),
-                   " in einer Zeile getrennt durch Kommas eingeben.", " Eingabe :>"});
+    input::ask(
+        s, {"", fields::line("(' Die neue Anzahl der Bewehrungsstäbe (=',I2,')')", {NEUN}),
+            fields::line("(' ist kleiner als die alte Anzahl (=',I2,').')", {NALT}),
+            fields::line("(' Es fallen somit',I3,' Bewehrungsstäbe weg,')", {NDIF}),
+            " deren Nummern nachfolgend angegeben werden können.",
+            fields::line("(' Bei Eingabe von 0 fallen die',I3,' letzten Stäbe weg !!')", {NDIF}),
+            fields::line("(I3,' NUMMERN der wegfallenden Stäbe IN AUFSTEIGENDER "
+                         "REIHENFOLGE')",
+                         {NDIF}),
+            " in einer Zeile getrennt durch Kommas eingeben.", " Eingabe :>"});
 
     // The numbers to drop, all NDIF of them from one line in fields of 5 columns.
     std::vector<int> NWEG(static_cast<std::size_t>(NDIF), 0);

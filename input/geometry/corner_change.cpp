@@ -112,19 +112,19 @@ void ECKWEG(InputState& s, int NH, int NEUN, int NALT, Span1<float> XBA, Span1<f
     }
 
     if (!converted) {
-        input::ask(
-            s, {"", fields::line("(' Die neue Anzahl der Betoneckpunkte (=',I2,')')", {NEUN}),
-                fields::line("(' ist kleiner als die alte Anzahl (=',I2,').')", {NALT}),
-                fields::line("(' Es fallen somit',I3,' Betoneckpunkte weg,')", {NDIF}),
-                " deren Nummern nachfolgend angegeben können.",
-                " Die Koordinaten der wegfallenden Eckpunkte",
-                " können anschliessend noch korrigiert werden.",
-                " *> Werden keine Nummern eingegeben, so erfolgt eine",
-                " *> Koordinaten-Eingabe der aller neuen Eckpunkte.",
-                fields::line("(I3,' Nummern der wegfallenden Eckpunkte in aufsteigender "
-                             "Reihenfolge')",
-                             {NDIF}),
-                " in einer Zeile getrennt durch Kommas eingeben.", " Eingabe :>"});
+        input::ask(s,
+                   {"", fields::line("(' Die neue Anzahl der Betoneckpunkte (=',I2,')')", {NEUN}),
+                    fields::line("(' ist kleiner als die alte Anzahl (=',I2,').')", {NALT}),
+                    fields::line("(' Es fallen somit',I3,' Betoneckpunkte weg,')", {NDIF}),
+                    " deren Nummern nachfolgend angegeben können.",
+                    " Die Koordinaten der wegfallenden Eckpunkte",
+                    " können anschliessend noch korrigiert werden.",
+                    " *> Werden keine Nummern eingegeben, so erfolgt eine",
+                    " *> Koordinaten-Eingabe der aller neuen Eckpunkte.",
+                    fields::line("(I3,' Nummern der wegfallenden Eckpunkte in aufsteigender "
+                                 "Reihenfolge')",
+                                 {NDIF}),
+                    " in einer Zeile getrennt durch Kommas eingeben.", " Eingabe :>"});
         for (;;) {
             const bool readable = read_list(input::answer(s), NDIF, NRWEG);
             const int valid = readable ? valid_count(NRWEG, NALT) : -1;
@@ -134,12 +134,12 @@ void ECKWEG(InputState& s, int NH, int NEUN, int NALT, Span1<float> XBA, Span1<f
                 return;
             }
             if (valid == NDIF && ascending(NRWEG)) break;
-            input::ask(
-                s, {"", " ***> Die eingegebene Anzahl der wegfallenden <***",
-                    " ***> Betoneckpunktnummern ist zu gering      <***",
-                    " ***> oder eine angegebene Nummer ist falsch  <***",
-                    fields::line("(' Alle',I3,' Nummern der wegfallenden Eckpunkte')", {NDIF}),
-                    " in aufsteigender Reihenfolge neu eingeben !", " Eingabe :>"});
+            input::ask(s,
+                       {"", " ***> Die eingegebene Anzahl der wegfallenden <***",
+                        " ***> Betoneckpunktnummern ist zu gering      <***",
+                        " ***> oder eine angegebene Nummer ist falsch  <***",
+                        fields::line("(' Alle',I3,' Nummern der wegfallenden Eckpunkte')", {NDIF}),
+                        " in aufsteigender Reihenfolge neu eingeben !", " Eingabe :>"});
         }
     }
 
@@ -210,9 +210,9 @@ void ECKHIN(InputState& s, int NH, int NEUN, int NALT, Span1<float> XBA, Span1<f
     const int NR[4] = {1, 2, 11, 12};
     if (!input::yes(input::answer(s))) {
         for (int I : NR) {
-            input::ask_numbers(s, {fields::line("(' neuer Punkt',I3,' - Eingabe  y,z in [m] :>')",
-                                                {I})},
-                               "(2F10.0)", {&XBA(I), &YBA(I)});
+            input::ask_numbers(
+                s, {fields::line("(' neuer Punkt',I3,' - Eingabe  y,z in [m] :>')", {I})},
+                "(2F10.0)", {&XBA(I), &YBA(I)});
             if (NH != 0) {
                 XB(I) = XBA(I);
                 YB(I) = YBA(I);

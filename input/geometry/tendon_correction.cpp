@@ -26,7 +26,8 @@ void KOORVB(InputState& s, int NSUP, int NH, int& NEUN, Span1<float> XV, Span1<f
     if (s.einaus.NDE < 0 || s.dims.NV <= 0) {
         heading(s);
         if (NH >= 0) {
-            say(s, " Die Spannbewehrung verläuft geradlinig ohne Neigung parallel zur Längsachse x");
+            say(s,
+                " Die Spannbewehrung verläuft geradlinig ohne Neigung parallel zur Längsachse x");
             say(s, "");
         }
         KOVNEU(s, NSUP, NEUN, XV, YV, FV, ZV);

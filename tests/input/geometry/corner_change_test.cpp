@@ -83,11 +83,12 @@ struct Outline {
     }
 };
 
-const std::vector<std::string> kInvalidList = {
-    "", " ***> Die eingegebene Anzahl der wegfallenden <***",
-    " ***> Betoneckpunktnummern ist zu gering      <***",
-    " ***> oder eine angegebene Nummer ist falsch  <***",
-    " Alle  3 Nummern der wegfallenden Eckpunkte", " in aufsteigender Reihenfolge neu eingeben !"};
+const std::vector<std::string> kInvalidList = {"",
+                                               " ***> Die eingegebene Anzahl der wegfallenden <***",
+                                               " ***> Betoneckpunktnummern ist zu gering      <***",
+                                               " ***> oder eine angegebene Nummer ist falsch  <***",
+                                               " Alle  3 Nummern der wegfallenden Eckpunkte",
+                                               " in aufsteigender Reihenfolge neu eingeben !"};
 const std::vector<std::string> kMismatch = {
     "", " ***> Alte und neue Anzahl stimmen NICHT überein!!",
     "      Es muss korrigiert werden !!                <***", ""};
@@ -106,33 +107,104 @@ struct DeleteCase {
 TEST(CornerDeletion, Table) {
     const Corners ten = numbered(10);
     const std::vector<DeleteCase> cases = {
-        {"I to T keeping the height", kIBeam, 8, 0, {"j", ""},
-         {{-0.15f, 1.2f}, {-0.15f, 0.2f}, {-0.5f, 0.15f}, {-0.5f, 0.0f},
-          {0.5f, 0.0f}, {0.5f, 0.15f}, {0.15f, 0.2f}, {0.15f, 1.2f}}, 0, false},
-        {"I to T reducing the height", kIBeam, 8, 0, {"j", "x"},
-         {{-0.15f, 1.0f}, {-0.15f, 0.2f}, {-0.5f, 0.15f}, {-0.5f, 0.0f},
-          {0.5f, 0.0f}, {0.5f, 0.15f}, {0.15f, 0.2f}, {0.15f, 1.0f}}, 0, false},
-        {"I to T declined: four numbers by the list", kIBeam, 8, 0, {"", "2,3,10,11"},
-         pick(kIBeam, {1, 4, 5, 6, 7, 8, 9, 12}), 0, false},
-        {"10 to 7", ten, 7, 0, {"2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}), 0, false},
-        {"10 to 7, fixed columns", ten, 7, 0, {"    2    5    9"},
-         pick(ten, {1, 3, 4, 6, 7, 8, 10}), 0, false},
-        {"too short a list", ten, 7, 0, {"2,5", "2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}), 1,
+        {"I to T keeping the height",
+         kIBeam,
+         8,
+         0,
+         {"j", ""},
+         {{-0.15f, 1.2f},
+          {-0.15f, 0.2f},
+          {-0.5f, 0.15f},
+          {-0.5f, 0.0f},
+          {0.5f, 0.0f},
+          {0.5f, 0.15f},
+          {0.15f, 0.2f},
+          {0.15f, 1.2f}},
+         0,
          false},
-        {"a number beyond the outline", ten, 7, 0, {"2,5,11", "2,5,9"},
-         pick(ten, {1, 3, 4, 6, 7, 8, 10}), 1, false},
-        {"out of order, then repeated", ten, 7, 0, {"5,2,9", "2,2,9", "2,5,9"},
-         pick(ten, {1, 3, 4, 6, 7, 8, 10}), 2, false},
-        {"an unreadable list", ten, 7, 0, {"2;5;9", "2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}),
-         1, false},
+        {"I to T reducing the height",
+         kIBeam,
+         8,
+         0,
+         {"j", "x"},
+         {{-0.15f, 1.0f},
+          {-0.15f, 0.2f},
+          {-0.5f, 0.15f},
+          {-0.5f, 0.0f},
+          {0.5f, 0.0f},
+          {0.5f, 0.15f},
+          {0.15f, 0.2f},
+          {0.15f, 1.0f}},
+         0,
+         false},
+        {"I to T declined: four numbers by the list",
+         kIBeam,
+         8,
+         0,
+         {"", "2,3,10,11"},
+         pick(kIBeam, {1, 4, 5, 6, 7, 8, 9, 12}),
+         0,
+         false},
+        {"10 to 7", ten, 7, 0, {"2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}), 0, false},
+        {"10 to 7, fixed columns",
+         ten,
+         7,
+         0,
+         {"    2    5    9"},
+         pick(ten, {1, 3, 4, 6, 7, 8, 10}),
+         0,
+         false},
+        {"too short a list",
+         ten,
+         7,
+         0,
+         {"2,5", "2,5,9"},
+         pick(ten, {1, 3, 4, 6, 7, 8, 10}),
+         1,
+         false},
+        {"a number beyond the outline",
+         ten,
+         7,
+         0,
+         {"2,5,11", "2,5,9"},
+         pick(ten, {1, 3, 4, 6, 7, 8, 10}),
+         1,
+         false},
+        {"out of order, then repeated",
+         ten,
+         7,
+         0,
+         {"5,2,9", "2,2,9", "2,5,9"},
+         pick(ten, {1, 3, 4, 6, 7, 8, 10}),
+         2,
+         false},
+        {"an unreadable list",
+         ten,
+         7,
+         0,
+         {"2;5;9", "2,5,9"},
+         pick(ten, {1, 3, 4, 6, 7, 8, 10}),
+         1,
+         false},
         {"no valid number", ten, 7, 0, with({"30,40,50"}, typed(7)), typed_corners(7), 0, true},
         {"an empty list", ten, 7, 0, with({""}, typed(7)), typed_corners(7), 0, true},
         {"10 to 9", ten, 9, 0, {"3"}, pick(ten, {1, 2, 4, 5, 6, 7, 8, 9, 10}), 0, false},
-        {"pitched roof 10 to 7", ten, 7, 1, {"2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}), 0,
+        {"pitched roof 10 to 7", ten, 7, 1, {"2,5,9"}, pick(ten, {1, 3, 4, 6, 7, 8, 10}), 0, false},
+        {"pitched roof, I to T keeping the height",
+         kIBeam,
+         8,
+         1,
+         {"j", ""},
+         {{-0.15f, 1.2f},
+          {-0.15f, 0.2f},
+          {-0.5f, 0.15f},
+          {-0.5f, 0.0f},
+          {0.5f, 0.0f},
+          {0.5f, 0.15f},
+          {0.15f, 0.2f},
+          {0.15f, 1.2f}},
+         0,
          false},
-        {"pitched roof, I to T keeping the height", kIBeam, 8, 1, {"j", ""},
-         {{-0.15f, 1.2f}, {-0.15f, 0.2f}, {-0.5f, 0.15f}, {-0.5f, 0.0f},
-          {0.5f, 0.0f}, {0.5f, 0.15f}, {0.15f, 0.2f}, {0.15f, 1.2f}}, 0, false},
     };
     for (const DeleteCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,8 +227,8 @@ TEST(CornerDeletion, TextsOfTheQuestions) {
     ECKWEG(i.r.s, 0, 8, i.r.s.dims.NB, i.a.XBA, i.a.YBA, i.a.XB, i.a.YB);
     EXPECT_TRUE(i.r.has_block({"", " Soll der vorhandene I-Querschnitt durch Wegfallen",
                                " des Untergurtes zu einem T-Querschnitt werden ?",
-                               " nur <RETURN> = NEIN ; jedes andere Zeichen = JA :>",
-                               "", " Die neue Anzahl der Betoneckpunkte (= 8)",
+                               " nur <RETURN> = NEIN ; jedes andere Zeichen = JA :>", "",
+                               " Die neue Anzahl der Betoneckpunkte (= 8)",
                                " ist kleiner als die alte Anzahl (=12).",
                                " Es fallen somit  4 Betoneckpunkte weg,"}));
     EXPECT_TRUE(i.r.has("  4 Nummern der wegfallenden Eckpunkte in aufsteigender Reihenfolge"));
@@ -203,9 +275,9 @@ TEST(CornerDeletion, AllCornersOfBothSectionsForAPitchedRoof) {
 
 // ---------------------------------------------------------------- insertion
 
-const Corners kIFromT = {{-0.3f, 1.4f},   {-0.3f, 1.25f}, {-0.15f, 1.2f}, {-0.15f, 0.2f},
-                         {-0.5f, 0.15f},  {-0.5f, 0.0f},  {0.5f, 0.0f},   {0.5f, 0.15f},
-                         {0.15f, 0.2f},   {0.15f, 1.2f},  {0.3f, 1.25f},  {0.3f, 1.4f}};
+const Corners kIFromT = {{-0.3f, 1.4f},  {-0.3f, 1.25f}, {-0.15f, 1.2f}, {-0.15f, 0.2f},
+                         {-0.5f, 0.15f}, {-0.5f, 0.0f},  {0.5f, 0.0f},   {0.5f, 0.15f},
+                         {0.15f, 0.2f},  {0.15f, 1.2f},  {0.3f, 1.25f},  {0.3f, 1.4f}};
 
 TEST(CornerInsertion, BottomFlangeByItsDimensions) {
     // Bottom of the flange: web end 1.2 + haunch 0.05 + thickness 0.15 = 1.4.
@@ -267,7 +339,8 @@ TEST(CornerInsertion, OtherIncreasesEnterAllCorners) {
         ECKHIN(o.r.s, 0, 12, o.r.s.dims.NB, o.a.XBA, o.a.YBA, o.a.XB, o.a.YB);
         EXPECT_TRUE(o.r.all_read());
         o.expect(typed_corners(12), 0.0f);
-        EXPECT_TRUE(o.r.has_block(with(kMismatch, {"", " ***> Korrektur aller Eckpunkte von 1-12 <***"})));
+        EXPECT_TRUE(
+            o.r.has_block(with(kMismatch, {"", " ***> Korrektur aller Eckpunkte von 1-12 <***"})));
     }
     {
         SCOPED_TRACE("6 to 9");

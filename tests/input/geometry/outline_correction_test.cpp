@@ -25,7 +25,8 @@ const Corners kIBeam = {{-0.3f, 1.2f},  {-0.3f, 1.05f}, {-0.15f, 1.0f}, {-0.15f,
                         {-0.5f, 0.15f}, {-0.5f, 0.0f},  {0.5f, 0.0f},   {0.5f, 0.15f},
                         {0.15f, 0.2f},  {0.15f, 1.0f},  {0.3f, 1.05f},  {0.3f, 1.2f}};
 
-const std::string kPitched = std::string(11, ' ') + "* * * Der Träger verläuft satteldachförmig * * *";
+const std::string kPitched =
+    std::string(11, ' ') + "* * * Der Träger verläuft satteldachförmig * * *";
 const std::string kCorrectOne = " Korrektur der Koordinaten des QUERSCHNITTS";
 const std::string kCorrectStart = " Korrektur der Koordinaten des ANFANGSQUERSCHNITTS";
 const std::string kCorrectMid = " Korrektur der Koordinaten des MITTELQUERSCHNITTS";
@@ -122,7 +123,7 @@ TEST(OutlineCorrection, SameShapePitchedRoofCorrectsStartThenMid) {
     EXPECT_GT(c.r.find(kCorrectMid, table), table);
     // The mid-section table: corner 2 at (-0.15, 0.1).
     EXPECT_TRUE(c.r.has(std::string(16, ' ') + "2" + std::string(6, ' ') + "-0.1500" +
-                         std::string(5, ' ') + "0.1000"));
+                        std::string(5, ' ') + "0.1000"));
 }
 
 TEST(OutlineCorrection, ConstantHeightToPitchedRoofByHeightDifference) {
@@ -199,8 +200,8 @@ TEST(OutlineCorrection, StartOrMidAnswerAndHandEntry) {
 TEST(OutlineCorrection, HandEntryOfTheNewStartOrMidSection) {
     // Start section kept (answer -1), the mid section typed: the rectangle 0.4 x 0.6.
     Correction m(kTBeam, 0, 1,
-                 {"0", "0", "-1", "-0.2,0.6", "-0.2,0", "0.2,0", "0.2,0.6", "-0.2,0.6",
-                  "-0.2,0", "0.2,0", "0.2,0.6", "-1"});
+                 {"0", "0", "-1", "-0.2,0.6", "-0.2,0", "0.2,0", "0.2,0.6", "-0.2,0.6", "-0.2,0",
+                  "0.2,0", "0.2,0.6", "-1"});
     ASSERT_TRUE(m.run(0, 8));
     EXPECT_TRUE(m.r.all_read());
     m.expect_start(kTBeam);
@@ -289,7 +290,8 @@ TEST(OutlineCorrection, CountAndShapeChangedInOneCall) {
     Corners t(kIBeam.begin() + 2, kIBeam.begin() + 10);
     c.expect_start(t);
     for (int I = 1; I <= 8; ++I) {
-        const float z = t[static_cast<std::size_t>(I - 1)].second - (I >= 2 && I <= 7 ? 0.25f : 0.0f);
+        const float z =
+            t[static_cast<std::size_t>(I - 1)].second - (I >= 2 && I <= 7 ? 0.25f : 0.0f);
         EXPECT_NEAR(c.a.YB(I), z, 1e-6) << I;
         EXPECT_EQ(c.a.XB(I), t[static_cast<std::size_t>(I - 1)].first) << I;
     }
