@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/torsion/cage_geometry.hpp"
 #include "input/core/dialogue.hpp"
 #include "platform/fields.hpp"
 #include "platform/units.hpp"
@@ -113,11 +114,12 @@ fields::Targets pairs(Span1<float> X, Span1<float> Y, int n) {
     return t;
 }
 
-// Stand-in for the reinforcement cage of the preview until the cage geometry
-// of the torsion routines is in common: no cage polygon.
-void cage(InputState& s, Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
-          Span1<float>) {
-    s.aldi.XPL(20) = 0.0f;
+// The reinforcement cage of the mid-section outline for the preview: its
+// polygon and point count in ALDI. The polygon moments it needs are scratch here.
+void cage(InputState& s, Span1<float> XB, Span1<float> YB, Span1<float> XT, Span1<float> YT,
+          Span1<float> XTT, Span1<float> YTT) {
+    rec::QUER quer;
+    TOB_KORB(s.dims, s.tbew, s.aldi, quer, s.console, XB, YB, XT, YT, XTT, YTT);
 }
 
 }  // namespace

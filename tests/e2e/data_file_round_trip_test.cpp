@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+
 #include "input/driver/iteration_limits.hpp"
+#include "input/driver/reader.hpp"
+#include "input/materials/loads.hpp"
 #include "tests/analysis/driver/reading_harness.hpp"
 #include "tests/input/driver/writing_fixture.hpp"
 
@@ -116,6 +120,195 @@ void compare_section(const Fixture& f, ReadingHarness& h) {
             EXPECT_EQ(h.s.tbew.SL(z), s.tbew.SL(z)) << z;
         }
         EXPECT_EQ(h.s.tbew.CB, s.tbew.CB);
+    }
+}
+
+template <typename T, int N>
+constexpr int size_of(const Arr1<T, N>&) {
+    return N;
+}
+template <typename T, int R, int C>
+constexpr int size_of(const Arr2<T, R, C>&) {
+    return R * C;
+}
+
+// Every element of two arrays of one kind; the first difference is named.
+template <typename A>
+void same_array(const A& x, const A& y, const char* name) {
+    for (int i = 0; i < size_of(x); ++i) {
+        if (!(x.data()[i] == y.data()[i])) {
+            ADD_FAILURE() << name << " differs at element " << i + 1;
+            return;
+        }
+    }
+}
+
+// Every record value and every array that DATEIN fills, in two reads.
+void same_reading(ReadingHarness& p, ReadingHarness& q) {
+    AnalysisState& a = p.s;
+    AnalysisState& b = q.s;
+    EXPECT_EQ(a.text.PROJ.str(), b.text.PROJ.str());
+    EXPECT_EQ(a.einh.KEH, b.einh.KEH);
+    EXPECT_EQ(a.einh.FKR, b.einh.FKR);
+    EXPECT_EQ(a.einh.NDK.str(), b.einh.NDK.str());
+    const int ints_a[] = {a.dims.NB,  a.dims.ND,   a.dims.NF,   a.dims.NV,  a.steu.YJTV,
+                          a.steu.LU,  a.steu.LI,   a.steu.LM,   a.steu.LTO, a.steu.KPNR,
+                          a.steu.LTAB, a.steu.LWGS, a.bekl.IKLS, a.bekl.IBW, a.bekl.IBW1,
+                          a.bekl.IBW2, a.krza.K1,  a.krza.K2,   a.tbew.NTOB, a.ende.IMIT,
+                          a.ende.LEX, a.ende.KRIT, p.DINPLO,    p.KDIN,     p.DVK};
+    const int ints_b[] = {b.dims.NB,  b.dims.ND,   b.dims.NF,   b.dims.NV,  b.steu.YJTV,
+                          b.steu.LU,  b.steu.LI,   b.steu.LM,   b.steu.LTO, b.steu.KPNR,
+                          b.steu.LTAB, b.steu.LWGS, b.bekl.IKLS, b.bekl.IBW, b.bekl.IBW1,
+                          b.bekl.IBW2, b.krza.K1,  b.krza.K2,   b.tbew.NTOB, b.ende.IMIT,
+                          b.ende.LEX, b.ende.KRIT, q.DINPLO,    q.KDIN,     q.DVK};
+    for (std::size_t i = 0; i < std::size(ints_a); ++i) EXPECT_EQ(ints_a[i], ints_b[i]) << "integer " << i;
+    for (int i = 1; i <= rec::STEU::kReals; ++i) EXPECT_EQ(a.steu.real(i), b.steu.real(i)) << "STEU " << i;
+    for (int i = 1; i <= 16; ++i) EXPECT_EQ(a.sobe.real(i), b.sobe.real(i)) << "SOBE " << i;
+    for (int i = 1; i <= 13; ++i) EXPECT_EQ(a.beko.real(i), b.beko.real(i)) << "BEKO " << i;
+    for (int i = 1; i <= 13; ++i) EXPECT_EQ(a.dehn.real(i), b.dehn.real(i)) << "DEHN " << i;
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(a.sich.real(i), b.sich.real(i)) << "SICH " << i;
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(a.uhfb.real(i), b.uhfb.real(i)) << "UHFB " << i;
+    for (int i = 1; i <= 17; ++i) EXPECT_EQ(a.tbew.real(i), b.tbew.real(i)) << "TBEW " << i;
+    const float reals_a[] = {a.werk.BETR,   a.werk.BETP,  a.werk.EB,    a.werk.GB,
+                             a.fasr.FLK,    a.fasr.ALFACF, a.fasr.GAMACF, a.fasr.FKAP,
+                             a.fasr.BETA,   a.krza.RH,    a.krza.TEND,  a.ende.UMAX,
+                             a.ende.TOMV,   a.ende.DIF2,  a.ende.TETMAX, a.ende.ZLKR0,
+                             a.ende.ZLKRI,  a.ende.ZZ};
+    const float reals_b[] = {b.werk.BETR,   b.werk.BETP,  b.werk.EB,    b.werk.GB,
+                             b.fasr.FLK,    b.fasr.ALFACF, b.fasr.GAMACF, b.fasr.FKAP,
+                             b.fasr.BETA,   b.krza.RH,    b.krza.TEND,  b.ende.UMAX,
+                             b.ende.TOMV,   b.ende.DIF2,  b.ende.TETMAX, b.ende.ZLKR0,
+                             b.ende.ZLKRI,  b.ende.ZZ};
+    for (std::size_t i = 0; i < std::size(reals_a); ++i) EXPECT_EQ(reals_a[i], reals_b[i]) << "real " << i;
+    EXPECT_EQ(a.krza.ZK.str(), b.krza.ZK.str());
+    same_array(a.werk.A, b.werk.A, "A");
+    same_array(a.werk.B, b.werk.B, "B");
+    same_array(a.krza.TC, b.krza.TC, "TC");
+    same_array(a.krza.DTC, b.krza.DTC, "DTC");
+
+    const SectionArrays& x = p.arr->a;
+    const SectionArrays& y = q.arr->a;
+#define SAME(m) same_array(x.m, y.m, #m)
+    SAME(XB);  SAME(YB);  SAME(XBA); SAME(YBA); SAME(XF);   SAME(YF);   SAME(XFA);
+    SAME(YFA); SAME(XFZ); SAME(YFZ); SAME(FE);  SAME(SIGE); SAME(EF);   SAME(BETF);
+    SAME(BFU); SAME(NZ);  SAME(EMF); SAME(XV);  SAME(YV);   SAME(FV);   SAME(ZV);
+    SAME(XVZ); SAME(YVZ); SAME(EV);  SAME(BVU); SAME(SIGV); SAME(BETV); SAME(EMV);
+#undef SAME
+    same_array(p.arr->l.XZZ, q.arr->l.XZZ, "XZZ");
+    same_array(p.arr->l.YZZ, q.arr->l.YZZ, "YZZ");
+    same_array(p.arr->l.NXV, q.arr->l.NXV, "NXV");
+    EXPECT_EQ(p.arr->l.IZ, q.arr->l.IZ);
+}
+
+std::vector<std::string> fixture_lines(const std::string& name) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name);
+    std::vector<std::string> l;
+    for (std::string line; std::getline(in, line);) l.push_back(line);
+    return l;
+}
+
+void eindat(Fixture& f) {
+    input::SectionArrays& a = f.a;
+    EINDAT(*f.s, a.NH, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.NN, a.EF,
+           a.BETF, a.BFU, a.XV, a.YV, a.FV, a.ZV, a.FCSR, a.NZ, a.EV, a.BETV, a.BVU, a.XT, a.YT,
+           a.XTT, a.YTT, a.PROJ, a.BN, a.EC, a.PHIEFF, a.ALFE, a.KDIN);
+}
+
+// The input program's rewrite of a data file: read, written again with record
+// Nr.10 kept and the load cases copied.
+std::vector<std::string> rewrite(const std::vector<std::string>& file) {
+    Fixture f({""});
+    f.s->units.data(1).set_lines(file);
+    f.a = input::SectionArrays{};
+    eindat(f);
+    EXPECT_GT(f.s->einaus.KRW, 0) << f.out.str();
+    f.a.NAMAUS = "R.TVN";
+    f.speich();
+    ITSCHR(*f.s, 0);
+    LASTTV(*f.s);
+    EXPECT_GT(f.s->einaus.KRW, 0) << f.out.str();
+    return f.lines_of("R.TVN");
+}
+
+TEST(DataFileRoundTrip, TheAnalysisProgramReadsTheRewriteAsTheOriginal) {
+    const std::vector<std::string> original = fixture_lines("full.TVN");
+    const std::vector<std::string> rewritten = rewrite(original);
+    EXPECT_NE(rewritten, original);  // the rewrite has the writer's own forms
+    ReadingHarness p(original);
+    ReadingHarness q(rewritten);
+    read_back(p, original.size() - 2);
+    read_back(q, rewritten.size() - 2);
+    same_reading(p, q);
+    // The short creep line of a fibre concrete is read by its code both times.
+    EXPECT_EQ(p.s.krza.K1, 1);
+    EXPECT_EQ(p.s.krza.K2, 2);
+}
+
+TEST(DataFileRoundTrip, RewrittenPitchedRoofAndTendonsReadBack) {
+    struct Case {
+        const char* what;
+        std::function<void(Fixture&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"pitched roof, 8 corners, 4 bars",
+         [](Fixture& f) {
+             f.a.NH = 1;
+             f.s->dims.NB = 8;
+             const float y[8] = {0.2f, 0.2f, 0.0f, 0.0f, 0.6f, 0.6f, 0.4f, 0.4f};
+             const float z[8] = {0.7f, 0.2f, 0.2f, 0.0f, 0.0f, 0.2f, 0.2f, 0.7f};
+             // The mid section 0.1 m lower at its top: values as written with 3 decimals.
+             const float zm[8] = {0.6f, 0.1f, 0.1f, -0.1f, -0.1f, 0.1f, 0.1f, 0.6f};
+             for (int i = 1; i <= 8; ++i) {
+                 f.a.XBA(i) = f.a.XB(i) = y[i - 1];
+                 f.a.YBA(i) = z[i - 1];
+                 f.a.YB(i) = zm[i - 1];
+             }
+             f.s->dims.NF = 4;
+             const float yf[4] = {0.25f, 0.3f, 0.35f, 0.4f};
+             for (int i = 1; i <= 4; ++i) {
+                 f.a.XFA(i) = f.a.XF(i) = yf[i - 1];
+                 f.a.YFA(i) = 0.65f;
+                 f.a.YF(i) = 0.55f;
+                 f.a.DE(i) = 16.0f;
+             }
+             f.a.NN(1) = 4;
+         }},
+        {"MN with creep, two tendons and their loss factor",
+         [](Fixture& f) {
+             f.s->einh.KEH = 1;
+             f.s->steu.GBET = 0.025f;
+             f.a.PHIEFF = -1.0f;
+             f.s->krza.ZK = "N";
+             f.s->krza.RH = 50.0f;
+             f.s->krza.TEND = 25550.0f;
+             f.s->krza.TC(1) = 20.0f;
+             f.s->krza.DTC(1) = 7.0f;
+             f.s->dims.NV = 2;
+             for (int i = 1; i <= 2; ++i) {
+                 f.a.XV(i) = 0.1f * static_cast<float>(i);
+                 f.a.YV(i) = 0.4f;
+                 f.a.FV(i) = 1.5f;
+                 f.a.ZV(i) = 0.15f;
+                 f.a.NZ(i) = i;
+                 f.a.EV(i) = 1.95E8f;
+                 f.a.BETV(i) = 1.5E6f;
+                 f.a.BVU(i) = 1.77E6f;
+             }
+             f.a.FCSR = 0.15f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f({""});
+        c.change(f);
+        const std::vector<std::string> first = write_file(
+            f, {input::tvn_control_line(0, 0, 0, 0),
+                input::tvn_load_line(0, f.s->einh.KEH, 150.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0, 0.0f)});
+        const std::vector<std::string> second = rewrite(first);
+        EXPECT_EQ(second, first);
+        ReadingHarness h(second);
+        read_back(h, second.size() - 2);
+        compare_section(f, h);
     }
 }
 

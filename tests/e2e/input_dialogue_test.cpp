@@ -32,6 +32,7 @@ public:
     void put(const std::string& fixture, const std::string& as) {
         fs::copy_file(fs::path(TEST_DATA_DIR) / fixture, dir_ / as);
     }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
     std::string read(const std::string& name) const {
         std::ifstream f(dir_ / name, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -103,6 +104,57 @@ TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     // The load case of the old file, copied as it stands.
     EXPECT_EQ(w.lines.back(), "      100.        0.        0.");
     EXPECT_EQ(r.read("X.TVN"), InputRun::fixture("minimal.TVN"));
+}
+
+TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
+    // The rectangle 0.30 x 0.50 with two bars and one load case in kN.
+    struct Case {
+        const char* what;
+        std::vector<std::string> answers;
+    };
+    const std::vector<Case> cases = {
+        // Name, edit, loads only, no switch, keep the limits, no correction.
+        {"loads only", {"X", "j", "j", "", "", ""}},
+        // Name, edit, full correction: no change of the data shown, keep LWGS,
+        // keep the limits, no correction.
+        {"full correction", {"X", "j", "", "", "", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        InputRun r;
+        r.put("rect_30_50.TVN", "X.TVN");
+        EXPECT_EQ(r.run(c.answers), 0) << r.out();
+        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
+        EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
+    }
+}
+
+TEST(InputProgram, EndOfInputWhileTheNewFileIsWritten) {
+    // The input ends at the iteration-limit question, after the writer has begun.
+    InputRun r;
+    r.put("rect_30_50.TVN", "X.TVN");
+    EXPECT_EQ(r.run({"X", "j", "j", ""}), 1);
+    EXPECT_NE(r.out().find(" Sollen die vorstehenden Daten korrigiert werden ?"), std::string::npos);
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
+}
+
+TEST(InputProgram, AnEmptyFileIsRefused) {
+    InputRun r;
+    { std::ofstream(r.path("X.TVN")); }
+    EXPECT_EQ(r.run({"X", ""}), 0);
+    const std::string o = r.out();
+    const std::string refusal =
+        "\n ***> Fehlerhafte Daten bei Zahlen NB,NF,NV,NH,NS,KEH,...\n"
+        "      siehe Eingabe-Beschreibung Kap. 3,Nr.2          <***\n\n"
+        " Die Datendatei endet vorzeitig\n\n"
+        "\n *** ABBRUCH wegen fehlerhafter Datendatei ***\n\n"
+        "\n ***> Datenfehler in Eingabe <***\n\n";
+    const std::size_t p = o.find(refusal);
+    ASSERT_NE(p, std::string::npos) << o;
+    // The banner follows, and no preview was made.
+    EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
+    EXPECT_EQ(o.find("vorschau"), std::string::npos);
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
 }
 
 TEST(InputProgram, EndOfInputAfterTheName) {
