@@ -1,6 +1,9 @@
 // Load cases through the whole program: the resulting load and its report, the
 // factor of the global safety concept, the paging of two load cases, the
 // summary, the aborts of the calculation sequence and the mends of the loop.
+#include <sstream>
+#include <utility>
+
 #include "dialogue_harness.hpp"
 
 namespace {
@@ -151,17 +154,20 @@ TEST(Calculation, SectionWithoutReinforcementHasNoLimitState) {
 
 // An outline whose corners lie on one line has no area: the example is
 // abandoned with a message instead of numbers divided by zero, right after the
-// section values under LU 0 and at the resulting load under LU 1.
+// section values under LU 0 (before the torsion of the uncracked section) and at
+// the resulting load under LU 1.
 TEST(Calculation, OutlineWithoutArea) {
     for (const char* LU : {"0", "1"}) {
         SCOPED_TRACE(LU);
         std::vector<std::string> lines = rect_lines();
         lines[2] =
             "      0.00      0.60      0.00      0.10      0.00      0.30      0.00      0.50";
-        lines[11] = field10(LU) + "         0         0         0";
+        lines[11] = field10(LU) + "         0         0         2";
         Dialogue d;
         d.write("r.TVN", lines);
         EXPECT_EQ(d.run({"", "", "r", "", "", ""}), 0);
+        EXPECT_EQ(d.read("r.ERG").find("Torsionssteifigkeiten und Schubmittelpunkt"),
+                  std::string::npos);
         const std::string erg = d.read("r.ERG");
         EXPECT_NE(
             erg.find("\n      *** BETONQUERSCHNITT OHNE FLÄCHE - BERECHNUNG ABGEBROCHEN ***\n\n"),
@@ -233,16 +239,23 @@ TEST(Calculation, LoadWithoutMoment) {
 }
 
 // The parts each LU computes, found by the headings of their blocks, for a large
-// compression with a small moment; LU is back to its read value afterwards.
+// compression with a small moment under which the deformation state leaves the
+// section compressed throughout; LU is back to its read value afterwards. The
+// torsion of the uncracked section is reported before the load, that of the
+// compressed body (tangent, then secant moduli) after the stiffnesses.
 TEST(Calculation, PartsSelectedByLU) {
     struct Case {
         const char* LU;
-        bool section_values, load, ultimate, limit_moment;
+        bool section_values, load, ultimate, limit_moment, deformation, uncracked_torsion,
+            body_torsion;
     } const cases[] = {
-        {"0", true, true, true, true},     {"1", false, true, true, false},
-        {"2", true, true, true, false},    {"-1", false, true, true, true},
-        {"-2", true, false, false, false},
+        {"0", true, true, true, true, true, true, true},
+        {"1", false, true, true, false, false, false, false},
+        {"2", true, true, true, false, false, true, false},
+        {"-1", false, true, true, true, true, false, true},
+        {"-2", true, false, false, false, false, true, false},
     };
+    const std::string torsion = "Torsionssteifigkeiten und Schubmittelpunkt des Betondruckkörpers";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.LU);
         std::vector<std::string> lines = rect_lines();
@@ -263,6 +276,158 @@ TEST(Calculation, PartsSelectedByLU) {
             erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT HYPERBEL-VERLAUF und MAXIMUM = Fcm") !=
                 std::string::npos,
             c.limit_moment);
+        EXPECT_EQ(erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND") != std::string::npos,
+                  c.deformation);
+        EXPECT_EQ(erg.find("+++++ BERECHNUNG MIT TANGENTENMODUL") != std::string::npos,
+                  c.deformation);
+        EXPECT_EQ(erg.find("+++++ BERECHNUNG MIT SEKANTENMODUL") != std::string::npos,
+                  c.deformation);
+        EXPECT_EQ(erg.find("SEKANTENMODUL DES BETONS  Esec =") != std::string::npos, c.deformation);
+        // Compressed throughout: both edge stresses, no abort.
+        EXPECT_EQ(erg.find("  bei eps_c1 =") != std::string::npos, c.deformation);
+        EXPECT_EQ(erg.find("ABGEBROCHEN"), std::string::npos);
+        EXPECT_EQ(erg.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos);
+        // Torsion blocks before and after the load (the end of the report without one).
+        const std::size_t load = std::min(erg.find("ÄUSSERE BELASTUNG"), erg.size());
+        EXPECT_EQ(count_in(erg.substr(0, load), torsion), c.uncracked_torsion ? 1 : 0);
+        EXPECT_EQ(count_in(erg.substr(load), torsion), c.body_torsion ? 2 : 0);
+        EXPECT_EQ(erg.find("MIT TANGENTENMODULN") != std::string::npos, c.body_torsion);
         EXPECT_EQ(d.state().steu.LU, std::stoi(c.LU));
     }
+}
+
+namespace {
+
+// The number after `label` in the first line at or after `from` that holds it.
+float number_after(const std::string& text, std::size_t from, const std::string& label) {
+    const std::size_t p = text.find(label, from);
+    if (p == std::string::npos) {
+        ADD_FAILURE() << "no " << label;
+        return 0.0f;
+    }
+    return std::stof(text.substr(p + label.size()));
+}
+
+// The two numbers after `label`: the input system, then the principal system.
+std::pair<float, float> pair_after(const std::string& text, std::size_t from,
+                                   const std::string& label) {
+    const std::size_t p = text.find(label, from);
+    if (p == std::string::npos) {
+        ADD_FAILURE() << "no " << label;
+        return {0.0f, 0.0f};
+    }
+    std::istringstream line(text.substr(p + label.size()));
+    float a = 0.0f, b = 0.0f;
+    line >> a >> b;
+    return {a, b};
+}
+
+}  // namespace
+
+// The two torsion calls of a load case take their axes from different places:
+// the uncracked section those of the ideal section, the compressed body those of
+// the tangent-modulus run. The concrete body is the whole rectangle in both
+// (compressed throughout), so its shear centre is the centroid (0, 0.35) by
+// symmetry; in the principal system (PHI 0) it lies at 0.35 - zS. Thinner top
+// bars move the ideal centroid down, away from 0.35.
+TEST(Calculation, TorsionOfTheCompressedBodyOnTheAxesOfTheTangentRun) {
+    std::vector<std::string> lines = rect_lines();
+    lines[7] = "     -0.10      0.15       12.      0.10      0.15       12.";
+    lines[11] = "         0         0         0         2";
+    lines[12] = "       20.        0.    -1500.";
+    Dialogue d;
+    d.write("r.TVN", lines);
+    EXPECT_EQ(d.run(file_answers("r", 1)), 0);
+    const std::string erg = d.read("r.ERG");
+    const std::string torsion = "Torsionssteifigkeiten und Schubmittelpunkt des Betondruckkörpers";
+
+    const float zs_ideal = number_after(erg, erg.find("IDEELLE QUERSCHNITTSWERTE"), "zs,i =");
+    const std::size_t tangent_run = erg.find("+++++ BERECHNUNG MIT TANGENTENMODUL");
+    const std::size_t secant_run = erg.find("+++++ BERECHNUNG MIT SEKANTENMODUL");
+    ASSERT_NE(tangent_run, std::string::npos);
+    ASSERT_NE(secant_run, std::string::npos);
+    const float zs_tangent = number_after(erg, tangent_run, "zS =");
+    const float zs_secant = number_after(erg, secant_run, "zS =");
+    // The three centroids are far enough apart for the printed digits to tell them apart.
+    EXPECT_GT(zs_ideal, 0.3505f);
+    EXPECT_GT(std::abs(zs_tangent - zs_secant), 0.0005f);
+    EXPECT_GT(std::abs(zs_tangent - zs_ideal), 0.0005f);
+
+    const std::size_t uncracked = erg.find(torsion);
+    const std::size_t body_tangent = erg.find("MIT TANGENTENMODULN");
+    ASSERT_NE(uncracked, std::string::npos);
+    ASSERT_NE(body_tangent, std::string::npos);
+    EXPECT_LT(uncracked, erg.find("ÄUSSERE BELASTUNG"));
+    EXPECT_GT(body_tangent, secant_run);
+
+    const auto [zm_uncracked, zm_uncracked_principal] = pair_after(erg, uncracked, "zM =");
+    EXPECT_NEAR(zm_uncracked, 0.35f, 1e-5f);
+    EXPECT_NEAR(zm_uncracked_principal, 0.35f - zs_ideal, 1e-4f);
+    const auto [ym_body, ym_body_principal] = pair_after(erg, body_tangent, "yM =");
+    const auto [zm_body, zm_body_principal] = pair_after(erg, body_tangent, "zM =");
+    EXPECT_NEAR(ym_body, 0.0f, 1e-5f);
+    EXPECT_NEAR(ym_body_principal, 0.0f, 1e-5f);
+    EXPECT_NEAR(zm_body, 0.35f, 1e-5f);
+    EXPECT_NEAR(zm_body_principal, 0.35f - zs_tangent, 1e-4f);
+}
+
+// An outline that the classification rejects (five corners, one of them on the
+// bottom edge of the rectangle) has no torsion computed, whatever LTO the control
+// line gives: neither torsion block, but the deformation state and stiffnesses.
+TEST(Calculation, NoTorsionWhenTheOutlineIsNotClassified) {
+    std::vector<std::string> lines = rect_lines();
+    lines[1] = "         5         4         0         0    0    2         0";
+    lines.insert(lines.begin() + 3, "      0.00      0.60");
+    lines[12] = "         0         0         0         2";
+    lines[13] = "       20.        0.    -1500.";
+    Dialogue d;
+    d.write("r.TVN", lines);
+    EXPECT_EQ(d.run(file_answers("r", 1)), 0);
+    const std::string erg = d.read("r.ERG");
+    EXPECT_NE(erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND"), std::string::npos);
+    EXPECT_NE(erg.find("SEKANTENMODUL DES BETONS  Esec ="), std::string::npos);
+    EXPECT_EQ(erg.find("Torsionssteifigkeiten und Schubmittelpunkt"), std::string::npos);
+    EXPECT_EQ(d.state().steu.LTO, 0);
+    EXPECT_EQ(d.state().tost.XME, 0.0f);
+    EXPECT_EQ(d.state().tost.YME, 0.0f);
+}
+
+// An acting moment far above what the section carries: the ultimate and the
+// limit-moment block, then the block of the moment above the limit moment, and
+// the example is abandoned with its remaining load cases; LU 0 has become 2.
+TEST(Calculation, MomentAboveTheLimitMomentAbandonsTheExample) {
+    std::vector<std::string> lines = rect_lines();
+    lines[11] = "         0         0         0         2";
+    lines[12] = "      400.";
+    lines.push_back("         0         0         0         0");
+    lines.push_back("       50.");
+    Dialogue d;
+    d.write("r.TVN", lines);
+    EXPECT_EQ(d.run({"", "", "r", "", "", ""}), 0);
+    const std::string erg = d.read("r.ERG");
+    const std::size_t limit =
+        erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT HYPERBEL-VERLAUF und MAXIMUM = Fcm");
+    ASSERT_NE(limit, std::string::npos);
+    const float M_gr = number_after(erg, limit, "M_gr =");
+    EXPECT_LT(M_gr, 400.0f);
+    const std::string block =
+        "\n\n      ITERATION VERFORMUNGSZUSTAND\n"
+        "      ============================\n"
+        "\n"
+        "      VORHANDENES MOMENT IST GRÖSSER ALS GRENZTRAGMOMENT\n"
+        "\n"
+        "          M_Ed,res =    400.000     M_gr =";
+    const std::size_t abort = erg.find(block, limit);
+    ASSERT_NE(abort, std::string::npos) << erg.substr(limit);
+    EXPECT_NEAR(number_after(erg, abort + block.size() - 6, "M_gr ="), M_gr, 0.0005f);
+    EXPECT_NE(erg.find("  kNm\n\n\n", abort), std::string::npos);
+    EXPECT_EQ(erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND"), std::string::npos);
+    EXPECT_EQ(erg.find("BERECHNUNG MIT TANGENTENMODUL"), std::string::npos);
+    EXPECT_EQ(erg.find("MIT TANGENTENMODULN"), std::string::npos);
+    EXPECT_EQ(erg.find("Lastfall 1"), std::string::npos);
+    EXPECT_TRUE(
+        d.has(" *** Berechnungsabbruch; Eingabe überprüfen ***\n"
+              "     siehe Programmausgabe für Einzelheiten\n"));
+    EXPECT_FALSE(d.has("mit folgender Belastung"));
+    EXPECT_EQ(d.state().steu.LU, 2);
 }

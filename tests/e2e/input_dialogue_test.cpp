@@ -1,8 +1,10 @@
 // Whole dialogues of ein_dvktvn, run in-process with scripted answers in a fresh
 // folder holding the data files.
+#include <cairo.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +71,22 @@ private:
     std::string err_;
 };
 
+// True when some pixel of the image is plainly blue.
+bool has_blue(cairo_surface_t* img) {
+    const int W = cairo_image_surface_get_width(img);
+    const int H = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    for (int y = 0; y < H; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < W; ++x) {
+            const unsigned r = (row[x] >> 16) & 255u, g = (row[x] >> 8) & 255u, b = row[x] & 255u;
+            if (r < 60 && g < 60 && b > 200) return true;
+        }
+    }
+    return false;
+}
+
 // Line count, title line and record Nr.10 of a data file written from the
 // data set the stand-ins hand over.
 struct Written {
@@ -97,7 +115,21 @@ TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     r.put("minimal.TVN", "X.TVN");
     // Name, edit (j), loads only (j), no switch, keep the limits, no correction.
     EXPECT_EQ(r.run({"X", "j", "j", "", "", ""}), 0);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
+    // The preview of the section read is an image beside the data file, named
+    // on the console before the question that refers to it.
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
+    const std::string image = r.path("X_vorschau.png");
+    EXPECT_NE(r.out().find(" *****>> Grafik in Datei " + image + " gespeichert\n\n" +
+                           " ***> Sollen die Daten der Datei X.TVN\n"),
+              std::string::npos);
+    // The rectangle fills the whole plot area, 672 x 948 under a caption of 23
+    // pixels, with its two bars in blue.
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> png(
+        cairo_image_surface_create_from_png(image.c_str()), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(png.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(png.get()), 672);
+    EXPECT_EQ(cairo_image_surface_get_height(png.get()), 948 + 23);
+    EXPECT_TRUE(has_blue(png.get()));
     const Written w(r.read("X_1.TVN"));
     ASSERT_GE(w.lines.size(), 3u);
     EXPECT_EQ(w.lines.front(), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall");
@@ -124,7 +156,7 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         InputRun r;
         r.put("rect_30_50.TVN", "X.TVN");
         EXPECT_EQ(r.run(c.answers), 0) << r.out();
-        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN"}));
+        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }
 }
@@ -134,8 +166,10 @@ TEST(InputProgram, EndOfInputWhileTheNewFileIsWritten) {
     InputRun r;
     r.put("rect_30_50.TVN", "X.TVN");
     EXPECT_EQ(r.run({"X", "j", "j", ""}), 1);
-    EXPECT_NE(r.out().find(" Sollen die vorstehenden Daten korrigiert werden ?"), std::string::npos);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
+    EXPECT_NE(r.out().find(" Sollen die vorstehenden Daten korrigiert werden ?"),
+              std::string::npos);
+    // The preview after reading stays; the file being written does not.
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_vorschau.png"}));
 }
 
 TEST(InputProgram, AnEmptyFileIsRefused) {
@@ -161,7 +195,8 @@ TEST(InputProgram, EndOfInputAfterTheName) {
     InputRun r;
     r.put("minimal.TVN", "X.TVN");
     EXPECT_EQ(r.run({"X"}), 1);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN"}));
+    // The preview was drawn before the first question; no data file was begun.
+    EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_vorschau.png"}));
     EXPECT_EQ(r.err(), "ein_dvktvn: Ende der Eingabe erreicht, Programm beendet\n");
 }
 

@@ -230,4 +230,52 @@ TEST(PlotDialogue, StressStrainImagesBesideTheDataFile) {
     EXPECT_FALSE(fs::exists(r.path("minimal_werkstoff_oben_2.png")));
 }
 
+// Two load cases of a rectangle with four bars: the section after reading and
+// the result plot of each load case are written beside the data file, each named
+// on the console as it is finished: the section before the first pause, each load
+// case before its summary.
+TEST(PlotDialogue, SectionAndLoadCaseImagesOfTwoLoadCases) {
+    std::vector<std::string> lines = lines_of("calc_rect.TVN");
+    lines[11] = "         0         0         0         0";
+    lines[12] = "      100.";
+    lines.push_back("         2         0         0         0");
+    lines.push_back("       50.        0.     -200.");
+    PlotRun r;
+    r.write("rect.TVN", lines);
+    // Output choice, settings, name, the two pauses of the first plots, one pause
+    // per load case, no screen load case, no further example.
+    ASSERT_EQ(r.run({"", "", "rect", "", "", "", "", "", ""}, false), 0);
+    const std::string out = r.out();
+    const std::size_t pause = out.find(" Pause zum Anschauen der Bilder, weiter mit RETURN");
+    const std::size_t summary0 = out.find(" Lastfall  0 mit folgender Belastung:");
+    const std::size_t summary1 = out.find(" Lastfall  1 mit folgender Belastung:");
+    ASSERT_NE(pause, std::string::npos);
+    ASSERT_NE(summary0, std::string::npos);
+    ASSERT_NE(summary1, std::string::npos);
+    struct Image {
+        const char* name;
+        std::size_t after, before;  // where its line stands on the console
+    } const images[] = {{"rect_querschnitt.png", 0, pause},
+                        {"rect_lastfall0.png", pause, summary0},
+                        {"rect_lastfall1.png", summary0, summary1}};
+    for (const Image& i : images) {
+        SCOPED_TRACE(i.name);
+        const std::size_t line =
+            out.find(" *****>> Grafik in Datei " + r.path(i.name) + " gespeichert\n");
+        ASSERT_NE(line, std::string::npos) << out;
+        EXPECT_GT(line, i.after);
+        EXPECT_LT(line, i.before);
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> img(
+            cairo_image_surface_create_from_png(r.path(i.name).c_str()), cairo_surface_destroy);
+        ASSERT_EQ(cairo_surface_status(img.get()), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_width(img.get()), 672);
+        EXPECT_EQ(cairo_image_surface_get_height(img.get()), 948 + 23);
+        EXPECT_TRUE(has_colour(img.get(), 0, 0, 255));  // the bars
+        // The neutral axis with its strains only after a load case.
+        EXPECT_EQ(has_colour(img.get(), 255, 153, 51), i.after != 0);
+    }
+    EXPECT_FALSE(fs::exists(r.path("rect_lastfall2.png")));
+    EXPECT_EQ(out.find("_2.png"), std::string::npos);
+}
+
 }  // namespace

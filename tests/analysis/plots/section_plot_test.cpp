@@ -1,11 +1,16 @@
 // The section plot: data sets and options, scales, the neutral axis and the
 // strain diagram in their hand-computed cases, the guards, the moment direction
-// and the capacity check, all recorded on the default virtual screen.
+// and the capacity check, recorded on the default virtual screen; and one load-case
+// plot drawn into its image.
 #include "analysis/plots/section_plot.hpp"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,6 +20,8 @@
 #include "analysis/core/run_arrays.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "platform/errors.hpp"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -125,6 +132,25 @@ bool all_finite(const platform::PlotWindow& w) {
         }
     }
     return true;
+}
+
+// The number of pixels of one colour in an image.
+int pixels_of(cairo_surface_t* img, int r, int g, int b) {
+    cairo_surface_flush(img);
+    const int w = cairo_image_surface_get_width(img);
+    const int h = cairo_image_surface_get_height(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const uint32_t want = (static_cast<uint32_t>(r) << 16) | (static_cast<uint32_t>(g) << 8) |
+                          static_cast<uint32_t>(b);
+    int n = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & 0xFFFFFFu) == want) ++n;
+        }
+    }
+    return n;
 }
 
 TEST(SectionPlot, PlotAfterReading) {
@@ -581,6 +607,39 @@ TEST(SectionPlot, InclinedStrainDiagramCases) {
     EXPECT_GT(projections, 0);
     EXPECT_GT(jplo1_80, 0);
     EXPECT_GT(jplo1_100, 0);
+}
+
+// The load-case plot of the sagging fixture drawn by the cairo backend: the image
+// beside the data file is the full plot area 672 x 948 under a caption strip of
+// 23, with the blue bars and the orange neutral axis, strain diagram and texts.
+TEST(SectionPlot, LoadCasePlotAsAnImage) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("section_plot_png_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    Section t;
+    sagging(t);
+    t.s.windows = platform::make_cairo_windows(t.s.console, t.s.screen);
+    t.s.windows->open_frame(539, 5, 680, 981, "Darstellung der Berechnungsergebnisse");
+    t.s.windows->set_image_stem((dir / "balken").string());
+    t.s.windows->name_next_plot("lastfall0");
+    ASSERT_EQ(t.s.tvplot.IPIX, 672);
+    ASSERT_EQ(t.s.tvplot.IPIY, 948);
+    BITVTO(t.s, 0, t.NB, t.ND, t.NF, t.NV, 0, 0, 0, t.a->XB, t.a->YB, t.a->XF, t.a->YF, t.a->XV,
+           t.a->YV, t.w->XD, t.w->YD, t.a->XF, t.a->YF, t.w->XBZ, t.w->YBZ, t.p->XPLOT, t.p->YPLOT,
+           15, 6, 1);
+    const std::string file = (dir / "balken_lastfall0.png").string();
+    EXPECT_NE(t.out.str().find(" *****>> Grafik in Datei " + file + " gespeichert"),
+              std::string::npos);
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> img(
+        cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+    ASSERT_EQ(cairo_surface_status(img.get()), CAIRO_STATUS_SUCCESS);
+    EXPECT_EQ(cairo_image_surface_get_width(img.get()), 672);
+    EXPECT_EQ(cairo_image_surface_get_height(img.get()), 971);
+    EXPECT_GT(pixels_of(img.get(), 0, 0, 255), 0);
+    EXPECT_GT(pixels_of(img.get(), 255, 153, 51), 0);
+    img.reset();
+    fs::remove_all(dir);
 }
 
 }  // namespace

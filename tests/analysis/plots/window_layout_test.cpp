@@ -284,3 +284,81 @@ TEST(Winmdi, SquareOfThePlotWidthFromFrameWidth500) {
     EXPECT_EQ(narrow.tvplot.IPIX, 768);
     EXPECT_EQ(narrow.tvplot.IPIY, 768);
 }
+
+// The scale lookup both section plots share: each row's options and line
+// lengths as the scale tables give them. Heights and widths are those of the
+// rows of both plots' tests; JVH is 100 * height / width rounded.
+TEST(SectionScale, TablesAndRows) {
+    struct Case {
+        const char* what;
+        int JVH;
+        int NECK;
+        float height, width, ymin;
+        char table;
+        int row;
+        const char *y_range, *x_range, *grid;
+        float XVKM, X_MAX;
+    };
+    const Case cases[] = {
+        {"0.30 x 0.60: JVH 200 is tall", 200, 0, 0.6f, 0.3f, -0.15f, 'A', 1,
+         "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]", 0.15f,
+         0.16f},
+        {"0.30 x 0.597: JVH 199 by the width", 199, 0, 0.597f, 0.3f, -0.15f, 'B', 1,
+         "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]", 0.15f,
+         0.16f},
+        {"height exactly 0.65 stays in row 1", 217, 0, 0.65f, 0.3f, -0.15f, 'A', 1,
+         "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]", 0.15f,
+         0.16f},
+        {"height 0.66", 220, 0, 0.66f, 0.3f, -0.15f, 'A', 2, "%pl[y_min=-0.85,y_max=0.01]",
+         "%pl[x_min=-0.21,x_max=+0.21]", "%pl[dx=0.1,dy=0.1]", 0.2f, 0.21f},
+        {"height 1.25 reaches 1.26", 250, 0, 1.25f, 0.5f, -0.25f, 'A', 4,
+         "%pl[y_min=-1.26,y_max=0.01]", "%pl[x_min=-0.31,x_max=+0.31]", "%pl[dx=0.1,dy=0.1]", 0.3f,
+         0.31f},
+        {"0.4 x 3.0: the last row", 750, 0, 3.0f, 0.4f, -0.2f, 'A', 9,
+         "%pl[y_min=-4.06,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]", "%pl[dx=0.2,dy=0.2]", 1.0f,
+         1.01f},
+        {"width exactly 0.9", 111, 0, 1.0f, 0.45f - -0.45f, -0.45f, 'B', 7,
+         "%pl[y_min=-1.86,y_max=0.01]", "%pl[x_min=-0.46,x_max=+0.46]", "%pl[dx=0.1,dy=0.1]", 0.45f,
+         0.46f},
+        {"width 1.0: the last row", 120, 0, 1.2f, 1.0f, -0.5f, 'B', 8,
+         "%pl[y_min=-2.06,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", "%pl[dx=0.2,dy=0.2]", 0.5f,
+         0.51f},
+        {"square plot, outline left of the axis", 80, 1, 0.8f, 1.0f, -0.5f, 'C', 1,
+         "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", "%pl[dx=0.1,dy=0.1]", 0.5f,
+         0.0f},
+        {"square plot, outline from y = 0", 80, 1, 0.8f, 1.0f, 0.0f, 'C', 1,
+         "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.01,x_max=+1.01]", "%pl[dx=0.1,dy=0.1]", 1.0f,
+         0.0f},
+        {"square plot, outline from y = -0.01 exactly", 80, 1, 0.8f, 1.0f, -0.01f, 'C', 1,
+         "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", "%pl[dx=0.1,dy=0.1]", 0.5f,
+         0.0f},
+        {"square plot, 2.0 x 1.5 box", 75, 1, 1.5f, 2.0f, -1.0f, 'C', 2,
+         "%pl[y_min=-2.01,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]", "%pl[dx=0.2,dy=0.2]", 1.0f,
+         0.0f},
+        {"square plot, deeper than 4.01, from y = 0", 90, 1, 5.0f, 5.5f, 0.0f, 'C', 4,
+         "%pl[y_min=-10.01,y_max=0.01]", "%pl[x_min=-0.01,x_max=+10.01]", "%pl[dx=0.5,dy=0.5]",
+         10.0f, 0.0f},
+        {"a tall outline takes table A in a square plot too", 250, 1, 1.0f, 0.4f, -0.2f, 'A', 3,
+         "%pl[y_min=-1.05,y_max=0.01]", "%pl[x_min=-0.26,x_max=+0.26]", "%pl[dx=0.1,dy=0.1]", 0.25f,
+         0.26f},
+        {"no width counts as tall", section_shape_ratio(0.5f, 0.0f), 0, 0.5f, 0.0f, 0.1f, 'A', 1,
+         "%pl[y_min=-0.65,y_max=0.01]", "%pl[x_min=-0.16,x_max=+0.16]", "%pl[dx=0.1,dy=0.1]", 0.15f,
+         0.16f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SectionScale sc = section_scale(c.JVH, c.NECK, c.height, c.width, c.ymin);
+        EXPECT_EQ(sc.table, c.table);
+        EXPECT_EQ(sc.row, c.row);
+        EXPECT_STREQ(sc.y_range, c.y_range);
+        EXPECT_STREQ(sc.x_range, c.x_range);
+        EXPECT_STREQ(sc.grid, c.grid);
+        EXPECT_EQ(sc.XVKM, c.XVKM);
+        if (c.table != 'C') {
+            EXPECT_EQ(sc.X_MAX, c.X_MAX);
+        }
+    }
+    // The shape figure: 0.6 / 0.3 is 200, 0.597 / 0.3 is 199.
+    EXPECT_EQ(section_shape_ratio(0.6f, 0.3f), 200);
+    EXPECT_EQ(section_shape_ratio(0.597f, 0.3f), 199);
+}

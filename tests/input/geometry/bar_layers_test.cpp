@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,21 @@ struct Corner {
         r.s.tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
         KONSLB(r.s, NH, IB, IB, NGES, a.XFA, a.YFA, a.DE, a.XF, a.YF, p.XPLOT, p.YPLOT, 6);
     }
+    // Exactly one sketch window, drawn before the distance is asked.
+    void expect_one_sketch() const {
+        ASSERT_EQ(windows->windows().size(), 1u);
+        const platform::PlotWindow& w = windows->window(0);
+        EXPECT_EQ(w.caption(), "Querschnitt und Bewehrungen");
+        const std::vector<std::string>& o = w.options();
+        EXPECT_NE(
+            std::find(o.begin(), o.end(), "%pl[title='Vorschlag für konstruktive Eckbewehrung']"),
+            o.end());
+        const int image = r.find(" *****>> Grafik in Datei eckbewehrung.png gespeichert");
+        const int distance =
+            r.find(" Abstand des Stab-Mittelpunkts der konstruktiven Eckbewehrung");
+        EXPECT_GE(image, 0);
+        EXPECT_GT(distance, image);
+    }
 };
 
 TEST(CornerBars, PositionsByShape) {
@@ -308,6 +324,7 @@ TEST(CornerBars, PositionsByShape) {
         EXPECT_EQ(k.r.count_prefix(" Anzahl der Bewehrungsstäbe ist"), 0);
         EXPECT_TRUE(k.r.has(" <--- siehe nebenstehende Prinzipskizze"));
         EXPECT_TRUE(k.r.all_read());
+        k.expect_one_sketch();
     }
     Corner two(Shape::Rectangle, 0, 6, {"0.04", "16,10,"});
     EXPECT_TRUE(two.r.has_block({" - Abstand der Eckbewehrung vom Querschnittsrand = 0.040 m",
@@ -341,6 +358,7 @@ TEST(CornerBars, UpperBarsFollowThePitchedTopChord) {
     EXPECT_NEAR(k.a.YF(10), 0.04f, 1e-6);
     EXPECT_NEAR(k.a.YF(7), 0.76f, 1e-6);
     EXPECT_NEAR(k.a.YFA(9), 0.24f, 1e-6);
+    k.expect_one_sketch();
 }
 
 TEST(CornerBars, DeclinedRefusedAndWithoutRoom) {
@@ -349,6 +367,7 @@ TEST(CornerBars, DeclinedRefusedAndWithoutRoom) {
     EXPECT_TRUE(declined.r.has_block({"", " Keine konstruktive Eckbewehrung berücksichtigt !!",
                                       " Anzahl der Bewehrungsstäbe ist  0", ""}));
     EXPECT_EQ(declined.a.XFA(1), 7.0f);
+    declined.expect_one_sketch();
 
     Corner refused(Shape::Rectangle, 0, 6, {"0", "x", "0.04", "0,10,", "-16,10,"});
     EXPECT_EQ(refused.r.count(kRefused), 3);
@@ -357,6 +376,8 @@ TEST(CornerBars, DeclinedRefusedAndWithoutRoom) {
         {" Eingabe =>:0,10,", "", kRefused, " Durchmesser der Bewehrungsstäbe in [mm] eingeben"}));
     EXPECT_EQ(refused.r.count(" Eingabe einer schlaffen konstruktiven Biegebewehrung"), 1);
     expect_bars(refused.a, 7, {{-0.11f, 0.76f, -16}, {0.11f, 0.76f, -16}, {-0.11f, 0.24f, 10}});
+    // A refused answer asks again without drawing the sketch again.
+    refused.expect_one_sketch();
 
     Corner full(Shape::T, 0, 26, {});
     EXPECT_EQ(full.NGES, 26);
