@@ -9,6 +9,7 @@
 #include "dialogue_run.hpp"
 #include "input/core/section_arrays.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 
 namespace {
 
@@ -134,6 +135,10 @@ struct Bars {
     int NEUN;
     Bars(int NF, int NEUN_, std::vector<std::string> answers, int NV = 0)
         : r(std::move(answers)), NEUN(NEUN_) {
+        // The previews go into a recorded result frame.
+        r.s.windows = platform::make_recording_windows(r.s.console, r.s.screen);
+        r.s.windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        r.s.tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
         for (int I = 1; I <= NF; ++I) {
             const std::size_t i = static_cast<std::size_t>(I - 1) % 12;
             a.XFA(I) = kY[i];
@@ -220,6 +225,8 @@ TEST(ExistingBars, DeletionWithTheSameShapeEndsAtOnce) {
         {"", " Korrektur der schlaffen Bewehrung abgeschlossen - neue Anzahl ist 10"}));
     EXPECT_FALSE(t.r.has(kFirstBar));
     EXPECT_TRUE(t.untouched(10));
+    // The previews before and after the deletion.
+    EXPECT_EQ(t.r.count_prefix(" *****>> Grafik in Datei vorschau"), 2);
 }
 
 TEST(ExistingBars, AddedBarsAreAskedAtTheEnd) {
@@ -238,6 +245,7 @@ TEST(ExistingBars, AddedBarsAreAskedAtTheEnd) {
     EXPECT_EQ(t.a.XFA(14), -0.2f);
     EXPECT_EQ(t.a.DE(13), 12.0f);
     EXPECT_TRUE(t.untouched(12));
+    EXPECT_EQ(t.r.count_prefix(" *****>> Grafik in Datei vorschau"), 1);
     // The final echo lists all 14 bars: 12 mm gives 1.13 cm2.
     EXPECT_TRUE(t.r.has("   14  " + std::string(4, ' ') + "-0.2000" + std::string(5, ' ') +
                         "0.5000" + std::string(6, ' ') + "12.0" + std::string(8, ' ') + "1.13"));

@@ -11,6 +11,7 @@
 #include "dialogue_run.hpp"
 #include "input/core/section_arrays.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 
 namespace {
 
@@ -46,6 +47,10 @@ struct Correction {
     int MM = -99;
     Correction(const Corners& c, int NH, int NEUNH, std::vector<std::string> answers, int NF = 2)
         : r(std::move(answers)) {
+        // The previews go into a recorded result frame.
+        r.s.windows = platform::make_recording_windows(r.s.console, r.s.screen);
+        r.s.windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        r.s.tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
         a.XB.fill(7.0f);
         a.YB.fill(7.0f);
         for (std::size_t i = 0; i < c.size(); ++i) {
@@ -105,6 +110,9 @@ TEST(OutlineCorrection, SameShapeConstantHeightCorrectsTheOneSection) {
     EXPECT_TRUE(c.r.has_block({"", kCorrectOne, ""}));
     EXPECT_FALSE(c.r.has(kMidTable));
     EXPECT_EQ(c.MM, -99);  // written only when the shape changes
+    // One preview at the end, named as the preview.
+    EXPECT_EQ(c.r.count_prefix(" *****>> Grafik in Datei vorschau"), 1);
+    EXPECT_TRUE(c.r.has(" *****>> Grafik in Datei vorschau.png gespeichert"));
     EXPECT_EQ(c.r.s.dims.NB, 8);
 }
 
@@ -295,7 +303,10 @@ TEST(OutlineCorrection, CountAndShapeChangedInOneCall) {
         EXPECT_NEAR(c.a.YB(I), z, 1e-6) << I;
         EXPECT_EQ(c.a.XB(I), t[static_cast<std::size_t>(I - 1)].first) << I;
     }
-    EXPECT_EQ(c.a.YB(9), 7.0f);  // the mid section took only the eight corners
+    // The previews after the count change and at the end.
+    EXPECT_EQ(c.r.count_prefix(" *****>> Grafik in Datei vorschau"), 2);
+    EXPECT_EQ(c.a.YB(10),
+              7.0f);  // the mid section took only the eight corners (and the closing one)
 }
 
 }  // namespace
