@@ -98,6 +98,39 @@ Arr1<float, 10>& part_y(AnalysisState& s, int k) {
 
 }  // namespace
 
+float mean_estimate(const AnalysisState& s) {
+    return (s.tost.TWS + s.tost.TWM) / 2.0f;
+}
+
+// A polygon beyond the solver polygon or a part table: no torsion values.
+Step capacity(Work& w) {
+    for (int k = 1; k <= 3; ++k) w.s.tost.TW(k) = 0.0f;
+    return not_possible(w);
+}
+
+bool potential_store(Work& w, int k) {
+    w.s.tost.TW(k) = mean_estimate(w.s);
+    return store(w, k);
+}
+
+void rotate_body(Work& w) {
+    const int n = w.nd();
+    const float x = w.xd(n), z = w.yd(n), h = w.hd(n);
+    for (int i = n; i >= 2; --i) w.d_copy(i, i - 1);
+    w.xd(1) = x;
+    w.yd(1) = z;
+    w.hd(1) = h;
+}
+
+void reduce_outline(Work& w) {
+    rec::KOTO& ko = w.s.koto;
+    for (int i = 1; i <= 8; ++i) {
+        ko.XR(i) = ko.XR(i + 2);
+        ko.YR(i) = ko.YR(i + 2);
+    }
+    ko.NN = 8;
+}
+
 bool store(Work& w, int k) {
     AnalysisState& s = w.s;
     const int n = w.nn();
@@ -217,22 +250,23 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
     if (NB == 4) {
         w.BRO = ko.XR(3) - ko.XR(2);
         step = Step::WholeBody;
-    } else if (NB == 8 && ko.KOPFST == 0) {
+    } else if (NB == 8 && ko.KOPFST != 0) {
+        step = Step::InvertedT;
+    } else if (NB == 8) {
         w.STB = ko.XR(8) - ko.XR(1);
         w.BRO = ko.XR(5) - ko.XR(4);
         step = Step::TEntry;
+    } else if (NB == 12) {
+        step = Step::ISetup;
     } else {
-        // Inverted T and I sections are taken apart by steps not built here.
-        step = Step::NotBuilt;
+        step = Step::NotPossible;
     }
 
     // Every step either returns or moves on; a bound on the number of steps
     // guards against a cycle.
     for (int guard = 0; step != Step::Return; ++guard) {
         if (guard > 10000) throw InternalError("TORWID_2: no end of the steps");
-        if (step == Step::NotBuilt) {
-            step = not_possible(w);
-        } else if (step == Step::NotPossible) {
+        if (step == Step::NotPossible) {
             step = not_possible(w);
         } else if (step == Step::NotPossibleQuiet) {
             step = not_possible_quiet(w);
@@ -243,6 +277,12 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
             step = Step::Return;
         } else if (is_top_step(step)) {
             step = run_top(w, step);
+        } else if (step >= Step::ISetup && step <= Step::Rotation) {
+            step = run_i(w, step);
+        } else if (step >= Step::InvertedT && step <= Step::InvertedWeb) {
+            step = run_inverted(w, step);
+        } else if (step >= Step::ReversedI && step <= Step::TopFlangeReversedI) {
+            step = run_reversed_i(w, step);
         } else {
             step = run_reversed(w, step);
         }

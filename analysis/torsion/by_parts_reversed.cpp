@@ -14,15 +14,6 @@ namespace by_parts {
 
 namespace {
 
-float mean_estimate(const AnalysisState& s) {
-    return (s.tost.TWS + s.tost.TWM) / 2.0f;
-}
-
-Step capacity(Work& w) {
-    for (int k = 1; k <= 3; ++k) w.s.tost.TW(k) = 0.0f;
-    return not_possible(w);
-}
-
 // Equal side heights: |a/b - 1| <= 0.001.
 bool equal_sides(float a, float b) {
     return coincide(a, b, 0.001f);
@@ -401,7 +392,7 @@ Step web_after_flange_end(Work& w) {
     if (t > 0) {
         s.tost.TW(2) = mean_estimate(s);
         if (!store(w, 2)) return capacity(w);
-        return Step::NotBuilt;  // the top flange of the reversed I section
+        return Step::TopFlangeReversedI;
     }
     return Step::WebStoreReversed;
 }

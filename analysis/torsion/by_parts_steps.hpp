@@ -69,8 +69,44 @@ enum class Step {
     Ratio,
     NotPossible,
     NotPossibleQuiet,
-    // Sections of the by-parts I issue, not yet built here.
-    NotBuilt,
+    // I section: set-up, selection nodes entered from elsewhere, bottom
+    // layouts, the bottom-flange store, removal, reduction and hand-over.
+    ISetup,
+    I11,
+    I12,
+    B1,
+    B2,
+    B4,
+    B5,
+    B6,
+    B7,
+    B8,
+    BottomAccuracy,
+    BottomFlangeStore,
+    AfterBottomFlange,
+    Removal,
+    RemovalR1,
+    RemovalR2,
+    LevelCutC1,
+    ReduceToT,
+    LevelTrim,
+    LevelTrimWeb,
+    CornerReplace,
+    OutlineCopy,
+    Rotation,
+    // Inverted T.
+    InvertedT,
+    InvertedFlange,
+    InvertedWeb,
+    // I section with the body on the lower side.
+    ReversedI,
+    ZoneTest,
+    CutBottomFlange,
+    CutVariantA,
+    CutVariantB,
+    WebWedge,
+    ReversedRemoval,
+    TopFlangeReversedI,
 };
 
 struct Work {
@@ -87,6 +123,17 @@ struct Work {
     bool tapered = false;
     char layout = ' ';
     int start_count = 0;  // start count of the reversed flange polygon
+
+    // Corner counts of the I set-up (the inverted T uses NUG, NXL, NXR).
+    int NUG = 0, NOG = 0, NXL = 0, NXR = 0, NSL = 0, NSZL = 0, NSR = 0, NSZR = 0;
+    int II = 0, NZ = 0, JECK = 10, NN0 = 0;
+    int b7_corners = 4;  // bottom layout B7 with four or five corners
+    int replace_at = 0;  // corner replaced before the hand-over
+    int rotations = 0;   // rotation steps taken in this call
+    char cut = ' ';      // cut bottom flange A or B of the reversed I
+    float UEB1 = 0.0f, DELUEB = 0.005f, XC = 0.0f;
+    int kept = 0;       // corners of the kept web polygon XX0, YY0
+    float g0[16] = {};  // and their ordinates
 
     // Body, outline, part polygon.
     int nd() const { return s.koto.NND; }
@@ -113,6 +160,12 @@ struct Work {
         yy(i) = z;
         g(i) = DYNUL;
     }
+    // Body corner c takes the place of corner i, with its ordinate.
+    void d_copy(int i, int c) {
+        xd(i) = xd(c);
+        yd(i) = yd(c);
+        hd(i) = hd(c);
+    }
     void q_copy(int to, int from) {
         xx(to) = xx(from);
         yy(to) = yy(from);
@@ -136,10 +189,22 @@ Step not_possible_quiet(Work& w);  // without control values
 Step flange_failure(Work& w);
 Step web_rectangle(Work& w);  // the web as a rectangle at the web
 
-// Steps by Part: the T section at the top with the whole body, and the reversed
-// T with the shared stores.
+// The steps by section: the T section at the top with the whole body, the
+// reversed T with the shared stores, the I section, the inverted T and the I
+// section with the body on the lower side.
 Step run_top(Work& w, Step step);
 Step run_reversed(Work& w, Step step);
+Step run_i(Work& w, Step step);
+Step run_inverted(Work& w, Step step);
+Step run_reversed_i(Work& w, Step step);
 bool is_top_step(Step step);
+
+// Shared by the I section, the inverted T and the I section at the bottom.
+Step capacity(Work& w);                // polygon beyond the solver or a part table
+void rotate_body(Work& w);             // the last corner becomes the first
+void reduce_outline(Work& w);          // I outline cut to the T of corners 3 ... 10
+Step bottom_accuracy(Work& w);         // bottom flange not strict
+bool potential_store(Work& w, int k);  // TW(k) and the part store; false: too many corners
+float mean_estimate(const AnalysisState& s);
 
 }  // namespace by_parts

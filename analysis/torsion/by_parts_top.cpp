@@ -13,16 +13,6 @@ namespace by_parts {
 
 namespace {
 
-float mean_estimate(const AnalysisState& s) {
-    return (s.tost.TWS + s.tost.TWM) / 2.0f;
-}
-
-// A polygon beyond the solver polygon or a part table: no torsion values.
-Step capacity(Work& w) {
-    for (int k = 1; k <= 3; ++k) w.s.tost.TW(k) = 0.0f;
-    return not_possible(w);
-}
-
 // The part polygon := body corners first ... last.
 void q_range(Work& w, int first, int last) {
     int i = 0;

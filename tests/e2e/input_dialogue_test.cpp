@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "input/core/section_arrays.hpp"
 #include "input/driver/ein_dvktvn.hpp"
+#include "input/driver/reader.hpp"
+#include "tests/analysis/driver/reading_harness.hpp"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +49,14 @@ public:
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
+        return out;
+    }
+    // The files of the folder without the preview images.
+    std::set<std::string> data_files() const {
+        std::set<std::string> out;
+        for (const std::string& n : names()) {
+            if (fs::path(n).extension() != ".png") out.insert(n);
+        }
         return out;
     }
     int run(const std::vector<std::string>& answers) {
@@ -97,16 +108,134 @@ struct Written {
     }
 };
 
-TEST(InputProgram, NewDataSet) {
+// The answers of a new rectangle 0.30 x 0.50 with two bars of 20 mm, C30/37 in
+// kN, for either target program, up to the iteration limits.
+std::vector<std::string> new_rectangle(int target) {
+    std::vector<std::string> a = {"NEU", std::to_string(target)};
+    if (target == 0) a.push_back("");  // beam or box, not a polygon
+    const std::vector<std::string> rest = {
+        "Rechteck 30/50", "4", "2", "0", "2", "0", "0", "0",  // counts, kN, LWGS, NH, NTOB
+        "x", "0,0.5", "0,0", "0.3,0", "0.3,0.5", "",          // corners, no correction
+        "x", "0.05,0.45,20", "0.25,0.45,20", ""};             // bars, no correction
+    a.insert(a.end(), rest.begin(), rest.end());
+    if (target == 1) a.push_back("0");  // no dead load
+    // Class 3037 under DIN 1045-1 with every value kept, one bar group.
+    const std::vector<std::string> materials = {"3037", "", "", "", "", "", "", "", "",
+                                                "", "2.0E8,5.0E5,5.5E5"};
+    a.insert(a.end(), materials.begin(), materials.end());
+    // The iteration limits kept (for DORVEK also UMAX and TMAX).
+    a.insert(a.end(), target == 0 ? 1 : 3, "");
+    return a;
+}
+
+std::vector<std::string> lines_of(const std::string& bytes) {
+    std::vector<std::string> l;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) l.push_back(line);
+    return l;
+}
+
+TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
     InputRun r;
-    // Name, target program, the iteration-limit question, no correction: the file
-    // of the stand-in dialogue holds an empty data set, which the reader refuses.
-    EXPECT_EQ(r.run({"NEU", "0", "", ""}), 0);
-    EXPECT_EQ(r.names(), (std::set<std::string>{"NEU.TVN"}));
-    const Written w(r.read("NEU.TVN"));
-    ASSERT_GE(w.lines.size(), 3u);
-    EXPECT_EQ(w.lines.front(), "");  // the blank title
-    EXPECT_EQ(w.lines.back(), " ");  // record Nr.10 with the default limits
+    std::vector<std::string> answers = new_rectangle(0);
+    answers.push_back("");  // no correction of the file just written
+    EXPECT_EQ(r.run(answers), 0) << r.out();
+    EXPECT_EQ(r.names(),
+              (std::set<std::string>{"NEU.TVN", "NEU_vorschau1.png", "NEU_vorschau3.png"}));
+    EXPECT_NE(r.out().find("NEU_vorschau1.png"), std::string::npos);
+    EXPECT_NE(r.out().find("NEU_vorschau3.png"), std::string::npos);
+    EXPECT_EQ(r.out().find("NEU_vorschau2.png"), std::string::npos);
+
+    // The input program reads it back as typed.
+    const std::vector<std::string> file = lines_of(r.read("NEU.TVN"));
+    std::istringstream in;
+    std::ostringstream out;
+    InputState s(in, out);
+    s.units.data(1).set_lines(file);
+    input::SectionArrays a;
+    EINDAT(s, a.NH, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.NN, a.EF, a.BETF,
+           a.BFU, a.XV, a.YV, a.FV, a.ZV, a.FCSR, a.NZ, a.EV, a.BETV, a.BVU, a.XT, a.YT, a.XTT,
+           a.YTT, a.PROJ, a.BN, a.EC, a.PHIEFF, a.ALFE, a.KDIN);
+    ASSERT_GT(s.einaus.KRW, 0) << out.str();
+    EXPECT_EQ(s.dims.NB, 4);
+    EXPECT_EQ(s.dims.NF, 2);
+    EXPECT_EQ(s.dims.NV, 0);
+    EXPECT_EQ(a.NH, 0);
+    EXPECT_EQ(s.einh.KEH, 2);
+    const float y[4] = {0.0f, 0.0f, 0.3f, 0.3f};
+    const float z[4] = {0.5f, 0.0f, 0.0f, 0.5f};
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(a.XBA(i), y[i - 1]);
+        EXPECT_EQ(a.YBA(i), z[i - 1]);
+    }
+    EXPECT_EQ(a.XFA(2), 0.25f);
+    EXPECT_EQ(a.YFA(2), 0.45f);
+    EXPECT_EQ(a.DE(1), 20.0f);
+    EXPECT_EQ(a.BN, 3037.0f);
+    EXPECT_EQ(a.KDIN, 0);
+    EXPECT_EQ(a.NN(1), 2);
+    EXPECT_EQ(a.EF(1), 2.0E8f);
+    EXPECT_EQ(a.BETF(1), 5.0E5f);
+    EXPECT_EQ(a.BFU(1), 5.5E5f);
+
+    // The analysis program reads it without a faulty line.
+    ReadingHarness h(file);
+    h.datein();
+    EXPECT_GT(h.s.einaus.KRW, 0) << h.console();
+    EXPECT_EQ(h.console().find("fehlerhafte"), std::string::npos) << h.console();
+    EXPECT_EQ(h.s.dims.NB, 4);
+}
+
+TEST(InputProgram, NewDataSetCorrectedAgainIsTheSameFile) {
+    // JA to the correction of the file just written: read back, no change of the
+    // data shown, LWGS kept, limits kept, then NEIN.
+    InputRun r;
+    std::vector<std::string> answers = new_rectangle(0);
+    answers.insert(answers.end(), {"j", "", "", "", ""});
+    EXPECT_EQ(r.run(answers), 0) << r.out();
+    EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
+    EXPECT_EQ(r.read("NEU_1.TVN"), r.read("NEU.TVN"));
+}
+
+TEST(InputProgram, NewSiblingDataSet) {
+    InputRun r;
+    std::vector<std::string> answers = new_rectangle(1);
+    answers.push_back("");
+    EXPECT_EQ(r.run(answers), 0) << r.out();
+    EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.DVK"}));
+    const std::vector<std::string> file = lines_of(r.read("NEU.DVK"));
+    ASSERT_EQ(file.size(), 10u);
+    EXPECT_EQ(file[9], " ");  // record Nr.10 with the default limits
+    std::istringstream in;
+    std::ostringstream out;
+    InputState s(in, out);
+    s.units.data(1).set_lines(file);
+    input::SectionArrays a;
+    EINDAT(s, a.NH, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.NN, a.EF, a.BETF,
+           a.BFU, a.XV, a.YV, a.FV, a.ZV, a.FCSR, a.NZ, a.EV, a.BETV, a.BVU, a.XT, a.YT, a.XTT,
+           a.YTT, a.PROJ, a.BN, a.EC, a.PHIEFF, a.ALFE, a.KDIN);
+    EXPECT_GT(s.einaus.KRW, 0) << out.str();
+    EXPECT_EQ(s.dims.NF, 2);
+}
+
+TEST(InputProgram, NewDataSetBeyondTheArrays) {
+    // 25 corners: the limit message, T25 and the banner again.
+    InputRun r;
+    EXPECT_EQ(r.run({"NEU", "0", "", "T", "25", "0", "0", ""}), 0);
+    const std::string o = r.out();
+    const std::size_t p = o.find(" Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
+                                 "\n ***> Datenfehler in Eingabe <***\n\n");
+    ASSERT_NE(p, std::string::npos) << o;
+    EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
+    EXPECT_TRUE(r.data_files().empty());
+}
+
+TEST(InputProgram, EndOfInputAtTheLimitsOfANewDataSet) {
+    InputRun r;
+    std::vector<std::string> answers = new_rectangle(0);
+    answers.pop_back();  // the input ends at the iteration-limit question
+    EXPECT_EQ(r.run(answers), 1);
+    EXPECT_TRUE(r.data_files().empty());
 }
 
 TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
