@@ -1,10 +1,15 @@
 // Renders a finished plot window with cairo: the caption strip, the white
 // control and every drawing call in order, written as a PNG image.
 #include <cairo.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "platform/text.hpp"
 #include "platform/windows.hpp"
@@ -178,6 +183,84 @@ void draw_call(cairo_t* cr, const DrawCall& d) {
     cairo_restore(cr);
 }
 
+void put_u32(std::vector<unsigned char>& out, std::uint32_t v) {
+    out.push_back(static_cast<unsigned char>(v >> 24));
+    out.push_back(static_cast<unsigned char>(v >> 16));
+    out.push_back(static_cast<unsigned char>(v >> 8));
+    out.push_back(static_cast<unsigned char>(v));
+}
+
+// One chunk: length, type, data and the CRC over type and data.
+void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], const unsigned char* data,
+               std::size_t size) {
+    put_u32(out, static_cast<std::uint32_t>(size));
+    const std::size_t at = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size > 0) out.insert(out.end(), data, data + size);
+    const uLong crc = crc32(0L, out.data() + at, static_cast<uInt>(size + 4));
+    put_u32(out, static_cast<std::uint32_t>(crc));
+}
+
+// Writes an RGB24 image surface as an 8-bit RGB PNG. A plot is a few flat
+// colours on white, so the fastest deflate level with run-length matching
+// compresses it nearly as well as the default level at a fraction of the time;
+// the library's own writer spends most of a load case's time here.
+bool write_png(cairo_surface_t* surface, const std::string& file) {
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    if (pixels == nullptr || width <= 0 || height <= 0) return false;
+
+    // Rows with filter type 0, each pixel R, G, B (cairo keeps native-endian xRGB
+    // words), deflated one row at a time so that no image-sized buffer is needed.
+    z_stream z{};
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
+    std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(width));
+    std::vector<unsigned char> packed;
+    std::array<unsigned char, 16384> chunk;
+    int status = Z_OK;
+    for (int y = 0; y < height && status == Z_OK; ++y) {
+        unsigned char* dst = row.data();
+        const auto* src = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
+        *dst++ = 0;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t px = src[x];
+            *dst++ = static_cast<unsigned char>(px >> 16);
+            *dst++ = static_cast<unsigned char>(px >> 8);
+            *dst++ = static_cast<unsigned char>(px);
+        }
+        z.next_in = row.data();
+        z.avail_in = static_cast<uInt>(row.size());
+        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            z.next_out = chunk.data();
+            z.avail_out = static_cast<uInt>(chunk.size());
+            status = deflate(&z, flush);
+            // A full buffer may be followed by a call with nothing left to do.
+            if (status == Z_BUF_ERROR && flush == Z_NO_FLUSH) status = Z_OK;
+            packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
+        } while (status == Z_OK && (z.avail_out == 0 || flush == Z_FINISH));
+    }
+    deflateEnd(&z);
+    if (status != Z_STREAM_END) return false;
+
+    std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<unsigned char> header;
+    put_u32(header, static_cast<std::uint32_t>(width));
+    put_u32(header, static_cast<std::uint32_t>(height));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no interlace
+    put_chunk(out, "IHDR", header.data(), header.size());
+    put_chunk(out, "IDAT", packed.data(), packed.size());
+    put_chunk(out, "IEND", nullptr, 0);
+
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    const bool closed = std::fclose(f) == 0;
+    return written && closed;
+}
+
 }  // namespace
 
 bool render_png(const PlotWindow& w, int caption_height, const std::string& file) {
@@ -223,7 +306,7 @@ bool render_png(const PlotWindow& w, int caption_height, const std::string& file
     cairo_restore(cr);
 
     cairo_surface_flush(surface.get());
-    return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+    return write_png(surface.get(), file);
 }
 
 }  // namespace platform
