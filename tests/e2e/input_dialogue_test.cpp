@@ -113,15 +113,29 @@ struct Written {
 std::vector<std::string> new_rectangle(int target) {
     std::vector<std::string> a = {"NEU", std::to_string(target)};
     if (target == 0) a.push_back("");  // beam or box, not a polygon
-    const std::vector<std::string> rest = {
-        "Rechteck 30/50", "4", "2", "0", "2", "0", "0", "0",  // counts, kN, LWGS, NH, NTOB
-        "x", "0,0.5", "0,0", "0.3,0", "0.3,0.5", "",          // corners, no correction
-        "x", "0.05,0.45,20", "0.25,0.45,20", ""};             // bars, no correction
+    const std::vector<std::string> rest = {"Rechteck 30/50",
+                                           "4",
+                                           "2",
+                                           "0",
+                                           "2",
+                                           "0",
+                                           "0",
+                                           "0",  // counts, kN, LWGS, NH, NTOB
+                                           "x",
+                                           "0,0.5",
+                                           "0,0",
+                                           "0.3,0",
+                                           "0.3,0.5",
+                                           "",  // corners, no correction
+                                           "x",
+                                           "0.05,0.45,20",
+                                           "0.25,0.45,20",
+                                           ""};  // bars, no correction
     a.insert(a.end(), rest.begin(), rest.end());
     if (target == 1) a.push_back("0");  // no dead load
     // Class 3037 under DIN 1045-1 with every value kept, one bar group.
-    const std::vector<std::string> materials = {"3037", "", "", "", "", "", "", "", "",
-                                                "", "2.0E8,5.0E5,5.5E5"};
+    const std::vector<std::string> materials = {
+        "3037", "", "", "", "", "", "", "", "", "", "2.0E8,5.0E5,5.5E5"};
     a.insert(a.end(), materials.begin(), materials.end());
     // The iteration limits kept (for DORVEK also UMAX and TMAX).
     a.insert(a.end(), target == 0 ? 1 : 3, "");
@@ -144,6 +158,12 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     for (std::string line; std::getline(in, line);) l.push_back(line);
     return l;
 }
+
+// The second part of a correction that changes nothing: outline kept, the
+// reinforcement kept ("j": an empty answer drops it), bars not corrected, class
+// and standard kept, the material editor's three questions, the steel group
+// kept, no torsion reinforcement.
+const std::vector<std::string> kNoChange = {"", "j", "", "", "", "", "", "", "", ""};
 
 TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
     InputRun r;
@@ -198,11 +218,13 @@ TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
 
 TEST(InputProgram, NewDataSetCorrectedAgainIsTheSameFile) {
     // JA to the correction of the file just written: read back, no change of the
-    // data shown, LWGS kept, limits kept, then NEIN.
-    // The load case taken over uncorrected, no further one.
+    // data shown, LWGS kept, the second part changing nothing, limits kept, the
+    // load case taken over uncorrected, no further one, then NEIN.
     InputRun r;
     std::vector<std::string> answers = with_load_case(new_rectangle(0), 0);
-    answers.insert(answers.end(), {"j", "", "", "", "", "", ""});
+    answers.insert(answers.end(), {"j", "", ""});
+    answers.insert(answers.end(), kNoChange.begin(), kNoChange.end());
+    answers.insert(answers.end(), {"", "", "", ""});
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
     EXPECT_EQ(r.read("NEU_1.TVN"), r.read("NEU.TVN"));
@@ -216,7 +238,7 @@ TEST(InputProgram, NewSiblingDataSet) {
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.DVK"}));
     const std::vector<std::string> file = lines_of(r.read("NEU.DVK"));
     ASSERT_EQ(file.size(), 12u);
-    EXPECT_EQ(file[9], " ");  // record Nr.10 with the default limits
+    EXPECT_EQ(file[9], " ");   // record Nr.10 with the default limits
     EXPECT_EQ(file[10], " ");  // no control numbers
     EXPECT_EQ(file[11],
               "    10.000    20.000    15.000     0.000   0.00000     0.000     0.000     0.000");
@@ -237,8 +259,9 @@ TEST(InputProgram, NewDataSetBeyondTheArrays) {
     InputRun r;
     EXPECT_EQ(r.run({"NEU", "0", "", "T", "25", "0", "0", ""}), 0);
     const std::string o = r.out();
-    const std::size_t p = o.find(" Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
-                                 "\n ***> Datenfehler in Eingabe <***\n\n");
+    const std::size_t p = o.find(
+        " Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
+        "\n ***> Datenfehler in Eingabe <***\n\n");
     ASSERT_NE(p, std::string::npos) << o;
     EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
     EXPECT_TRUE(r.data_files().empty());
@@ -296,16 +319,21 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         // uncorrected, no further load case, no correction.
         {"loads only", {"X", "j", "j", "", "", "", "", ""}},
         // Name, edit, full correction: no change of the data shown, keep LWGS,
-        // keep the limits, the load case uncorrected, no further load case, no
-        // correction.
-        {"full correction", {"X", "j", "", "", "", "", "", "", ""}},
+        // the second part changing nothing, keep the limits, the load case
+        // uncorrected, no further load case, no correction.
+        {"full correction",
+         {"X", "j", "", "", "", "", "j", "", "", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InputRun r;
         r.put("rect_30_50.TVN", "X.TVN");
         EXPECT_EQ(r.run(c.answers), 0) << r.out();
-        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
+        // The full correction shows the outline with its bars before the
+        // keep-or-drop question.
+        std::set<std::string> names = {"X.TVN", "X_1.TVN", "X_vorschau.png"};
+        if (c.answers.size() > 6) names.insert("X_vorschau_2.png");
+        EXPECT_EQ(r.names(), names);
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }
 }

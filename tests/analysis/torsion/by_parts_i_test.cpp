@@ -664,3 +664,75 @@ TEST(ByPartsI, EveryStraightCutEnds) {
     }
     EXPECT_GT(bodies, 1000);
 }
+
+TEST(ByPartsI, BottomLayoutB7ThenTheLevelCut) {
+    // First corner on the left web line at z 0.6, last on the right tip side at
+    // z 0.95, the last edge dropping 0.1 >= (1.0 - 0.85)/4: layout B7. The line
+    // from (0.2, 0.6) to (0.6, 0.95) meets the web-bottom level at
+    // y = 0.2 + 0.25 * 0.4/0.35 = 0.485714.
+    IParts p(false, {{0.2f, 0.6f},
+                     {0.2f, 0.15f},
+                     {0, 0.15f},
+                     {0, 0},
+                     {0.6f, 0},
+                     {0.6f, 0.15f},
+                     {0.4f, 0.15f},
+                     {0.4f, 0.85f},
+                     {0.6f, 0.85f},
+                     {0.6f, 0.95f}});
+    p.use_script();
+    p.run(0);
+    AnalysisState& s = p.h.s();
+    const float y = 0.2f + 0.25f * 0.4f / 0.35f;
+    ASSERT_GE(p.script.polygons.size(), 2u);
+    expect_polygon(p.script.polygons[0], {{y, 0.85f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 0.95f}},
+                   "B7");
+    EXPECT_EQ(s.towe.ZN(3), 4.0f);
+    // Level cut: the last corner dropped, the new last one on the line at the
+    // web-bottom level; then the T rules solve the web up to it.
+    ASSERT_EQ(s.koto.NND, 9);
+    EXPECT_NEAR(s.koto.XT(9), y, 1e-5f);
+    EXPECT_NEAR(s.koto.YT(9), 0.85f, 1e-6f);
+    expect_polygon(p.script.polygons[1],
+                   {{0.2f, 0.6f}, {0.2f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {y, 0.85f}}, "web");
+    near_rel(s.tost.TW(1), k06x015, 1e-5, "TW1");
+}
+
+TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {
+    // Axis from the left web side at z 0.3 to the right one at z 0.4, body at
+    // the bottom: the flange S1, S2, S3, S6, S7, S8 first, then the web
+    // S3, (0.35, 0.3), (0.65, 0.4), S6. The web is off twice: the first trim of
+    // 0.01 m moves the web's upper left corner up by 0.01 * 0.1/0.3 and puts
+    // a corner 0.01 m to its right at that level.
+    IParts p(true, {{0, 0.8f},
+                    {0, 0.6f},
+                    {0.35f, 0.6f},
+                    {0.35f, 0.3f},
+                    {0.65f, 0.4f},
+                    {0.65f, 0.6f},
+                    {1, 0.6f},
+                    {1, 0.8f}});
+    p.use_script();
+    p.script.answers = {{2.0e-3f, 2.0e-3f, 0.5f, 0.7f},
+                        {1.1e-3f, 1.0e-3f, 0.0f, 0.0f},
+                        {1.1e-3f, 1.0e-3f, 0.0f, 0.0f},
+                        {1.2e-3f, 1.2e-3f, 0.5f, 0.45f}};
+    p.run(1);
+    AnalysisState& s = p.h.s();
+    ASSERT_EQ(p.script.polygons.size(), 4u);
+    expect_polygon(p.script.polygons[0],
+                   {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {0.65f, 0.6f}, {1, 0.6f}, {1, 0.8f}},
+                   "flange");
+    expect_polygon(p.script.polygons[1],
+                   {{0.35f, 0.6f}, {0.35f, 0.3f}, {0.65f, 0.4f}, {0.65f, 0.6f}}, "web");
+    const float z = 0.3f - 0.01f * 0.1f / 0.3f;
+    expect_polygon(p.script.polygons[2],
+                   {{0.35f, 0.6f}, {0.35f, z}, {0.36f, z}, {0.65f, 0.4f}, {0.65f, 0.6f}},
+                   "first trim");
+    EXPECT_FLOAT_EQ(s.tost.TW(3), 2.0e-3f);
+    EXPECT_EQ(s.towe.ZN(3), 6.0f);
+    EXPECT_FLOAT_EQ(s.tost.TW(2), 1.2e-3f);
+    EXPECT_EQ(s.towe.ZN(2), 5.0f);
+    EXPECT_FLOAT_EQ(s.towe.YMM(2), 0.45f);
+    EXPECT_EQ(s.tost.TW(1), 0.0f);
+}

@@ -9,6 +9,7 @@
 
 #include "input/driver/reader.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 #include "tests/input/driver/writing_fixture.hpp"
 
 namespace {
@@ -42,6 +43,18 @@ Lines operator+(Lines a, const Lines& b) {
     return a;
 }
 
+// The second part of the correction changing nothing: outline kept, the
+// reinforcement kept ("j": an empty answer drops it), bars not corrected, class
+// and standard kept, the three questions of the material editor, the steel
+// group kept, no torsion reinforcement.
+const Lines kNoChange = {"", "j", "", "", "", "", "", "", "", ""};
+
+Lines with(Lines a, const Lines& b, const Lines& c) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+}
+
 Lines file_with(const Lines& tail) {
     Lines l = writing::kExample;
     l.insert(l.end(), tail.begin(), tail.end());
@@ -62,6 +75,10 @@ struct Driver {
         f.out.str("");
         f.s->steu.YJTV = YJTV;
         a.NAMAUS = "X_1.TVN";
+        // The previews of the correction go into a recorded result frame.
+        f.s->windows = platform::make_recording_windows(f.s->console, f.s->screen);
+        f.s->windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        f.s->tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
     }
     void run(int KORR, int KWEX) {
         input::SectionArrays& a = f.a;
@@ -91,10 +108,11 @@ TEST(ExistingDataSet, BranchTable) {
         int YJTV_after;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0, Lines{"", "", ""} + kKeepPair, old_limits, kTvnTail, 0},
+        {0, 0, 0, with({"", ""}, kNoChange, {""}) + kKeepPair, old_limits, kTvnTail, 0},
         {0, 1, 0, Lines{""} + kKeepPair, old_limits, kTvnTail, 0},
         {0, 1, 1, Lines{"", "", ""} + kNewDvkCase, dvk_defaults, kNewDvkPair, 1},
-        {1, 0, 0, Lines{"", "", "", "", ""} + kKeepPair, old_limits, kDvkTailRewritten, 1},
+        {1, 0, 0, with({"", ""}, kNoChange, {"", "", ""}) + kKeepPair, old_limits,
+         kDvkTailRewritten, 1},
         {1, 1, 0, Lines{"", "", ""} + kKeepPair, old_limits, kDvkTailRewritten, 1},
         {1, 1, 1, Lines{""} + kNewTvnCase, tvn_defaults, kNewTvnPair, 0},
     };
@@ -181,10 +199,17 @@ TEST(ExistingDataSet, OldStandardFlagForTheLoadEditor) {
 
 TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     // Sibling data set of constant height corrected to a pitched roof: title,
-    // counts kept (bars and tendons empty), shape 1, then LWGS and the limits.
-    Driver dvk(file_with(kDvkTail), 1, Lines{"j", "", "", "", "", "1", "", "", "", ""} + kKeepPair);
+    // counts kept (bars and tendons empty), shape 1, then LWGS; the existing
+    // section is the start section, the mid section typed as the same
+    // rectangle, the reinforcement kept, no origin shift, the materials kept,
+    // then the limits and the load case kept.
+    Driver dvk(file_with(kDvkTail), 1,
+               Lines{"j",       "",   "",  "", "", "1", "", "0", "", "-1", "0,0.5", "0,0", "0.3,0",
+                     "0.3,0.5", "-1", "j", "", "", "",  "", "",  "", "",   "",      "",    ""} +
+                   kKeepPair);
     dvk.run(0, 0);
     EXPECT_GT(dvk.f.s->einaus.KRW, 0) << dvk.out();
+    EXPECT_EQ(dvk.f.in->peek(), std::char_traits<char>::eof()) << dvk.out();
     const Lines w = dvk.written();
     ASSERT_GE(w.size(), 4u);
     EXPECT_EQ(w[1].substr(30, 10), "         1");
@@ -193,9 +218,12 @@ TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     EXPECT_EQ(dvk.f.a.NH, 1);
 
     // An analysis data set keeps the shape it was read with.
-    Driver tvn(file_with(kTvnTail), 0, Lines{"j", "", "", "", "", "", ""} + kKeepPair);
+    // (Its bars dropped with the count 0, the outline and materials kept.)
+    Driver tvn(file_with(kTvnTail), 0,
+               Lines{"j", "", "", "", "", "", "", "j", "", "", "", "", "", "", ""} + kKeepPair);
     tvn.f.s->steu.NEUNH() = 1;
     tvn.run(0, 0);
+    EXPECT_EQ(tvn.f.in->peek(), std::char_traits<char>::eof()) << tvn.out();
     EXPECT_EQ(tvn.written()[1].substr(30, 10), "         0");
 }
 
