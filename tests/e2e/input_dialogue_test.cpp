@@ -332,7 +332,7 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         // The full correction shows the outline with its bars before the
         // keep-or-drop question.
         std::set<std::string> names = {"X.TVN", "X_1.TVN", "X_vorschau.png"};
-        if (c.answers.size() > 6) names.insert("X_vorschau_2.png");
+        if (std::string(c.what) == "full correction") names.insert("X_vorschau_2.png");
         EXPECT_EQ(r.names(), names);
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }
