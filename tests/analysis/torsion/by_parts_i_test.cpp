@@ -548,6 +548,40 @@ TEST(ByPartsI, InvertedTShortBodyWithItsFlangeLeftOutIsOnePart) {
     }
 }
 
+TEST(ByPartsI, InvertedTThinFlangeLeftOutByTheSolver) {
+    // A real run gets there too: flange 2.0 x 0.04, web 0.3 x 0.6, an axis
+    // just above the flange top. The solver misses the thin flange polygon by
+    // more than 3 %; the five-corner body is then solved whole.
+    const Body outline = {{0, 0.64f}, {0, 0.6f},     {0.85f, 0.6f}, {0.85f, 0},
+                          {1.15f, 0}, {1.15f, 0.6f}, {2, 0.6f},     {2, 0.64f}};
+    const Body body = {{0, 0.64f}, {0, 0.6f}, {0.85f, 0.6f}, {0.85f, 0.5848f}, {1.4814f, 0.64f}};
+    Parts p(outline, body);
+    AnalysisState& s = p.h.s();
+    s.koto.KOPFST = 1;
+    for (int i = 6; i <= 8; ++i) {
+        s.koto.XT(i) = outline[static_cast<size_t>(i) - 1].y;
+        s.koto.YT(i) = outline[static_cast<size_t>(i) - 1].z;
+    }
+    p.run(0);
+    EXPECT_TRUE(contains(p.h.screen_lines(), "UNTERGURTANTEIL BLEIBT DESHALB UNBERÜCKSICHTIGT."));
+    ASSERT_EQ(s.koor.NN, 5);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(s.koor.XX(i), body[static_cast<size_t>(i) - 1].y) << i;
+        EXPECT_EQ(s.koor.YY(i), body[static_cast<size_t>(i) - 1].z) << i;
+    }
+    EXPECT_EQ(s.towe.ZN(1), 5.0f);
+    for (int k = 2; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    // The sliver body defeats the solver as well: the resistance routine's
+    // report, whose two corner tables both hold the five body corners.
+    EXPECT_LT(s.einaus.NDA, 0);
+    const auto lines = p.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
+    EXPECT_EQ(
+        torsion_test::count_containing(lines, "                         5       1.481       0.640"),
+        2);
+    EXPECT_FALSE(contains(lines, "                         6 "));
+}
+
 TEST(ByPartsI, RotationsOfABodyEnd) {
     // Twelve corners inside the bottom flange: every node turns the body on,
     // so the turns are bounded by the corner count.
