@@ -57,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     AnalysisState s(in, out);
     s.workdir = dir.string();
     s.clock = std::make_shared<platform::FixedClock>(platform::LocalTime{2024, 3, 5, 10, 11, 12});
+    // The plots are built call by call as in the program, but not rasterised and
+    // compressed: that is the drawing library's time, not the reader's, and it
+    // would let an input of many load cases outlast the per-input time limit.
+    s.windows = platform::make_recording_windows(s.console, s.screen);
     MIRELO(s);
     return 0;
 }
