@@ -351,6 +351,10 @@ private:
     float RM0 = 0.0f;  // the acting moment that marks a load without moment
     // Angle iteration.
     int LWK = 3, LW1 = 0, LWA = 0, LDWI = 0, LDWU = 0, MWIN = 0, MPI = 0;
+    // Watch of the halving level: its smallest angle difference and the steps
+    // taken there since that difference was met.
+    float halving_best_ = 0.0f;
+    int halving_idle_ = 0;
     float DWI = 0.0f, T = 0.0f, TYA = 0.0f;
     float DAFDBZ = 0.0f, DOFDBZ = 0.0f, DIFDBZ = 0.0f, DIFDIF = 0.0f;
     float BETAV = 0.0f;
@@ -470,6 +474,30 @@ private:
     // Q(x): distance of an angle from a quarter turn in thousandths of pi.
     int Q(float x) const { return quarter_turn_distance(x, pi()); }
     float beta_after(float step) const { return s_.verf.BETA - sign(1.0f, DWI) * step; }
+    // The halving step is half the present angle difference. Where the difference
+    // jumps between neighbouring angles (near-centric compression, where the
+    // force iteration settles on neighbouring steel-strain steps), the halving
+    // steps can circle for ever between a few angles whose sign changes never
+    // come three in a row, so the level is never left. The watch counts the
+    // halving steps that come no closer than the best difference met there.
+    void watch_halving() {
+        if (LWK != 1) {
+            reset_halving_watch();
+        } else if (halving_best_ == 0.0f || h_.ADWI < halving_best_) {
+            halving_best_ = h_.ADWI;
+            halving_idle_ = 0;
+        } else {
+            ++halving_idle_;
+        }
+    }
+    void reset_halving_watch() {
+        halving_best_ = 0.0f;
+        halving_idle_ = 0;
+    }
+    // Six halving steps without coming closer: twice round the shortest circle
+    // that escapes the count of consecutive sign changes (two sign changes and
+    // one step without). A converging halving comes closer at almost every step.
+    bool halving_stalled() const { return LWK == 1 && halving_idle_ >= 6; }
 };
 
 // ---------------------------------------------------------------- start
@@ -524,6 +552,7 @@ void Equilibrium::start() {
     LDWU = 0;
     MWIN = 0;
     MPI = 0;
+    reset_halving_watch();
     TYA = 0.0f;
     DAFDBZ = DOFDBZ = 0.0f;
     DDD = FAKD = 0.0f;
@@ -995,6 +1024,7 @@ St Equilibrium::turn_half() {
     vf.BETA = vf.ALFA <= 0.0f ? pi() + vf.ALFA : vf.ALFA - pi();
     ++vf.LW;
     h_.DWA = 0.0f;
+    reset_halving_watch();
     if (MNEG < 0) vf.BETA = vf.ALFA;
     if (LUMK_ < -1) {
         LUMK_ = 3;
@@ -1125,20 +1155,23 @@ St Equilibrium::angle_decide() {
 
 St Equilibrium::sign_change() {
     AnalysisState& s = s_;
+    watch_halving();
     switch (LWK) {
         case 3:
             return St::Step2Deg;
         case 2:
             return St::StepFine;
         case 1: {
+            const bool stalled = halving_stalled();
             if (LW1 == 0) LWA = s.verf.LW - 1;
             ++LW1;
             if (LWA + LW1 != s.verf.LW) {
                 LW1 = 0;
-                return St::StepFine;
+                if (!stalled) return St::StepFine;
             }
-            if (LW1 > 2) {
-                // The third sign change in a row at the halving level: widen the tolerance.
+            if (LW1 > 2 || stalled) {
+                // The third sign change in a row at the halving level, or a halving
+                // level that circles without coming closer: widen the tolerance.
                 s.steu.DIFW = static_cast<float>(itrunc(1.25f * s.steu.DIFW));
                 if (static_cast<float>(itrunc(h_.FAKWW * h_.ADWI)) <= s.steu.DIFW)
                     return St::PhaseEnd;
@@ -1173,6 +1206,7 @@ St Equilibrium::same_sign() {
         s.steu.DIFW = static_cast<float>(itrunc(1.1f * s.steu.DIFW));
         return St::PhaseEnd;
     }
+    watch_halving();
     switch (LWK) {
         case 3:
             if (h_.ADWI - h_.DIFWW / h_.FAKWW - 0.01f >= 0.0f) return St::StepCoarse;
@@ -1688,6 +1722,7 @@ St Equilibrium::restart() {
     LDWI = 0;
     LDWU = 0;
     MWIN = 0;
+    reset_halving_watch();
     if (LUMK_ > 0) return St::ForceStart;
     if (LUMK_ < 0 && std::fabs(std::fabs(vf.BETA - vf.ALFA) / pi() - 1.0f) <= 1.0e-5f) {
         vf.BETA = BETAV;
@@ -1739,6 +1774,7 @@ St Equilibrium::hand_over() {
             (vf.TMX * h_.TMA >= 0.0f || itrunc(100.0f * std::fabs(vf.ALFA - vf.BETA)) > 17)) {
             // Restart from the deformation-state limits in the load direction.
             vf.BETA = vf.ALFA;
+            reset_halving_watch();
             vf.LR = -1;
             r.RDD = s.dehn.EC1;
             r.RDZ = s.dehn.ES1U;
