@@ -1,18 +1,31 @@
 // The correction dialogue of a data set read from a file. Its first part shows
 // and corrects the title, the counts, the beam shape and the control numbers of
-// record Nr.2; its second part (the section, the reinforcement, the materials
-// and the torsion reinforcement) stands in as a hand-over that only keeps the
-// beam shape for the writer.
+// record Nr.2; its second part corrects the outline, the bars, the tendons, the
+// origin, the concrete class and standard and the torsion reinforcement.
 #include "input/driver/correction.hpp"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/torsion/cage_geometry.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/core/paths.hpp"
+#include "input/geometry/bar_correction.hpp"
+#include "input/geometry/outline_correction.hpp"
+#include "input/geometry/preview.hpp"
+#include "input/geometry/section_dimensions.hpp"
+#include "input/geometry/tendon_correction.hpp"
+#include "input/geometry/torsion_input.hpp"
+#include "input/materials/class_entry.hpp"
+#include "input/materials/class_values.hpp"
+#include "input/materials/new_standard_editor.hpp"
+#include "input/materials/old_standard_editor.hpp"
 #include "platform/fields.hpp"
+#include "platform/numeric.hpp"
 
 namespace input {
 
@@ -262,16 +275,355 @@ void DVKTVN(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float> XB, Span1<
                        LDIM, EC, PHIEFF, ALFE, KDIN, NSUP, c.NEUNB, c.NEUNF, c.NEUNV, c.NEUNH);
 }
 
-// Stand-in for the second part of the correction: it asks nothing and changes no
-// count and no array; it keeps the new beam shape in the word NEUNH, from which
-// the existing-data driver takes the beam shape of a sibling data set.
-void dvktvn_second_part(InputState& s, Span1<int>, Span1<int>, Span1<float>, Span1<float>,
-                        Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
-                        Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
-                        Span1<float>, float&, Span1<float>, Span1<float>, Span1<float>,
-                        Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
-                        Span1<float>, Span1<float>, int&, float&, Text<75>&, Span2<double>,
-                        Span2<double>, int, float&, float&, float&, int&, int&, int, int, int,
-                        int NEUNH) {
+namespace {
+
+using input::answer;
+using input::ask;
+using input::say;
+using input::say_lines;
+
+// A yes/no question whose last line is the prompt; JA on a non-blank first character.
+bool asked(InputState& s, const std::vector<std::string>& lines) {
+    ask(s, lines);
+    const bool ja = input::yes(answer(s));
+    SCROLL();
+    return ja;
+}
+
+const char* const kJaNein = " Nur <RETURN> = NEIN , jedes andere Zeichen = JA --:>";
+const char* const kJaNeinFramed = " ***> Nur <RETURN> = NEIN , jedes andere Zeichen = JA --:>";
+
+// The standard lines of the new-standards path, by KDIN.
+void standard_lines(InputState& s, int KDIN) {
+    if (KDIN == 0) {
+        say_lines(s, {"", " ***> Die Berechnung der vorliegenden Daten erfolgt",
+                      " ***> mit den Werkstoffangaben aus DIN 1045-1:2008-08",
+                      " ***> und den Ergänzungen in Heft 525 DAfStb,2003-09"});
+    } else if (KDIN == 1 || KDIN == 3) {
+        say_lines(s, {"", " ***> Die Berechnung der vorliegenden Daten erfolgt mit",
+                      " ***> den Werkstoffangaben aus DIN EN 1992-1-1:2011-01",
+                      KDIN == 1 ? " ***> und den Ergänzungen in Heft 600 DAfStb,2012"
+                                : " ***> und der DAfStb-Richtlinie Ultrahochfester Beton,2022"});
+    }
+}
+
+// Keep the special concrete (false) or enter a class anew (true).
+bool special_concrete_replaced(InputState& s) {
+    say(s, " ***> für SONDERBETON");
+    return asked(s, {"", " Soll der Sonderbeton beibehalten und korrigiert",
+                     " ODER eine Betonfestigkeitsklasse nach DIN neu eingegeben werden?",
+                     " Nur <RETURN> = Sonderbeton beibehalten,",
+                     " jedes andere Zeichen =  Betonfestigkeitsklasse nach DIN", " Eingabe --:>"});
+}
+
+// Keep the class (false) or enter the concrete anew (true).
+bool class_replaced(InputState& s) {
+    return asked(
+        s, {"", " Soll eine Betonfestigkeitsklasse nach DIN beibehalten und korrigiert werden",
+            " ODER eine Neueingabe mit möglicher Wahl eines Sonderbetons erfolgen ?",
+            " Nur <RETURN> = Betonfestigkeitsklasse nach DIN ,",
+            " jedes andere Zeichen = komplette Neueingabe, auch für Sonderbeton", " Eingabe --:>"});
+}
+
+bool standard_changed(InputState& s) {
+    return asked(s, {"", " Soll die DIN-Vorschrift gewechselt werden ?", kJaNein});
+}
+
+// The change menu of the new standards: the mode of the class entry.
+int change_menu(InputState& s, int KDIN) {
+    for (;;) {
+        std::vector<std::string> menu = {"", " Folgende Wechsel sind möglich:"};
+        if (KDIN == 0) {
+            menu.insert(menu.end(), {" --> zu DIN EN 1992-1-1:2011-01, dann 1 eingeben;",
+                                     " --> zu DIN EN 1992 mit UHFB(2022), dann 3 eingeben;"});
+        } else if (KDIN == 1) {
+            menu.insert(menu.end(), {" --> zu DIN 1045-1:2008-08, dann 0 eingeben;",
+                                     " --> zu DIN EN 1992 mit UHFB(2022), dann 3 eingeben;"});
+        } else if (KDIN == 3) {
+            menu.insert(menu.end(), {" --> zu DIN 1045-1:2008-08, dann 0 eingeben;",
+                                     " --> zu DIN EN 1992-1-1:2011-01, dann 1 eingeben."});
+        }
+        menu.insert(menu.end(),
+                    {" --> zu DIN 1045:1988 bzw. DIN 4227:1988, dann -1 eingeben.", " Eingabe :>"});
+        int LDIN = 0;
+        input::ask_numbers(s, menu, "(I5)", {&LDIN}, {}, input::integer_refusal());
+        SCROLL();
+        if (LDIN < 0) return -1;
+        if (LDIN != 0 && LDIN != 1 && LDIN != 3) continue;
+        // A UHPC data set keeping its standard needs the full entry, where the
+        // guideline classes are offered; the new-standard entry has none.
+        if (LDIN == KDIN) return KDIN == 3 ? 0 : 1;
+        if ((KDIN == 0 && LDIN == 1) || (KDIN == 1 && LDIN == 0)) return 2;
+        return 0;
+    }
+}
+
+}  // namespace
+
+void dvktvn_second_part(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float> XB,
+                        Span1<float> YB, Span1<float> XBA, Span1<float> YBA, Span1<float> XF,
+                        Span1<float> YF, Span1<float> DE, Span1<float> XFA, Span1<float> YFA,
+                        Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
+                        float& FCSR, Span1<float> EF, Span1<float> BETF, Span1<float> BFU,
+                        Span1<float> EV, Span1<float> BETV, Span1<float> BVU, Span1<float> XT,
+                        Span1<float> YT, Span1<float> XTT, Span1<float> YTT, int& NH, float& BN,
+                        Text<75>& /*PROJ*/, Span2<double> XPLOT, Span2<double> YPLOT, int LDIM,
+                        float& EC, float& PHIEFF, float& ALFE, int& KDIN, int& NSUP, int NEUNB,
+                        int NEUNF, int NEUNV, int NEUNH) {
+    const int NRP = 0;
+    int MM = 0;
+    int NFPL = 0;
+    int NVPL = 0;
+    // The tendon editor's scratch list, never a list of the data set.
+    Arr1<float, 50> DUMMY{"DUMMY"};
+    const auto failed = [&] { return s.einaus.KRW < 0; };
+    const auto preview = [&](int NF, int NV, int NTOB, int IPLDIM) {
+        s.windows->name_next_plot("vorschau");
+        BITVTO_S(s, NEUNH, NEUNB, 0, NF, NV, NTOB, XBA, YBA, XFA, YFA, XV, YV, XB, YB, XF, YF,
+                 XPLOT, YPLOT, LDIM, IPLDIM, NRP);
+    };
+
+    // Concrete outline.
+    bool ZIN = true;
+    if (NH == NEUNH && s.dims.NB == NEUNB) {
+        ZIN = asked(s, {" ***> Sollen die Abmessungen des nebenstehenden",
+                        "      BETONQUERSCHNITTS korrigiert werden ?", kJaNeinFramed});
+    } else {
+        if (NH != NEUNH) {
+            say_lines(s, {" ***> Wechsel zwischen konstanter Höhe und Satteldach",
+                          "      Korrekturen am Betonquerschnitt erforderlich !  <***"});
+        }
+        if (s.dims.NB != NEUNB) {
+            say_lines(s, {" ***> Änderung der Eckpunkte des Querschnitts !",
+                          "      Korrekturen am Betonquerschnitt erforderlich ! <***"});
+            // A new corner count drops the reinforcement without a question.
+            NFPL = 0;
+            NVPL = 0;
+            NSUP = 0;
+        }
+        SCROLL();
+    }
     s.steu.NEUNH() = NEUNH;
+    if (ZIN) {
+        for (int i = 1; i <= 7; ++i) s.geom.QBREIT(i) = 0.0f;
+        KOORBQ(s, NH, NEUNB, MM, XBA, YBA, XB, YB, XFA, YFA, XF, YF, XV, YV, XPLOT, YPLOT, LDIM);
+        if (failed()) return;
+    }
+    // A beam of constant height keeps a copy of its section as mid section, as
+    // the reader leaves it: the torsion cage is computed from that copy.
+    if (NEUNH == 0) {
+        for (int I = 1; I <= s.dims.NB; ++I) {
+            XB(I) = XBA(I);
+            YB(I) = YBA(I);
+        }
+    }
+    BQABMS(s, s.dims.NBD, NEUNB, NEUNH, XBA, YBA, YB);
+
+    // Keep or drop the reinforcement; here the empty answer drops it.
+    if (NSUP != 0) {
+        preview(s.dims.NF, s.dims.NV, 0, std::max({NEUNB + 1, s.dims.NV, s.dims.NF}));
+        if (failed()) return;
+        ZIN = asked(s, {"", " Die vorhandenen BEWEHRUNGEN können",
+                        " - beibehalten und anschliessend korrigiert ODER",
+                        " - komplett wegfallen und anschliessend neu eingegeben werden.",
+                        "         Nur <RETURN> = Wegfall mit Neueingabe ,",
+                        " jedes andere Zeichen = Beibehalten mit Korrektur --:>"});
+        NFPL = s.dims.NF;
+        NVPL = s.dims.NV;
+        if (!ZIN) {
+            NFPL = 0;
+            NVPL = 0;
+            NSUP = 0;
+        }
+    }
+
+    // Non-prestressed bars.
+    if (NSUP == 0) {
+        ZIN = true;
+    } else if (s.dims.NF > 0 || NEUNF > 0) {
+        if (NEUNF == s.dims.NF) {
+            ZIN = asked(s, {" ***> Soll die nebenstehende SCHLAFFE BEWEHRUNG",
+                            "      (Lage,Durchmesser) korrigiert werden ?", kJaNeinFramed});
+        } else {
+            ZIN = true;
+        }
+    }
+    if (ZIN) {
+        say_lines(s, {"", "", " >>>>> Korrektur der SCHLAFFEN BEWEHRUNG <<<<<"});
+        KOORSB(s, NSUP, NH, NEUNV, NEUNF, MM, XF, YF, DE, XFA, YFA, XBA, YBA, XB, YB, XV, YV, XPLOT,
+               YPLOT, LDIM);
+        if (failed()) return;
+        preview(NEUNF, NVPL, 0, std::max({NEUNB + 1, NVPL, NFPL, NEUNF}));
+        if (failed()) return;
+    }
+
+    // Tendons.
+    ZIN = false;
+    if (NSUP == 0) {
+        ZIN = true;
+    } else if (s.dims.NV > 0 || NEUNV > 0) {
+        if (NEUNV == s.dims.NV) {
+            ZIN = asked(
+                s, {" ***> Soll die nebenstehende VORGESPANNTE BEWEHRUNG",
+                    "      (Lage,Querschnitt,Vorspannkraft) korrigiert werden ?", kJaNeinFramed});
+        } else {
+            ZIN = true;
+        }
+    }
+    if (ZIN) {
+        say_lines(s, {"", "", " >>>>> Korrektur der VORGESPANNTEN BEWEHRUNG <<<<<"});
+        KOORVB(s, NSUP, NEUNH, NEUNV, XV, YV, FV, ZV, DUMMY.span());
+        if (failed()) return;
+        preview(NEUNF, NEUNV, 0, std::max({NEUNB + 1, NEUNV, NEUNF}));
+        if (failed()) return;
+    }
+
+    // The origin to the top edge, after a change of the beam shape that kept the
+    // start section.
+    if (NH != NEUNH && MM == 0) {
+        if (asked(s, {"", " ***> Verschiebung des Koordinatenursprungs",
+                      "      " + std::string(37, '='),
+                      " ***> Falls Änderungen am Trägertyp (Satteldach oder Parallelgurt)",
+                      " ***> vorgenommen worden sind, kann der Koordinatenursprung",
+                      " ***> an die Trägeroberkante gelegt werden.",
+                      " ***> Soll der Koordinatenursprung an die Trägeroberkante gelegt werden ?",
+                      kJaNeinFramed})) {
+            float YBMIN = std::numeric_limits<float>::max();
+            for (int I = 1; I <= NEUNB; ++I) YBMIN = std::min(YBMIN, NEUNH == 0 ? YBA(I) : YB(I));
+            if (YBMIN != 0.0f) {
+                for (int I = 1; I <= NEUNB; ++I) YBA(I) -= YBMIN;
+                for (int I = 1; I <= NEUNF; ++I) YFA(I) -= YBMIN;
+                for (int I = 1; I <= NEUNV; ++I) YV(I) -= YBMIN;
+                if (NEUNH != 0) {
+                    for (int I = 1; I <= NEUNB; ++I) YB(I) -= YBMIN;
+                    for (int I = 1; I <= NEUNF; ++I) YF(I) -= YBMIN;
+                }
+            }
+            preview(NEUNF, NEUNV, 0, std::max({NEUNB + 1, NEUNV, NEUNF}));
+            if (failed()) return;
+        }
+    }
+
+    say_lines(
+        s,
+        {"", " " + std::string(54, '*'), " ***> Eine nochmalige Korrektur aller Querschnittsdaten",
+         " ***> ist erst am Ende der kompletten Eingabe möglich.", " " + std::string(54, '*'), ""});
+    SCROLL();
+
+    // Materials and standard.
+    s.dims.ND = 0;
+    s.steu.FG0 = 0.0f;
+    say_lines(s, {"", std::string(6, ' ') + std::string(64, '*'),
+                  std::string(6, ' ') +
+                      "*** Eingabe der Werkstoffkennwerte für Beton und Bewehrungen ***",
+                  std::string(6, ' ') + std::string(64, '*')});
+    bool new_standards = std::abs(BN) >= 1000.0f;
+    bool enter_class = false;
+    int NNN = 0;
+    if (new_standards) {
+        int IBW1 = 0;
+        int IBW2 = 0;
+        int NVV = 0;
+        float GAMACS = 0.0f;
+        if (BN > 0.0f) BEKLPR(s, BN, NVV, GAMACS, EC, KDIN, IBW1, IBW2);
+        standard_lines(s, KDIN);
+        if (BN < 0.0f) {
+            enter_class = special_concrete_replaced(s);
+        } else {
+            say(s, fields::line("(' ***> für Betonfestigkeitsklasse C',I3,'/',I3)", {IBW1, IBW2}));
+            if (class_replaced(s)) {
+                enter_class = true;
+            } else if (standard_changed(s)) {
+                enter_class = true;
+                NNN = change_menu(s, KDIN);
+            }
+        }
+    } else {
+        say_lines(s, {"", " ***> Die Berechnung der vorliegenden Daten erfolgt mit den",
+                      " ***> Werkstoffangaben aus DIN1045:1988 oder DIN4227:1988"});
+        if (BN < 0.0f) {
+            enter_class = special_concrete_replaced(s);
+        } else {
+            const int IBW1 = platform::itrunc(BN);
+            say(s, fields::line("(' ***> für Betonfestigkeitsklasse B',I2)", {IBW1}));
+            if (class_replaced(s)) {
+                enter_class = true;
+            } else if (standard_changed(s)) {
+                // To a class of the new standards; there is no menu on this path.
+                enter_class = true;
+                NNN = 1;
+            }
+        }
+    }
+    if (enter_class) {
+        BETEIN(s, BN, NNN, EC, PHIEFF, ALFE, KDIN);
+        new_standards = std::abs(BN) >= 1000.0f;
+    }
+    if (!new_standards) {
+        DINALT(s, NSUP, NEUNH, NEUNF, NEUNV, NZ, NN, BN, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, EF,
+               BETF, BFU, EV, BETV, BVU);
+        return;
+    }
+    DINNEU(s, NSUP, NEUNH, NEUNF, NEUNV, NZ, NN, BN, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, FCSR, EF,
+           BETF, BFU, EV, BETV, BVU, EC, PHIEFF, ALFE, KDIN);
+
+    // Torsion reinforcement, shown with its cage for an analysis data set.
+    rec::TBEW& t = s.tbew;
+    const auto cage_preview = [&] {
+        if (s.steu.YJTV != 0) return;
+        int NPL = 0;
+        if (t.NTOB != 0) {
+            rec::QUER quer;
+            TOB_KORB(s.dims, s.tbew, s.aldi, quer, s.console, XB, YB, XT, YT, XTT, YTT);
+            // The cage polygon has at most 19 points.
+            NPL = std::clamp(platform::itrunc(s.aldi.XPL(20)), 0, 19);
+        }
+        s.windows->name_next_plot("vorschau");
+        BITVTO_S(s, NEUNH, s.dims.NB, 0, NEUNF, NEUNV, t.NTOB, XBA, YBA, XFA, YFA, XV, YV, XB, YB,
+                 XF, YF, XPLOT, YPLOT, LDIM, std::max({s.dims.NB + 1, NPL, NEUNF, NEUNV}), NRP);
+    };
+    if (t.NTOB == 0) {
+        if (asked(s, {"", " Es ist keine Torsionsbewehrung vorhanden (NTOB=0)",
+                      " Soll jetzt eine Torsionsbewehrung eingegeben werden ?", kJaNein})) {
+            TOBE_EIN(s, 1);
+            cage_preview();
+        }
+        return;
+    }
+    if (t.NTOB > 0) TOBE_WRI(s, 2);
+    cage_preview();
+    if (failed()) return;
+    int NEUTO = 0;
+    input::Refusal refusal;
+    refusal.lines = {" ***> Fehlerhafte Eingabe (INTEGER!)",
+                     "      Nur  0 , 1 oder -1  erlaubt - Bitte neu eingeben !! <***"};
+    refusal.prompt_again = false;
+    input::ask_numbers(
+        s,
+        {"", " Folgende Korrekturen sind möglich:",
+         " Torsionsbewehrung wird so beibehalten, Eingabe = 1",
+         " Torsionsbewehrung fällt komplett weg,  Eingabe = 0",
+         " Torsionsbewehrung wird korrigiert,     Eingabe = -1", " Steuerzahl eingeben --:>"},
+        "(I10)", {&NEUTO}, {}, refusal);
+    SCROLL();
+    if (NEUTO == 0) {
+        t.NTOB = 0;
+        cage_preview();
+    } else if (NEUTO == -1) {
+        if (t.NTOB == 1) {
+            say_lines(s, {"", " Torsionsbewehrung ist für den gesamten Querschnitt gleich !", ""});
+        } else if (t.NTOB > 1) {
+            say_lines(s, {"",
+                          " Torsionsbewehrung ist für Obergurt, Steg und ggf. Untergurt "
+                          "unterschiedlich !",
+                          ""});
+        }
+        const bool keep_split =
+            asked(s, {" Soll diese Aufteilung beibehalten und ",
+                      " die Torsionsbewehrung anschließend korrigiert werden ?", kJaNein});
+        // A reinforcement taken only from a file (NTOB < 0) has no zones to
+        // correct: it is entered anew whatever the answer.
+        TOBE_EIN(s, keep_split && t.NTOB > 0 ? 0 : 1);
+        cage_preview();
+    }
 }

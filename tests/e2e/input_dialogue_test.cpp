@@ -135,6 +135,12 @@ std::vector<std::string> lines_of(const std::string& bytes) {
     return l;
 }
 
+// The second part of a correction that changes nothing: outline kept, the
+// reinforcement kept ("j": an empty answer drops it), bars not corrected, class
+// and standard kept, the material editor's three questions, the steel group
+// kept, no torsion reinforcement.
+const std::vector<std::string> kNoChange = {"", "j", "", "", "", "", "", "", "", ""};
+
 TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
     InputRun r;
     std::vector<std::string> answers = new_rectangle(0);
@@ -188,10 +194,13 @@ TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
 
 TEST(InputProgram, NewDataSetCorrectedAgainIsTheSameFile) {
     // JA to the correction of the file just written: read back, no change of the
-    // data shown, LWGS kept, limits kept, then NEIN.
+    // data shown, LWGS kept, the second part changing nothing, limits kept,
+    // then NEIN.
     InputRun r;
     std::vector<std::string> answers = new_rectangle(0);
-    answers.insert(answers.end(), {"j", "", "", "", ""});
+    answers.insert(answers.end(), {"j", "", ""});
+    answers.insert(answers.end(), kNoChange.begin(), kNoChange.end());
+    answers.insert(answers.end(), {"", ""});
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
     EXPECT_EQ(r.read("NEU_1.TVN"), r.read("NEU.TVN"));
@@ -277,15 +286,20 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         // Name, edit, loads only, no switch, keep the limits, no correction.
         {"loads only", {"X", "j", "j", "", "", ""}},
         // Name, edit, full correction: no change of the data shown, keep LWGS,
-        // keep the limits, no correction.
-        {"full correction", {"X", "j", "", "", "", "", ""}},
+        // the second part changing nothing, keep the limits, no correction.
+        {"full correction",
+         {"X", "j", "", "", "", "", "j", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         InputRun r;
         r.put("rect_30_50.TVN", "X.TVN");
         EXPECT_EQ(r.run(c.answers), 0) << r.out();
-        EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
+        // The full correction shows the outline with its bars before the
+        // keep-or-drop question.
+        std::set<std::string> names = {"X.TVN", "X_1.TVN", "X_vorschau.png"};
+        if (c.answers.size() > 6) names.insert("X_vorschau_2.png");
+        EXPECT_EQ(r.names(), names);
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }
 }

@@ -8,6 +8,7 @@
 
 #include "input/driver/reader.hpp"
 #include "platform/fields.hpp"
+#include "platform/windows.hpp"
 #include "tests/input/driver/writing_fixture.hpp"
 
 namespace {
@@ -328,15 +329,23 @@ TEST(Correction, TheCountCheckEndsTheCorrectionBeforeTheSecondPart) {
     EXPECT_LT(f.s->einaus.KRW, 0);
     EXPECT_EQ(f.s->steu.NEUNH(), 7);
 
-    // Without a fault the second part keeps the beam shape chosen.
-    Fixture g({"", ""});
+    // Without a fault the second part keeps the beam shape chosen: the data
+    // shown kept, LWGS kept, then the second part changing nothing (outline
+    // kept, reinforcement kept, bars not corrected, class and standard kept,
+    // the material editor's three questions, the steel group, no torsion
+    // reinforcement).
+    Fixture g({"", "", "", "j", "", "", "", "", "", "", "", ""});
+    g.s->windows = platform::make_recording_windows(g.s->console, g.s->screen);
+    g.s->windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+    g.s->tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
     g.s->steu.NEUNH() = 7;
     input::SectionArrays& b = g.a;
     DVKTVN(*g.s, b.NZ, b.NN, b.XB, b.YB, b.XBA, b.YBA, b.XF, b.YF, b.DE, b.XFA, b.YFA, b.XV, b.YV,
            b.FV, b.ZV, b.FCSR, b.EF, b.BETF, b.BFU, b.EV, b.BETV, b.BVU, b.XT, b.YT, b.XTT, b.YTT,
            b.NH, b.BN, b.PROJ, p.XPLOT, p.YPLOT, 6, b.EC, b.PHIEFF, b.ALFE, b.KDIN, b.NSUP);
-    EXPECT_GT(g.s->einaus.KRW, 0);
+    EXPECT_GT(g.s->einaus.KRW, 0) << g.out.str();
     EXPECT_EQ(g.s->steu.NEUNH(), 0);
+    EXPECT_EQ(g.in->peek(), std::char_traits<char>::eof()) << g.out.str();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "input/driver/reader.hpp"
 #include "platform/units.hpp"
+#include "platform/windows.hpp"
 #include "tests/input/driver/writing_fixture.hpp"
 
 namespace {
@@ -20,6 +21,18 @@ const Lines kTvnTail = {"  0.005000  0.020000", " ",
                         "   150.000     0.000     0.000     0.000     0.000         0     0.000"};
 const Lines kDvkTail = {"  0.005000  0.020000     200.0  0.050000", " ",
                         "     10.00     20.00     15.00"};
+
+// The second part of the correction changing nothing: outline kept, the
+// reinforcement kept ("j": an empty answer drops it), bars not corrected, class
+// and standard kept, the three questions of the material editor, the steel
+// group kept, no torsion reinforcement.
+const Lines kNoChange = {"", "j", "", "", "", "", "", "", "", ""};
+
+Lines with(Lines a, const Lines& b, const Lines& c) {
+    a.insert(a.end(), b.begin(), b.end());
+    a.insert(a.end(), c.begin(), c.end());
+    return a;
+}
 
 Lines file_with(const Lines& tail) {
     Lines l = writing::kExample;
@@ -41,6 +54,10 @@ struct Driver {
         f.out.str("");
         f.s->steu.YJTV = YJTV;
         a.NAMAUS = "X_1.TVN";
+        // The previews of the correction go into a recorded result frame.
+        f.s->windows = platform::make_recording_windows(f.s->console, f.s->screen);
+        f.s->windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
+        f.s->tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
     }
     void run(int KORR, int KWEX) {
         input::SectionArrays& a = f.a;
@@ -70,10 +87,10 @@ TEST(ExistingDataSet, BranchTable) {
         int YJTV_after;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0, {"", "", ""}, old_limits, kTvnTail, 0},
+        {0, 0, 0, with({"", ""}, kNoChange, {""}), old_limits, kTvnTail, 0},
         {0, 1, 0, {""}, old_limits, kTvnTail, 0},
         {0, 1, 1, {"", "", ""}, dvk_defaults, {" "}, 1},
-        {1, 0, 0, {"", "", "", "", ""}, old_limits, kDvkTail, 1},
+        {1, 0, 0, with({"", ""}, kNoChange, {"", "", ""}), old_limits, kDvkTail, 1},
         {1, 1, 0, {"", "", ""}, old_limits, kDvkTail, 1},
         {1, 1, 1, {""}, tvn_defaults, {" "}, 0},
     };
@@ -156,10 +173,16 @@ TEST(ExistingDataSet, OldStandardFlagForTheLoadEditor) {
 
 TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     // Sibling data set of constant height corrected to a pitched roof: title,
-    // counts kept (bars and tendons empty), shape 1, then LWGS and the limits.
-    Driver dvk(file_with(kDvkTail), 1, {"j", "", "", "", "", "1", "", "", "", ""});
+    // counts kept (bars and tendons empty), shape 1, then LWGS; the existing
+    // section is the start section, the mid section typed as the same
+    // rectangle, the reinforcement kept, no origin shift, the materials kept,
+    // then the limits.
+    Driver dvk(file_with(kDvkTail), 1,
+               {"j", "", "", "", "", "1", "", "0", "", "-1", "0,0.5", "0,0", "0.3,0", "0.3,0.5",
+                "-1", "j", "", "", "", "", "", "", "", "", "", ""});
     dvk.run(0, 0);
     EXPECT_GT(dvk.f.s->einaus.KRW, 0) << dvk.out();
+    EXPECT_EQ(dvk.f.in->peek(), std::char_traits<char>::eof()) << dvk.out();
     const Lines w = dvk.written();
     ASSERT_GE(w.size(), 4u);
     EXPECT_EQ(w[1].substr(30, 10), "         1");
@@ -168,9 +191,12 @@ TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     EXPECT_EQ(dvk.f.a.NH, 1);
 
     // An analysis data set keeps the shape it was read with.
-    Driver tvn(file_with(kTvnTail), 0, {"j", "", "", "", "", "", ""});
+    // (Its bars dropped with the count 0, the outline and materials kept.)
+    Driver tvn(file_with(kTvnTail), 0,
+               {"j", "", "", "", "", "", "", "j", "", "", "", "", "", "", ""});
     tvn.f.s->steu.NEUNH() = 1;
     tvn.run(0, 0);
+    EXPECT_EQ(tvn.f.in->peek(), std::char_traits<char>::eof()) << tvn.out();
     EXPECT_EQ(tvn.written()[1].substr(30, 10), "         0");
 }
 
