@@ -131,8 +131,12 @@ void TORWID_1(AnalysisState& s) {
     w.VTWS = 1.0f;
     w.VTWG = 1.0f;
 
+    // The inverted T's split takes its web from corners 3 to 6. What is left of
+    // its body when the bottom flange could not be solved can be shorter; such
+    // a body is computed by its own corner count, as one part.
+    const bool inverted_t = ko.KOPFST != 0 && n >= 6;
     int JS = 0, IZ = 0;
-    if (ko.KOPFST != 0) {
+    if (inverted_t) {
         t.TW(1) = 0.0f;
         w.YMM(1) = 0.0f;
         JS = 3;
@@ -187,7 +191,7 @@ void TORWID_1(AnalysisState& s) {
     }
 
     // Part 1, top flange: corners JS+1 ... JS+IZ+6.
-    if (ko.KOPFST == 0) {
+    if (!inverted_t) {
         const int NN = IZ + 6;
         auto flange = [JS](int i) { return JS + i; };
         load_part(s, 1, flange, NN);
@@ -239,7 +243,7 @@ void TORWID_1(AnalysisState& s) {
     }
 
     // Part 3, bottom flange: corners 1 ... JS, JS+IZ+7 ... n.
-    if (ko.KOPFST == 0 && n < 10) {
+    if (!inverted_t && n < 10) {
         w.XMM(3) = w.YMM(3) = 0.0f;
         t.TW(3) = 0.0f;
         w.TWS(3) = w.TWM(3) = 0.0f;

@@ -194,6 +194,81 @@ TEST(TorsionResistance, FlangedBodiesCutAtFixedCorners) {
     EXPECT_NEAR(a.YZ2(5), 0.3f, 1e-6f);
 }
 
+TEST(TorsionResistance, InvertedTBodyTooShortForItsWebIsOnePart) {
+    // What is left of an inverted T's body when its flange is left out can have
+    // fewer corners than the web's corners 3 to 6 need: such a body is computed
+    // whole, by its corner count. The slots after the body hold corners of an
+    // earlier load case, which must not be read.
+    struct Case {
+        const char* name;
+        std::initializer_list<Corner> body;
+        double TW;   // closed form
+        double tol;  // relative
+        float ym, zm;
+        bool solver;
+    };
+    const Case cases[] = {
+        // Equilateral triangle of side 0.5: J = sqrt(3) 0.5^4 / 80, centre at the centroid.
+        {"triangle",
+         {{0, 0.4330127f}, {0.25f, 0}, {0.5f, 0.4330127f}},
+         std::sqrt(3.0) * 0.0625 / 80,
+         0.01,
+         0.25f,
+         0.2886751f,
+         true},
+        {"rectangle 0.3 x 0.6", kRect, k03x06, 1e-5, 0.15f, 0.3f, false},
+        // The same rectangle with a fifth corner in the middle of its top side.
+        {"rectangle with a corner on a side",
+         {{0, 0.6f}, {0, 0}, {0.15f, 0}, {0.3f, 0}, {0.3f, 0.6f}},
+         k03x06,
+         0.005,
+         0.15f,
+         0.3f,
+         true},
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        AnalysisState& s = h.s();
+        s.koto.KOPFST = 1;
+        s.steu.DIFZ = 10.0f;
+        s.steu.FAKZ = 1000.0f;
+        for (int i = 1; i <= 8; ++i) {
+            s.koto.XT(i) = 5.0f + static_cast<float>(i);
+            s.koto.YT(i) = 5.0f;
+            s.aldi.YBD(i) = 5.0f;
+        }
+        int n = 0;
+        for (const Corner& p : c.body) {
+            ++n;
+            s.koto.XT(n) = p.y;
+            s.koto.YT(n) = p.z;
+            s.aldi.YBD(n) = p.z;
+        }
+        s.koto.NND = n;
+        TORWID_1(s);
+        ASSERT_EQ(s.einaus.NDA, s.einaus.KRW) << c.name;
+        near_rel(s.tost.TW(1), c.TW, c.tol, c.name);
+        EXPECT_NEAR(s.towe.XMM(1), c.ym, 0.001f) << c.name;
+        EXPECT_NEAR(s.towe.YMM(1), c.zm, 0.001f) << c.name;
+        EXPECT_EQ(s.towe.ZN(1), static_cast<float>(n)) << c.name;
+        for (int k = 2; k <= 3; ++k) {
+            EXPECT_EQ(s.tost.TW(k), 0.0f) << c.name << " part " << k;
+            EXPECT_EQ(s.towe.ZN(k), 0.0f) << c.name << " part " << k;
+        }
+        int i = 0;
+        for (const Corner& p : c.body) {
+            ++i;
+            EXPECT_EQ(s.aldi.XZ1(i), p.y) << c.name << " corner " << i;
+            EXPECT_EQ(s.aldi.YZ1(i), p.z) << c.name << " corner " << i;
+            if (c.solver) {
+                EXPECT_EQ(s.koor.XX(i), p.y) << c.name << " corner " << i;
+                EXPECT_EQ(s.koor.YY(i), p.z) << c.name << " corner " << i;
+            }
+        }
+        EXPECT_EQ(s.tost.TWS != 0.0f, c.solver) << c.name;
+    }
+}
+
 TEST(TorsionResistance, HaunchedBottomFlangeGoesToTheSolver) {
     // A 25 mm haunch in a flange 0.5 m wide: 25 mm > 20 mm and 0.5/0.025 = 20 <= 30.
     Body b({{0, 1.0f},

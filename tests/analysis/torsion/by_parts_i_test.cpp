@@ -43,6 +43,7 @@ constexpr double k005x02 = 7.02032e-6;
 constexpr double k10x015 = 1.01865e-3;
 constexpr double k03x03 = 1.13867e-3;
 constexpr double k0725x02 = 1.59721e-3;
+constexpr double k075x03 = 5.04964e-3;
 
 constexpr float kFree = std::numeric_limits<float>::quiet_NaN();
 
@@ -503,6 +504,82 @@ TEST(ByPartsI, InvertedTTrimmingLoopA) {
     EXPECT_EQ(s.towe.ZN(3), 5.0f);
     EXPECT_FLOAT_EQ(s.tost.TW(3), 1.0e-3f);
     EXPECT_EQ(s.tost.TW(2), 0.0f);
+}
+
+TEST(ByPartsI, InvertedTShortBodyWithItsFlangeLeftOutIsOnePart) {
+    // The five-corner body of the loop-A example; its flange is 5 % off, so it
+    // is left out and the body goes whole to the resistance routine, which
+    // solves it as one part with the real solver. Slot 6 still holds a corner
+    // of an earlier load case: no polygon may take it.
+    const Body body = {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {0.35f, 0.5f}, {0.75f, 0.8f}};
+    IParts p(true, body);
+    AnalysisState& s = p.h.s();
+    s.koto.XT(6) = 0.9f;
+    s.koto.YT(6) = 0.1f;
+    s.aldi.YBD(6) = 0.1f;
+    p.use_script();
+    p.script.answers = {{1.05e-3f, 1.0e-3f, 0.4f, 0.7f}};
+    p.run(1);
+    const auto lines = p.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "           ABWEICHUNG zwischen TWS und TWM beträgt  5.00%."));
+    EXPECT_TRUE(contains(lines, "           UNTERGURTANTEIL BLEIBT DESHALB UNBERÜCKSICHTIGT."));
+    ASSERT_EQ(p.script.polygons.size(), 1u);
+    const float xc = 0.35f + 0.4f / 3.0f;
+    expect_polygon(p.script.polygons[0],
+                   {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {xc, 0.6f}, {0.75f, 0.8f}}, "flange");
+    ASSERT_EQ(s.einaus.NDA, s.einaus.KRW);
+    ASSERT_EQ(s.koto.NND, 5);
+    // The polygon last solved is the body itself.
+    ASSERT_EQ(s.koor.NN, 5);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(s.koor.XX(i), body[i - 1].y) << i;
+        EXPECT_EQ(s.koor.YY(i), body[i - 1].z) << i;
+    }
+    EXPECT_EQ(s.tost.TW(1), (s.tost.TWS + s.tost.TWM) / 2.0f);
+    // The body holds the flange piece 0.35 x 0.2 and lies within the box
+    // 0.75 x 0.3, so its constant lies between theirs.
+    EXPECT_GT(s.tost.TW(1), k035x02);
+    EXPECT_LT(s.tost.TW(1), k075x03);
+    EXPECT_EQ(s.towe.ZN(1), 5.0f);
+    expect_corners(s.aldi.XZ1, s.aldi.YZ1, body, "part 1");
+    for (int k = 2; k <= 3; ++k) {
+        EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+        EXPECT_EQ(s.towe.ZN(k), 0.0f) << k;
+    }
+}
+
+TEST(ByPartsI, InvertedTThinFlangeLeftOutByTheSolver) {
+    // A real run gets there too: flange 2.0 x 0.04, web 0.3 x 0.6, an axis
+    // just above the flange top. The solver misses the thin flange polygon by
+    // more than 3 %; the five-corner body is then solved whole.
+    const Body outline = {{0, 0.64f}, {0, 0.6f},     {0.85f, 0.6f}, {0.85f, 0},
+                          {1.15f, 0}, {1.15f, 0.6f}, {2, 0.6f},     {2, 0.64f}};
+    const Body body = {{0, 0.64f}, {0, 0.6f}, {0.85f, 0.6f}, {0.85f, 0.5848f}, {1.4814f, 0.64f}};
+    Parts p(outline, body);
+    AnalysisState& s = p.h.s();
+    s.koto.KOPFST = 1;
+    for (int i = 6; i <= 8; ++i) {
+        s.koto.XT(i) = outline[static_cast<size_t>(i) - 1].y;
+        s.koto.YT(i) = outline[static_cast<size_t>(i) - 1].z;
+    }
+    p.run(0);
+    EXPECT_TRUE(contains(p.h.screen_lines(), "UNTERGURTANTEIL BLEIBT DESHALB UNBERÜCKSICHTIGT."));
+    ASSERT_EQ(s.koor.NN, 5);
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(s.koor.XX(i), body[static_cast<size_t>(i) - 1].y) << i;
+        EXPECT_EQ(s.koor.YY(i), body[static_cast<size_t>(i) - 1].z) << i;
+    }
+    EXPECT_EQ(s.towe.ZN(1), 5.0f);
+    for (int k = 2; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    // The sliver body defeats the solver as well: the resistance routine's
+    // report, whose two corner tables both hold the five body corners.
+    EXPECT_LT(s.einaus.NDA, 0);
+    const auto lines = p.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
+    EXPECT_EQ(
+        torsion_test::count_containing(lines, "                         5       1.481       0.640"),
+        2);
+    EXPECT_FALSE(contains(lines, "                         6 "));
 }
 
 TEST(ByPartsI, RotationsOfABodyEnd) {
