@@ -345,6 +345,8 @@ TEST(CorrectionDialogue, TorsionReinforcementMenu) {
             ++n;
         }
         EXPECT_EQ(n, static_cast<std::size_t>(row.previews));
+        // The summary of what is present, for both target programs.
+        EXPECT_EQ(t.has(" VORHANDENE TORSIONSBEWEHRUNG"), row.NTOB_before > 0);
         // A correction keeps the split only where there is one to keep.
         if (row.answers == Lines{"-1", "j"} && row.NTOB_before > 0) {
             EXPECT_TRUE(t.has(" vorhandener Stabdurchmesser der Bügel"));
