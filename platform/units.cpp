@@ -121,7 +121,7 @@ std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& l
     out.push_back(std::string(static_cast<std::size_t>(layout.heading_indent), ' ') +
                   "Die fehlerhafte Datenzeile lautet :");
     out.push_back(std::string(static_cast<std::size_t>(layout.marker_indent), ' ') + ">" + DEFEKT);
-    out.emplace_back();
+    if (layout.blank_after) out.emplace_back();
     return out;
 }
 

@@ -80,12 +80,15 @@ struct EchoLayout {
     bool blank_before = true;  // an empty line before the heading
     int heading_indent = 1;    // blanks before "Die fehlerhafte Datenzeile lautet :"
     int marker_indent = 0;     // blanks before the ">" that precedes the echoed line
+    bool blank_after = true;   // an empty line after the echoed line
 };
 
 // Empty line, " Die fehlerhafte Datenzeile lautet :", ">" with the line, empty line.
 inline constexpr EchoLayout kEchoPlain{true, 1, 0};
 // The heading indented by 6, the ">" by 5, no empty line before.
 inline constexpr EchoLayout kEchoIndented{false, 6, 5};
+// The same without the empty line after the echoed line.
+inline constexpr EchoLayout kEchoIndentedClosed{false, 6, 5, false};
 
 // The echo of the line a failed read has consumed: the file steps back one
 // line, reads it again as text and fills it to 80 characters.

@@ -215,9 +215,9 @@ void eindat(Fixture& f) {
 }
 
 // The input program's rewrite of a data file: read, written again with record
-// Nr.10 kept and the load cases copied.
+// Nr.10 kept and its one load case taken over uncorrected, no further case.
 std::vector<std::string> rewrite(const std::vector<std::string>& file) {
-    Fixture f({""});
+    Fixture f({"", "", ""});
     f.s->units.data(1).set_lines(file);
     f.a = input::SectionArrays{};
     eindat(f);

@@ -113,18 +113,42 @@ struct Written {
 std::vector<std::string> new_rectangle(int target) {
     std::vector<std::string> a = {"NEU", std::to_string(target)};
     if (target == 0) a.push_back("");  // beam or box, not a polygon
-    const std::vector<std::string> rest = {
-        "Rechteck 30/50", "4", "2", "0", "2", "0", "0", "0",  // counts, kN, LWGS, NH, NTOB
-        "x", "0,0.5", "0,0", "0.3,0", "0.3,0.5", "",          // corners, no correction
-        "x", "0.05,0.45,20", "0.25,0.45,20", ""};             // bars, no correction
+    const std::vector<std::string> rest = {"Rechteck 30/50",
+                                           "4",
+                                           "2",
+                                           "0",
+                                           "2",
+                                           "0",
+                                           "0",
+                                           "0",  // counts, kN, LWGS, NH, NTOB
+                                           "x",
+                                           "0,0.5",
+                                           "0,0",
+                                           "0.3,0",
+                                           "0.3,0.5",
+                                           "",  // corners, no correction
+                                           "x",
+                                           "0.05,0.45,20",
+                                           "0.25,0.45,20",
+                                           ""};  // bars, no correction
     a.insert(a.end(), rest.begin(), rest.end());
     if (target == 1) a.push_back("0");  // no dead load
     // Class 3037 under DIN 1045-1 with every value kept, one bar group.
-    const std::vector<std::string> materials = {"3037", "", "", "", "", "", "", "", "",
-                                                "", "2.0E8,5.0E5,5.5E5"};
+    const std::vector<std::string> materials = {
+        "3037", "", "", "", "", "", "", "", "", "", "2.0E8,5.0E5,5.5E5"};
     a.insert(a.end(), materials.begin(), materials.end());
     // The iteration limits kept (for DORVEK also UMAX and TMAX).
     a.insert(a.end(), target == 0 ? 1 : 3, "");
+    return a;
+}
+
+// The load editor of the target program, one load case: the explanation
+// window's wait, no control numbers, the loads, no further load case.
+std::vector<std::string> with_load_case(std::vector<std::string> a, int target) {
+    const std::vector<std::string> tvn = {"", "", "150", "0", "-500", "0", ""};
+    const std::vector<std::string> dvk = {"", "", "10", "20", "15", "0", "0", "0", "0", ""};
+    const std::vector<std::string>& l = target == 0 ? tvn : dvk;
+    a.insert(a.end(), l.begin(), l.end());
     return a;
 }
 
@@ -143,7 +167,7 @@ const std::vector<std::string> kNoChange = {"", "j", "", "", "", "", "", "", "",
 
 TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
     InputRun r;
-    std::vector<std::string> answers = new_rectangle(0);
+    std::vector<std::string> answers = with_load_case(new_rectangle(0), 0);
     answers.push_back("");  // no correction of the file just written
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.names(),
@@ -194,13 +218,13 @@ TEST(InputProgram, NewDataSetIsWrittenAndReadBack) {
 
 TEST(InputProgram, NewDataSetCorrectedAgainIsTheSameFile) {
     // JA to the correction of the file just written: read back, no change of the
-    // data shown, LWGS kept, the second part changing nothing, limits kept,
-    // then NEIN.
+    // data shown, LWGS kept, the second part changing nothing, limits kept, the
+    // load case taken over uncorrected, no further one, then NEIN.
     InputRun r;
-    std::vector<std::string> answers = new_rectangle(0);
+    std::vector<std::string> answers = with_load_case(new_rectangle(0), 0);
     answers.insert(answers.end(), {"j", "", ""});
     answers.insert(answers.end(), kNoChange.begin(), kNoChange.end());
-    answers.insert(answers.end(), {"", ""});
+    answers.insert(answers.end(), {"", "", "", ""});
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.TVN", "NEU_1.TVN"}));
     EXPECT_EQ(r.read("NEU_1.TVN"), r.read("NEU.TVN"));
@@ -208,13 +232,16 @@ TEST(InputProgram, NewDataSetCorrectedAgainIsTheSameFile) {
 
 TEST(InputProgram, NewSiblingDataSet) {
     InputRun r;
-    std::vector<std::string> answers = new_rectangle(1);
+    std::vector<std::string> answers = with_load_case(new_rectangle(1), 1);
     answers.push_back("");
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"NEU.DVK"}));
     const std::vector<std::string> file = lines_of(r.read("NEU.DVK"));
-    ASSERT_EQ(file.size(), 10u);
-    EXPECT_EQ(file[9], " ");  // record Nr.10 with the default limits
+    ASSERT_EQ(file.size(), 12u);
+    EXPECT_EQ(file[9], " ");   // record Nr.10 with the default limits
+    EXPECT_EQ(file[10], " ");  // no control numbers
+    EXPECT_EQ(file[11],
+              "    10.000    20.000    15.000     0.000   0.00000     0.000     0.000     0.000");
     std::istringstream in;
     std::ostringstream out;
     InputState s(in, out);
@@ -232,8 +259,9 @@ TEST(InputProgram, NewDataSetBeyondTheArrays) {
     InputRun r;
     EXPECT_EQ(r.run({"NEU", "0", "", "T", "25", "0", "0", ""}), 0);
     const std::string o = r.out();
-    const std::size_t p = o.find(" Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
-                                 "\n ***> Datenfehler in Eingabe <***\n\n");
+    const std::size_t p = o.find(
+        " Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
+        "\n ***> Datenfehler in Eingabe <***\n\n");
     ASSERT_NE(p, std::string::npos) << o;
     EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
     EXPECT_TRUE(r.data_files().empty());
@@ -251,8 +279,9 @@ TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     // The minimal data file: a rectangle with two bars and one load case.
     InputRun r;
     r.put("minimal.TVN", "X.TVN");
-    // Name, edit (j), loads only (j), no switch, keep the limits, no correction.
-    EXPECT_EQ(r.run({"X", "j", "j", "", "", ""}), 0);
+    // Name, edit (j), loads only (j), no switch, keep the limits, keep the load
+    // case uncorrected, no further load case, no correction.
+    EXPECT_EQ(r.run({"X", "j", "j", "", "", "", "", ""}), 0);
     // The preview of the section read is an image beside the data file, named
     // on the console before the question that refers to it.
     EXPECT_EQ(r.names(), (std::set<std::string>{"X.TVN", "X_1.TVN", "X_vorschau.png"}));
@@ -271,8 +300,11 @@ TEST(InputProgram, LoadsOnlyOfAnExistingFile) {
     const Written w(r.read("X_1.TVN"));
     ASSERT_GE(w.lines.size(), 3u);
     EXPECT_EQ(w.lines.front(), "Rechteck 0,30 x 0,60 m, C30/37, zwei Stäbe, ein Lastfall");
-    // The load case of the old file, copied as it stands.
-    EXPECT_EQ(w.lines.back(), "      100.        0.        0.");
+    // The load case of the old file, written anew in the layout of the data set.
+    const std::size_t n = w.lines.size();
+    EXPECT_EQ(w.lines[n - 2], "         1         0         0         0");
+    EXPECT_EQ(w.lines[n - 1],
+              "   100.000     0.000     0.000     0.000     0.000         0     0.000");
     EXPECT_EQ(r.read("X.TVN"), InputRun::fixture("minimal.TVN"));
 }
 
@@ -283,12 +315,14 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         std::vector<std::string> answers;
     };
     const std::vector<Case> cases = {
-        // Name, edit, loads only, no switch, keep the limits, no correction.
-        {"loads only", {"X", "j", "j", "", "", ""}},
+        // Name, edit, loads only, no switch, keep the limits, the load case
+        // uncorrected, no further load case, no correction.
+        {"loads only", {"X", "j", "j", "", "", "", "", ""}},
         // Name, edit, full correction: no change of the data shown, keep LWGS,
-        // the second part changing nothing, keep the limits, no correction.
+        // the second part changing nothing, keep the limits, the load case
+        // uncorrected, no further load case, no correction.
         {"full correction",
-         {"X", "j", "", "", "", "", "j", "", "", "", "", "", "", "", "", "", ""}},
+         {"X", "j", "", "", "", "", "j", "", "", "", "", "", "", "", "", "", "", "", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +332,7 @@ TEST(InputProgram, RewritesOfTheRectangleAreByteIdentical) {
         // The full correction shows the outline with its bars before the
         // keep-or-drop question.
         std::set<std::string> names = {"X.TVN", "X_1.TVN", "X_vorschau.png"};
-        if (c.answers.size() > 6) names.insert("X_vorschau_2.png");
+        if (std::string(c.what) == "full correction") names.insert("X_vorschau_2.png");
         EXPECT_EQ(r.names(), names);
         EXPECT_EQ(r.read("X_1.TVN"), InputRun::fixture("rect_30_50.TVN"));
     }

@@ -21,6 +21,27 @@ const Lines kTvnTail = {"  0.005000  0.020000", " ",
                         "   150.000     0.000     0.000     0.000     0.000         0     0.000"};
 const Lines kDvkTail = {"  0.005000  0.020000     200.0  0.050000", " ",
                         "     10.00     20.00     15.00"};
+// The same pair as the buckling load editor writes it anew: eight fields, no
+// prestress factor without tendons.
+const Lines kDvkTailRewritten = {
+    "  0.005000  0.020000     200.0  0.050000", " ",
+    "    10.000    20.000    15.000     0.000   0.00000     0.000     0.000     0.000"};
+
+// The load editors: a pair of the file kept uncorrected, no further load case.
+const Lines kKeepPair = {"", ""};
+// A new load case of each program: the explanation window's wait, no control
+// numbers, the loads, no further load case.
+const Lines kNewTvnCase = {"", "", "150", "0", "0", "0", ""};
+const Lines kNewDvkCase = {"", "", "10", "20", "15", "0", "0", "0", "0", ""};
+const Lines kNewTvnPair = {
+    " ", " ", "   150.000     0.000     0.000     0.000     0.000         0     0.000"};
+const Lines kNewDvkPair = {
+    " ", " ", "    10.000    20.000    15.000     0.000   0.00000     0.000     0.000     0.000"};
+
+Lines operator+(Lines a, const Lines& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 // The second part of the correction changing nothing: outline kept, the
 // reinforcement kept ("j": an empty answer drops it), bars not corrected, class
@@ -82,17 +103,18 @@ TEST(ExistingDataSet, BranchTable) {
     struct Case {
         int YJTV, KORR, KWEX;
         Lines answers;
-        std::string shown;       // the limits ITSCHR shows
-        Lines tail;              // record Nr.10 and what follows in the new file
+        std::string shown;  // the limits ITSCHR shows
+        Lines tail;         // record Nr.10 and what follows in the new file
         int YJTV_after;
     };
     const std::vector<Case> cases = {
-        {0, 0, 0, with({"", ""}, kNoChange, {""}), old_limits, kTvnTail, 0},
-        {0, 1, 0, {""}, old_limits, kTvnTail, 0},
-        {0, 1, 1, {"", "", ""}, dvk_defaults, {" "}, 1},
-        {1, 0, 0, with({"", ""}, kNoChange, {"", "", ""}), old_limits, kDvkTail, 1},
-        {1, 1, 0, {"", "", ""}, old_limits, kDvkTail, 1},
-        {1, 1, 1, {""}, tvn_defaults, {" "}, 0},
+        {0, 0, 0, with({"", ""}, kNoChange, {""}) + kKeepPair, old_limits, kTvnTail, 0},
+        {0, 1, 0, Lines{""} + kKeepPair, old_limits, kTvnTail, 0},
+        {0, 1, 1, Lines{"", "", ""} + kNewDvkCase, dvk_defaults, kNewDvkPair, 1},
+        {1, 0, 0, with({"", ""}, kNoChange, {"", "", ""}) + kKeepPair, old_limits,
+         kDvkTailRewritten, 1},
+        {1, 1, 0, Lines{"", "", ""} + kKeepPair, old_limits, kDvkTailRewritten, 1},
+        {1, 1, 1, Lines{""} + kNewTvnCase, tvn_defaults, kNewTvnPair, 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.YJTV << k.KORR << k.KWEX);
@@ -124,11 +146,11 @@ TEST(ExistingDataSet, DeadLoadOnASwitchToTheSiblingProgram) {
     std::string mn = d1d2;
     mn.replace(mn.find("[kN"), 3, "[MN");
     const std::vector<Case> cases = {
-        {"2", {"25", "", "", ""}, d1d2, "     25.00"},
-        {"1", {"0.025", "", "", ""}, mn, "   0.02500"},
-        {"2",
-         {"x", "25", "", "", ""},
-         d1d2 + "\n ***> Fehlerhafte Eingabe - Bitte neu eingeben !! <***\n" + d1d2.substr(d1d2.find("\n Eigenlast")),
+        {"2", Lines{"25", "", "", ""} + kNewDvkCase, d1d2, "     25.00"},
+        {"1", Lines{"0.025", "", "", ""} + kNewDvkCase, mn, "   0.02500"},
+        {"2", Lines{"x", "25", "", "", ""} + kNewDvkCase,
+         d1d2 + "\n ***> Fehlerhafte Eingabe - Bitte neu eingeben !! <***\n" +
+             d1d2.substr(d1d2.find("\n Eigenlast")),
          "     25.00"},
     };
     for (const Case& k : cases) {
@@ -144,12 +166,12 @@ TEST(ExistingDataSet, DeadLoadOnASwitchToTheSiblingProgram) {
         EXPECT_EQ(d.written()[3].substr(60, 10), k.columns_61_70);
     }
     // No question with a dead load given, nor on the switch the other way.
-    Driver given(file_with(kTvnTail), 0, {"", "", ""});
+    Driver given(file_with(kTvnTail), 0, Lines{"", "", ""} + kNewDvkCase);
     given.run(1, 1);
     EXPECT_EQ(given.out().find("Eigenlast"), std::string::npos);
     Lines dvk = file_with(kDvkTail);
     dvk[3].replace(60, 10, "      0.00");
-    Driver back(dvk, 1, {""});
+    Driver back(dvk, 1, Lines{""} + kNewTvnCase);
     back.run(1, 1);
     EXPECT_EQ(back.out().find("Eigenlast"), std::string::npos);
     EXPECT_EQ(back.written()[3].substr(60, 10), "      0.00");
@@ -160,14 +182,18 @@ TEST(ExistingDataSet, OldStandardFlagForTheLoadEditor) {
         float BN;
         int LZ;
     };
-    for (const Case& k : {Case{3037.0f, 0}, Case{35.0f, 1}, Case{0.0f, 1}, Case{-1000.0f, 0},
-                          Case{-999.0f, 1}}) {
-        Driver d(file_with(kTvnTail), 0, {""});
+    for (const Case& k :
+         {Case{3037.0f, 0}, Case{35.0f, 1}, Case{0.0f, 1}, Case{-1000.0f, 0}, Case{-999.0f, 1}}) {
+        Driver d(file_with(kTvnTail), 0, Lines{""} + kKeepPair);
         d.f.a.BN = k.BN;
         d.f.s->steu.LZ() = 1 - k.LZ;
         d.run(1, 0);
         EXPECT_GT(d.f.s->einaus.KRW, 0) << d.out();
-        EXPECT_EQ(d.f.s->steu.LZ(), k.LZ) << k.BN;
+        // The load editor wrote the pair under the flag: old-standard load lines
+        // end at column 60, without the prestress factor.
+        const Lines w = d.written();
+        ASSERT_FALSE(w.empty());
+        EXPECT_EQ(w.back().size(), k.LZ == 1 ? 60u : 70u) << k.BN;
     }
 }
 
@@ -176,10 +202,11 @@ TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     // counts kept (bars and tendons empty), shape 1, then LWGS; the existing
     // section is the start section, the mid section typed as the same
     // rectangle, the reinforcement kept, no origin shift, the materials kept,
-    // then the limits.
+    // then the limits and the load case kept.
     Driver dvk(file_with(kDvkTail), 1,
-               {"j", "", "", "", "", "1", "", "0", "", "-1", "0,0.5", "0,0", "0.3,0", "0.3,0.5",
-                "-1", "j", "", "", "", "", "", "", "", "", "", ""});
+               Lines{"j",       "",   "",  "", "", "1", "", "0", "", "-1", "0,0.5", "0,0", "0.3,0",
+                     "0.3,0.5", "-1", "j", "", "", "",  "", "",  "", "",   "",      "",    ""} +
+                   kKeepPair);
     dvk.run(0, 0);
     EXPECT_GT(dvk.f.s->einaus.KRW, 0) << dvk.out();
     EXPECT_EQ(dvk.f.in->peek(), std::char_traits<char>::eof()) << dvk.out();
@@ -193,7 +220,7 @@ TEST(ExistingDataSet, BeamShapeOfACorrectedDataSet) {
     // An analysis data set keeps the shape it was read with.
     // (Its bars dropped with the count 0, the outline and materials kept.)
     Driver tvn(file_with(kTvnTail), 0,
-               {"j", "", "", "", "", "", "", "j", "", "", "", "", "", "", ""});
+               Lines{"j", "", "", "", "", "", "", "j", "", "", "", "", "", "", ""} + kKeepPair);
     tvn.f.s->steu.NEUNH() = 1;
     tvn.run(0, 0);
     EXPECT_EQ(tvn.f.in->peek(), std::char_traits<char>::eof()) << tvn.out();
@@ -214,9 +241,8 @@ TEST(ExistingDataSet, FailuresLeaveNoFile) {
         Lines tail;
         std::string message;
     };
-    for (const Case& k :
-         {Case{{"  0.00x000"}, " ***> Fehlerhafte Daten bei Iterationsschranken\n"},
-          Case{{}, " Die Datendatei endet vorzeitig\n"}}) {
+    for (const Case& k : {Case{{"  0.00x000"}, " ***> Fehlerhafte Daten bei Iterationsschranken\n"},
+                          Case{{}, " Die Datendatei endet vorzeitig\n"}}) {
         Driver d(file_with(k.tail), 0, {""});
         d.run(1, 0);
         EXPECT_LT(d.f.s->einaus.KRW, 0);

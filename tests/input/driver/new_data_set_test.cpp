@@ -38,6 +38,12 @@ const Lines kBarSteel = {"", ""};
 const Lines kTendonSteel = {"", "1.95E8,1.5E6,1.77E6"};
 // Class B 35 of the old standard with its bar group.
 const Lines kClass35 = {"35", "", "", "", "2.0E8,5.0E5"};
+// One load case of the load editor: the explanation window's wait, no control
+// numbers, the loads (for the buckling program with tendons also the prestress
+// factor), no further load case.
+const Lines kTvnLoadCase = {"", "", "150", "0", "-500", "0", ""};
+const Lines kDvkLoadCase = {"", "", "10", "20", "15", "0", "0", "0", "0", ""};
+const Lines kDvkLoadCaseWithTendons = {"", "", "10", "20", "15", "0", "0", "0", "0", "0", ""};
 
 Lines operator+(Lines a, const Lines& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -67,9 +73,9 @@ struct NewRun {
 
     void first() { input::new_data_set_first_phase(sc.s, a.NZ, a.NN, L); }
     void all() {
-        DVKTVN_NEU(sc.s, a.NZ, a.NN, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA,
-                   a.XV, a.YV, a.FV, a.ZV, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU, a.XT, a.YT,
-                   a.XTT, a.YTT, b.XPLOT, b.YPLOT, 6, a.NAMAUS, 1);
+        DVKTVN_NEU(sc.s, a.NZ, a.NN, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.XV,
+                   a.YV, a.FV, a.ZV, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU, a.XT, a.YT, a.XTT,
+                   a.YTT, b.XPLOT, b.YPLOT, 6, a.NAMAUS, 1);
     }
     // The dialogue up to the end of the script, for the questions it asked.
     void until_the_script_ends() { EXPECT_THROW(all(), platform::ConsoleEnd); }
@@ -192,23 +198,66 @@ TEST(NewDataSet, QuestionOrder) {
     };
     const Lines counts = {kCorners, kBars, kTendons};
     const std::vector<Case> cases = {
-        {"polygon", 0, {"x", "T", "6", "0", "0", "2", "0"},
-         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS}, 0, 0.0f, 0.0f, 0, 0,
+        {"polygon",
+         0,
+         {"x", "T", "6", "0", "0", "2", "0"},
+         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS},
+         0,
+         0.0f,
+         0.0f,
+         0,
+         0,
          "\n ***> Eingabe nur im y-z-Koordinatensystem !!/\n"},
-        {"pitched beam, x/L", 0, {"", "T", "8", "0", "0", "2", "0", "1", "0.38", "0"},
-         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kNTOB}, 1, 0.38f, 0.0f, 0,
-         0, ""},
-        {"box of 10 corners", 0, {"", "T", "10", "0", "0", "2", "0"},
-         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS}, 0, 0.0f, 0.0f, 0, 0,
+        {"pitched beam, x/L",
+         0,
+         {"", "T", "8", "0", "0", "2", "0", "1", "0.38", "0"},
+         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kNTOB},
+         1,
+         0.38f,
+         0.0f,
+         0,
+         0,
+         ""},
+        {"box of 10 corners",
+         0,
+         {"", "T", "10", "0", "0", "2", "0"},
+         Lines{kKind, kTitle} + counts + Lines{kKEH, kLWGS},
+         0,
+         0.0f,
+         0.0f,
+         0,
+         0,
          " Wahl des Eingabemodus für den Betonquerschnitt"},
-        {"sibling, pitched I beam, search", 1,
+        {"sibling, pitched I beam, search",
+         1,
          {"T", "12", "0", "0", "2", "0", "1", "0", "0.05", "2", "1"},
-         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kFKMZ, kLTAB, kNTOB}, 1, 0.0f,
-         0.05f, 2, 1, ""},
-        {"sibling, pitched I beam, formula", 1, {"T", "12", "0", "0", "2", "0", "1", "1", "0"},
-         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kNTOB}, 1, 1.0f, 0.0f, 0, 0, ""},
-        {"sibling, T beam of constant height", 1, {"T", "8", "0", "0", "2", "0", "0", "1"},
-         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kNTOB}, 0, 0.0f, 0.0f, 0, 1, ""},
+         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kFKMZ, kLTAB, kNTOB},
+         1,
+         0.0f,
+         0.05f,
+         2,
+         1,
+         ""},
+        {"sibling, pitched I beam, formula",
+         1,
+         {"T", "12", "0", "0", "2", "0", "1", "1", "0"},
+         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kSTKR, kNTOB},
+         1,
+         1.0f,
+         0.0f,
+         0,
+         0,
+         ""},
+        {"sibling, T beam of constant height",
+         1,
+         {"T", "8", "0", "0", "2", "0", "0", "1"},
+         Lines{kTitle} + counts + Lines{kKEH, kLWGS, kNH, kNTOB},
+         0,
+         0.0f,
+         0.0f,
+         0,
+         1,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -238,7 +287,7 @@ TEST(NewDataSet, QuestionOrder) {
     NewRun l(1, {"T", "12", "0", "0", "2", "0", "1", "0", "0.05", "x", "1", "0"});
     l.first();
     EXPECT_TRUE(l.has(kLTAB + "x\n\n ***> Fehlerhafte Eingabe - Bitte INTEGER eingeben !! <***\n\n"
-                             " Steuerzahl LTAB für eine ausführliche Ergebnisausgabe\n"))
+                              " Steuerzahl LTAB für eine ausführliche Ergebnisausgabe\n"))
         << l.out();
     const Lines p = l.prompts();
     EXPECT_EQ(std::count(p.begin(), p.end(), kFKMZ), 1);
@@ -255,23 +304,50 @@ TEST(NewDataSet, Refusals) {
         std::function<bool(const InputState&)> taken;
     };
     const std::vector<Case> cases = {
-        {"2 corners", 0, {"x", "T", "2", "4", "0", "0", "", ""}, kCorners,
+        {"2 corners",
+         0,
+         {"x", "T", "2", "4", "0", "0", "", ""},
+         kCorners,
          [](const InputState& s) { return s.dims.NB == 4; }},
-        {"0 corners", 0, {"x", "T", "0", "4", "0", "0", "", ""}, kCorners,
+        {"0 corners",
+         0,
+         {"x", "T", "0", "4", "0", "0", "", ""},
+         kCorners,
          [](const InputState& s) { return s.dims.NB == 4; }},
-        {"-4 corners", 0, {"x", "T", "-4", "4", "0", "0", "", ""}, kCorners,
+        {"-4 corners",
+         0,
+         {"x", "T", "-4", "4", "0", "0", "", ""},
+         kCorners,
          [](const InputState& s) { return s.dims.NB == 4; }},
-        {"-1 bars", 0, {"x", "T", "4", "-1", "3", "0", "", ""}, kBars,
+        {"-1 bars",
+         0,
+         {"x", "T", "4", "-1", "3", "0", "", ""},
+         kBars,
          [](const InputState& s) { return s.dims.NF == 3; }},
-        {"-1 tendons", 0, {"x", "T", "4", "0", "-1", "2", "", ""}, kTendons,
+        {"-1 tendons",
+         0,
+         {"x", "T", "4", "0", "-1", "2", "", ""},
+         kTendons,
          [](const InputState& s) { return s.dims.NV == 2; }},
-        {"beam shape 2", 0, {"", "T", "4", "0", "0", "", "", "2", "0", "0"}, kNH,
+        {"beam shape 2",
+         0,
+         {"", "T", "4", "0", "0", "", "", "2", "0", "0"},
+         kNH,
          [](const InputState& s) { return s.steu.LU == 0; }},
-        {"STKR 12", 0, {"", "T", "4", "0", "0", "", "", "1", "12", "0.4", "0"}, kSTKR,
+        {"STKR 12",
+         0,
+         {"", "T", "4", "0", "0", "", "", "1", "12", "0.4", "0"},
+         kSTKR,
          [](const InputState& s) { return s.steu.STKR == 0.4f; }},
-        {"FKMZ -0.5", 1, {"T", "4", "0", "0", "", "", "1", "0", "-0.5", "0.1", "0", "0"}, kFKMZ,
+        {"FKMZ -0.5",
+         1,
+         {"T", "4", "0", "0", "", "", "1", "0", "-0.5", "0.1", "0", "0"},
+         kFKMZ,
          [](const InputState& s) { return s.steu.FKMZ == 0.1f; }},
-        {"LWGS 123456", 0, {"x", "T", "4", "0", "0", "", "123456", "1"}, kLWGS,
+        {"LWGS 123456",
+         0,
+         {"x", "T", "4", "0", "0", "", "123456", "1"},
+         kLWGS,
          [](const InputState& s) { return s.steu.LWGS == 1; }},
     };
     for (const Case& c : cases) {
@@ -292,18 +368,19 @@ TEST(NewDataSet, Refusals) {
     }
 }
 
-
 // Corners of the rectangle 0.30 x 0.50 and its two bars.
 const Lines kRectangle = {"0,0.5", "0,0", "0.3,0", "0.3,0.5"};
 const Lines kTwoBars = {"0.05,0.45,20", "0.25,0.45,20"};
 // The T beam of 8 corners, its mid section 0.1 m higher, and two bars in each.
 const Lines kT = {"0.2,0.7", "0.2,0.2", "0,0.2", "0,0", "0.6,0", "0.6,0.2", "0.4,0.2", "0.4,0.7"};
-const Lines kTMid = {"0.2,0.6", "0.2,0.1", "0,0.1", "0,-0.1", "0.6,-0.1", "0.6,0.1", "0.4,0.1", "0.4,0.6"};
+const Lines kTMid = {"0.2,0.6",  "0.2,0.1", "0,0.1",   "0,-0.1",
+                     "0.6,-0.1", "0.6,0.1", "0.4,0.1", "0.4,0.6"};
 const Lines kTorsion = {"10", "0.15", "12", "4", "0.03", ""};
 
 const std::string kOutlineQuestion = " Soll der Betonquerschnitt korrigiert werden ?";
 const std::string kBarQuestion = " Soll die schlaffe Biegebewehrung punktweise korrigiert werden ?";
-const std::string kTendonHeading = " KOORDINATEN,QUERSCHNITTE UND VORSPANNKRÄFTE DER SPANNBEWEHRUNG";
+const std::string kTendonHeading =
+    " KOORDINATEN,QUERSCHNITTE UND VORSPANNKRÄFTE DER SPANNBEWEHRUNG";
 const std::string kTorsionHeading = " Eingabe der Torsionsbewehrung";
 
 Lines images(std::initializer_list<int> k) {
@@ -323,7 +400,8 @@ TEST(NewDataSet, SecondPhaseBranches) {
     };
     const Lines rect_tvn = {"", "R", "4", "2", "0", "2", "0", "0", "0", "x"};
     const std::vector<Case> cases = {
-        {"rectangle with two bars", 0,
+        {"rectangle with two bars",
+         0,
          rect_tvn + kRectangle + Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel +
              Lines{""},
          {kOutlineQuestion, kBarQuestion, " " + std::string(50, '*'),
@@ -334,14 +412,16 @@ TEST(NewDataSet, SecondPhaseBranches) {
           " Betonfestigkeitsklasse eingeben :>"},
          {kTendonHeading, kTorsionHeading},
          images({1, 3})},
-        {"both corrections", 0,
+        {"both corrections",
+         0,
          rect_tvn + kRectangle + Lines{"j", "-1", "x"} + kTwoBars + Lines{"j", "-1"} + kClass3037 +
              kBarSteel + Lines{""},
          {" Korrektur der Koordinaten des ANFANGSQUERSCHNITTS",
           " Punktweise Korrektur der schlaffen Biegebewehrung"},
          {" Korrektur der Koordinaten des MITTELQUERSCHNITTS"},
          images({1, 2, 3, 4})},
-        {"pitched T beam, both corrections", 0,
+        {"pitched T beam, both corrections",
+         0,
          Lines{"", "T", "8", "2", "0", "2", "0", "1", "0", "0", "x"} + kT + kTMid +
              Lines{"j", "-1", "-1", "x", "0.25,0.65,16", "0.35,0.65,16", "0.25,0.55", "0.35,0.55",
                    "j", "-1", "-1"} +
@@ -352,20 +432,23 @@ TEST(NewDataSet, SecondPhaseBranches) {
           " Korrektur der schlaffen Biegebewehrung im MITTELQUERSCHNITT"},
          {},
          images({1, 2, 3, 4})},
-        {"T beam without bars, corner bars", 0,
+        {"T beam without bars, corner bars",
+         0,
          Lines{"", "T", "8", "0", "0", "2", "0", "0", "0", "x"} + kT +
              Lines{"", "j", "0.05", "16"} + kClass3037 + kBarSteel + Lines{""},
          {" soll dennoch eine konstruktive Eckbewehrung eingegeben werden ?"},
          {kBarQuestion},
          images({1})},
-        {"box from its dimensions", 0,
+        {"box from its dimensions",
+         0,
          Lines{"", "K", "10", "0", "0", "2", "0", "", "2", "1.2", "1.6", "0,0,0", "0.2", "0.2",
                "0.2", "0.2", ""} +
              kClass3037 + Lines{""},
          {" Eingabe für einen Hohlkastenquerschnitt"},
          {"konstruktive Eckbewehrung", kBarQuestion},
          images({1})},
-        {"sibling program, two tendons corrected", 1,
+        {"sibling program, two tendons corrected",
+         1,
          Lines{"S", "4", "0", "2", "2", "0", "0", "0", "x"} + kRectangle +
              Lines{"", "", "x", "0.1,0.4,1.5,150", "0.2,0.4,1.5,150", "j", "-1", "25"} +
              kClass3037 + kTendonSteel + Lines{"", "", ""},
@@ -374,19 +457,22 @@ TEST(NewDataSet, SecondPhaseBranches) {
           " Punktweise Korrektur der vorgespannten Bewehrung"},
          {},
          images({1, 5, 6})},
-        {"torsion reinforcement", 0,
+        {"torsion reinforcement",
+         0,
          Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
              kTwoBars + Lines{""} + kClass3037 + kBarSteel + kTorsion + Lines{""},
          {kTorsionHeading},
          {},
          images({1, 3, 7})},
-        {"sibling program, torsion reinforcement", 1,
+        {"sibling program, torsion reinforcement",
+         1,
          Lines{"S", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
              kTwoBars + Lines{"", "25"} + kClass3037 + kBarSteel + kTorsion + Lines{"", "", ""},
          {kTorsionHeading},
          {},
          images({1, 3})},
-        {"old standard", 0,
+        {"old standard",
+         0,
          Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle + Lines{"", "x"} +
              kTwoBars + Lines{""} + kClass35 + Lines{""},
          {" *** Berechnung nach DIN 1045:1988 und DIN 4227:1988 ***"},
@@ -395,7 +481,11 @@ TEST(NewDataSet, SecondPhaseBranches) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        NewRun r(c.YJTV, c.answers, c.YJTV == 0 ? "NEU.TVN" : "NEU.DVK");
+        const Lines& loads = c.YJTV == 0 ? kTvnLoadCase
+                             : std::string(c.what).find("tendons") != std::string::npos
+                                 ? kDvkLoadCaseWithTendons
+                                 : kDvkLoadCase;
+        NewRun r(c.YJTV, c.answers + loads, c.YJTV == 0 ? "NEU.TVN" : "NEU.DVK");
         r.all();
         EXPECT_GT(r.sc.s.einaus.KRW, 0);
         EXPECT_TRUE(r.sc.all_read()) << r.out();
@@ -421,7 +511,7 @@ TEST(NewDataSet, SecondPhaseBranches) {
 
 TEST(NewDataSet, OldStandardDataSetIsWrittenWithoutTorsion) {
     NewRun r(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle +
-                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass35 + Lines{""});
+                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass35 + Lines{""} + kTvnLoadCase);
     r.sc.s.steu.LZ() = 0;
     r.all();
     const Lines f = r.file();
@@ -431,21 +521,23 @@ TEST(NewDataSet, OldStandardDataSetIsWrittenWithoutTorsion) {
     EXPECT_EQ(f[3].substr(30, 5), "   0.");  // EC
     EXPECT_EQ(f[3].substr(40, 5), "   0.");  // PHIEFF
     EXPECT_EQ(f[3].substr(50, 5), " 0.00");  // ALFE
-    // The load editor lays out old-standard load lines.
-    EXPECT_EQ(r.sc.s.steu.LZ(), 1);
+    // The load editor lays out old-standard load lines: no prestress factor.
+    EXPECT_EQ(f.back(), "   150.000     0.000  -500.000     0.000     0.000         0");
 
     NewRun n(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "0", "x"} + kRectangle +
-                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel + Lines{""});
+                    Lines{"", "x"} + kTwoBars + Lines{""} + kClass3037 + kBarSteel + Lines{""} +
+                    kTvnLoadCase);
     n.sc.s.steu.LZ() = 1;  // left by an earlier data set
     n.all();
-    EXPECT_EQ(n.sc.s.steu.LZ(), 0);
+    EXPECT_EQ(n.file().back(),
+              "   150.000     0.000  -500.000     0.000     0.000         0     0.000");
 }
 
 TEST(NewDataSet, CorrectedOutlineReachesTheMidSectionAndTheCage) {
     // Corner 2 moved by the point-wise correction, then the torsion cage.
     NewRun r(0, Lines{"", "R", "4", "2", "0", "2", "0", "0", "1", "x"} + kRectangle +
                     Lines{"j", "2", "0.02,0.01", "", "x"} + kTwoBars + Lines{""} + kClass3037 +
-                    kBarSteel + kTorsion + Lines{""});
+                    kBarSteel + kTorsion + Lines{""} + kTvnLoadCase);
     r.all();
     EXPECT_GT(r.sc.s.einaus.KRW, 0);
     ASSERT_TRUE(r.sc.all_read()) << r.out();
@@ -462,8 +554,8 @@ TEST(NewDataSet, CorrectedOutlineReachesTheMidSectionAndTheCage) {
         w.XB(i) = r.a.XBA(i);
         w.YB(i) = r.a.YBA(i);
     }
-    TOB_KORB(r.sc.s.dims, r.sc.s.tbew, direct, quer, r.sc.s.console, w.XB, w.YB, w.XT, w.YT,
-             w.XTT, w.YTT);
+    TOB_KORB(r.sc.s.dims, r.sc.s.tbew, direct, quer, r.sc.s.console, w.XB, w.YB, w.XT, w.YT, w.XTT,
+             w.YTT);
     ASSERT_GT(direct.XPL(20), 0.0f);
     for (int i = 1; i <= 20; ++i) {
         EXPECT_EQ(r.sc.s.aldi.XPL(i), direct.XPL(i)) << i;
@@ -476,8 +568,9 @@ TEST(NewDataSet, FailuresLeaveNoFile) {
     NewRun box(0, {"", "K", "10", "0", "0", "2", "0", "", "2", "1.2", "1.6", "0.6,0.8,0.3", "20"});
     box.all();
     EXPECT_LT(box.sc.s.einaus.KRW, 0);
-    EXPECT_TRUE(box.has(" Dimensionierung für Betoneckpunkte überschritten !!\n"
-                        " Vorhanden 26 Eckpunkte, erlaubt sind 25\n"))
+    EXPECT_TRUE(
+        box.has(" Dimensionierung für Betoneckpunkte überschritten !!\n"
+                " Vorhanden 26 Eckpunkte, erlaubt sind 25\n"))
         << box.out();
     EXPECT_TRUE(box.rec->frames().empty());
     EXPECT_TRUE(box.names().empty());
