@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
@@ -310,6 +312,39 @@ struct HI_G {
     float DELWI = 0.0f;   // angle step
 };
 
+// Everything the search goes on from when the state saved before a half turn
+// is brought back with its limits and step law: the saved values themselves,
+// the controller's phase and private record, and the marks and memories of the
+// iteration. The step counts are left out; they only number the steps.
+struct RestorePoint {
+    int LR, LUMK, LIT, NTM, LD, LZG, IFAKGR, LDV, LDBZ, LRTM, LULU, LUMV, LIR, MNEG, MPI, LM;
+    float RDD, RDZ, FKORGR, DAFGRM, DIF, BETA, BETAV, TMA, TMV, TM, DIFALT, RDV, RDG, RZG;
+    float DDD, FAKD, DOFDBZ, DAFDBZ, DIFDBZ, DIFDIF, DIFWZ, FAKWW, DIFWW;
+    float BETALV, RDLV, RZLV, TMLV, TMAA, FKORLV;
+    int IFAKLV, LDIF_since;  // LDIF - LDIFA: the length of a stagnation run
+    float RZTM, DIFWZZ, FAKWZZ, DIFWI, TMM, TMX, TMY;
+    rec::HILF hilf;
+};
+
+bool same_point(const RestorePoint& a, const RestorePoint& b) {
+    static_assert(std::is_trivially_copyable_v<rec::HILF>);
+    return a.LR == b.LR && a.LUMK == b.LUMK && a.LIT == b.LIT && a.NTM == b.NTM && a.LD == b.LD &&
+           a.LZG == b.LZG && a.IFAKGR == b.IFAKGR && a.LDV == b.LDV && a.LDBZ == b.LDBZ &&
+           a.LRTM == b.LRTM && a.LULU == b.LULU && a.LUMV == b.LUMV && a.LIR == b.LIR &&
+           a.MNEG == b.MNEG && a.MPI == b.MPI && a.LM == b.LM && a.RDD == b.RDD && a.RDZ == b.RDZ &&
+           a.FKORGR == b.FKORGR && a.DAFGRM == b.DAFGRM && a.DIF == b.DIF && a.BETA == b.BETA &&
+           a.BETAV == b.BETAV && a.TMA == b.TMA && a.TMV == b.TMV && a.TM == b.TM &&
+           a.DIFALT == b.DIFALT && a.RDV == b.RDV && a.RDG == b.RDG && a.RZG == b.RZG &&
+           a.DDD == b.DDD && a.FAKD == b.FAKD && a.DOFDBZ == b.DOFDBZ && a.DAFDBZ == b.DAFDBZ &&
+           a.DIFDBZ == b.DIFDBZ && a.DIFDIF == b.DIFDIF && a.DIFWZ == b.DIFWZ &&
+           a.FAKWW == b.FAKWW && a.DIFWW == b.DIFWW && a.BETALV == b.BETALV && a.RDLV == b.RDLV &&
+           a.RZLV == b.RZLV && a.TMLV == b.TMLV && a.TMAA == b.TMAA && a.FKORLV == b.FKORLV &&
+           a.IFAKLV == b.IFAKLV && a.LDIF_since == b.LDIF_since && a.RZTM == b.RZTM &&
+           a.DIFWZZ == b.DIFWZZ && a.FAKWZZ == b.FAKWZZ && a.DIFWI == b.DIFWI && a.TMM == b.TMM &&
+           a.TMX == b.TMX && a.TMY == b.TMY &&
+           std::memcmp(&a.hilf, &b.hilf, sizeof(rec::HILF)) == 0;
+}
+
 class Equilibrium {
 public:
     Equilibrium(AnalysisState& s, const SectionViews& v, int& LUMK, MemberStep m, int DVK)
@@ -376,6 +411,9 @@ private:
 
     St st_ = St::AngleHead;
     bool finish_ultimate_only_ = false;
+    // The search state the last time the saved state was brought back.
+    RestorePoint restore_point_{};
+    bool restore_point_set_ = false;
 
     void go(St st) {
         st_ = st;
@@ -419,6 +457,8 @@ private:
     void set_up_limit_phase();
     bool adopt_relaxed_tolerance();
     void restore_saved_state(bool with_step_factor);
+    St restore_and_search();
+    RestorePoint restore_point() const;
     St end_limit();
     St first_state();
     St end_test();
@@ -971,10 +1011,7 @@ St Equilibrium::repetition() {
         r.DIF = h_.TMV - vf.RM;
         return St::CallPlain;
     }
-    if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) {
-        restore_saved_state(true);
-        return St::CallPlain;
-    }
+    if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) return restore_and_search();
     return St::GiveUpForce;
 }
 
@@ -1331,10 +1368,7 @@ St Equilibrium::phase_dispatch() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     if (LDBZ == 2) {
-        if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) {
-            restore_saved_state(true);
-            return St::CallPlain;
-        }
+        if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) return restore_and_search();
         if (nint(vf.TM / s.einh.FKR) <= nint(h_.TMV / s.einh.FKR)) return St::CentricC;
     }
     if (vf.LR == 0) return St::EndUltimate;
@@ -1459,6 +1493,40 @@ void Equilibrium::restore_saved_state(bool with_step_factor) {
     BETAV = BETALV;
     r.IFAKGR = IFAKLV;
     if (with_step_factor) r.FKORGR = FKORLV;
+}
+
+RestorePoint Equilibrium::restore_point() const {
+    const rec::RAND& r = s_.rand;
+    const rec::VERF& vf = s_.verf;
+    return RestorePoint{vf.LR,   LUMK_,      r.LIT,    r.NTM,    r.LD,         r.LZG,    r.IFAKGR,
+                        LDV,     LDBZ,       LRTM,     LULU,     LUMV,         LIR,      MNEG,
+                        MPI,     s_.steu.LM, r.RDD,    r.RDZ,    r.FKORGR,     r.DAFGRM, r.DIF,
+                        vf.BETA, BETAV,      h_.TMA,   h_.TMV,   vf.TM,        DIFALT,   RDV,
+                        RDG,     RZG,        DDD,      FAKD,     DOFDBZ,       DAFDBZ,   DIFDBZ,
+                        DIFDIF,  h_.DIFWZ,   h_.FAKWW, h_.DIFWW, BETALV,       RDLV,     RZLV,
+                        TMLV,    h_.TMAA,    FKORLV,   IFAKLV,   LDIF - LDIFA, RZTM,     h_.DIFWZZ,
+                        FAKWZZ,  h_.DIFWI,   h_.TMM,   vf.TMX,   vf.TMY,       s_.hilf};
+}
+
+// The attempt on the turned section has failed on the other side of the acting
+// moment: the state saved before the half turn comes back with its limits and
+// step law, and the limit search goes on from there. Brought back a second time
+// into exactly the state it was brought back into before, the search can only
+// repeat the same limit steps, the same half turn and the same failure for ever
+// (nothing in between has narrowed the step law or saved a new state). The
+// deformation iteration is then given up at once, as when its force iteration
+// gives up, instead of at the step bound.
+St Equilibrium::restore_and_search() {
+    restore_saved_state(true);
+    const RestorePoint now = restore_point();
+    if (restore_point_set_ && same_point(now, restore_point_)) {
+        if (LBR != 1) return St::GiveUpForce;
+        s_.verf.LW = L;
+        return St::Return;
+    }
+    restore_point_ = now;
+    restore_point_set_ = true;
+    return St::CallPlain;
 }
 
 St Equilibrium::end_limit() {
