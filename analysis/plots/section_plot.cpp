@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -330,7 +331,8 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
             float YBEZ = 0.0f;
             if (nint(std::fabs(tb)) >= 10) {
                 YBEZ = YBMI + YQHH / 2.0f;
-            } else if (YDIF <= 1.0f && std::abs(nint(YDIF * 100.0f)) <= 2 * LL12) {
+            } else if (YDIF <= 1.0f &&
+                       std::llabs(static_cast<long long>(nint(YDIF * 100.0f))) <= 2LL * LL12) {
                 YBEZ = (DR2.z + DR3.z + ZG2.z + ZG3.z) / 4.0f;
             } else {
                 YBEZ = (corner(YBM, ix.IMAXDY, ND) - corner(YBM, ix.IMINDY, ND)) / 4.0f;
