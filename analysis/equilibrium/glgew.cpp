@@ -28,8 +28,9 @@
 namespace {
 
 // Force steps one call may take over all angle passes and restarts: the largest
-// count the report's five-digit step field can show. Converging load cases take
-// a few thousand at most, so a search still running here only repeats itself.
+// count the report's five-digit step field can show. Converging load cases take a
+// few thousand, and the longest searches that end in their own abort report stay
+// below twenty thousand, so a search still running here only repeats itself.
 constexpr long kMaxStepsPerCall = 99999;
 // Repetitions of the step back out of the uniform-strain state.
 constexpr int kMaxStepBack = 1000;
