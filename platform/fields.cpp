@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <unordered_map>
 #include <system_error>
 
 #include "platform/errors.hpp"
@@ -230,10 +233,34 @@ bool is_data(Kind k) {
     return k == Kind::Int || k == Kind::Fixed || k == Kind::Exp || k == Kind::Alpha;
 }
 
-bool has_data(const std::vector<Node>& items) {
+bool has_data(std::span<const Node> items) {
     for (const Node& n : items)
         if (is_data(n.kind) || (n.kind == Kind::Group && has_data(n.items))) return true;
     return false;
+}
+
+// The program's formats are a fixed set of texts, and the iteration protocol
+// writes the same few lines thousands of times: each format is parsed once per
+// thread. A program that built formats without end would stop filling the
+// cache at its bound and parse the rest every time.
+struct FormatHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
+const std::vector<Node>& parsed(std::string_view format) {
+    constexpr std::size_t kMaxCached = 4096;
+    thread_local std::unordered_map<std::string, std::vector<Node>, FormatHash, std::equal_to<>>
+        cache;
+    thread_local std::vector<Node> uncached;
+    if (const auto it = cache.find(format); it != cache.end()) return it->second;
+    auto items = Parser(format).parse();
+    if (cache.size() < kMaxCached)
+        return cache.emplace(std::string(format), std::move(items)).first->second;
+    uncached = std::move(items);
+    return uncached;
 }
 
 // ---------------------------------------------------------------- numbers
@@ -264,6 +291,44 @@ Decimal exact_decimal(double x, bool single) {
     r.exp = ex + 1;
     while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
     return r;
+}
+
+// The value to 40 significant digits, correctly rounded by the C library: a
+// fraction of the work of the exact expansion, and enough for every field this
+// program writes (see rounding_digits).
+Decimal short_decimal(double x) {
+    Decimal r;
+    r.negative = std::signbit(x);
+    if (x == 0.0) return r;
+    constexpr int kPrecision = 39;  // digits after the first
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", kPrecision, std::fabs(x));
+    std::string_view s(buf);
+    const std::size_t e = s.find('e');
+    r.digits += s[0];
+    r.digits.append(s.substr(2, e - 2));
+    int ex = 0;
+    std::from_chars(s.data() + e + 1 + (s[e + 1] == '+' ? 1 : 0), s.data() + s.size(), ex);
+    r.exp = ex + 1;
+    while (!r.digits.empty() && r.digits.back() == '0') r.digits.pop_back();
+    return r;
+}
+
+// The digits to round at `keep(exp)` places, rounding halves away from zero.
+// The 40-digit value gives the same result as the exact one except where its
+// own rounding lifted a value just below a half at that place to exactly a
+// half (a 5 as its last digit there), or where the place lies beyond its
+// digits; then the exact expansion decides.
+template <class Keep>
+Decimal rounding_digits(double x, bool single, Keep keep) {
+    Decimal dec = short_decimal(x);
+    if (dec.digits.empty()) return dec;
+    const int k = keep(dec.exp);
+    const bool beyond = k >= 39;
+    const bool half = k >= 0 && static_cast<std::size_t>(k) + 1 == dec.digits.size() &&
+                      dec.digits.back() == '5';
+    if (beyond || half) return exact_decimal(x, single);
+    return dec;
 }
 
 // round(0.digits x 10^places) as a digit string of at least one digit, halves
@@ -324,7 +389,7 @@ std::string format_int(long long v, int w) {
 // The text of an F field without its leading blanks, or nothing when it does not
 // fit into w characters. x is finite.
 std::optional<std::string> fixed_text(double x, bool single, int w, int d, int scale) {
-    Decimal dec = exact_decimal(x, single);
+    Decimal dec = rounding_digits(x, single, [&](int exp) { return exp + scale + d; });
     if (!dec.digits.empty()) dec.exp += scale;
     std::string n = round_to_integer(dec.digits, dec.exp + d);
     const bool zero = n.find_first_not_of('0') == std::string::npos;
@@ -349,8 +414,8 @@ std::string format_fixed(double x, bool single, int w, int d, int scale) {
 // fit into w characters. x is finite.
 std::optional<std::string> exp_text(double x, bool single, int w, int d, int k) {
     if (k <= -d || k >= d + 2) return std::nullopt;
-    const Decimal dec = exact_decimal(x, single);
     const int sig = k > 0 ? d + 1 : d + k;
+    const Decimal dec = rounding_digits(x, single, [&](int) { return sig; });
     std::string n;
     int exp = 0;
     if (dec.digits.empty()) {
@@ -430,8 +495,8 @@ public:
         std::size_t from = 0;
         for (std::size_t i = 0; i < items.size(); ++i)
             if (items[i].kind == Kind::Group) from = i;
-        const std::vector<Node> tail(items.begin() + static_cast<std::ptrdiff_t>(from),
-                                     items.end());
+        const std::span<const Node> tail(items.begin() + static_cast<std::ptrdiff_t>(from),
+                                         items.end());
         if (go && next_ < values_.size() && has_data(tail)) {
             while (go && next_ < values_.size()) {
                 end_record();
@@ -776,12 +841,12 @@ private:
 }  // namespace
 
 std::vector<std::string> write(std::string_view format, const Values& values) {
-    const auto items = Parser(format).parse();
+    const auto& items = parsed(format);
     return Writer(values).run(items);
 }
 
 Fitted write_fitted(std::string_view format, const Values& values) {
-    const auto items = Parser(format).parse();
+    const auto& items = parsed(format);
     Writer w(values, true);
     Fitted out;
     out.records = w.run(items);
@@ -799,13 +864,13 @@ std::string line(std::string_view format, const Values& values) {
 }
 
 bool keeps_cursor(std::string_view format) {
-    const auto items = Parser(format).parse();
+    const auto& items = parsed(format);
     return !items.empty() && items.back().kind == Kind::KeepCursor;
 }
 
 int read_line(std::string_view line, std::string_view format, const Targets& targets,
               std::size_t first) {
-    const auto items = Parser(format).parse();
+    const auto& items = parsed(format);
     return Reader(line, targets, first).run(items);
 }
 

@@ -53,6 +53,18 @@ std::vector<WriteCase> write_cases() {
         {"E of zero", "(E11.4)", {-0.0f}, {" 0.0000E+00"}},
         {"1P of zero", "(1P,E12.5)", {0.0f}, {" 0.00000E+00"}},
         {"E rounding carries into the exponent", "(1P,E10.3)", {9.9996f}, {" 1.000E+01"}},
+        // Rounding works on the exact binary value: a true half goes away from
+        // zero, the double next below it goes down, and a double near a half
+        // goes the side its exact expansion lies on.
+        {"F of an exact half rounds away from zero", "(F5.2)", {0.125}, {" 0.13"}},
+        {"F of a negative exact half", "(F5.2)", {-0.125}, {"-0.13"}},
+        {"F just below an exact half", "(F5.2)", {0.12499999999999999}, {" 0.12"}},
+        {"E of a double just above a half", "(E12.5)", {1.00005}, {" 0.10001E+01"}},
+        {"F of the double 0.1 to 17 places", "(F20.17)", {0.1}, {" 0.10000000000000001"}},
+        {"E of the double 0.1 to 46 digits",
+         "(1P,E60.45)",
+         {0.1},
+         {"         1.000000000000000055511151231257827021181583405E-01"}},
         {"three-digit exponent drops the E", "(E10.3)", {1.0e150}, {" 0.100+151"}},
         {"1P does not scale a later F", "(1P,E10.3,F7.4)", {1.5f, 0.25f}, {" 1.500E+00 0.2500"}},
         {"1P holds for the E fields of a group",
