@@ -457,12 +457,14 @@ void dvktvn_second_part(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float
         if (failed()) return;
     }
 
-    // Tendons.
+    // Tendons. A beam without tendons that is to stay so has none to enter,
+    // also after the reinforcement was dropped: the first entry of tendons is
+    // only started for a planned count, as in the new-data dialogue.
     ZIN = false;
-    if (NSUP == 0) {
-        ZIN = true;
-    } else if (s.dims.NV > 0 || NEUNV > 0) {
-        if (NEUNV == s.dims.NV) {
+    if (s.dims.NV > 0 || NEUNV > 0) {
+        if (NSUP == 0) {
+            ZIN = true;
+        } else if (NEUNV == s.dims.NV) {
             ZIN = asked(
                 s, {" ***> Soll die nebenstehende VORGESPANNTE BEWEHRUNG",
                     "      (Lage,Querschnitt,Vorspannkraft) korrigiert werden ?", kJaNeinFramed});

@@ -97,10 +97,27 @@ Lines with(Lines a, const Lines& b) {
 // The overview kept, LWGS kept.
 const Lines kKept = {"", ""};
 
+// The twelve bars of the T beam typed in by coordinates.
+Lines typed_bars() {
+    Lines a = {"x"};
+    for (int i = 0; i < 12; ++i) {
+        a.push_back(std::to_string(kFY[i]) + "," + std::to_string(kFZ[i]) + "," +
+                    std::to_string(static_cast<int>(kFD[i])));
+    }
+    return a;
+}
+
+const std::string kTendonHeader = " >>>>> Korrektur der VORGESPANNTEN BEWEHRUNG <<<<<";
+const std::string kFirstTendons = " KOORDINATEN,QUERSCHNITTE UND VORSPANNKRÄFTE DER SPANNBEWEHRUNG";
+
 TEST(CorrectionDialogue, NewCornerCountDropsTheReinforcement) {
     // Title kept, 4 corners, the 12 bars typed again, no tendons; corners 2, 3,
-    // 6 and 7 deleted; the remaining corners not corrected.
-    TBeam t({"j", "", "4", "12", "", "", "2,3,6,7", "-1"});
+    // 6 and 7 deleted; the remaining corners not corrected; the bars entered
+    // anew; class and standard kept, the three questions of the material
+    // editor answered NEIN. The steel group is then entered anew, not offered
+    // for correction.
+    TBeam t(with(with({"j", "", "4", "12", "", "", "2,3,6,7", "-1"}, typed_bars()),
+                 {"", "", "", "", ""}));
     EXPECT_FALSE(t.run());
     EXPECT_TRUE(t.has(kChangeOfCorners)) << t.out();
     EXPECT_FALSE(t.has(kKeepOrDrop));
@@ -117,6 +134,53 @@ TEST(CorrectionDialogue, NewCornerCountDropsTheReinforcement) {
     }
     // The outline only: widths and thicknesses derived from the four corners.
     EXPECT_EQ(t.f.s->geom.YBAMAX, 0.8f);
+
+    // No preview 1: before the bars only the outline editor's two images (the
+    // old shape with its corner numbers, the corrected outline).
+    const std::string o = t.out();
+    int images = 0;
+    for (std::size_t p = o.find(" *****>> Grafik in Datei vorschau"); p < o.find(kBarHeader);
+         p = o.find(" *****>> Grafik in Datei vorschau", p + 1)) {
+        ++images;
+    }
+    EXPECT_EQ(images, 2);
+    EXPECT_EQ(t.f.s->dims.NF, 12);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(t.f.a.XFA(i), kFY[i - 1]) << i;
+        EXPECT_EQ(t.f.a.YFA(i), kFZ[i - 1]) << i;
+        EXPECT_EQ(t.f.a.DE(i), kFD[i - 1]) << i;
+    }
+    // None planned and none before: no tendon entry, although the
+    // reinforcement was dropped.
+    EXPECT_FALSE(t.has(kTendonHeader));
+    EXPECT_FALSE(t.has(kFirstTendons));
+    EXPECT_EQ(t.f.s->dims.NV, 0);
+    // The material step: the bars listed, then the steel groups entered anew.
+    const std::size_t steel = o.find(" Werkstoffeigenschaften der Bewehrung für 12 Stäbe");
+    ASSERT_NE(steel, std::string::npos) << o;
+    EXPECT_LT(o.find(" >>> KEIN Wechsel der Betonfestigkeitsklasse"), steel);
+    EXPECT_LT(o.find(" vorhandene Koordinaten und Querschnitte der SCHLAFFEN BIEGEBEWEHRUNG",
+                     o.find(" Eingabe der Werkstoffkennwerte für Beton und Bewehrungen")),
+              steel);
+    EXPECT_NE(o.find(" Nr. des Bewehrungsstabes, bis zu dem Elastizitätsmodul,", steel),
+              std::string::npos);
+    EXPECT_FALSE(t.has(" vorhandene Werkstoffeigenschaften der Bewehrung"));
+    EXPECT_FALSE(t.has(" Sollen die vorstehenden Werkstoff-Daten korrigiert"));
+}
+
+TEST(CorrectionDialogue, NewCornerCountWithTendonsPlanned) {
+    // As before, with 2 tendons planned: after the bars the tendons of the
+    // non-prestressed beam are entered for the first time.
+    TBeam t(with({"j", "", "4", "12", "2", "", "2,3,6,7", "-1"}, typed_bars()));
+    EXPECT_FALSE(t.run());
+    const std::string o = t.out();
+    const std::size_t tendons = o.find(kTendonHeader);
+    ASSERT_NE(tendons, std::string::npos) << o;
+    EXPECT_NE(o.find(kFirstTendons, tendons), std::string::npos);
+    EXPECT_NE(o.find(std::string(6, ' ') + "Wahl des Eingabemodus für die geometrischen Daten",
+                     o.find(kFirstTendons, tendons)),
+              std::string::npos);
+    EXPECT_EQ(t.f.a.NSUP, 0);
 }
 
 TEST(CorrectionDialogue, KeepOrDropTheReinforcement) {
@@ -284,6 +348,41 @@ TEST(CorrectionDialogue, StandardLinesAndMenusOfOtherStandards) {
                   " ***> für Betonfestigkeitsklasse B35\n"));
         EXPECT_FALSE(t.has(" Folgende Wechsel sind möglich:"));
         EXPECT_TRUE(t.has(" *** Berechnung nach DIN 1045-1:2008-08 oder ***"));
+    }
+}
+
+TEST(CorrectionDialogue, SpecialConcreteOfTheOldStandard) {
+    // A special concrete of DIN 1045:1988 (-1000 < BN < 0) with its values
+    // from the file: kept, the old-standard editor corrects it at once;
+    // replaced, the complete class entry follows.
+    const std::string old_lines =
+        " ***> Die Berechnung der vorliegenden Daten erfolgt mit den\n"
+        " ***> Werkstoffangaben aus DIN1045:1988 oder DIN4227:1988\n"
+        " ***> für SONDERBETON\n\n"
+        " Soll der Sonderbeton beibehalten und korrigiert\n";
+    const std::string kept_values =
+        " Eingabe --:>\n\n SONDERBETON\n ===========\n"
+        " vorhandene Werte: -für Grenzzustand der Tragfähigkeit  Beta,R =  23. N/mm^2\n";
+    const struct {
+        std::string answer;
+        bool kept;
+    } rows[] = {{"", true}, {"j", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE("answer '" + row.answer + "'");
+        TBeam t(with(kToMaterials, {row.answer}));
+        t.f.a.BN = -23.0f;
+        t.f.a.KDIN = -1;
+        t.f.s->sobe.FCK = 23.0f;
+        t.f.s->sobe.FCM = 28.0f;
+        t.f.s->sobe.ECM = 30.0f;
+        EXPECT_FALSE(t.run());
+        EXPECT_TRUE(t.has(old_lines)) << t.out();
+        EXPECT_EQ(t.has(kept_values), row.kept) << t.out();
+        // Only the keep question: no change of standard is offered.
+        EXPECT_FALSE(t.has(" Soll die DIN-Vorschrift gewechselt werden ?"));
+        EXPECT_FALSE(t.has(" ***> für Betonfestigkeitsklasse"));
+        EXPECT_EQ(t.has(" Angaben zur Betonfestigkeitsklasse :"), !row.kept);
+        EXPECT_FALSE(t.has(" *** Berechnung nach DIN 1045:1988 und DIN 4227:1988 ***"));
     }
 }
 
