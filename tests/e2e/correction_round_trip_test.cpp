@@ -3,76 +3,16 @@
 // The new data set is the T beam C30/37 with twelve bars whose answers ship
 // as examples/TBEAM_answers.txt.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <memory>
 #include <set>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "input/driver/ein_dvktvn.hpp"
-#include "platform/windows.hpp"
-
-namespace fs = std::filesystem;
+#include "tests/e2e/input_program_harness.hpp"
 
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// ein_dvktvn in a fresh folder with scripted answers, its plot windows recorded.
-class InputRun {
-public:
-    InputRun() {
-        static int counter = 0;
-        dir_ = fs::temp_directory_path() /
-               ("ein_dvktvn_round_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    ~InputRun() { fs::remove_all(dir_); }
-
-    int run(const Lines& answers) {
-        std::string text;
-        for (const std::string& a : answers) text += a + "\n";
-        in_ = std::make_unique<std::istringstream>(text);
-        out_ = std::make_unique<std::ostringstream>();
-        state_ = std::make_unique<InputState>(*in_, *out_);
-        state_->workdir = dir_.string();
-        state_->windows = platform::make_recording_windows(state_->console, state_->screen);
-        testing::internal::CaptureStderr();
-        const int status = EIN_DVKTVN(*state_);
-        err_ = testing::internal::GetCapturedStderr();
-        return status;
-    }
-    std::string bytes(const std::string& name) const {
-        std::ifstream f(dir_ / name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    }
-    // The data files in the folder and the hidden files of unfinished ones.
-    std::set<std::string> data_files() const {
-        std::set<std::string> r;
-        for (const auto& e : fs::directory_iterator(dir_)) {
-            const std::string n = e.path().filename().string();
-            const std::string ext = e.path().extension().string();
-            if (ext == ".TVN" || ext == ".DVK" || n.rfind(".~", 0) == 0) r.insert(n);
-        }
-        return r;
-    }
-    std::string out() const { return out_->str(); }
-    const std::string& err() const { return err_; }
-
-private:
-    fs::path dir_;
-    std::unique_ptr<std::istringstream> in_;
-    std::unique_ptr<std::ostringstream> out_;
-    std::unique_ptr<InputState> state_;
-    std::string err_;
-};
 
 // The answers of the T beam's new data set, one a line, as shipped for users;
 // the last one declines the correction of the file just written.
@@ -107,7 +47,7 @@ TEST(CorrectionRoundTrip, CorrectionThatChangesNothingWritesTheSameFile) {
     };
     answers.insert(answers.end(), correction.begin(), correction.end());
 
-    InputRun r;
+    InputProgramRun r;
     EXPECT_EQ(r.run(answers), 0) << r.out();
     EXPECT_EQ(r.err(), "");
     EXPECT_EQ(r.data_files(), (std::set<std::string>{"TBEAM.TVN", "TBEAM_1.TVN"}));
