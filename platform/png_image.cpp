@@ -72,11 +72,18 @@ double half(const Pen& p) {
     return std::max(p.width, 1) % 2 == 1 ? 0.5 : 0.0;
 }
 
-// Text in cells of exactly w x h pixels: a monospaced font scaled to the cell,
-// each character placed at its own cell, upright text turned about the start.
+// Text in cells of exactly w x h pixels: a monospaced font scaled so that its
+// ascent and descent fill the height and its advance the width, each character
+// placed at its own cell, upright text turned about the start. The font is
+// measured with unhinted metrics: hinting rounds the metrics of the unit size to
+// whole units, which would draw every glyph at about half the cell.
 void draw_text(cairo_t* cr, const DrawCall& d) {
     cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL,
                            CAIRO_FONT_WEIGHT_NORMAL);
+    std::unique_ptr<cairo_font_options_t, void (*)(cairo_font_options_t*)> fo(
+        cairo_font_options_create(), cairo_font_options_destroy);
+    cairo_font_options_set_hint_metrics(fo.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cr, fo.get());
     cairo_set_font_size(cr, 1.0);
     cairo_font_extents_t fe;
     cairo_font_extents(cr, &fe);

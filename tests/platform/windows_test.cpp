@@ -211,6 +211,46 @@ TEST(CairoImage, UprightTextIsTallerThanWide) {
     EXPECT_LE(x2, 100 + 5);  // the letters stand left of the baseline, descenders apart
 }
 
+// Letters fill their cells: the font is scaled so that its ascent and descent
+// (0.928 + 0.236 of its size) take the 16 pixels of the cell, so a capital,
+// 0.729 of the size, stands 10 pixels high; ten of them in cells of 8 pixels
+// reach from the first cell's left side nearly to the tenth cell's right side.
+TEST(CairoImage, LettersFillTheirCells) {
+    TempDir dir;
+    Terminal t;
+    auto w = platform::make_cairo_windows(t.console, t.screen);
+    w->open_frame(0, 0, 680, 981, "Rahmen");
+    w->set_image_stem(dir.file("text"));
+    w->name_next_plot("zellen");
+    platform::PlotWindow& p = w->open_plot(0, 0, "Text");
+    p.create_control(200, 100, {}, {});
+    p.canvas().set_text_size(16, 8);
+    p.canvas().text("HHHHHHHHHH", 50, 60, platform::kBlack);
+    p.finish();
+    const Image img(dir.file("text_zellen.png"));
+    ASSERT_TRUE(img.ok());
+    int x1 = 10000, x2 = -1, y1 = 10000, y2 = -1;
+    for (int y = 23; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            const platform::Rgb c = img.at(x, y);
+            if (c.r + c.g + c.b < 384) {
+                x1 = std::min(x1, x);
+                x2 = std::max(x2, x);
+                y1 = std::min(y1, y);
+                y2 = std::max(y2, y);
+            }
+        }
+    }
+    ASSERT_GE(x2, x1);
+    EXPECT_GE(y2 - y1 + 1, 9);
+    EXPECT_LE(y2 - y1 + 1, 11);
+    EXPECT_EQ(y2, 23 + 59);  // standing on the baseline
+    EXPECT_GE(x1, 50);
+    EXPECT_LE(x1, 52);
+    EXPECT_GE(x2, 50 + 80 - 3);
+    EXPECT_LT(x2, 50 + 80);
+}
+
 TEST(CairoImage, UnwritableFileIsReportedAndTheRunGoesOn) {
     Terminal t;
     auto w = platform::make_cairo_windows(t.console, t.screen);
