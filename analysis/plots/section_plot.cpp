@@ -145,13 +145,17 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
     DataSets d(XD, YD, LDIM, IPLD);
     d.option("%pl[n_graphs=15]");
 
-    // 4. Scale.
+    // 4. Scale. The x range follows an outline that does not lie inside the
+    // table's range; XS is the abscissa of the range's vertical axis, at which
+    // the neutral axis, the strain diagram and the moment direction are drawn.
     const SectionScale sc = section_scale(JVH, s.tvplot.NECK, -YMIN, BR, XMIN);
+    const SectionXRange xr = section_x_range(sc, XMIN, XMAX);
     d.option(sc.y_range);
-    d.option(sc.x_range);
+    d.option(xr.option);
     d.option(sc.grid);
     const float XVKM = sc.XVKM;
-    const float X_MAX = sc.X_MAX;
+    const float X_MAX = xr.X_MAX;
+    const float XS = xr.shift;
     if (sc.table == 'C') NDHN = -1;
 
     // 5. Data sets. Outline, closed.
@@ -256,11 +260,11 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
         if (!parallel && BETA == 0.0f) {
             // The neutral axis z = RNUL runs horizontally; no strain diagram,
             // whose construction divides by tan(beta).
-            const float X0PL = std::max(XDMA, 0.75f * X_MAX);
+            const float X0PL = std::max(XDMA - XS, 0.75f * X_MAX);
             NDHN = 1;
             d.begin();
-            d.section_point(-X0PL, RNUL);
-            d.section_point(X0PL, RNUL);
+            d.section_point(XS - X0PL, RNUL);
+            d.section_point(XS + X0PL, RNUL);
             d.options({"%pl[width=3]", "%pl[pen_style=1]", "%pl[link=lines]", "%pl[Colour=#FF9933]",
                        "%pl[symbol=0]"});
         } else {
@@ -273,8 +277,8 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
                 RZPL = 0.9f * X_MAX;
                 RDPL = RZPL * std::fabs(RD) / std::fabs(RZ);
             }
-            // 2. Half-length of the horizontal neutral axis.
-            const float X0PL = std::max(XDMA, 0.75f * X_MAX);
+            // 2. Half-length of the horizontal neutral axis about the range's middle.
+            const float X0PL = std::max(XDMA - XS, 0.75f * X_MAX);
             // 3. Tension level; under a hogging moment the higher of the outermost
             // bar and tendon, or the one of them that exists.
             float YRZ = 0.0f;
@@ -301,27 +305,30 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
                 DX0 = RNUL / sb;
                 DX3 = YBMA / tb - DX0;
             }
-            // 5. Compression side.
+            // 5. Compression side; the right and left edges of the diagram lie
+            // at XS + X_MAX and XS - X_MAX.
             Pt DR1{corner(XBM, ix.NDRK, ND), corner(YBM, ix.NDRK, ND)};
-            const float DX4 = X_MAX - DR1.y;
+            const float DX4 = XS + X_MAX - DR1.y;
             const float DY4 = DX4 * tb;
-            Pt DR2{X_MAX, DR1.z + DY4};
+            Pt DR2{XS + X_MAX, DR1.z + DY4};
             const float DL12 = dist(DR1, DR2);
-            Pt DR3{-X_MAX, BETA != 0.0f ? DR2.z + 2.0f * X_MAX / tb : DR2.z};
+            Pt DR3{XS - X_MAX, BETA != 0.0f ? DR2.z + 2.0f * X_MAX / tb : DR2.z};
             float DX5 = 0.0f, DY5 = YBMA;
             // 6. Tension side.
             Pt ZG1 = ix.KKVF == 0 ? Pt{XV(ix.NZUG), YV(ix.NZUG)} : Pt{XF(ix.NZUG), YF(ix.NZUG)};
-            const float DX6 = X_MAX + ZG1.y;
+            const float DX6 = X_MAX + ZG1.y - XS;
             const float DY6 = DX6 * tb;
-            Pt ZG2{-X_MAX, ZG1.z - DY6};
+            Pt ZG2{XS - X_MAX, ZG1.z - DY6};
             const float ZL12 = dist(ZG1, ZG2);
-            Pt ZG3{X_MAX, BETA != 0.0f ? ZG2.z - 2.0f * X_MAX / tb : ZG2.z};
+            Pt ZG3{XS + X_MAX, BETA != 0.0f ? ZG2.z - 2.0f * X_MAX / tb : ZG2.z};
             // 7.
             const float YDIFA = DR3.z - ZG2.z;
             const int LL12 = nint((ZL12 - DL12) * 100.0f);
             // 8.
             Pt ZG4{ZG2.y + HZUG * sb, ZG2.z - HZUG * cb};
-            Pt ZG5{0.0f, 0.0f};
+            // The top of the range's vertical axis.
+            const Pt top_of_axis{XS, 0.0f};
+            Pt ZG5 = top_of_axis;
             // 9.
             float YDIF = YDIFA;
             if (BETA > PI / 2.0f) YDIF = -YDIF;
@@ -352,7 +359,7 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
             // 13.
             if (JPLO <= 0) {
                 DR4 = Pt{DR2.y - HDRU * sb, DR2.z + HDRU * cb};
-                DR5 = Pt{0.0f, 0.0f};
+                DR5 = top_of_axis;
             }
             // 14. and 15.
             if (JPLO == 1) {
@@ -361,12 +368,12 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
                 DR2 = Pt{DR1.y + DX5, DY5};
                 DR3 = Pt{XBEZ + HDRU * cd, YBEZ - HDRU * sd};
                 DR4 = Pt{DR3.y - RDNEU * sd, DR3.z - RDNEU * cd};
-                DR5 = Pt{0.0f, 0.0f};
+                DR5 = top_of_axis;
                 DX7 = (DY7 - ZG1.z) / tb;
                 ZG2 = Pt{ZG1.y + DX7, DY7};
                 ZG3 = Pt{XBEZ - HZUG * cd, YBEZ + HZUG * sd};
                 ZG4 = Pt{ZG3.y + RZNEU * sd, ZG3.z + RZNEU * cd};
-                ZG5 = Pt{0.0f, 0.0f};
+                ZG5 = top_of_axis;
             }
             // 16.
             if (ZL12 >= DL12) {
@@ -374,7 +381,8 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
                 DR5 = DR1;
                 ZG5 = Pt{ZG2.y + XYPL * cb, ZG2.z + XYPL * sb};
             }
-            // 17. One diagram perpendicular to the neutral axis, centred on y = 0.
+            // 17. One diagram perpendicular to the neutral axis, centred on the
+            // range's vertical axis.
             Pt DZ2, DZ4, DZ5;
             if (DX7 == 0.0f) {
                 const float CC = (DR2.z - ZG3.z) / 2.0f;
@@ -391,11 +399,11 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
             NDHN = 1;
             d.begin();
             if (ALFA == 0.0f) {
-                d.section_point(-X0PL, YDMA);
-                d.section_point(X0PL, YDMA);
+                d.section_point(XS - X0PL, YDMA);
+                d.section_point(XS + X0PL, YDMA);
             } else if (ALFA == PI) {
-                d.section_point(-X0PL, YDMI);
-                d.section_point(X0PL, YDMI);
+                d.section_point(XS - X0PL, YDMI);
+                d.section_point(XS + X0PL, YDMI);
             } else {
                 d.section_point(-DX0, 0.0f);
                 d.section_point(DX3, YBMA);
@@ -411,13 +419,15 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
                 for (const char* o : kDashed) d.option(o);
             };
             if (parallel) {
+                // About the range's vertical axis: compression to the left,
+                // tension to the right.
                 const float top = ALFA == 0.0f ? YDMI : YBMA;
                 d.begin();
-                d.section_point(0.0f, top);
-                d.section_point(-RDPL, top);
-                d.section_point(RZPL, YRZ);
-                d.section_point(0.0f, YRZ);
-                d.section_point(0.0f, top);
+                d.section_point(XS, top);
+                d.section_point(XS - RDPL, top);
+                d.section_point(XS + RZPL, YRZ);
+                d.section_point(XS, YRZ);
+                d.section_point(XS, top);
                 full();
             } else if (std::max(DR1.z, DR2.z) < ZG3.z) {
                 d.begin();
@@ -448,13 +458,14 @@ void BITVTO(AnalysisState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, 
         }
     }
 
-    // 20. Direction of the acting moment, when a data set is left for it.
+    // 20. Direction of the acting moment, when a data set is left for it, from
+    // the top of the range's vertical axis.
     if (d.ISET >= LDIM) {
         s.aldi.ALF_PL = 0.0f;
     } else if (ALFA > 0.0f) {
         d.begin();
-        d.plot_point(0.0, 0.0);
-        d.plot_point(static_cast<double>(XVKM * std::cos(ALFA)),
+        d.plot_point(static_cast<double>(XS), 0.0);
+        d.plot_point(static_cast<double>(XS + XVKM * std::cos(ALFA)),
                      static_cast<double>(-XVKM * std::sin(ALFA)));
         d.options({"%pl[native]", "%pl[width=2]", "%pl[pen_style=3]", "%pl[link=lines]",
                    "%pl[Colour=grey]", "%pl[symbol_size=1]", "%pl[symbol=11]"});

@@ -1,7 +1,10 @@
 // Window geometry in pixels, integer arithmetic with truncating division.
 #include "analysis/plots/window_layout.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <limits>
 
 #include "platform/numeric.hpp"
@@ -188,26 +191,39 @@ constexpr ScaleRow kTableB[] = {
      "%pl[dx=0.2,dy=0.2]", 0.5f, 0.51f},
 };
 
-// Table C: the symmetric x range with its line length, then the one-sided one.
+// Table C: the symmetric x range with its half-width and line length, then the
+// one-sided one from -0.01 with its right end and line length.
 struct SquareRow {
     float bound;
     const char* y_range;
     const char* x_symmetric;
+    float half_symmetric;
     float XVKM_symmetric;
     const char* x_right;
+    float right_end;
     float XVKM_right;
     const char* grid;
 };
 constexpr SquareRow kTableC[] = {
-    {1.01f, "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", 0.5f,
-     "%pl[x_min=-0.01,x_max=+1.01]", 1.0f, "%pl[dx=0.1,dy=0.1]"},
-    {2.01f, "%pl[y_min=-2.01,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]", 1.0f,
-     "%pl[x_min=-0.01,x_max=+2.01]", 2.0f, "%pl[dx=0.2,dy=0.2]"},
-    {4.01f, "%pl[y_min=-4.01,y_max=0.01]", "%pl[x_min=-2.01,x_max=+2.01]", 2.0f,
-     "%pl[x_min=-0.01,x_max=+4.01]", 4.0f, "%pl[dx=0.2,dy=0.2]"},
-    {kOtherwise, "%pl[y_min=-10.01,y_max=0.01]", "%pl[x_min=-5.01,x_max=+5.01]", 5.0f,
-     "%pl[x_min=-0.01,x_max=+10.01]", 10.0f, "%pl[dx=0.5,dy=0.5]"},
+    {1.01f, "%pl[y_min=-1.01,y_max=0.01]", "%pl[x_min=-0.51,x_max=+0.51]", 0.51f, 0.5f,
+     "%pl[x_min=-0.01,x_max=+1.01]", 1.01f, 1.0f, "%pl[dx=0.1,dy=0.1]"},
+    {2.01f, "%pl[y_min=-2.01,y_max=0.01]", "%pl[x_min=-1.01,x_max=+1.01]", 1.01f, 1.0f,
+     "%pl[x_min=-0.01,x_max=+2.01]", 2.01f, 2.0f, "%pl[dx=0.2,dy=0.2]"},
+    {4.01f, "%pl[y_min=-4.01,y_max=0.01]", "%pl[x_min=-2.01,x_max=+2.01]", 2.01f, 2.0f,
+     "%pl[x_min=-0.01,x_max=+4.01]", 4.01f, 4.0f, "%pl[dx=0.2,dy=0.2]"},
+    {kOtherwise, "%pl[y_min=-10.01,y_max=0.01]", "%pl[x_min=-5.01,x_max=+5.01]", 5.01f, 5.0f,
+     "%pl[x_min=-0.01,x_max=+10.01]", 10.01f, 10.0f, "%pl[dx=0.5,dy=0.5]"},
 };
+
+// A range end in metres to 0.1 mm, signed, with at least two decimals: "-0.01",
+// "+0.3125".
+std::string range_end(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%+.4f", std::round(v * 1.0e4) / 1.0e4);
+    std::string t(buf);
+    while (t.size() > 1 && t.back() == '0' && t.size() - t.find('.') > 3) t.pop_back();
+    return t == "-0.00" ? "+0.00" : t;
+}
 
 template <typename Row, std::size_t N>
 int first_row(const Row (&rows)[N], float value) {
@@ -229,19 +245,51 @@ SectionScale section_scale(int JVH, int NECK, float height, float width, float y
     if (JVH >= kSquareLimit) {
         const int row = first_row(kTableA, height);
         const ScaleRow& r = kTableA[row - 1];
-        sc = SectionScale{'A', row, r.y_range, r.x_range, r.grid, r.XVKM, r.X_MAX};
+        sc = SectionScale{'A',    row,     r.y_range, r.x_range, r.grid,
+                          r.XVKM, r.X_MAX, -r.X_MAX,  r.X_MAX};
     } else if (NECK != 0) {
         const int row = first_row(kTableC, height);
         const SquareRow& r = kTableC[row - 1];
         const bool symmetric = ymin <= -0.01f;
-        sc = SectionScale{'C',       row,
-                          r.y_range, symmetric ? r.x_symmetric : r.x_right,
-                          r.grid,    symmetric ? r.XVKM_symmetric : r.XVKM_right,
-                          0.0f};
+        sc = SectionScale{'C',
+                          row,
+                          r.y_range,
+                          symmetric ? r.x_symmetric : r.x_right,
+                          r.grid,
+                          symmetric ? r.XVKM_symmetric : r.XVKM_right,
+                          0.0f,
+                          symmetric ? -r.half_symmetric : -0.01f,
+                          symmetric ? r.half_symmetric : r.right_end};
     } else {
         const int row = first_row(kTableB, width);
         const ScaleRow& r = kTableB[row - 1];
-        sc = SectionScale{'B', row, r.y_range, r.x_range, r.grid, r.XVKM, r.X_MAX};
+        sc = SectionScale{'B',    row,     r.y_range, r.x_range, r.grid,
+                          r.XVKM, r.X_MAX, -r.X_MAX,  r.X_MAX};
     }
     return sc;
+}
+
+SectionXRange section_x_range(const SectionScale& sc, float xmin, float xmax) {
+    SectionXRange xr;
+    xr.X_MAX = sc.X_MAX;
+    if (xmin >= sc.x_lo && xmax <= sc.x_hi) {
+        xr.option = sc.x_range;
+        xr.x_min = static_cast<double>(sc.x_lo);
+        xr.x_max = static_cast<double>(sc.x_hi);
+        return xr;
+    }
+    // The middle of the outline becomes the middle of the range; an outline
+    // wider than the row keeps the margin the tables give a section that fills
+    // its row.
+    const float middle = 0.5f * (xmin + xmax);
+    const float row_half = 0.5f * (sc.x_hi - sc.x_lo);
+    const float half = std::max(row_half, 0.5f * (xmax - xmin) + 0.01f);
+    if (half > row_half) xr.X_MAX = half;
+    xr.shift = middle - 0.5f * (sc.x_lo + sc.x_hi);
+    const std::string lo = range_end(static_cast<double>(middle) - static_cast<double>(half));
+    const std::string hi = range_end(static_cast<double>(middle) + static_cast<double>(half));
+    xr.option = "%pl[x_min=" + lo + ",x_max=" + hi + "]";
+    xr.x_min = std::stod(lo);
+    xr.x_max = std::stod(hi);
+    return xr;
 }

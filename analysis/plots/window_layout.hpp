@@ -2,6 +2,8 @@
 // metrics, and the plot area of the section plots from the current outline.
 #pragma once
 
+#include <string>
+
 #include "analysis/core/driver_records.hpp"
 #include "analysis/core/window_records.hpp"
 #include "platform/arrays.hpp"
@@ -37,5 +39,24 @@ struct SectionScale {
     const char* grid = "";
     float XVKM = 0.0f;   // length of the moment-direction line
     float X_MAX = 0.0f;  // half-width for the strain diagram (tables A and B)
+    float x_lo = 0.0f;   // the x range of the row as numbers
+    float x_hi = 0.0f;
 };
 SectionScale section_scale(int JVH, int NECK, float height, float width, float ymin);
+
+// The x range actually sent for an outline reaching from y = xmin to y = xmax.
+// An outline inside the row's range keeps that range and its option text. Any
+// other outline gets a range of the row's width centred on its own middle, or,
+// when it is wider than that, one as wide as the outline with the row's margin
+// of 0.01 m on each side. The grid and the y range stay those of the row.
+struct SectionXRange {
+    std::string option;  // "%pl[x_min=...,x_max=...]"
+    double x_min = 0.0;
+    double x_max = 0.0;
+    // How far the middle of the range moved from the middle of the row's range:
+    // whatever the plot anchors at the vertical axis y = 0 (strain diagram,
+    // neutral-axis ends, moment direction) moves by this much with it.
+    float shift = 0.0f;
+    float X_MAX = 0.0f;  // half-width of the range for the strain diagram
+};
+SectionXRange section_x_range(const SectionScale& sc, float xmin, float xmax);

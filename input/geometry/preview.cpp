@@ -107,9 +107,10 @@ void BITVTO_S(InputState& s, int NH, int NB, int ND, int NF, int NV, int NTOB, S
     // An outline without width counts as tall: no division by its width.
     const int JVH = b > 0.0f ? nint(100.0f * zmax / b) : section_shape_ratio(zmax, b);
 
-    // 4. Scale.
+    // 4. Scale; the x range follows an outline that does not lie inside the
+    // table's range.
     const SectionScale sc = section_scale(JVH, s.tvplot.NECK, zmax, b, ymin);
-    g.options = {sc.y_range, sc.x_range, sc.grid};
+    g.options = {sc.y_range, section_x_range(sc, ymin, ymax).option, sc.grid};
 
     // 5. Graphs. An outline is closed through the copy of corner 1 in slot NB + 1.
     const auto outline = [&](Span1<float> X, Span1<float> Y) {

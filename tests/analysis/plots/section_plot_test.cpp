@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -203,27 +204,31 @@ TEST(SectionPlot, ScaleChoice) {
         const char* x_range;
     };
     const std::vector<Case> cases = {
-        {"0.7 x 1.4: JVH 200, table A row 5",
+        {"0.7 x 1.4: JVH 200, table A row 5, 0.82 wide about y = 0.35",
          {{0.0f, 1.4f}, {0.0f, 0.0f}, {0.7f, 0.0f}, {0.7f, 1.4f}},
          "%pl[y_min=-1.66,y_max=0.01]",
-         "%pl[x_min=-0.41,x_max=+0.41]"},
-        {"0.7 x 1.393: JVH 199, table B row 5",
+         "%pl[x_min=-0.06,x_max=+0.76]"},
+        {"0.7 x 1.393: JVH 199, table B row 5, 0.72 wide about y = 0.35",
          {{0.0f, 1.393f}, {0.0f, 0.0f}, {0.7f, 0.0f}, {0.7f, 1.393f}},
          "%pl[y_min=-1.46,y_max=0.01]",
-         "%pl[x_min=-0.36,x_max=+0.36]"},
-        {"0.3 x 0.65: table A row 1",
+         "%pl[x_min=-0.01,x_max=+0.71]"},
+        {"0.3 x 0.65: table A row 1, 0.32 wide about y = 0.15",
          {{0.0f, 0.65f}, {0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.65f}},
          "%pl[y_min=-0.65,y_max=0.01]",
-         "%pl[x_min=-0.16,x_max=+0.16]"},
-        {"0.3 x 0.66: table A row 2",
+         "%pl[x_min=-0.01,x_max=+0.31]"},
+        {"0.3 x 0.66: table A row 2, 0.42 wide about y = 0.15",
          {{0.0f, 0.66f}, {0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.66f}},
+         "%pl[y_min=-0.85,y_max=0.01]",
+         "%pl[x_min=-0.06,x_max=+0.36]"},
+        {"centred 0.3 x 0.66: table A row 2 as it stands",
+         {{-0.15f, 0.66f}, {-0.15f, 0.0f}, {0.15f, 0.0f}, {0.15f, 0.66f}},
          "%pl[y_min=-0.85,y_max=0.01]",
          "%pl[x_min=-0.21,x_max=+0.21]"},
         {"six corners 1.0 x 0.8 from y = 0: table C row 1, one-sided",
          {{0.0f, 0.8f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {1.0f, 0.0f}, {1.0f, 0.8f}, {0.5f, 0.8f}},
          "%pl[y_min=-1.01,y_max=0.01]",
          "%pl[x_min=-0.01,x_max=+1.01]"},
-        {"the same from y = -0.01: symmetric",
+        {"the same from y = -0.01: symmetric, 1.02 wide about y = 0.49",
          {{-0.01f, 0.8f},
           {-0.01f, 0.0f},
           {0.49f, 0.0f},
@@ -231,7 +236,7 @@ TEST(SectionPlot, ScaleChoice) {
           {0.99f, 0.8f},
           {0.49f, 0.8f}},
          "%pl[y_min=-1.01,y_max=0.01]",
-         "%pl[x_min=-0.51,x_max=+0.51]"},
+         "%pl[x_min=-0.02,x_max=+1.00]"},
         {"zero width counts as tall: table A",
          {{0.1f, 0.5f}, {0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}},
          "%pl[y_min=-0.65,y_max=0.01]",
@@ -607,6 +612,242 @@ TEST(SectionPlot, InclinedStrainDiagramCases) {
     EXPECT_GT(projections, 0);
     EXPECT_GT(jplo1_80, 0);
     EXPECT_GT(jplo1_100, 0);
+}
+
+// An image read back for pixel probes.
+class Image {
+public:
+    explicit Image(const std::string& file)
+        : s_(cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy) {}
+    bool ok() const { return cairo_surface_status(s_.get()) == CAIRO_STATUS_SUCCESS; }
+    uint32_t at(int x, int y) const {
+        const unsigned char* row =
+            cairo_image_surface_get_data(s_.get()) + y * cairo_image_surface_get_stride(s_.get());
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+    }
+    // True when a pixel of this colour lies within d pixels of (x, y).
+    bool near(int x, int y, uint32_t colour, int d) const {
+        for (int j = y - d; j <= y + d; ++j) {
+            for (int i = x - d; i <= x + d; ++i) {
+                if (at(i, j) == colour) return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s_;
+};
+
+// The rectangle 30/50 with its origin at the top left corner and two bars 0.05
+// from the sides.
+const std::vector<P> kRect3050 = {{0.0f, 0.5f}, {0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.5f}};
+const std::vector<P> kRect3050Bars = {{0.05f, 0.45f}, {0.25f, 0.45f}};
+// A T beam from y = 0 to 1.2: flange 1.2 x 0.2, web 0.3 wide down to 0.8.
+const std::vector<P> kTBeam = {{0.45f, 0.8f}, {0.45f, 0.2f}, {0.0f, 0.2f},  {0.0f, 0.0f},
+                               {1.2f, 0.0f},  {1.2f, 0.2f},  {0.75f, 0.2f}, {0.75f, 0.8f}};
+const std::vector<P> kTBeamBars = {{0.5f, 0.75f}, {0.6f, 0.75f}, {0.7f, 0.75f},
+                                   {0.1f, 0.05f}, {0.6f, 0.05f}, {1.1f, 0.05f}};
+
+// Sections away from y = 0 after reading: the outline's left and right edges at
+// mid-depth of the flange and every bar lie inside the data rectangle of the
+// control, and the image shows the black edges and the blue bars there.
+TEST(SectionPlot, WholeSectionInView) {
+    struct Case {
+        const char* what;
+        std::vector<P> outline, bars;
+        float edge_z;  // a depth at which both side edges are outline edges
+        const char* x_range;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle 30/50 from y = 0: table B row 1, 0.32 wide about y = 0.15", kRect3050,
+         kRect3050Bars, 0.25f, "%pl[x_min=-0.01,x_max=+0.31]"},
+        {"T beam from y = 0 to 1.2: table B row 8, widened to 1.22 about y = 0.6", kTBeam,
+         kTBeamBars, 0.1f, "%pl[x_min=-0.01,x_max=+1.21]"},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("section_view_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Section t;
+        t.outline(c.outline);
+        t.bars(c.bars);
+        const platform::PlotWindow* w = t.plot(0);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->options()[2], c.x_range);
+        const platform::LineGraph& g = w->control();
+        const platform::PixelRect& r = g.data;
+        const auto inside = [&](float y, float z) {
+            const double px = g.px(y), py = g.py(-z);
+            return px > r.x1 && px < r.x2 && py > r.y1 && py < r.y2;
+        };
+        float ymin = c.outline[0].first, ymax = ymin;
+        for (const P& q : c.outline) {
+            ymin = std::min(ymin, q.first);
+            ymax = std::max(ymax, q.first);
+        }
+        EXPECT_TRUE(inside(ymin, c.edge_z));
+        EXPECT_TRUE(inside(ymax, c.edge_z));
+        for (const P& b : c.bars) EXPECT_TRUE(inside(b.first, b.second)) << b.first;
+
+        // The same plot as an image, probed where the control puts the points.
+        t.s.windows = platform::make_cairo_windows(t.s.console, t.s.screen);
+        t.s.windows->open_frame(539, 5, 680, 981, "Darstellung der Berechnungsergebnisse");
+        t.s.windows->set_image_stem((dir / "schnitt").string());
+        t.s.windows->name_next_plot("querschnitt");
+        BITVTO(t.s, 0, t.NB, 0, t.NF, 0, 0, 0, 0, t.a->XB, t.a->YB, t.a->XF, t.a->YF, t.a->XV,
+               t.a->YV, t.w->XD, t.w->YD, t.a->XF, t.a->YF, t.w->XBZ, t.w->YBZ, t.p->XPLOT,
+               t.p->YPLOT, 15, 20, 0);
+        const Image img((dir / "schnitt_querschnitt.png").string());
+        ASSERT_TRUE(img.ok());
+        const int cap = 23;
+        const auto pixel = [&](float y, float z) {
+            return std::pair<int, int>{static_cast<int>(std::lround(g.px(y))),
+                                       cap + static_cast<int>(std::lround(g.py(-z)))};
+        };
+        for (float y : {ymin, ymax}) {
+            const auto [x, yy] = pixel(y, c.edge_z);
+            EXPECT_TRUE(img.near(x, yy, 0x000000u, 1)) << "edge at y = " << y;
+        }
+        for (const P& b : c.bars) {
+            const auto [x, yy] = pixel(b.first, b.second);
+            EXPECT_EQ(img.at(x, yy), 0x0000FFu) << "bar at y = " << b.first;
+        }
+        fs::remove((dir / "schnitt_querschnitt.png"));
+    }
+    fs::remove_all(dir);
+}
+
+// The drawing of a section does not depend on where the origin lies: every
+// load-case plot of the centred rectangle, moved 0.15 to the right with its
+// bars, compressed body and neutral axis, is the same picture moved by 0.15,
+// its x range included. The centred plots themselves keep the table's range and
+// the hand-checked points of the tests above.
+TEST(SectionPlot, MovedSectionGivesTheMovedPicture) {
+    const float d = 0.15f;
+    struct Case {
+        const char* what;
+        std::function<void(Section&)> set;
+        std::function<void(Section&, float)> move;
+    };
+    const auto move_sagging = [](Section& t, float dy) {
+        for (int i = 1; i <= t.NB; ++i) t.a->XB(i) += dy;
+        for (int i = 1; i <= t.NF; ++i) t.a->XF(i) += dy;
+        for (int i = 1; i <= t.ND; ++i) t.w->XD(i) += dy;
+        // z cos(beta) - (y + dy) sin(beta) = RNUL - dy sin(beta)
+        t.s.verf.DY -= dy * std::sin(t.s.verf.BETA);
+        WINMDI(t.s.tvplot, t.s.mdinit, t.s.winset, t.s.dims, t.a->XB, t.a->YB, 0.0f);
+    };
+    std::vector<Case> cases = {
+        {"sagging about the horizontal axis, with the moment direction",
+         [](Section& t) {
+             sagging(t);
+             t.s.aldi.ALF_PL = 0.0f;
+         },
+         move_sagging},
+        {"hogging",
+         [](Section& t) {
+             sagging(t);
+             t.bars({{-0.1f, 0.05f}, {0.1f, 0.05f}});
+             t.body({{-0.15f, 0.4f}, {0.15f, 0.4f}, {0.15f, 0.5f}, {-0.15f, 0.5f}});
+             t.s.verf.BETA = t.s.steu.PI;
+             t.s.aldi.ALF_PL = t.s.steu.PI;
+             t.s.verf.DY = -0.4f;
+             t.s.idex.NDRK = 3;
+         },
+         move_sagging},
+    };
+    for (const float beta : {0.3f, 0.78539816f, 1.2f, 2.0f}) {
+        for (const float RNUL : {0.05f, 0.1f, 0.2f}) {
+            cases.push_back(
+                {"inclined",
+                 [beta, RNUL](Section& t) { inclined(t, beta, RNUL, -0.0035f, 0.005f); },
+                 move_sagging});
+        }
+    }
+    int compared = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Section a, b;
+        c.set(a);
+        c.set(b);
+        if (a.ND < 3) continue;
+        c.move(b, d);
+        const platform::PlotWindow* wa = a.plot(1);
+        const platform::PlotWindow* wb = b.plot(1);
+        ASSERT_NE(wa, nullptr);
+        ASSERT_NE(wb, nullptr);
+        const platform::LineGraph& ga = wa->control();
+        const platform::LineGraph& gb = wb->control();
+        const double dd = static_cast<double>(d);
+        EXPECT_NEAR(gb.x_min, ga.x_min + dd, 1e-6);
+        EXPECT_NEAR(gb.x_max, ga.x_max + dd, 1e-6);
+        EXPECT_EQ(gb.y_min, ga.y_min);
+        EXPECT_EQ(gb.y_max, ga.y_max);
+        ASSERT_EQ(ga.graphs.size(), gb.graphs.size());
+        for (std::size_t k = 0; k < ga.graphs.size(); ++k) {
+            ASSERT_EQ(ga.graphs[k].x.size(), gb.graphs[k].x.size()) << "set " << k + 1;
+            for (std::size_t i = 0; i < ga.graphs[k].x.size(); ++i) {
+                EXPECT_NEAR(gb.graphs[k].x[i], ga.graphs[k].x[i] + dd, 2e-5)
+                    << "set " << k + 1 << ", point " << i + 1;
+                EXPECT_NEAR(gb.graphs[k].y[i], ga.graphs[k].y[i], 2e-5)
+                    << "set " << k + 1 << ", point " << i + 1;
+            }
+        }
+        EXPECT_EQ(wa->options()[2], "%pl[x_min=-0.16,x_max=+0.16]");
+        ++compared;
+    }
+    EXPECT_GE(compared, 10);
+}
+
+// The T beam from y = 0 to 1.2 under a sagging moment about the horizontal axis,
+// its flange compressed 0.05 deep: the neutral axis runs at the body's lowest
+// corner across the whole flange from y = 0 to 1.2, and every point of every
+// data set lies inside the x range -0.01 to 1.21.
+TEST(SectionPlot, NeutralAxisCrossesAnOffCentreSection) {
+    Section t;
+    t.outline(kTBeam);
+    t.bars(kTBeamBars);
+    t.body({{0.0f, 0.0f}, {1.2f, 0.0f}, {1.2f, 0.05f}, {0.0f, 0.05f}});
+    rec::VERF& v = t.s.verf;
+    v.RD = -0.0035f;
+    v.RZ = 0.02f;
+    v.BETA = 0.0f;
+    v.DY = 0.05f;
+    t.s.aldi.ALF_PL = 0.0f;
+    rec::IDEX& x = t.s.idex;
+    x.NDRK = 1;
+    x.NZUG = 1;
+    x.KKVF = 1;
+    x.IMAXFY = 1;
+    x.IMAXVY = 0;
+    x.IMAXDY = 3;
+    x.IMINDY = 1;
+    x.IMAXDX = 2;
+    x.R = 0.05f;
+    x.DD = 0.75f;
+    const platform::PlotWindow* w = t.plot(1);
+    ASSERT_NE(w, nullptr);
+    const platform::LineGraph& g = w->control();
+    EXPECT_EQ(w->options()[2], "%pl[x_min=-0.01,x_max=+1.21]");
+    ASSERT_EQ(g.graphs.size(), 5u);  // outline, body, bars, neutral axis, strain diagram
+    // X0PL = max(1.2 - 0.6, 0.75 * 0.61) = 0.6 about the middle 0.6.
+    expect_points(g.graphs[3], {{0.0, -0.05}, {1.2, -0.05}}, 1e-6);
+    // The diagram about y = 0.6: RZPL = 0.9 * 0.61 = 0.549, RDPL = 0.549 * 3.5 / 20.
+    expect_points(g.graphs[4],
+                  {{0.6, 0.0},
+                   {0.6 - 0.549 * 3.5 / 20.0, 0.0},
+                   {0.6 + 0.549, -0.75},
+                   {0.6, -0.75},
+                   {0.6, 0.0}},
+                  1e-6);
+    for (const platform::GraphData& s : g.graphs) {
+        for (double xv : s.x) {
+            EXPECT_GE(xv, g.x_min);
+            EXPECT_LE(xv, g.x_max);
+        }
+    }
 }
 
 // The load-case plot of the sagging fixture drawn by the cairo backend: the image

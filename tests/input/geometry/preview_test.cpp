@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -411,7 +413,7 @@ TEST(Preview, ScaleChoice) {
          "%pl[y_min=-1.01,y_max=0.01]",
          "%pl[x_min=-0.01,x_max=+1.01]",
          "%pl[dx=0.1,dy=0.1]"},
-        {"the same from y = -0.01 exactly: symmetric",
+        {"the same from y = -0.01 exactly: symmetric, 1.02 wide about y = 0.49",
          {{-0.01f, 0.8f},
           {-0.01f, 0.0f},
           {0.49f, 0.0f},
@@ -420,7 +422,7 @@ TEST(Preview, ScaleChoice) {
           {0.49f, 0.8f}},
          {},
          "%pl[y_min=-1.01,y_max=0.01]",
-         "%pl[x_min=-0.51,x_max=+0.51]",
+         "%pl[x_min=-0.02,x_max=+1.00]",
          nullptr},
         {"all corners at y = 0.1: no width, table A by the depth",
          {{0.1f, 0.5f}, {0.1f, 0.0f}, {0.1f, 0.0f}, {0.1f, 0.5f}},
@@ -745,6 +747,98 @@ Pixels read_png(const std::string& file) {
         }
     }
     return px;
+}
+
+// Sections away from y = 0: the outline's side edges and every bar lie inside
+// the data rectangle, and the image shows the black edges and the blue bars
+// where the control puts them.
+TEST(Preview, WholeSectionInView) {
+    struct Case {
+        const char* what;
+        Corners outline, bars;
+        float edge_z;  // a depth at which both side edges are outline edges
+        const char* x_range;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle 30/50 from y = 0: 0.32 wide about y = 0.15",
+         {{0.0f, 0.5f}, {0.0f, 0.0f}, {0.3f, 0.0f}, {0.3f, 0.5f}},
+         {{0.05f, 0.45f}, {0.25f, 0.45f}},
+         0.25f,
+         "%pl[x_min=-0.01,x_max=+0.31]"},
+        {"T beam from y = 0 to 1.2: widened to 1.22 about y = 0.6",
+         {{0.45f, 0.8f},
+          {0.45f, 0.2f},
+          {0.0f, 0.2f},
+          {0.0f, 0.0f},
+          {1.2f, 0.0f},
+          {1.2f, 0.2f},
+          {0.75f, 0.2f},
+          {0.75f, 0.8f}},
+         {{0.5f, 0.75f}, {0.6f, 0.75f}, {0.7f, 0.75f}, {0.1f, 0.05f}, {0.6f, 0.05f}, {1.1f, 0.05f}},
+         0.1f,
+         "%pl[x_min=-0.01,x_max=+1.21]"},
+    };
+    const fs::path dir = fs::temp_directory_path() / ("preview_view_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Preview t;
+        t.outline(c.outline);
+        t.bars(c.bars);
+        t.layout();
+        t.draw();
+        EXPECT_EQ(t.window().options()[1], c.x_range);
+        const platform::LineGraph& g = t.window().control();
+        const platform::PixelRect& r = g.data;
+        const auto pixel = [&](float y, float z) {
+            return std::pair<long, long>{std::lround(g.px(y)), std::lround(g.py(-z))};
+        };
+        float ymin = c.outline[0].first, ymax = ymin;
+        for (const auto& q : c.outline) {
+            ymin = std::min(ymin, q.first);
+            ymax = std::max(ymax, q.first);
+        }
+        std::vector<std::pair<float, float>> probes = {{ymin, c.edge_z}, {ymax, c.edge_z}};
+        probes.insert(probes.end(), c.bars.begin(), c.bars.end());
+        for (const auto& [y, z] : probes) {
+            const auto [x, yy] = pixel(y, z);
+            EXPECT_TRUE(x > r.x1 && x < r.x2 && yy > r.y1 && yy < r.y2) << y << ", " << z;
+        }
+
+        Preview im(false);
+        im.outline(c.outline);
+        im.bars(c.bars);
+        im.layout();
+        im.s.windows->set_image_stem((dir / "SCHNITT").string());
+        im.s.windows->name_next_plot("vorschau");
+        im.draw();
+        const std::string file = (dir / "SCHNITT_vorschau.png").string();
+        std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> img(
+            cairo_image_surface_create_from_png(file.c_str()), cairo_surface_destroy);
+        ASSERT_EQ(cairo_surface_status(img.get()), CAIRO_STATUS_SUCCESS);
+        const auto at = [&](long x, long y) {
+            const unsigned char* row = cairo_image_surface_get_data(img.get()) +
+                                       y * cairo_image_surface_get_stride(img.get());
+            return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+        };
+        const long cap = 23;
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            const auto [x, yy] = pixel(probes[i].first, probes[i].second);
+            if (i < 2) {
+                bool black = false;
+                for (long dy = -1; dy <= 1; ++dy) {
+                    for (long dx = -1; dx <= 1; ++dx)
+                        black = black || at(x + dx, cap + yy + dy) == 0;
+                }
+                EXPECT_TRUE(black) << "edge at y = " << probes[i].first;
+            } else {
+                EXPECT_EQ(at(x, cap + yy), 0x0000FFu) << "bar at y = " << probes[i].first;
+            }
+        }
+        fs::remove(file);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(Preview, PngImagesBesideTheDataFile) {
