@@ -1,6 +1,7 @@
 // The key of the section plot and the per-mille texts of its strain row.
 #include "analysis/plots/plot_key.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -40,6 +41,51 @@ void double_line(Canvas& c, int x, int r, int length, Rgb col) {
     c.line(x, r - 5, x + length, r - 5, col);
     c.line(x, r - 6, x + length, r - 6, col);
 }
+
+// Places the texts and lines of one key row from left to right. Each starts
+// where the layout puts it, or further right by as much as it would otherwise
+// overlap what is already drawn: its first glyph (leading blanks draw nothing)
+// keeps a gap of half a character cell after the last glyph or line before it.
+class RowFlow {
+public:
+    RowFlow(int end, int gap) : end_(end), gap_(gap) {}
+
+    // How far a text at x in cells of width w must move right.
+    int shift(std::string_view t, int x, int w) const {
+        const int first = x + leading_blanks(t) * w;
+        return std::max(0, end_ + gap_ - first);
+    }
+    // A text drawn at x in cells of width w: its last glyph ends the row so far.
+    void text(std::string_view t, int x, int w) { end_ = std::max(end_, x + glyph_cells(t) * w); }
+    // A line from x over length pixels, placed after what is drawn; returns its start.
+    int line(int x, int length) {
+        const int x1 = std::max(x, end_ + gap_);
+        end_ = std::max(end_, x1 + length + 1);
+        return x1;
+    }
+
+private:
+    static int leading_blanks(std::string_view t) {
+        int n = 0;
+        for (std::string_view ch : platform::utf8_chars(t)) {
+            if (ch != " ") break;
+            ++n;
+        }
+        return n;
+    }
+    // Cells up to and with the last character that is not a blank.
+    static int glyph_cells(std::string_view t) {
+        int n = 0, last = 0;
+        for (std::string_view ch : platform::utf8_chars(t)) {
+            ++n;
+            if (ch != " ") last = n;
+        }
+        return last;
+    }
+
+    int end_;
+    int gap_;
+};
 
 // Two triangle outlines laid over each other, centred on X: the S and M symbols.
 void star(Canvas& c, int X, int r, Rgb col) {
@@ -98,8 +144,13 @@ void LEGEND_Q(AnalysisState& s, int NRP, int NH, int ND, int NV, int NTOB, int N
     c.set_text_size(FONT_H, FOBR);
     c.rotate_text(0);
 
-    // Columns and their places.
-    const int SGLI = 16 * FOBR + IBQL + IDHH;
+    // Columns and their places. The left column is as wide as its longest
+    // label: the row-1 label of 16 characters, the cage label of 22 when the
+    // cage is shown, and the centroid label of 25 starting 7 pixels right of the
+    // column's edge when S is shown; the right column's symbols start after it.
+    int SGLI = 16 * FOBR + IBQL + IDHH;
+    if (NTOB != 0) SGLI = std::max(SGLI, 22 * FOBR + IBQL + IDHH);
+    if (NSMP != 0) SGLI = std::max(SGLI, 25 * FOBR + 7);
     const int SGRE = NRP != 0 && NTOB != 0 ? 22 * FOBR + GRD + IDHH : 22 * FOBR + RTD + IDHH;
     const int REST = (IPIX - SGRE - SGLI) / 3;
     int IZWI = 5 * IDHH;
@@ -166,9 +217,10 @@ void LEGEND_Q(AnalysisState& s, int NRP, int NH, int ND, int NV, int NTOB, int N
                          {r - 8.0, r - 3.0, r - 8.0, r - 13.0, r - 8.0}, red);
         c.text("vorgespannte Bewehrung", IH01 + RTD / 2 + IDHH, r, red);
     }
-    // Torsion cage.
+    // Torsion cage; in row 3 also when the result plot has no compressed body,
+    // whose "Beton gerissen" takes row 2 all the same.
     if (NTOB != 0) {
-        const int r = ND != 0 || NV != 0 ? IVV2 : IVV1;
+        const int r = ND != 0 || NV != 0 || NRP != 0 ? IVV2 : IVV1;
         nine_dots(c, IH00, r, green);
         c.filled_polygon({IH00 + 21.0, IH00 + 25.0, IH00 + 29.0, IH00 + 21.0},
                          {r - 10.0, r - 2.0, r - 10.0, r - 10.0}, green);
@@ -202,33 +254,55 @@ void LEGEND_Q(AnalysisState& s, int NRP, int NH, int ND, int NV, int NTOB, int N
         }
         c.text(MVEK, IH00 + 130, r, grey);
     }
-    // Neutral axis with the edge strains.
+    // Neutral axis with the edge strains. The places of the row count half a
+    // font height per character, which puts the sign of each strain on the "="
+    // before it and the strain line on the end of "Nulllinie" when every
+    // character takes that width: the row is drawn from left to right, each
+    // piece moved right by what it would overlap, subscripts with their "e".
     if (NDHN > 0) {
         const int r = row[4];
         double_line(c, IH00, r, IBQL, black);
         nine_dots(c, IH00, r, kOrange);
         c.text("Nulllinie ", IB1, r, kOrange);
-        const int HEPS = IH00 + IBQL + 8 * FOBR;
+        RowFlow flow(IB1, FOBR / 2);
+        flow.text("Nulllinie ", IB1, FOBR);
+        const int HEPS = flow.line(IH00 + IBQL + 8 * FOBR, 35);
         double_line(c, HEPS, r, 35, kOrange);
-        c.text("Dehnungen", IB1 + 12 * FOBR, r, kOrange);
+        const auto text = [&](std::string_view t, int x, int y) {
+            const int at = x + flow.shift(t, x, FOBR);
+            c.text(t, at, y, kOrange);
+            flow.text(t, at, FOBR);
+        };
+        // A text "e ... =" with its subscript in the small size, moved together;
+        // with a small font the subscript's blanks do not reach past the "e",
+        // and the subscript then starts right after it.
+        const auto with_subscript = [&](std::string_view t, std::string_view sub, int x) {
+            const int at = x + flow.shift(t, x, FOBR);
+            c.text(t, at, r, kOrange);
+            const int e_end = at + static_cast<int>(t.find('e') + 1) * FOBR;
+            RowFlow after_e(e_end, 0);
+            const int sub_at = at + after_e.shift(sub, at, FBSM);
+            c.set_text_size(FHSM, FBSM);
+            c.text(sub, sub_at, r + 3, kOrange);
+            c.set_text_size(FONT_H, FOBR);
+            flow.text(t, at, FOBR);
+            flow.text(sub, sub_at, FBSM);
+        };
+        text("Dehnungen", IB1 + 12 * FOBR, r);
 
         Text<8> SRD8;
         Text<8> SRZ8;
         EPS_TO_STR(s.verf.RD, SRD8);
         EPS_TO_STR(s.verf.RZ, SRZ8);
         const int B = IH00 + IBQL;
-        c.text(" e   =", B + 22 * FOBR, r, kOrange);
+        with_subscript(" e   =", "   c2", B + 22 * FOBR);
+        text(SRD8.str(), B + 26 * FOBR + 2, r);
+        with_subscript("  e  =", "    s1", B + 32 * FOBR);
+        text(SRZ8.str(), B + 36 * FOBR, r);
         c.set_text_size(FHSM, FBSM);
-        c.text("   c2", B + 22 * FOBR, r + 3, kOrange);
-        c.set_text_size(FONT_H, FOBR);
-        c.text(SRD8.str(), B + 26 * FOBR + 2, r, kOrange);
-        c.text("  e  =", B + 32 * FOBR, r, kOrange);
-        c.set_text_size(FHSM, FBSM);
-        c.text("    s1", B + 32 * FOBR, r + 3, kOrange);
-        c.set_text_size(FONT_H, FOBR);
-        c.text(SRZ8.str(), B + 36 * FOBR, r, kOrange);
-        c.set_text_size(FHSM, FBSM);
-        c.text(" in o/oo", B + 43 * FOBR, r - 1, kOrange);
+        const std::string_view unit = " in o/oo";
+        const int at = B + 43 * FOBR + flow.shift(unit, B + 43 * FOBR, FBSM);
+        c.text(unit, at, r - 1, kOrange);
         c.set_text_size(FONT_H, FOBR);
     }
 }
