@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -276,6 +277,46 @@ TEST(PlotDialogue, SectionAndLoadCaseImagesOfTwoLoadCases) {
     }
     EXPECT_FALSE(fs::exists(r.path("rect_lastfall2.png")));
     EXPECT_EQ(out.find("_2.png"), std::string::npos);
+}
+
+// t_beam_from_corner.TVN: a T beam 1.2 wide and 0.8 deep with its origin at the
+// top left corner of the flange, six bars, one sagging load case. Its load-case
+// plot shows the whole section, and the neutral axis runs across the flange from
+// one side to the other, inside the x range.
+TEST(PlotDialogue, OffCentreSectionWholeInTheLoadCasePlot) {
+    PlotRun r;
+    r.put("t_beam_from_corner.TVN", "tbeam.TVN");
+    ASSERT_EQ(r.run(example("tbeam") + std::vector<std::string>{""}, true), 0) << r.out();
+    for (const char* name : {"querschnitt", "lastfall0"}) {
+        SCOPED_TRACE(name);
+        const platform::PlotWindow* w = r.window(name);
+        ASSERT_NE(w, nullptr) << r.out();
+        const platform::LineGraph& g = w->control();
+        EXPECT_EQ(w->options()[2], "%pl[x_min=-0.01,x_max=+1.21]");
+        // Every point of every data set lies inside the x range.
+        for (const platform::GraphData& d : g.graphs) {
+            for (double x : d.x) {
+                EXPECT_GE(x, g.x_min);
+                EXPECT_LE(x, g.x_max);
+            }
+        }
+    }
+    const platform::LineGraph& g = r.window("lastfall0")->control();
+    const platform::GraphData* axis = nullptr;
+    for (std::size_t k = 0; k < g.graphs.size(); ++k) {
+        const platform::GraphStyle& st = g.styles[k];
+        if (st.colour == platform::Rgb{255, 153, 51} && st.width == 3 && st.pen_style == 1) {
+            axis = &g.graphs[k];
+        }
+    }
+    ASSERT_NE(axis, nullptr);
+    ASSERT_EQ(axis->x.size(), 2u);
+    // Horizontal within the flange, from its left edge y = 0 to its right edge 1.2.
+    EXPECT_EQ(axis->y[0], axis->y[1]);
+    EXPECT_LT(axis->y[0], 0.0);
+    EXPECT_GT(axis->y[0], -0.2);
+    EXPECT_LE(std::min(axis->x[0], axis->x[1]), 0.0 + 1e-6);
+    EXPECT_GE(std::max(axis->x[0], axis->x[1]), 1.2 - 1e-6);
 }
 
 }  // namespace
