@@ -80,3 +80,20 @@ TEST(TorsionParts, PartTableOfTheBottomFlangeAndOfTheReversedI) {
         EXPECT_EQ(lc1.find("B/D = 0.000"), std::string::npos);
     }
 }
+
+// repeated_corner.TVN: the first corner of a four-corner outline given twice,
+// (0, 0), (0, 0), (0.3, 0), (0.3, 0.5): a triangle. It is computed as the
+// triangle it is, which has no torsion values, and its load case is reported.
+TEST(TorsionParts, RepeatedCornerIsOneCorner) {
+    Dialogue d;
+    d.put("repeated_corner.TVN", "t.TVN");
+    EXPECT_EQ(d.run(file_answers("t", 1)), 0);
+    const std::string erg = d.read("t.ERG");
+    EXPECT_EQ(erg.find("NaN"), std::string::npos);
+    EXPECT_EQ(erg.find("DEFEKTE MATRIXZEILE"), std::string::npos);
+    EXPECT_EQ(erg.find("Abbruch"), std::string::npos);
+    EXPECT_NE(erg.find("           KEINE Berechnung der Torsionswerte durchgeführt. <***"),
+              std::string::npos);
+    EXPECT_FALSE(load_case(erg, 0).empty());
+    EXPECT_EQ(d.state().dims.NB, 3);
+}
