@@ -97,3 +97,39 @@ TEST(TorsionParts, RepeatedCornerIsOneCorner) {
     EXPECT_FALSE(load_case(erg, 0).empty());
     EXPECT_EQ(d.state().dims.NB, 3);
 }
+
+// torsion_inverted_t.TVN: inverted T, flange 1.0 x 0.15 at the bottom, web 0.3
+// wide; three hogging load cases. The first two cut the web level just above
+// the flange and keep their results; the third, inclined, is cut at the flange
+// top: the flange part is the body below it, the web part the wedge above it.
+TEST(TorsionParts, InvertedTBodyIsCutAtTheFlangeTop) {
+    Dialogue d;
+    d.put("torsion_inverted_t.TVN", "v.TVN");
+    EXPECT_EQ(d.run(file_answers("v", 3)), 0);
+    const std::string erg = d.read("v.ERG");
+    const std::string lc1 = load_case(erg, 1);
+    const std::string lc2 = load_case(erg, 2);
+    ASSERT_FALSE(lc2.empty());
+    const std::string lc0 = load_case(erg, 0).substr(0, load_case(erg, 0).size() - lc1.size());
+    EXPECT_NE(lc0.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02026E-03"),
+              std::string::npos);
+    EXPECT_NE(lc1.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02044E-03"),
+              std::string::npos);
+    // Flange: the body's corners below the flange top, with the point where the
+    // axis reaches the flange top, y = -0.5 + 0.65 * 0.067/0.1075 = -0.095.
+    EXPECT_NE(lc2.find("           2      -0.500       0.717         2   -0.500    0.717\n"
+                       "           3       0.150       0.610         3   -0.095    0.650\n"
+                       "           4       0.150       0.650         4    0.150    0.650\n"
+                       "           5       0.500       0.650         5    0.500    0.650\n"
+                       "           6       0.500       0.800         6    0.500    0.800\n"),
+              std::string::npos);
+    EXPECT_EQ(lc2.find("NUMERISCH UNGENAU"), std::string::npos);
+    EXPECT_EQ(lc2.find("NICHT MÖGLICH"), std::string::npos);
+    // Web: the wedge above the flange top, its sharp tip cut off 0.01 m wide.
+    EXPECT_NE(lc2.find("      ANTEIL DES STEGES\n\n"
+                       "           1      -0.085       0.648\n"
+                       "           2       0.150       0.610\n"
+                       "           3       0.150       0.650\n"
+                       "           4      -0.085       0.650\n"),
+              std::string::npos);
+}
