@@ -12,6 +12,7 @@
 #include "analysis/equilibrium/clipping.hpp"
 #include "analysis/torsion/by_parts.hpp"
 #include "analysis/torsion/potential_solver.hpp"
+#include "analysis/torsion/result_tables.hpp"
 #include "by_parts_fixture.hpp"
 #include "torsion_harness.hpp"
 
@@ -224,4 +225,41 @@ TEST(ByPartsInvertedT, PartsOfStraightCutsLieInTheBodyAndMakeItUp) {
         }
     }
     EXPECT_GT(bodies, 80);
+}
+
+TEST(ByPartsInvertedT, PartTableOfABodyInTheFlangeAlone) {
+    // A body in the flange alone is one part, held as part 1; the table prints it
+    // as a body in one piece: a level cut 0.1 m deep with the rectangle formula
+    // and its own sides (1.0 x 0.1, constant 3.12325e-4 by the series), an
+    // inclined cut from the left overhang's top to the right flange side with
+    // the potential theory. No table leads with an empty bottom-flange part.
+    struct Case {
+        const char* what;
+        Poly body;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"level",
+         {{-0.5f, 0.8f}, {-0.5f, 0.7f}, {0.5f, 0.7f}, {0.5f, 0.8f}},
+         "                RECHTECK  B/D = 1.000 / 0.100"},
+        {"inclined",
+         {{-0.5f, 0.8f}, {-0.5f, 0.65f}, {-0.3f, 0.65f}, {0.5f, 0.75f}, {0.5f, 0.8f}},
+         "                     5       0.500       0.800"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Parts p(kInvT, c.body);
+        AnalysisState& s = p.h.s();
+        s.koto.KOPFST = 1;
+        TORWID_2(s, 1, 0, 0.6f, p.KOMPLETT);
+        ASSERT_GT(s.tost.TW(1), 0.0f);
+        if (c.body.size() == 4) by_parts_test::near_rel(s.tost.TW(1), 3.12325e-4, 1e-5, "TW1");
+        EXPECT_EQ(s.towe.ZN(3), 0.0f);
+        p.h.clear_screen();
+        TWMEQ_WR(s, 1, 8, static_cast<int>(c.body.size()), 0);
+        const auto lines = p.h.screen_lines();
+        EXPECT_TRUE(torsion_test::contains(lines, c.expected));
+        EXPECT_FALSE(torsion_test::contains(lines, "ANTEIL  UNTERFLANSCH"));
+        EXPECT_FALSE(torsion_test::contains(lines, "B/D = 0.000"));
+    }
 }
