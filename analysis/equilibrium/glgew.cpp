@@ -1753,6 +1753,13 @@ St Equilibrium::controller(bool form_a) {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     rec::RAND& r = s.rand;
+    // The limit strains of the ultimate limit state are fixed: the controller,
+    // which moves them towards an acting moment, has nothing to find there. A
+    // state handed to it in that phase (for instance after a reversal of the
+    // bending direction whose load direction no strain plane reaches) means that
+    // the ultimate state cannot be reached, and the iteration gives up with its
+    // report instead of ending as a deformation state without an ultimate one.
+    if (LBR == 0) return St::GiveUpForce;
     if (form_a) {
         LUMV = LUMK_;
         LUMK_ = 0;

@@ -252,9 +252,12 @@ void zone_moments(AnalysisState& /*s*/, PlaneWork& w) {
 
 void inner_moments(AnalysisState& s, PlaneWork& w) {
     rec::VERF& vf = s.verf;
-    const float ANK = s.last.ANK;
-    vf.TMY = ANK * w.XNN - w.BMY - w.ZMY - w.ZBY;
-    vf.TMX = w.ZMX + (w.ZBX + (w.BMX - ANK * w.YNN));
+    // The moments are carried to the centroid with the plane's own inner force, so
+    // that they are the moments of this plane about the centroid, whatever normal
+    // force residual the force tolerance let through.
+    const float N = vf.DB + (vf.Z + vf.ZB);
+    vf.TMY = N * w.XNN - w.BMY - w.ZMY - w.ZBY;
+    vf.TMX = w.ZMX + (w.ZBX + (w.BMX - N * w.YNN));
     const float small = s.einh.FKR * 1.0e-5f;
     if (std::fabs(vf.TMX) <= small) {
         vf.TMX = 0.0f;

@@ -88,5 +88,6 @@ void uniform_plane_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w)
 // Moments of the concrete zone of the last plane (not for a uniform plane).
 void zone_moments(AnalysisState& s, PlaneWork& w);
 
-// Inner moment components TMX, TMY of VERF from the concrete, strip and steel moments.
+// Inner moment components TMX, TMY of VERF about the centroid from the concrete,
+// strip and steel moments, carried there with the inner force of the plane.
 void inner_moments(AnalysisState& s, PlaneWork& w);

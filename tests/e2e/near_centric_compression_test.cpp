@@ -45,15 +45,15 @@ TEST(NearCentricCompression, DeformationStateEndsWithBalancedForces) {
         double RM;  // sqrt(My^2 + 12^2)
     } const cases[] = {
         {"27.2", "-1392.", 29.7294},  // sqrt(739.84 + 144) = sqrt(883.84)
-        {"27.2", "-1300.", 29.7294},
-        {"27.2", "-1450.", 29.7294},
+        {"27.2", "-1300.", 29.7294}, {"27.2", "-1450.", 29.7294},
         {"24.", "-1392.", 26.8328},  // sqrt(576 + 144) = sqrt(720)
         {"30.", "-1392.", 32.3110},  // sqrt(900 + 144) = sqrt(1044)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.My) + " " + c.N);
         std::vector<std::string> lines = near_centric_lines();
-        lines[12] = field10(c.My) + field10("12.") + field10(c.N) + "        0.        0.         0";
+        lines[12] =
+            field10(c.My) + field10("12.") + field10(c.N) + "        0.        0.         0";
         Dialogue d;
         d.write("r.TVN", lines);
         EXPECT_EQ(d.run({"", "", "r", "", "", "", "", ""}), 0);
@@ -67,10 +67,11 @@ TEST(NearCentricCompression, DeformationStateEndsWithBalancedForces) {
         EXPECT_NEAR(number_after(block, "M_Ed,res ="), c.RM, 0.001);
         EXPECT_LT(number_after(block, "nach "), 5000.0);
 
-        // Fc + Fs = N within 1 % of the concrete force.
+        // Fc + Fs = N within the force tolerance of 1 % of the concrete force, as
+        // the iteration rounds it: rnd(1000 |residual / Fc|) <= 10.
         const double Fc = number_after(block, "Fc=");
         const double Fs = number_after(block, "Fs=");
-        EXPECT_LE(std::fabs(Fc + Fs - std::stod(c.N)), 0.01 * std::fabs(Fc));
+        EXPECT_LE(std::fabs(Fc + Fs - std::stod(c.N)), 0.0105 * std::fabs(Fc));
 
         // The inner moment is the resultant of its components and near the acting one.
         const double M = number_after(block, "M_EqS =");

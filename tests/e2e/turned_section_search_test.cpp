@@ -123,3 +123,41 @@ TEST(TurnedSectionSearch, NeighbouringLoadFindsDeformationState) {
     const double Fs = number_after(block, "Fs=");
     EXPECT_LE(std::fabs(Fc + Fs + 500.0), 0.01 * std::fabs(Fc));
 }
+
+// A tension N = +300 kN with a negative My on the fixture's section: all steel lies
+// at z >= 1.80, below the centroid, and the tendons and bars cannot pull more
+// than about 1410 kN. With the compressed zone at the bottom the inner moment
+// about the centroid is 285 - 0.15 T kNm (T the steel tension), so it stays
+// positive; with the zone at the top it is positive anyway. No strain plane has
+// its moment in the load direction: the ultimate state is not reached, and the
+// iteration ends as a given-up force iteration (its report, the console note,
+// the example abandoned), never with M_Rd = 0 and no report. A positive My of
+// the same size is carried and gives its ultimate block.
+TEST(TurnedSectionSearch, TensionWithMomentAgainstTheSteelIsGivenUpWithReport) {
+    struct Case {
+        const char* My;
+        const char* Mz;
+    } const cases[] = {{"-150.", "0."}, {"-150.", "20."}, {"-40.", "0."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.My) + " " + c.Mz);
+        std::vector<std::string> lines = near_uniform_lines();
+        lines.back() = field10(c.My) + field10(c.Mz) + field10("300.");
+        Dialogue d;
+        d.write("r.TVN", lines);
+        d.run(file_run("r"));
+        const std::string erg = d.read("r.ERG");
+        EXPECT_NE(erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), std::string::npos);
+        EXPECT_TRUE(d.has("  UP GLGEW Gleichgewichtsiteration abgebrochen"));
+        EXPECT_TRUE(d.has("Berechnungsabbruch"));
+        // No ultimate block, and nothing of the example after the report.
+        EXPECT_EQ(erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT PARABEL"), std::string::npos);
+        EXPECT_EQ(erg.find("TORSIONSSTEIFIGKEIT", erg.find("ABGEBROCHEN NACH SCHRITT")),
+                  std::string::npos);
+        EXPECT_FALSE(d.has("GZT wird NICHT erreicht"));
+    }
+    const LoadRun carried = run_load("150.", "0.", "300.");
+    const std::size_t at = carried.erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT PARABEL");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(number_after(carried.erg.substr(at, 1200), "M_Rd ="), 150.0);
+    EXPECT_EQ(carried.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN"), std::string::npos);
+}

@@ -187,9 +187,10 @@ TEST(DeformationStateDetails, LinearLawLimitStateIsGovernedByTheSteel) {
 }
 
 TEST(DeformationStateDetails, RectangleAgainstTheClosedForm) {
-    // N = b x (a1 ec/2 + a2 ec^2/3) + As Es RZ = 0, and the moment is the steel
-    // force at 0.45 plus the concrete moment b x^2 (a1 ec/6 + a2 ec^2/12), both
-    // about the top edge.
+    // N = b x (a1 ec/2 + a2 ec^2/3) + As Es RZ = 0 within the force tolerance,
+    // and the moment is the steel force at 0.45 plus the concrete moment
+    // b x^2 (a1 ec/6 + a2 ec^2/12), both about the top edge, carried to the
+    // centroid at 0.25 with the inner force of the plane.
     EquilibriumFixture f;
     setting_P(f);
     f.section_R1();
@@ -205,8 +206,7 @@ TEST(DeformationStateDetails, RectangleAgainstTheClosedForm) {
     // Within the force tolerance 0.01, as rounded: rnd(1000 |N/Fc|) <= 10.
     EXPECT_LE(std::fabs(Fc + Fs), 0.0105 * std::fabs(Fc));
     const double Mc_top = b * x * x * (a1 * ec / 6.0 + a2 * ec * ec / 12.0);
-    // With N = 0 the moment about the centroid is the moment about the top edge.
-    const double M = Fs * 0.45 + Mc_top;
+    const double M = Fs * 0.45 + Mc_top - (Fc + Fs) * 0.25;
     const auto TM = static_cast<double>(v.TM);
     EXPECT_NEAR(M, TM, 0.005 * TM);
 }

@@ -1,0 +1,278 @@
+// An independent strain-plane model of a reinforced section for checking the
+// equilibrium iteration: exact integration of the polynomial concrete law over
+// the compressed part of the polygon (Green's theorem with Gauss points along the
+// edges), the bilinear steel law, and root searches on the edge strain and the
+// neutral-axis angle. Everything in double precision; nothing of the program's
+// own routines is used.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+namespace plane_model {
+
+struct Point {
+    double y = 0.0;  // horizontal section axis
+    double z = 0.0;  // vertical section axis, pointing down
+};
+
+struct Steel {
+    double y = 0.0, z = 0.0;  // position
+    double A = 0.0;           // area
+    double E = 2.0e5;         // modulus
+    double fy = 500.0;        // yield strength (before the safety factor)
+    double fu = 500.0;        // tensile strength (before the safety factor)
+    double eps0 = 0.0;        // prestrain (tendons)
+    double P = 0.0;           // prestressing force, for the prestrain of a tendon
+};
+
+struct Section {
+    std::vector<Point> outline;  // corners in order, not closed
+    std::vector<Steel> steel;    // bars and tendons
+    std::array<double, 4> a{};   // concrete law a1 e + a2 e^2 + a3 e^3 + a4 e^4 (e < 0)
+    double gamma_s = 1.15;       // safety factor of the steel
+    double ecu = -0.0035;        // concrete limit strain
+    double esu = 0.025;          // steel limit strain
+    double yc = 0.0, zc = 0.0;   // reference point of the moments (gross centroid)
+};
+
+// Integral of y'^a z'^k over a polygon given in turned coordinates (u, w), where
+// u is horizontal and w vertical: by Green's theorem the double integral of
+// u^a w^k is the contour integral of u^(a+1)/(a+1) w^k dw.
+inline double poly_integral(const std::vector<Point>& p, int a, int k) {
+    static const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                                 0.9061798459386640};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    double sum = 0.0;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& A = p[i];
+        const Point& B = p[(i + 1) % n];
+        const double dw = B.z - A.z;
+        if (dw == 0.0) continue;
+        double e = 0.0;
+        for (int g = 0; g < 5; ++g) {
+            const double t = 0.5 * (gx[g] + 1.0);
+            const double u = A.y + t * (B.y - A.y);
+            const double w = A.z + t * (B.z - A.z);
+            e += gw[g] * std::pow(u, a + 1) / (a + 1) * std::pow(w, k);
+        }
+        sum += 0.5 * e * dw;
+    }
+    // Corners listed clockwise on the screen (w down) give a positive area.
+    return sum;
+}
+
+// The part of a polygon with w <= level (Sutherland-Hodgman on one half-plane).
+inline std::vector<Point> clip_below(const std::vector<Point>& p, double level) {
+    std::vector<Point> out;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& A = p[i];
+        const Point& B = p[(i + 1) % n];
+        const bool ina = A.z <= level;
+        const bool inb = B.z <= level;
+        if (ina) out.push_back(A);
+        if (ina != inb) {
+            const double t = (level - A.z) / (B.z - A.z);
+            out.push_back({A.y + t * (B.y - A.y), level});
+        }
+    }
+    return out;
+}
+
+struct Resultant {
+    double N = 0.0;   // inner normal force
+    double My = 0.0;  // moment about the horizontal axis through the reference point
+    double Mz = 0.0;  // moment about the vertical axis, sign of the program's Mz
+    double Nc = 0.0;  // concrete force
+    double Ns = 0.0;  // steel force
+};
+
+inline double steel_stress(const Section& s, const Steel& b, double eps) {
+    const double fyd = b.fy / s.gamma_s;
+    const double ey = fyd / b.E;
+    const double ae = std::fabs(eps);
+    if (ae <= ey) return b.E * eps;
+    double sig = fyd;
+    if (b.fy < b.fu) {
+        const double fud = b.fu / s.gamma_s;
+        const double eu = s.esu + b.eps0;
+        sig = fyd + (fud - fyd) / (eu - ey) * (ae - ey);
+    }
+    return eps < 0.0 ? -sig : sig;
+}
+
+// Turned coordinates: the first axis turned by beta towards the second.
+inline Point turned(const Section& s, double y, double z, double beta) {
+    const double c = std::cos(beta), sn = std::sin(beta);
+    const double dy = y - s.yc, dz = z - s.zc;
+    return {c * dy + sn * dz, c * dz - sn * dy};
+}
+
+// Extremes of the turned section: compressed edge of the concrete and the
+// outermost steel.
+inline void extremes(const Section& s, double beta, double& wmin, double& wsteel) {
+    wmin = 1e300;
+    for (const Point& q : s.outline) wmin = std::min(wmin, turned(s, q.y, q.z, beta).z);
+    wsteel = -1e300;
+    for (const Steel& b : s.steel) wsteel = std::max(wsteel, turned(s, b.y, b.z, beta).z);
+}
+
+// Forces and moments of the plane with strain et at the compressed edge and es at
+// the outermost steel, neutral axis turned by beta.
+inline Resultant plane(const Section& s, double beta, double et, double es) {
+    double wmin = 0.0, ws = 0.0;
+    extremes(s, beta, wmin, ws);
+    const double k = (es - et) / (ws - wmin);  // strain per metre
+    std::vector<Point> tp;
+    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, beta));
+    Resultant r;
+    double Mu = 0.0, Mw = 0.0;  // moments of the forces: sum F*u, sum F*w
+    if (std::fabs(k) < 1e-14) {
+        // Uniform strain.
+        double sig = 0.0;
+        for (int i = 3; i >= 0; --i) sig = (sig + s.a[static_cast<std::size_t>(i)]) * et;
+        if (et >= 0.0) sig = 0.0;
+        r.Nc = sig * poly_integral(tp, 0, 0);
+        Mu = sig * poly_integral(tp, 1, 0);
+        Mw = sig * poly_integral(tp, 0, 1);
+    } else {
+        // Strain e(w) = et + k (w - wmin); compressed where w < w0.
+        const double w0 = wmin - et / k;
+        const std::vector<Point> zone = k > 0 ? clip_below(tp, w0) : tp;
+        if (zone.size() >= 3) {
+            // Stress as a polynomial in w: expand sum a_j (k (w - w0))^j.
+            std::array<double, 5> c{};  // coefficients of w^0..w^4
+            for (int j = 1; j <= 4; ++j) {
+                const double aj = s.a[static_cast<std::size_t>(j - 1)] * std::pow(k, j);
+                // (w - w0)^j = sum_m C(j,m) w^m (-w0)^(j-m)
+                double binom = 1.0;
+                for (int m = 0; m <= j; ++m) {
+                    if (m > 0) binom = binom * (j - m + 1) / m;
+                    c[static_cast<std::size_t>(m)] += aj * binom * std::pow(-w0, j - m);
+                }
+            }
+            for (int m = 0; m <= 4; ++m) {
+                const double cm = c[static_cast<std::size_t>(m)];
+                r.Nc += cm * poly_integral(zone, 0, m);
+                Mw += cm * poly_integral(zone, 0, m + 1);
+                Mu += cm * poly_integral(zone, 1, m);
+            }
+        }
+    }
+    for (const Steel& b : s.steel) {
+        const Point q = turned(s, b.y, b.z, beta);
+        const double eps = et + k * (q.z - wmin) + b.eps0;
+        const double F = steel_stress(s, b, eps) * b.A;
+        r.Ns += F;
+        Mu += F * q.y;
+        Mw += F * q.z;
+    }
+    r.N = r.Nc + r.Ns;
+    // Back to the section axes: moments about the reference point.
+    const double Mx_t = Mw;   // turned: sum F w
+    const double My_t = -Mu;  // turned: -sum F u
+    const double c = std::cos(beta), sn = std::sin(beta);
+    r.My = c * Mx_t - sn * My_t;
+    r.Mz = sn * Mx_t + c * My_t;
+    return r;
+}
+
+// Ultimate plane at angle beta for the normal force N: one edge on its limit,
+// the other strain found by bisection on the parameter u in [0, 2]: u <= 1 the
+// steel at esu and the concrete from 0 to ecu; u > 1 the concrete at ecu and the
+// steel from esu down to ecu.
+inline Resultant ultimate_at(const Section& s, double beta, double N, double* et_out = nullptr,
+                             double* es_out = nullptr) {
+    auto strains = [&](double u, double& et, double& es) {
+        if (u <= 1.0) {
+            et = u * s.ecu;
+            es = s.esu;
+        } else {
+            et = s.ecu;
+            es = s.esu - (u - 1.0) * (s.esu - s.ecu);
+        }
+    };
+    double lo = 0.0, hi = 2.0;  // N(lo) > N(hi)
+    for (int it = 0; it < 80; ++it) {
+        const double mid = 0.5 * (lo + hi);
+        double et = 0.0, es = 0.0;
+        strains(mid, et, es);
+        if (plane(s, beta, et, es).N > N) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    double et = 0.0, es = 0.0;
+    strains(0.5 * (lo + hi), et, es);
+    if (et_out != nullptr) *et_out = et;
+    if (es_out != nullptr) *es_out = es;
+    return plane(s, beta, et, es);
+}
+
+struct Ultimate {
+    double M = 0.0;     // resulting moment M_Rd
+    double beta = 0.0;  // neutral-axis angle
+    double et = 0.0, es = 0.0;
+    Resultant r;
+};
+
+inline double wrap(double a) {
+    while (a > M_PI) a -= 2.0 * M_PI;
+    while (a < -M_PI) a += 2.0 * M_PI;
+    return a;
+}
+
+// The ultimate state under N and a moment in the direction alfa = atan2(Mz, My):
+// the angle at which the inner moment points in the load direction, searched
+// from the load direction outwards and refined by bisection.
+inline Ultimate ultimate(const Section& s, double alfa, double N) {
+    auto diff = [&](double beta) {
+        const Resultant r = ultimate_at(s, beta, N);
+        return wrap(std::atan2(r.Mz, r.My) - alfa);
+    };
+    const double step = M_PI / 360.0;
+    double a = alfa, fa = diff(a);
+    double b = a;
+    bool found = fa == 0.0;
+    double prev[2] = {fa, fa};
+    for (int i = 1; i <= 160 && !found; ++i) {
+        for (int side = 0; side < 2 && !found; ++side) {
+            const double sgn = side == 0 ? 1.0 : -1.0;
+            b = alfa + sgn * i * step;
+            const double fb = diff(b);
+            // A change of sign, not a jump across the half turn.
+            if (prev[side] * fb <= 0.0 && std::fabs(prev[side] - fb) < 1.0) {
+                a = alfa + sgn * (i - 1) * step;
+                fa = prev[side];
+                found = true;
+            }
+            prev[side] = fb;
+        }
+    }
+    Ultimate u;
+    if (fa != 0.0) {
+        for (int it = 0; it < 60; ++it) {
+            const double m = 0.5 * (a + b);
+            const double fm = diff(m);
+            if (fm * fa <= 0.0) {
+                b = m;
+            } else {
+                a = m;
+                fa = fm;
+            }
+        }
+    }
+    u.beta = fa == 0.0 ? a : 0.5 * (a + b);
+    u.r = ultimate_at(s, u.beta, N, &u.et, &u.es);
+    u.M = std::hypot(u.r.My, u.r.Mz);
+    return u;
+}
+
+}  // namespace plane_model
