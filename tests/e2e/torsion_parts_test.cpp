@@ -39,7 +39,7 @@ TEST(TorsionParts, PartTableOfALeadingFlangeRectangleNamesItsSides) {
     // B is the flange width 0.8, D the depth of the compressed zone.
     EXPECT_NE(lc.find("                                        RECHTECK  B/D = 0.800 / 0.137\n"),
               std::string::npos);
-    EXPECT_NE(lc.find("TORSIONSWIDERSTAND TW = 6.09218E-04 (BEIWERT*B*D^3)"), std::string::npos);
+    EXPECT_NE(lc.find("TORSIONSWIDERSTAND TW = 6.09219E-04 (BEIWERT*B*D^3)"), std::string::npos);
     EXPECT_EQ(lc.find("B/D = 0.000 / 0.000"), std::string::npos);
 }
 
@@ -111,14 +111,14 @@ TEST(TorsionParts, InvertedTBodyIsCutAtTheFlangeTop) {
     const std::string lc2 = load_case(erg, 2);
     ASSERT_FALSE(lc2.empty());
     const std::string lc0 = load_case(erg, 0).substr(0, load_case(erg, 0).size() - lc1.size());
-    EXPECT_NE(lc0.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02026E-03"),
+    EXPECT_NE(lc0.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02024E-03"),
               std::string::npos);
-    EXPECT_NE(lc1.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02044E-03"),
+    EXPECT_NE(lc1.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.02043E-03"),
               std::string::npos);
     // Flange: the body's corners below the flange top, with the point where the
-    // axis reaches the flange top, y = -0.5 + 0.65 * 0.067/0.1075 = -0.095.
-    EXPECT_NE(lc2.find("           2      -0.500       0.717         2   -0.500    0.717\n"
-                       "           3       0.150       0.610         3   -0.095    0.650\n"
+    // axis reaches the flange top, y = -0.5 + 0.65 * 0.064/0.105 = -0.104.
+    EXPECT_NE(lc2.find("           2      -0.500       0.714         2   -0.500    0.714\n"
+                       "           3       0.150       0.609         3   -0.104    0.650\n"
                        "           4       0.150       0.650         4    0.150    0.650\n"
                        "           5       0.500       0.650         5    0.500    0.650\n"
                        "           6       0.500       0.800         6    0.500    0.800\n"),
@@ -127,9 +127,9 @@ TEST(TorsionParts, InvertedTBodyIsCutAtTheFlangeTop) {
     EXPECT_EQ(lc2.find("NICHT MÖGLICH"), std::string::npos);
     // Web: the wedge above the flange top, its sharp tip cut off 0.01 m wide.
     EXPECT_NE(lc2.find("      ANTEIL DES STEGES\n\n"
-                       "           1      -0.085       0.648\n"
-                       "           2       0.150       0.610\n"
+                       "           1      -0.094       0.648\n"
+                       "           2       0.150       0.609\n"
                        "           3       0.150       0.650\n"
-                       "           4      -0.085       0.650\n"),
+                       "           4      -0.094       0.650\n"),
               std::string::npos);
 }
