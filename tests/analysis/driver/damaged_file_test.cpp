@@ -61,6 +61,33 @@ TEST(DamagedFile, DerivedValuesBeyondTheRangeAreAFaultyLineOfTheirRecord) {
     }
 }
 
+TEST(DamagedFile, TendonWithoutAreaIsAFaultyLineOfItsRecord) {
+    struct Case {
+        const char* file;  // fixture under tests/data/damaged
+        std::size_t line;  // the line of the tendon without area (0-based)
+    };
+    const Case cases[] = {
+        // The example beam with one tendon of area 0 and a force of 1000.
+        {"tendon_area_zero.TVN", 10},
+        // A fuzzed file whose second tendon is left blank on the first tendon line.
+        {"tendons_without_area_fuzzed.TVN", 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::vector<std::string> lines = fixture(std::string("damaged/") + c.file);
+        ReadingHarness h(lines, true);
+        h.datein();
+        EXPECT_LT(h.s.einaus.KRW, 0);
+        const std::string out = h.console();
+        EXPECT_NE(out.find(" ***> Fehlerhafte Koordinaten, Fläche oder Vorspannkraft\n"
+                           "      der vorgespannten Bewehrung\n"),
+                  std::string::npos)
+            << out;
+        EXPECT_NE(out.find(indented_echo(lines[c.line])), std::string::npos) << out;
+        EXPECT_FALSE(shows_non_finite(out)) << out;
+    }
+}
+
 TEST(DamagedFile, CreepFactorFarOutOfRangeIsRefusedByTheFit) {
     // phi = 60000 stretches the laws' end strain beyond any sampling: the fit
     // refuses the point count, never an internal error.
