@@ -851,6 +851,13 @@ ExampleEnd example(Run& r) {
         s.steu.LI = 0;
         s.steu.LM = 0;
         if (!calculate(r)) return recover(r);
+        // The run computes no load case: it says so in the report and on the console.
+        const std::string why =
+            " E-Modul des Betons = 0 : nur Querschnittswerte, "
+            "KEIN LASTFALL berechnet!";
+        if (file_output(r)) write_block(s, 2, {"", why});
+        say(r, "");
+        say(r, why);
         return finish_example(r);
     }
     if (e.KRW < 0) return recover(r);
