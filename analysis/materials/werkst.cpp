@@ -111,6 +111,15 @@ bool factor_in_range(float f, float scale, bool divides) {
     return !divides || f == 0.0f || std::isfinite(scale / f);
 }
 
+// A record whose values are readable but shape a concrete law or modulus that no
+// load case can use: the faulty-line report on the console and, since the run
+// then computes no load case, the record's message in the result report too.
+void refuse_record(AnalysisState& s, std::size_t line, const std::string& message) {
+    const std::vector<std::string> lines = chapter_message(s, message);
+    if (!s.units.is_console(s.einaus.NDA)) write_block(s, static_cast<int>(lines.size()), lines);
+    report_faulty_line_at(s, data_file(s), line, lines, kEchoPlain);
+}
+
 // A count of longitudinal bars: the value taken to the nearest whole number.
 int nearest(float x) {
     return itrunc(x >= 0.0f ? x + 0.5f : x - 0.5f);
@@ -411,14 +420,10 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
     if (s.einaus.KRW >= 0 && ((s.law_undefined && s.werk.EB != 0.0f) || s.werk.EB < 0.0f)) {
         const bool by_factors = s.law_undefined && !(s.werk.EB < 0.0f) && sich.SFR > 1.0f;
         const bool by_special = beko.BN < 0.0f && !(beko.ALFAE < 0.0f);
-        report_faulty_line_at(s, data_file(s),
-                              by_factors   ? factors_line
-                              : by_special ? special_line
-                                           : concrete_line,
-                              chapter_message(s, by_factors   ? kFactors
-                                                 : by_special ? kSpecial
-                                                              : kConcrete),
-                              kEchoPlain);
+        const std::size_t line = by_factors   ? factors_line
+                                 : by_special ? special_line
+                                              : concrete_line;
+        refuse_record(s, line, by_factors ? kFactors : by_special ? kSpecial : kConcrete);
         return;
     }
 
@@ -504,8 +509,7 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
     // to the wrong sign gives a negative modulus, which no load case can use.
     if (s.werk.EB < 0.0f || !std::isfinite(s.werk.EB) || !std::isfinite(s.tbew.FCD)) {
         const bool uniform = sich.SFR > 1.0f;
-        report_faulty_line_at(s, data_file(s), uniform ? factors_line : concrete_line,
-                              chapter_message(s, uniform ? kFactors : kConcrete), kEchoPlain);
+        refuse_record(s, uniform ? factors_line : concrete_line, uniform ? kFactors : kConcrete);
         return;
     }
 
