@@ -148,3 +148,21 @@ TEST(UnusableValues, NoFixtureShowsInfOrNaN) {
     }
     EXPECT_GE(runs, 60);
 }
+
+TEST(UnusableValues, LoadCaseWithResultsBeyondTheRangeIsGivenUp) {
+    // A tendon of area 1E-30 cm² carrying 1E30 kN (tests/data/damaged/
+    // tendon_prestrain_beyond_range.TVN): its prestrain overflows, so the ultimate
+    // moment is no number. The load case ends as an abandoned iteration ends.
+    Dialogue d;
+    d.put("damaged/tendon_prestrain_beyond_range.TVN", "x.TVN");
+    EXPECT_EQ(d.run(answers_for("x")), 0);
+    const std::string erg = d.read("x.ERG");
+    EXPECT_NE(
+        erg.find("\n      *** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***\n"),
+        std::string::npos)
+        << erg;
+    EXPECT_TRUE(d.has(" *** Berechnungsabbruch; Eingabe überprüfen ***\n"));
+    EXPECT_FALSE(d.has("Lastfall  0 mit folgender Belastung"));
+    EXPECT_FALSE(shows_non_finite(d.out()));
+    EXPECT_FALSE(shows_non_finite(erg));
+}
