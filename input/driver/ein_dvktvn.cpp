@@ -203,8 +203,10 @@ private:
         KORR = 0;
         KWEX = 0;
 
-        const std::optional<std::string> tvn = input::existing(s_, base() + ".TVN");
-        const std::optional<std::string> dvk = input::existing(s_, base() + ".DVK");
+        // Anything under the name counts: what is no ordinary file fails to open
+        // and is reported, it never starts a new data set.
+        const std::optional<std::string> tvn = input::present(s_, base() + ".TVN");
+        const std::optional<std::string> dvk = input::present(s_, base() + ".DVK");
         if (tvn) {
             s_.steu.YJTV = 0;
             EXIN = EXAU = ".TVN";
