@@ -13,8 +13,16 @@ std::string current_directory();
 // in the same folder (the original platform's names are case-insensitive).
 std::optional<std::string> find_file(const std::string& path);
 
+// True when anything (a file, a folder, a link, also a dangling one) exists
+// under the name, also in another case: such a name is not free for a new file.
+bool name_taken(const std::string& path);
+
 // A path as the user typed it: '\' becomes '/'.
 std::string typed_path(std::string path);
+
+// True when the path names an ordinary file, or a link to one: the only kind a
+// data file is read from.
+bool is_regular_file(const std::string& path);
 
 struct LocalTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

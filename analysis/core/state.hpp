@@ -25,8 +25,25 @@ struct LoadCaseRun {
     int LU_GLGEW = 0;
 };
 
+struct AnalysisState;
+
+// The pages of the result report, kept where its lines are written: every line
+// written to the result unit NDA is counted in KSU, and a line that would run
+// past the page length begins a new page first (paging.cpp).
+struct ReportPages final : platform::LineObserver {
+    explicit ReportPages(AnalysisState& state) : s(&state) {}
+    void before_line(int unit) override;
+    AnalysisState* s;
+    bool header = false;  // SEITNR is writing the page header, which it counts itself
+};
+
 struct AnalysisState {
-    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
+    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {
+        units.set_line_observer(&pages);
+    }
+    // The units and the page keeper refer to this state: it stays where it is made.
+    AnalysisState(const AnalysisState&) = delete;
+    AnalysisState& operator=(const AnalysisState&) = delete;
 
     // Driver records.
     rec::EINAUS einaus;
@@ -98,6 +115,7 @@ struct AnalysisState {
     // Platform.
     platform::Console console;
     platform::Units units;
+    ReportPages pages{*this};
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
     // Result frame and plot windows: PNG images in the program, recorded in tests.

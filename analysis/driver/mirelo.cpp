@@ -150,8 +150,12 @@ std::string on_disk(const Run& r, const std::string& name) {
     return r.s.workdir + "/" + path;
 }
 
+// A data file found under the name: only an ordinary file (or a link to one)
+// counts; a folder, a pipe or a device under that name is no data file.
 std::optional<std::string> existing(const Run& r, const std::string& name) {
-    return platform::find_file(on_disk(r, name));
+    std::optional<std::string> path = platform::find_file(on_disk(r, name));
+    if (path && !platform::is_regular_file(*path)) path.reset();
+    return path;
 }
 
 // ---------------------------------------------------------------- start and end
@@ -784,8 +788,8 @@ ExampleEnd load_cases(Run& r) {
             if (!control) {
                 end_of_data(r);
                 step = Step::Question;
-            } else if (fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) <
-                       0) {
+            } else if (f.overlong() || fields::read_line(*control, "(8I10)",
+                                                         {&st.LU, &st.LI, &st.LM, &st.LTO}) < 0) {
                 faulty_pair_line(r, true);
                 return ExampleEnd::ProgramEnd;
             } else {
@@ -793,9 +797,10 @@ ExampleEnd load_cases(Run& r) {
                 // LU > 0 and section values only for LU = -2; one that cannot be
                 // read is never computed.
                 const std::string* load = f.next();
-                // A load beyond the single-precision range counts as a line that
-                // cannot be read, whatever the control line asks for.
-                if (load && read_load_line(r, *load) && load_in_range(r)) {
+                // A line longer than any record can be, or a load beyond the
+                // single-precision range, counts as a line that cannot be read,
+                // whatever the control line asks for.
+                if (load && !f.overlong() && read_load_line(r, *load) && load_in_range(r)) {
                     prestress_factors(r);
                     step = Step::Number;
                 } else if (load) {
