@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -12,10 +11,25 @@
 
 namespace {
 
-// Inf or NaN as the field writer or the C library would print them.
+// Inf or NaN as the field writer or the C library would print them: a run of
+// ASCII letters that is one of those words.
 bool shows_non_finite(const std::string& text) {
-    static const std::regex bad("(^|[^A-Za-z])(NaN|nan|Inf|inf|Infinity|INF)([^A-Za-z]|$)");
-    return std::regex_search(text, bad);
+    static const std::vector<std::string> bad = {"NaN", "nan", "Inf", "inf", "Infinity", "INF"};
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!letter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && letter(text[j])) ++j;
+        const std::string word = text.substr(i, j - i);
+        for (const std::string& b : bad) {
+            if (word == b) return true;
+        }
+        i = j;
+    }
+    return false;
 }
 
 const std::string kLoadMessage =
