@@ -65,6 +65,22 @@ std::optional<std::string> find_file(const std::string& path) {
     return folder.empty() ? hits.front() : (folder / hits.front()).string();
 }
 
+bool name_taken(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::exists(fs::symlink_status(p, ec))) return true;
+    const std::string name = p.filename().string();
+    if (name.empty()) return false;
+    const fs::path folder = p.parent_path();
+    const std::u32string want = folded(name);
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (folded(it->path().filename().string()) == want) return true;
+    }
+    return false;
+}
+
 std::string typed_path(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;

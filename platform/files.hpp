@@ -13,6 +13,10 @@ std::string current_directory();
 // in the same folder (the original platform's names are case-insensitive).
 std::optional<std::string> find_file(const std::string& path);
 
+// True when anything (a file, a folder, a link, also a dangling one) exists
+// under the name, also in another case: such a name is not free for a new file.
+bool name_taken(const std::string& path);
+
 // A path as the user typed it: '\' becomes '/'.
 std::string typed_path(std::string path);
 

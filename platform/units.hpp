@@ -47,6 +47,7 @@ public:
     const std::string* next();
     void back(int n = 1);  // step back n records
     bool at_end() const { return open_ && pos_ >= lines_.size(); }
+    const std::vector<std::string>& lines() const { return lines_; }
     std::size_t position() const { return pos_; }
     // Line k (0-based) of the file; empty beyond its end.
     const std::string& line(std::size_t k) const;
@@ -125,10 +126,15 @@ public:
     // and a file that cannot be made; an unfinished file on the unit is
     // discarded first.
     bool open_new(int unit, const std::string& path);
+    // A data file that cannot be made under its name: its lines are only kept,
+    // so that they can go to another name; finishing it fails.
+    void open_held(int unit, const std::string& path);
     // True once a line written on the unit has failed (a full disc).
     bool write_failed(int unit) const;
     // The name the unfinished file on the unit will get.
     std::string final_name(int unit) const;
+    // The lines written so far to the unfinished file on the unit.
+    std::vector<std::string> pending_lines(int unit) const;
     // Flushes, syncs and closes the unfinished file and gives it its final name.
     // False, with the temporary file removed, when any write or step failed or
     // the name was taken meanwhile. A unit with no unfinished file gives true.

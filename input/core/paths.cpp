@@ -20,4 +20,8 @@ std::optional<std::string> existing(const InputState& s, std::string_view name) 
     return platform::find_file(on_disk(s, name));
 }
 
+bool taken(const InputState& s, std::string_view name) {
+    return platform::name_taken(on_disk(s, name));
+}
+
 }  // namespace input

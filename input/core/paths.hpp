@@ -19,4 +19,8 @@ std::string on_disk(const InputState& s, std::string_view name);
 // The path of an existing file of that name (also in another case), if any.
 std::optional<std::string> existing(const InputState& s, std::string_view name);
 
+// True when anything exists under that name (also in another case): not free
+// for a file to be written.
+bool taken(const InputState& s, std::string_view name);
+
 }  // namespace input

@@ -206,6 +206,10 @@ void EINDAT(InputState& s, int& NH, Span1<float> XB, Span1<float> YB, Span1<floa
         abandon(s);
         return;
     }
+    // The steel groups that follow belong to these counts; the editors may
+    // change NF and NV before the material step.
+    s.bars_read = dims.NF;
+    s.tendons_read = dims.NV;
 
     input::say_lines(
         s,
