@@ -50,6 +50,10 @@ struct AnalysisState {
     rec::FASR fasr;
     rec::KRZA krza;
     rec::TBEW tbew;
+    // Set by the law fit when the law it samples has a pole or turns to tension
+    // inside its strain range; the material reader then refuses the values that
+    // shaped the law. Cleared by the material reader before the class routines.
+    bool law_undefined = false;
 
     // Section analysis records.
     rec::VERF verf;

@@ -7,6 +7,7 @@
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 #include "analysis/materials/werkst.hpp"
 #include "platform/fields.hpp"
 #include "platform/units.hpp"
@@ -20,6 +21,10 @@ constexpr std::string_view kControlMessage =
 constexpr std::string_view kOutlineMessage =
     "(/,' ***> Fehlerhafte Koordinaten bei Betonquerschnitt',/,"
     "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.3',7X,'<***',/)";
+constexpr std::string_view kOutlineSenseMessage =
+    "(/,' ***> Fehlerhafte Koordinaten bei Betonquerschnitt',/,"
+    "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.3',7X,'<***',/,"
+    "6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.',/)";
 constexpr std::string_view kLimitsMessage =
     "(/,' ***> Fehlerhafte Daten bei Iterationsschranken',/,"
     "6X,'siehe Benutzeranleitung Kap.',I2,',Nr.10      <***',/)";
@@ -107,10 +112,23 @@ void DATEIN(AnalysisState& s, int& DVK, Span1<int> NZ, Span1<float> XB, Span1<fl
     s.steu.PI = 3.1415927f;
 
     // Record Nr.3: the start section, then the mid (or end) section when NH is not 0.
+    // Each block must run clockwise (z downwards) and enclose an area: one given
+    // the other way round, or of no area, is refused with the echo of its first line.
+    const std::size_t start_block = f.position();
     r = read_outline(f, s.dims.NB, XBA, YBA);
-    if (r.status == platform::ReadStatus::Ok && NH != 0) r = read_outline(f, s.dims.NB, XB, YB);
+    std::size_t refused = outline_runs_clockwise(XBA, YBA, s.dims.NB) ? 0 : start_block + 1;
+    if (r.status == platform::ReadStatus::Ok && NH != 0 && refused == 0) {
+        const std::size_t second_block = f.position();
+        r = read_outline(f, s.dims.NB, XB, YB);
+        if (!outline_runs_clockwise(XB, YB, s.dims.NB)) refused = second_block + 1;
+    }
     if (r.status != platform::ReadStatus::Ok) {
         report_read_failure(s, f, r, chapter_message(s, kOutlineMessage), kEchoPlain);
+        return;
+    }
+    if (refused != 0) {
+        report_faulty_line_at(s, f, refused - 1, chapter_message(s, kOutlineSenseMessage),
+                              kEchoPlain);
         return;
     }
     if (NH == 0) {

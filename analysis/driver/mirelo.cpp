@@ -4,8 +4,10 @@
 #include "analysis/driver/mirelo.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -23,6 +25,8 @@
 #include "analysis/driver/lauf.hpp"
 #include "analysis/driver/pruef1.hpp"
 #include "analysis/driver/result_frame.hpp"
+#include "analysis/equilibrium/iteration_rules.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 #include "analysis/materials/material_reset.hpp"
 #include "analysis/plots/control_window.hpp"
 #include "analysis/plots/section_plot.hpp"
@@ -568,6 +572,35 @@ bool read_load_line(Run& r, const std::string& line) {
     return whole;
 }
 
+// A load the calculation can carry: its values, the moments carried to the
+// centroid of the outline (scaled by the factor of the global safety concept)
+// and their resultant all lie in the single-precision range.
+bool load_in_range(Run& r) {
+    const AnalysisState& s = r.s;
+    const rec::LAST& L = s.last;
+    for (const float v : {L.AMX, L.AMY, L.ANK, L.XNK, L.YNK, r.GAMV}) {
+        if (!std::isfinite(v)) return false;
+    }
+    rec::QUER q;
+    YPSI(q, r.a->sec.XB, r.a->sec.YB, s.dims.NB + 1, 0);
+    if (q.F == 0.0f) return true;  // an outline without area never reaches a load case
+    const float XGS = q.X1 / q.F;
+    const float YGS = q.Y1 / q.F;
+    const float XNK = L.NEX == 0 ? XGS : L.XNK;
+    const float YNK = L.NEX == 0 ? YGS : L.YNK;
+    float RMX = L.AMX + L.ANK * (YNK - YGS);
+    float RMY = L.AMY - L.ANK * (XNK - XGS);
+    const float SFR = factor_in_force(s.sich);
+    if (SFR > 1.0f) {
+        RMX *= SFR;
+        RMY *= SFR;
+    }
+    if (!std::isfinite(RMX) || !std::isfinite(RMY)) return false;
+    const double x = static_cast<double>(RMX);
+    const double y = static_cast<double>(RMY);
+    return std::sqrt(x * x + y * y) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
 void prestress_factors(Run& r) {
     r.s.last.GAMVU = r.GAMV == 0.0f ? 1.0f : r.GAMV;
     r.s.last.GAMVV = 1.0f;
@@ -640,34 +673,11 @@ void result_plot(Run& r) {
            r.a->plot.YPLOT, 15, IPLDIM, r.NRP);
 }
 
-// A load case typed on the screen.
-void screen_load_case(Run& r) {
+// The moments, the normal force with its point of action and the prestress
+// factor of a load case typed on the screen.
+void ask_load(Run& r) {
     AnalysisState& s = r.s;
-    rec::STEU& st = s.steu;
     rec::LAST& L = s.last;
-    r.LNEU = 1;
-    say(r, "");
-    say(r, " ***> WICHTIG : Zahlen mit einem Komma trennen !");
-    say(r, fields::line("(16X,'Datenzeile mit einem Komma abschliessen ! <***')"));
-    say(r, "");
-    say(r, " Vorhandene Werte:");
-    say(r, fields::line("(' - für die Steuerung des Berechnungsablaufs : LU =',I4)", {st.LU}));
-    say(r, " - Steuerzahlen für eine zusätzliche Ausgabe von Iterationsschritten");
-    say(r, fields::line("('   bei der Variation der Randverzerrungen : LI =',I4,',  LM =',I4)",
-                        {st.LI, st.LM}));
-    say(r, fields::line("(' - Steuerzahl für Torsionsberechnungen : LTO =',I2)", {st.LTO}));
-    say(r, fields::line("(' (Für genauere Erklärung siehe Eingabe-Beschreibung Kap.',I2,"
-                        "',Nr.V11)')",
-                        {r.KPNR_A}));
-    VZ_ERL(s.console, r.KPNR_A);
-    say(r, "");
-    say(r, " Sollen die vorstehenden Werte korrigiert werden ?");
-    ask(r, " Nur <RETURN> = NEIN, jedes andere Zeichen = JA --:>");
-    SCROLL();
-    if (first_char(answer(r)) != ' ') {
-        read_numbers(r, " - Neueingabe für LU,LI,LM,LTO :>", "(4I10)",
-                     {&st.LU, &st.LI, &st.LM, &st.LTO});
-    }
     const std::string NDK(s.einh.NDK.str());
     say(r, "");
     read_numbers(r, " Hauptbiegemoment My um y-Achse in [" + NDK + "m] eingeben :>", "(F10.0)",
@@ -715,6 +725,44 @@ void screen_load_case(Run& r) {
     }
 }
 
+// A load case typed on the screen.
+void screen_load_case(Run& r) {
+    AnalysisState& s = r.s;
+    rec::STEU& st = s.steu;
+    r.LNEU = 1;
+    say(r, "");
+    say(r, " ***> WICHTIG : Zahlen mit einem Komma trennen !");
+    say(r, fields::line("(16X,'Datenzeile mit einem Komma abschliessen ! <***')"));
+    say(r, "");
+    say(r, " Vorhandene Werte:");
+    say(r, fields::line("(' - für die Steuerung des Berechnungsablaufs : LU =',I4)", {st.LU}));
+    say(r, " - Steuerzahlen für eine zusätzliche Ausgabe von Iterationsschritten");
+    say(r, fields::line("('   bei der Variation der Randverzerrungen : LI =',I4,',  LM =',I4)",
+                        {st.LI, st.LM}));
+    say(r, fields::line("(' - Steuerzahl für Torsionsberechnungen : LTO =',I2)", {st.LTO}));
+    say(r, fields::line("(' (Für genauere Erklärung siehe Eingabe-Beschreibung Kap.',I2,"
+                        "',Nr.V11)')",
+                        {r.KPNR_A}));
+    VZ_ERL(s.console, r.KPNR_A);
+    say(r, "");
+    say(r, " Sollen die vorstehenden Werte korrigiert werden ?");
+    ask(r, " Nur <RETURN> = NEIN, jedes andere Zeichen = JA --:>");
+    SCROLL();
+    if (first_char(answer(r)) != ' ') {
+        read_numbers(r, " - Neueingabe für LU,LI,LM,LTO :>", "(4I10)",
+                     {&st.LU, &st.LI, &st.LM, &st.LTO});
+    }
+    // A load beyond the single-precision range is refused like a faulty load line
+    // of the data file, and the load is asked again.
+    for (;;) {
+        ask_load(r);
+        if (load_in_range(r)) break;
+        say(r, fields::write("(/,' ***> Fehlerhafte Angaben bei Belastungsgrößen',/,"
+                             "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V12    <***')",
+                             {r.KPNR_A}));
+    }
+}
+
 // The loop over the load cases of the data file, then over those typed on the screen.
 ExampleEnd load_cases(Run& r) {
     AnalysisState& s = r.s;
@@ -746,7 +794,9 @@ ExampleEnd load_cases(Run& r) {
                 // LU > 0 and section values only for LU = -2; one that cannot be
                 // read is never computed.
                 const std::string* load = f.next();
-                if (load && read_load_line(r, *load)) {
+                // A load beyond the single-precision range counts as a line that
+                // cannot be read, whatever the control line asks for.
+                if (load && read_load_line(r, *load) && load_in_range(r)) {
                     prestress_factors(r);
                     step = Step::Number;
                 } else if (load) {
@@ -853,6 +903,13 @@ ExampleEnd example(Run& r) {
         s.steu.LI = 0;
         s.steu.LM = 0;
         if (!calculate(r)) return recover(r);
+        // The run computes no load case: it says so in the report and on the console.
+        const std::string why =
+            " E-Modul des Betons = 0 : nur Querschnittswerte, "
+            "KEIN LASTFALL berechnet!";
+        if (file_output(r)) write_block(s, 2, {"", why});
+        say(r, "");
+        say(r, why);
         return finish_example(r);
     }
     if (e.KRW < 0) return recover(r);

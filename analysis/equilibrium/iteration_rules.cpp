@@ -127,7 +127,11 @@ LoadDirection load_direction(float RMX, float RMY, float FKR, float PI, int NV, 
         general = true;
     }
     if (general) {
-        d.RM = std::sqrt(RMX * RMX + RMY * RMY);
+        // Squared in double precision: the sum of squares of two moments in the
+        // single-precision range may itself lie beyond it.
+        const double rmx = static_cast<double>(RMX);
+        const double rmy = static_cast<double>(RMY);
+        d.RM = static_cast<float>(std::sqrt(rmx * rmx + rmy * rmy));
         d.ALFA = std::atan2(RMY, RMX);
     }
     return d;

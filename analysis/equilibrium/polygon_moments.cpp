@@ -158,3 +158,21 @@ void YPSIR8(int N1, Span1<double> X, Span1<double> Y, double& F, double& X1, dou
         *terms[m].value = sum[m] / static_cast<double>(divisor(terms[m].p, terms[m].q));
     }
 }
+
+bool outline_runs_clockwise(Span1<const float> X, Span1<const float> Y, int NB) {
+    if (NB < 3) return false;
+    const double x0 = static_cast<double>(X(1));
+    const double y0 = static_cast<double>(Y(1));
+    auto dx = [&X, x0](int i) { return static_cast<double>(X(i)) - x0; };
+    auto dy = [&Y, y0](int i) { return static_cast<double>(Y(i)) - y0; };
+    double twice_area = 0.0;
+    double r2 = 0.0;
+    for (int i = 2; i < NB; ++i) {
+        twice_area += dx(i) * dy(i + 1) - dx(i + 1) * dy(i);
+    }
+    for (int i = 2; i <= NB; ++i) {
+        r2 = std::fmax(r2, dx(i) * dx(i) + dy(i) * dy(i));
+    }
+    if (!std::isfinite(twice_area)) return false;
+    return twice_area > 2.0e-6 * r2;
+}

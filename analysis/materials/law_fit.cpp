@@ -1,6 +1,7 @@
 // One polynomial approximation of a concrete stress-strain law.
 #include "analysis/materials/law_fit.hpp"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "analysis/materials/fit_report.hpp"
@@ -43,6 +44,22 @@ void WGSAPP(AnalysisState& s, int LAUS, int IW, int IBW, int IO, int& K, float E
         s.einaus.KRW = -std::abs(s.einaus.KRW);
         return;
     }
+
+    // The law must be defined at every sample, its area included, and give a
+    // compressive stress up to its peak strain: factors that put a pole into the
+    // strain range, or turn the law to tension on its rising branch, leave no law
+    // to compute with, and the material reader refuses them. A descending branch
+    // that falls below zero before the end strain is the law as given and stays.
+    const float peak = (IW == 1 && IBW < 999 ? 2.2f : B) * (1.0f + PHI);
+    bool defined = true;
+    for (int i = 2; i <= N; ++i) {
+        const float sig = Y1(i, 1);
+        const bool rising = X1(i, 1) <= peak * 1.001f;
+        if (!std::isfinite(sig) || !std::isfinite(FLA(i, 1)) || (rising && sig <= 0.0f)) {
+            defined = false;
+        }
+    }
+    if (!defined) s.law_undefined = true;
 
     // Constraint points first.
     const int K_wanted = K;
@@ -93,7 +110,8 @@ void WGSAPP(AnalysisState& s, int LAUS, int IW, int IBW, int IO, int& K, float E
         FLA(i, 3) = percent(FLA(i, 1), area);
     }
 
-    if (LAUS == 1) {
+    // The report of an undefined law would show values that do not exist.
+    if (LAUS == 1 && defined) {
         s.einaus.KSU = s.einaus.KSGR;  // the report begins on a new page
         AUSGAB(s, N, IO, K, NDIM, IODIM, N, 0, X1.col(1), Y1.col(1), Y1.col(2), FLA, EMT, EMS, P,
                D1, KZW, IW, IBW, "MN/m**2 ", 0, 0, A, B, C, D, A0, EPSEND, 0.0f, X1(N, 1), 0.0f,

@@ -67,7 +67,16 @@ void BEWSPN(AnalysisState& s, int, int NV, int, Span1<float> XV, Span1<float> YV
         t.emplace_back(&FV(i));
         t.emplace_back(&ZV(i));
     }
+    const std::size_t first_line = data_file(s).position();
     if (!read(s, "(8F10.0)", t, kTendonsFault)) return;
+    // A tendon without area carries its force on nothing: its prestrain cannot be
+    // formed, so its line is refused like one that cannot be read.
+    for (int i = 1; i <= NV; ++i) {
+        if (FV(i) != 0.0f) continue;
+        report_faulty_line_at(s, data_file(s), first_line + static_cast<std::size_t>((i - 1) / 2),
+                              chapter_message(s, kTendonsFault), kEchoIndented);
+        return;
+    }
     if (KPHI != 0) {
         if (!read(s, "(F10.0)", {&FCSR}, kLossFault)) return;
         // The line stays consumed: the group reader steps back over it.

@@ -111,6 +111,15 @@ bool factor_in_range(float f, float scale, bool divides) {
     return !divides || f == 0.0f || std::isfinite(scale / f);
 }
 
+// A record whose values are readable but shape a concrete law or modulus that no
+// load case can use: the faulty-line report on the console and, since the run
+// then computes no load case, the record's message in the result report too.
+void refuse_record(AnalysisState& s, std::size_t line, const std::string& message) {
+    const std::vector<std::string> lines = chapter_message(s, message);
+    if (!s.units.is_console(s.einaus.NDA)) write_block(s, static_cast<int>(lines.size()), lines);
+    report_faulty_line_at(s, data_file(s), line, lines, kEchoPlain);
+}
+
 // A count of longitudinal bars: the value taken to the nearest whole number.
 int nearest(float x) {
     return itrunc(x >= 0.0f ? x + 0.5f : x - 0.5f);
@@ -352,6 +361,7 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
 
     // Class dispatch.
     float A0 = 0.0f;
+    s.law_undefined = false;
     if (beko.BN < 0.0f) {
         for (int i = 1; i <= 7; ++i) beko.EPSSOB(i) = dehn.real(i);
         Text<4> ICK;
@@ -399,6 +409,22 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
                    beko.ALFAD, ALFAER, FLA, X1, Y1, PHI, D1, D2, F, P, ICOL, IROW, DUMY, KZW, NZW,
                    XZW, EMT, EMS, KDIN, KSTW, XZZ, YZZ, NXV, IZ);
         }
+    }
+
+    // A law that the factors of the file turn, or give a pole inside its strain
+    // range, cannot be approximated: under the uniform safety factor its shape
+    // comes from the factors of record Nr.6, else from the concrete line or the
+    // special concrete's values. A modulus that a factor makes negative (alfa,E
+    // below 0) is refused the same way. A modulus of exactly 0 stays the
+    // deliberate run of section values only, in which no law takes part.
+    if (s.einaus.KRW >= 0 && ((s.law_undefined && s.werk.EB != 0.0f) || s.werk.EB < 0.0f)) {
+        const bool by_factors = s.law_undefined && !(s.werk.EB < 0.0f) && sich.SFR > 1.0f;
+        const bool by_special = beko.BN < 0.0f && !(beko.ALFAE < 0.0f);
+        const std::size_t line = by_factors   ? factors_line
+                                 : by_special ? special_line
+                                              : concrete_line;
+        refuse_record(s, line, by_factors ? kFactors : by_special ? kSpecial : kConcrete);
+        return;
     }
 
     // A value of the file whose derived values leave the single-precision range
@@ -478,6 +504,14 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
                XVM, YVM, EF, BETF, BFU, EV, BETV, BVU, KPHI);
     }
     if (s.einaus.KRW < 0) return;
+
+    // The working modulus after the safety concept: a law that the factors scale
+    // to the wrong sign gives a negative modulus, which no load case can use.
+    if (s.werk.EB < 0.0f || !std::isfinite(s.werk.EB) || !std::isfinite(s.tbew.FCD)) {
+        const bool uniform = sich.SFR > 1.0f;
+        refuse_record(s, uniform ? factors_line : concrete_line, uniform ? kFactors : kConcrete);
+        return;
+    }
 
     // Record Nr.9: torsion reinforcement.
     read_torsion_reinforcement(s);

@@ -2,6 +2,7 @@
 #include "input/geometry/outline_input.hpp"
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/outline_listing.hpp"
 #include "input/geometry/point_correction.hpp"
@@ -9,7 +10,20 @@
 
 using input::say;
 
-void KOBQAL(InputState& s, int /*NBD*/, int NB, Span1<float> XB, Span1<float> YB) {
+namespace {
+
+// An outline that does not run clockwise, or encloses no area, is refused with the
+// words of the analysis program's reading, so that no data set carries one.
+bool outline_refused(InputState& s, int NB, Span1<float> XB, Span1<float> YB) {
+    if (outline_runs_clockwise(XB, YB, NB)) return false;
+    say(s, "");
+    say(s, " ***> Fehlerhafte Koordinaten bei Betonquerschnitt");
+    say(s, fields::line("(6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.')"));
+    say(s, "");
+    return true;
+}
+
+void enter_corners(InputState& s, int NB, Span1<float> XB, Span1<float> YB) {
     say(s,
         fields::line("(' y- und z-Koordinaten der',I3,' ECKPUNKTE des BETONQUERSCHNITTS')", {NB}));
     say(s, " in fortlaufender Reihenfolge im Uhrzeigersinn");
@@ -19,6 +33,14 @@ void KOBQAL(InputState& s, int /*NBD*/, int NB, Span1<float> XB, Span1<float> YB
         input::ask_numbers(s, {fields::line("(' Punkt',I3,'  y,z in [m] :>')", {I})}, "(2F10.0)",
                            {&XB(I), &YB(I)});
     }
+}
+
+}  // namespace
+
+void KOBQAL(InputState& s, int /*NBD*/, int NB, Span1<float> XB, Span1<float> YB) {
+    do {
+        enter_corners(s, NB, XB, YB);
+    } while (outline_refused(s, NB, XB, YB));
 }
 
 void KOBQPU(InputState& s, int NBD, int NB, Span1<float> XB, Span1<float> YB) {
@@ -44,7 +66,9 @@ void KOBQPU(InputState& s, int NBD, int NB, Span1<float> XB, Span1<float> YB) {
         say(s, "");
         KOBQAL(s, NBD, NB, XB, YB);
     };
-    input::point_correction(s, c);
+    do {
+        input::point_correction(s, c);
+    } while (outline_refused(s, NB, XB, YB));
 }
 
 void BQKOOR(InputState& s, int NH, Span1<float> XBA, Span1<float> YBA, Span1<float> XB,

@@ -152,11 +152,11 @@ TEST(Calculation, SectionWithoutReinforcementHasNoLimitState) {
     EXPECT_FALSE(d.has("Verhältnis M_Rd/M_Ed"));
 }
 
-// An outline whose corners lie on one line has no area: the example is
-// abandoned with a message instead of numbers divided by zero, right after the
-// section values under LU 0 (before the torsion of the uncracked section) and at
-// the resulting load under LU 1.
+// An outline whose corners lie on one line has no area: the data file is
+// refused with the outline's message instead of numbers divided by zero.
 TEST(Calculation, OutlineWithoutArea) {
+    // All corners on one vertical line: the outline encloses no area and is
+    // refused as it is read, whatever the load case asks for.
     for (const char* LU : {"0", "1"}) {
         SCOPED_TRACE(LU);
         std::vector<std::string> lines = rect_lines();
@@ -165,17 +165,14 @@ TEST(Calculation, OutlineWithoutArea) {
         lines[11] = field10(LU) + "         0         0         2";
         Dialogue d;
         d.write("r.TVN", lines);
-        EXPECT_EQ(d.run({"", "", "r", "", "", ""}), 0);
-        EXPECT_EQ(d.read("r.ERG").find("Torsionssteifigkeiten und Schubmittelpunkt"),
-                  std::string::npos);
+        EXPECT_EQ(d.run({"", "", "r", ""}), 0);
         const std::string erg = d.read("r.ERG");
-        EXPECT_NE(
-            erg.find("\n      *** BETONQUERSCHNITT OHNE FLÄCHE - BERECHNUNG ABGEBROCHEN ***\n\n"),
-            std::string::npos);
         EXPECT_EQ(erg.find("QUERSCHNITTSWERTE DES BETONS"), std::string::npos);
         EXPECT_EQ(erg.find("ÄUSSERE BELASTUNG"), std::string::npos);
-        EXPECT_EQ(erg.find("nan"), std::string::npos);
-        EXPECT_TRUE(d.has(" *** Berechnungsabbruch; Eingabe überprüfen ***\n"));
+        EXPECT_TRUE(d.has(" ***> Fehlerhafte Koordinaten bei Betonquerschnitt\n"));
+        EXPECT_TRUE(d.has("      -> PUNKTFOLGE MUSS IM UHRZEIGERSINN LAUFEN.\n"));
+        EXPECT_TRUE(d.has(plain_echo(lines[2])));
+        EXPECT_TRUE(d.has(kFaultyFile));
         EXPECT_TRUE(d.has(" Soll ein weiteres Beispiel gerechnet werden?"));
     }
 }

@@ -1,6 +1,6 @@
-// A damaged data file, found by the data-file fuzzer, whose load case draws the
-// section plot with a neutral axis so far outside the section that its offsets
-// reach the integer range.
+// A damaged data file, found by the data-file fuzzer (its tendons since given
+// areas), whose load case draws the section plot with a neutral axis so far
+// outside the section that its offsets reach the integer range.
 #include <gtest/gtest.h>
 
 #include <string>

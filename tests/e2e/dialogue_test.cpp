@@ -677,25 +677,47 @@ TEST(Dialogue, OldStandardAndTheFitTablesThroughTheWholeProgram) {
 }
 
 // An old-standard special concrete without its modulus (record Nr.4.1 ECM = 0)
-// leaves the concrete modulus 0: the example runs its one calculation step and
-// ends normally without reading the load cases of the closed file.
+// leaves the concrete modulus 0: the example runs its one calculation step, says
+// that it computes no load case, and ends normally without reading the load
+// cases of the closed file.
 TEST(Dialogue, ConcreteWithoutModulusEndsTheExampleWithoutItsLoadCases) {
-    Dialogue d;
-    d.write(
-        "OHNEE.TVN",
-        {"Sonderbeton ohne E-Modul", "         4         2         0         0    0    2         0",
-         "      0.00      0.80      0.00      0.00      0.40      0.00      0.40      0.80",
-         "       -1. 0",
-         "       40.       48.        0.        0.        0.        0.        0.        0.",
-         "     0.005   -0.0020   -0.0035     0.004   -0.0022   -0.0035", "",
-         "      0.05      0.75       25.      0.35      0.75       25.", "",
-         "     2.0E7     5.0E4    5.25E4", "", "", "         1         0         0         0",
-         "      350.        0.        0."});
-    EXPECT_EQ(d.run({"b", "OHNEE", "", "", "", "", ""}), 0);
-    EXPECT_FALSE(d.has(kFaultyFile)) << d.out();
-    EXPECT_FALSE(d.has("Interner Programmfehler"));
-    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : OHNEE.TVN")) << d.out();
-    EXPECT_FALSE(d.has("Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
-    EXPECT_TRUE(d.has(kProgramEnd));
-    EXPECT_EQ(d.state().steu.LU, -2);
+    const std::string why =
+        "\n E-Modul des Betons = 0 : nur Querschnittswerte, KEIN LASTFALL berechnet!\n";
+    const std::vector<std::string> file = {
+        "Sonderbeton ohne E-Modul",
+        "         4         2         0         0    0    2         0",
+        "      0.00      0.80      0.00      0.00      0.40      0.00      0.40      0.80",
+        "       -1. 0",
+        "       40.       48.        0.        0.        0.        0.        0.        0.",
+        "     0.005   -0.0020   -0.0035     0.004   -0.0022   -0.0035",
+        "",
+        "      0.05      0.75       25.      0.35      0.75       25.",
+        "",
+        "     2.0E7     5.0E4    5.25E4",
+        "",
+        "",
+        "         1         0         0         0",
+        "      350.        0.        0."};
+    {
+        Dialogue d;
+        d.write("OHNEE.TVN", file);
+        EXPECT_EQ(d.run({"b", "OHNEE", "", "", "", "", ""}), 0);
+        EXPECT_FALSE(d.has(kFaultyFile)) << d.out();
+        EXPECT_FALSE(d.has("Interner Programmfehler"));
+        EXPECT_EQ(d.count(why), 1) << d.out();
+        EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : OHNEE.TVN")) << d.out();
+        EXPECT_FALSE(d.has("Soll noch ein Lastfall hier am Bildschirm eingegeben werden?"));
+        EXPECT_TRUE(d.has(kProgramEnd));
+        EXPECT_EQ(d.state().steu.LU, -2);
+    }
+    {
+        // In file output the line stands on the console and closes the report.
+        Dialogue d;
+        d.write("OHNEE.TVN", file);
+        EXPECT_EQ(d.run({"", "", "OHNEE", "", "", ""}), 0);
+        EXPECT_TRUE(d.has(why + "\n ENDE der Berechnungen für Datendatei : OHNEE.TVN")) << d.out();
+        const std::string erg = d.read("OHNEE.ERG");
+        ASSERT_GE(erg.size(), why.size());
+        EXPECT_EQ(erg.substr(erg.size() - why.size()), why) << erg;
+    }
 }

@@ -263,3 +263,51 @@ TEST(PolygonMoments, DoublePrecisionMoments) {
     EXPECT_EQ(area(1.0e-6), area(0.0));
     EXPECT_NEAR(area(1.1e-6), 0.24 - 0.6 * 1.1e-6 / 2.0, 1e-15);
 }
+
+TEST(OutlineSense, SignedAreaAboutTheFirstCorner) {
+    struct Case {
+        const char* what;
+        std::vector<float> y, z;
+        bool clockwise;
+    };
+    const Case cases[] = {
+        // Clockwise as drawn with z downwards: lower left, upper left, upper right.
+        {"rectangle from the lower left",
+         {-0.2f, -0.2f, 0.2f, 0.2f},
+         {0.8f, 0.0f, 0.0f, 0.8f},
+         true},
+        {"the same from the upper right",
+         {0.2f, 0.2f, -0.2f, -0.2f},
+         {0.0f, 0.8f, 0.8f, 0.0f},
+         true},
+        {"rectangle counter-clockwise",
+         {-0.2f, 0.2f, 0.2f, -0.2f},
+         {0.8f, 0.8f, 0.0f, 0.0f},
+         false},
+        {"corners on one line", {0.0f, 0.0f, 0.0f, 0.0f}, {0.6f, 0.1f, 0.3f, 0.5f}, false},
+        // Far from the origin the rounding of moments about it would swamp the
+        // area; about the first corner it does not.
+        {"rectangle 10 km away",
+         {1.0e4f - 0.2f, 1.0e4f - 0.2f, 1.0e4f + 0.2f, 1.0e4f + 0.2f},
+         {1.0e4f + 0.8f, 1.0e4f, 1.0e4f, 1.0e4f + 0.8f},
+         true},
+        // A void traversed the other way round and joined by a slit: 1 - 0.18.
+        {"box with a void joined by a slit",
+         {-0.5f, -0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.3f, 0.0f, -0.3f, 0.0f, 0.0f},
+         {1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.8f, 0.8f, 0.2f, 0.8f, 0.8f, 1.0f},
+         true},
+        // The void alone, traversed as in that box: counter-clockwise.
+        {"the void alone", {0.0f, 0.3f, 0.0f, -0.3f}, {0.8f, 0.8f, 0.2f, 0.8f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = static_cast<int>(c.y.size());
+        Arr1<float, 50> y{"y"};
+        Arr1<float, 50> z{"z"};
+        for (int i = 1; i <= n; ++i) {
+            y(i) = c.y[static_cast<std::size_t>(i - 1)];
+            z(i) = c.z[static_cast<std::size_t>(i - 1)];
+        }
+        EXPECT_EQ(outline_runs_clockwise(y, z, n), c.clockwise);
+    }
+}

@@ -146,7 +146,7 @@ TEST(Werkst, ValuesOfTheOptionalLines) {
 }
 
 TEST(Werkst, ConcreteLineMustFitItsTables) {
-    enum Outcome { Read, Refused, NotInCatalogue };
+    enum Outcome { Read, Refused, NotInCatalogue, LawTurned };
     struct Case {
         std::string BN;
         int KDIN;
@@ -155,13 +155,15 @@ TEST(Werkst, ConcreteLineMustFitItsTables) {
         Outcome outcome;
     };
     const Case cases[] = {
-        {"3037.", 0, "0.5", 2, Read},  // a modulus below 1 is a given modulus
-        {"350.", -1, "", 0, Read},       {"130145.", 1, "", 2, Read},
-        {"130145.", 2, "", 2, Read},     {"3037.", 4, "", 2, Refused},
-        {"3037.", -2, "", 2, Refused},   {"3037.", -1, "", 2, Refused},
-        {"-4000.", 2, "", 2, Refused},   {"3037.", 2, "", 2, Refused},
-        {"350.", 3, "", 0, Refused},     {"130145.", 0, "", 2, Refused},
-        {"3037.", 0, "-1.", 2, Refused}, {"9105.", 2, "", 2, NotInCatalogue},
+        // A modulus below 1 is a given modulus; one of 0.5*10^3 N/mm^2 turns the
+        // law of C30/37 to tension at once, which is refused once the law is formed.
+        {"3037.", 0, "0.5", 2, LawTurned}, {"3037.", 0, "30.", 2, Read},
+        {"350.", -1, "", 0, Read},         {"130145.", 1, "", 2, Read},
+        {"130145.", 2, "", 2, Read},       {"3037.", 4, "", 2, Refused},
+        {"3037.", -2, "", 2, Refused},     {"3037.", -1, "", 2, Refused},
+        {"-4000.", 2, "", 2, Refused},     {"3037.", 2, "", 2, Refused},
+        {"350.", 3, "", 0, Refused},       {"130145.", 0, "", 2, Refused},
+        {"3037.", 0, "-1.", 2, Refused},   {"9105.", 2, "", 2, NotInCatalogue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.BN + " " + std::to_string(c.KDIN) + " " + c.EC);
@@ -177,6 +179,11 @@ TEST(Werkst, ConcreteLineMustFitItsTables) {
                 EXPECT_LT(h.s.einaus.KRW, 0);
                 EXPECT_EQ(h.console(), kConcreteMessage + plain_echo(lines[3]));
                 EXPECT_EQ(h.file().position(), 4u);
+                break;
+            case LawTurned:
+                EXPECT_LT(h.s.einaus.KRW, 0);
+                EXPECT_EQ(h.console(), kConcreteMessage + plain_echo(lines[3]));
+                EXPECT_EQ(h.file().position(), 6u);  // after the safety factors
                 break;
             case NotInCatalogue:
                 EXPECT_LT(h.s.einaus.KRW, 0);

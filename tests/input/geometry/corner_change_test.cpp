@@ -37,15 +37,16 @@ Corners pick(const Corners& from, const std::vector<int>& numbers) {
     for (int n : numbers) c.push_back(from[static_cast<std::size_t>(n - 1)]);
     return c;
 }
-// Typed pairs "k,-k" for k = 1 to n and the corners they give.
+// Typed pairs "k,k*k" for k = 1 to n and the corners they give: a convex outline
+// that runs clockwise (z downwards), as the corner entry requires.
 std::vector<std::string> typed(int n) {
     std::vector<std::string> a;
-    for (int k = 1; k <= n; ++k) a.push_back(std::to_string(k) + ",-" + std::to_string(k));
+    for (int k = 1; k <= n; ++k) a.push_back(std::to_string(k) + "," + std::to_string(k * k));
     return a;
 }
 Corners typed_corners(int n) {
     Corners c;
-    for (int k = 1; k <= n; ++k) c.emplace_back(float(k), -float(k));
+    for (int k = 1; k <= n; ++k) c.emplace_back(float(k), float(k * k));
     return c;
 }
 std::vector<std::string> with(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -266,7 +267,7 @@ TEST(CornerDeletion, AllCornersOfBothSectionsForAPitchedRoof) {
     EXPECT_TRUE(o.r.all_read());
     o.expect(typed_corners(7), 0.0f);
     EXPECT_EQ(o.a.XB(7), 7.0f);
-    EXPECT_EQ(o.a.YB(7), -7.0f);
+    EXPECT_EQ(o.a.YB(7), 49.0f);
     EXPECT_TRUE(o.r.has_block({" ***> Korrektur aller Eckpunkte von 1- 7 <***",
                                " ***>       für Anfangsquerschnitt        <***", ""}));
     EXPECT_TRUE(o.r.has_block({"", " ***> Korrektur aller Eckpunkte von 1- 7 <***",

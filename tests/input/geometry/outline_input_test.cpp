@@ -82,11 +82,11 @@ TEST(CornerCorrection, ZeroOrEmptyReentersAllCornersWithoutFollowUp) {
         EXPECT_EQ(t.r.count_prefix(kFollow[1]), 0);
         EXPECT_TRUE(t.r.all_read());
     }
-    Script r({"0", "1,1", "2,2", "3,3", "4,4", "5,5", "6,6", "7,7", "8,8"});
+    Script r({"0", "1,1", "2,4", "3,9", "4,16", "5,25", "6,36", "7,49", "8,64"});
     input::SectionArrays a;
     KOBQPU(r.s, 25, 8, a.XB, a.YB);
     EXPECT_TRUE(r.has(" ***> Korrektur aller Eckpunkte von 1- 8 <***"));
-    EXPECT_EQ(a.YB(8), 8.0f);
+    EXPECT_EQ(a.YB(8), 64.0f);
 }
 
 TEST(CornerCorrection, CornerNumberRefusalsAtTheFirstQuestion) {
