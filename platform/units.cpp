@@ -6,11 +6,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
+#include <variant>
 
 #include "platform/errors.hpp"
 #include "platform/files.hpp"
@@ -38,73 +41,249 @@ std::string Console::read_line() {
 
 // ---------------------------------------------------------------- data files
 
+// The open file and its read buffer.
+struct DataFile::Source {
+    int fd = -1;
+    std::vector<char> buf = std::vector<char>(1 << 16);
+    std::size_t at = 0;
+    std::size_t len = 0;
+    bool eof = false;
+
+    ~Source() {
+        if (fd >= 0) ::close(fd);
+    }
+
+    // True when unread bytes are in the buffer; a read error ends the file.
+    bool fill() {
+        if (at < len) return true;
+        if (eof) return false;
+        for (;;) {
+            const ssize_t n = ::read(fd, buf.data(), buf.size());
+            if (n < 0 && errno == EINTR) continue;
+            at = 0;
+            len = n > 0 ? static_cast<std::size_t>(n) : 0;
+            eof = n <= 0;
+            return !eof;
+        }
+    }
+
+    // The bytes of the next line without its newline, at most cap of them; cut is
+    // set when the line went on beyond them (the rest is skipped, never kept).
+    // False at the end of the file.
+    bool raw_line(std::string& out, std::size_t cap, bool& cut) {
+        out.clear();
+        cut = false;
+        if (!fill()) return false;
+        while (fill()) {
+            const char* b = buf.data() + at;
+            const std::size_t avail = len - at;
+            const void* nl = std::memchr(b, '\n', avail);
+            const std::size_t n =
+                nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - b) : avail;
+            const std::size_t room = cap - std::min(cap, out.size());
+            if (n > room) cut = true;
+            out.append(b, std::min(n, room));
+            at += n;
+            if (nl) {
+                ++at;
+                return true;
+            }
+        }
+        return true;  // the last line has no newline
+    }
+
+    bool at_eof() { return !fill(); }
+    off_t tell() const { return ::lseek(fd, 0, SEEK_CUR) - static_cast<off_t>(len - at); }
+    void seek(off_t p) {
+        ::lseek(fd, p, SEEK_SET);
+        at = len = 0;
+        eof = false;
+    }
+};
+
+namespace {
+
+// Raw bytes kept of one line: the longest line in four-byte characters, and its CR.
+constexpr std::size_t kMaxRaw = 4 * DataFile::kMaxLine + 1;
+
+// A line cut inside a UTF-8 character loses the broken character, so that the
+// part kept still reads as UTF-8.
+void drop_broken_tail(std::string& raw) {
+    if (is_valid_utf8(raw)) return;
+    for (std::size_t k = 1; k <= 3 && k <= raw.size(); ++k) {
+        if (is_valid_utf8(std::string_view(raw).substr(0, raw.size() - k))) {
+            raw.resize(raw.size() - k);
+            return;
+        }
+    }
+}
+
+bool blank(std::string_view s) {
+    return s.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+DataFile::DataFile() = default;
+DataFile::DataFile(DataFile&&) noexcept = default;
+DataFile& DataFile::operator=(DataFile&&) noexcept = default;
+DataFile::~DataFile() = default;
+
 bool DataFile::open(const std::string& path) {
     close();
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string bytes;
-    try {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return false;  // the file opened but cannot be read (a folder, a read error)
+    // Only an ordinary file: a pipe would wait for a writer, a device never ends,
+    // and a folder has no lines. The kind is tested before the open (opening a
+    // device may act on it) and again on the file opened, which is opened
+    // without waiting in case the name changed kind in between.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
     }
+    auto src = std::make_unique<Source>();
+    src->fd = fd;
     // A byte-order mark some editors put before UTF-8 text is not part of the title.
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        if (end == std::string::npos) end = bytes.size();
-        lines.push_back(decode_line(std::string_view(bytes).substr(start, end - start)));
-        start = end + 1;
-    }
-    // Older files may close with the end-of-file character Ctrl-Z.
-    if (!lines.empty() && lines.back() == "\x1A") lines.pop_back();
-    set_lines(std::move(lines));
+    if (src->fill() && src->len >= 3 && std::memcmp(src->buf.data(), "\xEF\xBB\xBF", 3) == 0)
+        src->at = 3;
+    src_ = std::move(src);
+    open_ = true;
     path_ = path;
     return true;
 }
 
 void DataFile::close() {
     lines_.clear();
+    first_ = 0;
     pos_ = 0;
     open_ = false;
     path_.clear();
+    src_.reset();
+}
+
+bool DataFile::read_ahead() {
+    if (!src_) return false;
+    std::string raw;
+    bool cut = false;
+    if (!src_->raw_line(raw, kMaxRaw, cut)) return false;
+    if (cut) drop_broken_tail(raw);
+    Line l{decode_line(raw), cut};
+    if (!cut && l.text == "\x1A" && src_->at_eof()) return false;  // Ctrl-Z closing an older file
+    if (l.overlong || static_cast<std::size_t>(utf8_length(l.text)) > kMaxLine) {
+        l.overlong = true;
+        l.text = utf8_substr(l.text, 0, static_cast<int>(kMaxLine));
+    }
+    lines_.push_back(std::move(l));
+    // Lines far behind the cursor are no longer needed.
+    while (!lines_.empty() && first_ + kKept < pos_) {
+        lines_.pop_front();
+        ++first_;
+    }
+    return true;
+}
+
+const DataFile::Line& DataFile::kept(std::size_t k) const {
+    if (k < first_ || k >= first_ + lines_.size())
+        throw InternalError("data file line " + std::to_string(k + 1) + " is not kept");
+    return lines_[k - first_];
 }
 
 const std::string* DataFile::next() {
-    if (!open_ || pos_ >= lines_.size()) return nullptr;
-    return &lines_[pos_++];
+    if (!open_) return nullptr;
+    if (pos_ >= first_ + lines_.size() && !read_ahead()) return nullptr;
+    return &kept(pos_++).text;
 }
 
-const std::string& DataFile::line(std::size_t k) const {
+bool DataFile::overlong() const {
+    return open_ && pos_ > 0 && kept(pos_ - 1).overlong;
+}
+
+bool DataFile::at_end() {
+    return open_ && pos_ >= first_ + lines_.size() && !read_ahead();
+}
+
+const std::string& DataFile::line(std::size_t k) {
     static const std::string empty;
-    return k < lines_.size() ? lines_[k] : empty;
+    while (k >= first_ + lines_.size())
+        if (!read_ahead()) return empty;
+    return kept(k).text;
 }
 
-bool DataFile::rest_is_blank() const {
-    for (std::size_t k = pos_; k < lines_.size(); ++k)
-        if (lines_[k].find_first_not_of(' ') != std::string::npos) return false;
-    return true;
+bool DataFile::rest_is_blank() {
+    for (std::size_t k = pos_; k < first_ + lines_.size(); ++k)
+        if (!blank(kept(k).text)) return false;
+    if (!src_) return true;
+    // Mostly the next line read has a number on it: the bytes in hand tell.
+    std::size_t blanks = 0;  // in the line in hand
+    for (std::size_t i = src_->at; i < src_->len; ++i) {
+        const char c = src_->buf[i];
+        if (c == '\n') {
+            blanks = 0;
+        } else if (c == ' ' || c == '\t') {
+            if (++blanks > kMaxLine) return false;  // longer than any record: no empty line
+        } else if (c == '\r' || c == '\x1A') {
+            break;  // a line end or the closing Ctrl-Z: looked at below
+        } else {
+            return false;
+        }
+    }
+    // Else the rest of the file is looked through without keeping it, and the
+    // file goes back to where it was.
+    const off_t here = src_->tell();
+    std::string raw;
+    bool cut = false;
+    bool all_blank = true;
+    while (all_blank && src_->raw_line(raw, kMaxRaw, cut)) {
+        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+        if (cut || raw.size() > kMaxLine) {
+            all_blank = false;  // longer than any record: no empty line
+        } else if (raw == "\x1A") {
+            all_blank = src_->at_eof();
+        } else {
+            all_blank = raw.find_first_not_of(" \t") == std::string::npos;
+        }
+    }
+    src_->seek(here);
+    return all_blank;
 }
 
 void DataFile::back(int n) {
     if (n <= 0) return;
     pos_ = static_cast<std::size_t>(n) >= pos_ ? 0 : pos_ - static_cast<std::size_t>(n);
+    if (pos_ < first_) throw InternalError("data file stepped back beyond the lines kept");
 }
 
 void DataFile::set_lines(std::vector<std::string> lines) {
-    lines_ = std::move(lines);
-    pos_ = 0;
+    close();
+    for (std::string& text : lines) {
+        Line l{std::move(text), false};
+        if (static_cast<std::size_t>(utf8_length(l.text)) > kMaxLine) {
+            l.overlong = true;
+            l.text = utf8_substr(l.text, 0, static_cast<int>(kMaxLine));
+        }
+        lines_.push_back(std::move(l));
+    }
     open_ = true;
-    path_.clear();
 }
+
+namespace {
+bool text_only(const fields::Targets& targets) {
+    for (const fields::Target& t : targets)
+        if (!std::holds_alternative<std::string*>(t)) return false;
+    return true;
+}
+}  // namespace
 
 ReadResult read_record(DataFile& f, std::string_view format, const fields::Targets& targets) {
     std::size_t filled = 0;
     do {
         const std::string* line = f.next();
         if (!line) return {ReadStatus::End, {}};
+        // A line longer than any record can be is faulty; only a text record
+        // takes its columns from it.
+        if (f.overlong() && !text_only(targets)) return {ReadStatus::Fault, *line};
         const int n = fields::read_line(*line, format, targets, filled);
         if (n < 0) return {ReadStatus::Fault, *line};
         if (n == 0 && filled < targets.size())

@@ -3,6 +3,8 @@
 // with a cursor; result files are written in printer form.
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <exception>
 #include <iosfwd>
 #include <map>
@@ -35,33 +37,62 @@ private:
     std::ostream* out_;
 };
 
-// A data file read as a list of lines with a cursor, so that stepping back is an
-// index change. Lines are decoded (UTF-8, else Windows-1252), a trailing CR is
-// dropped and tabs read as blanks.
+// A data file read line by line with a cursor, so that stepping back is an index
+// change. Lines are decoded (UTF-8, else Windows-1252), a trailing CR is dropped
+// and tabs read as blanks. Only an ordinary file (or a link to one) is opened,
+// and without waiting: a pipe, a device or a folder is no data file. The file is
+// streamed: only the last lines read are kept, and a line longer than any record
+// can be is cut at kMaxLine characters and marked, the rest of it skipped unread,
+// so reading takes the same little memory for any input.
 class DataFile {
 public:
+    // The longest line a data file may hold, in characters. The widest record is
+    // 90 columns; the bound leaves room for notes beyond the fields.
+    static constexpr std::size_t kMaxLine = 500;
+    // Lines kept behind the cursor, for stepping back and for the echo of a line
+    // read a few records before.
+    static constexpr std::size_t kKept = 64;
+
+    DataFile();
+    DataFile(DataFile&&) noexcept;
+    DataFile& operator=(DataFile&&) noexcept;
+    ~DataFile();
+
     bool open(const std::string& path);
     void close();
     bool is_open() const { return open_; }
     // The next line, or nullptr at the end of the file.
     const std::string* next();
+    // True when the line last returned by next() was longer than kMaxLine; it
+    // then holds its first kMaxLine characters.
+    bool overlong() const;
     void back(int n = 1);  // step back n records
-    bool at_end() const { return open_ && pos_ >= lines_.size(); }
-    const std::vector<std::string>& lines() const { return lines_; }
+    bool at_end();
     std::size_t position() const { return pos_; }
-    // Line k (0-based) of the file; empty beyond its end.
-    const std::string& line(std::size_t k) const;
+    // Line k (0-based) of the file; empty beyond its end. A line read long ago
+    // and no longer kept is an internal error.
+    const std::string& line(std::size_t k);
     // True when every line still to be read holds only blanks: an editor's
     // trailing empty lines end the file.
-    bool rest_is_blank() const;
+    bool rest_is_blank();
     const std::string& path() const { return path_; }
     void set_lines(std::vector<std::string> lines);  // a file held in memory (tests)
 
 private:
-    std::vector<std::string> lines_;
+    struct Line {
+        std::string text;
+        bool overlong = false;
+    };
+    struct Source;
+    bool read_ahead();  // one more line from the file into the kept lines
+    const Line& kept(std::size_t k) const;
+
+    std::deque<Line> lines_;  // lines first_ .. first_ + size - 1
+    std::size_t first_ = 0;
     std::size_t pos_ = 0;
     bool open_ = false;
     std::string path_;
+    std::unique_ptr<Source> src_;
 };
 
 // Outcome of reading one record (possibly a block over several lines).

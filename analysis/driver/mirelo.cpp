@@ -150,8 +150,12 @@ std::string on_disk(const Run& r, const std::string& name) {
     return r.s.workdir + "/" + path;
 }
 
+// A data file found under the name: only an ordinary file (or a link to one)
+// counts; a folder, a pipe or a device under that name is no data file.
 std::optional<std::string> existing(const Run& r, const std::string& name) {
-    return platform::find_file(on_disk(r, name));
+    std::optional<std::string> path = platform::find_file(on_disk(r, name));
+    if (path && !platform::is_regular_file(*path)) path.reset();
+    return path;
 }
 
 // ---------------------------------------------------------------- start and end
@@ -785,8 +789,8 @@ ExampleEnd load_cases(Run& r) {
             if (!control) {
                 end_of_data(r);
                 step = Step::Question;
-            } else if (fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) <
-                       0) {
+            } else if (f.overlong() || fields::read_line(*control, "(8I10)",
+                                                         {&st.LU, &st.LI, &st.LM, &st.LTO}) < 0) {
                 faulty_pair_line(r, true);
                 return ExampleEnd::ProgramEnd;
             } else {
@@ -794,9 +798,10 @@ ExampleEnd load_cases(Run& r) {
                 // LU > 0 and section values only for LU = -2; one that cannot be
                 // read is never computed.
                 const std::string* load = f.next();
-                // A load beyond the single-precision range counts as a line that
-                // cannot be read, whatever the control line asks for.
-                if (load && read_load_line(r, *load) && load_in_range(r)) {
+                // A load beyond the single-precision range, or a line longer than
+                // any record can be, counts as a line that cannot be read,
+                // whatever the control line asks for.
+                if (load && !f.overlong() && read_load_line(r, *load) && load_in_range(r)) {
                     prestress_factors(r);
                     step = Step::Number;
                 } else if (load) {
@@ -950,7 +955,10 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
     return 0;
 }
 
-DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
+namespace {
+
+// The reading of check_data_file on the data file that `put` opens on NDE.
+DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int YJTV) {
     std::istringstream in;
     std::ostringstream out;
     AnalysisState s(in, out);
@@ -973,7 +981,7 @@ DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
     e.KSGR = 66;
     e.KSU = 0;
     reset_material_records(s);
-    s.units.data(e.NDE).set_lines(lines);
+    if (!put(s)) return {false, {" ***> Die Datendatei kann nicht gelesen werden"}};
 
     SectionArrays& a = r.a->sec;
     LawCurves& l = r.a->laws;
@@ -992,14 +1000,15 @@ DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
         while (accepted && !f.rest_is_blank()) {
             const std::string* control = f.next();
             if (!control) break;
-            if (fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) < 0) {
+            if (f.overlong() ||
+                fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) < 0) {
                 faulty_pair_line(r, true);
                 accepted = false;
                 break;
             }
             const std::string* load = f.next();
             if (!load) break;
-            if (!read_load_line(r, *load)) {
+            if (f.overlong() || !read_load_line(r, *load) || !load_in_range(r)) {
                 faulty_pair_line(r, false);
                 accepted = false;
             }
@@ -1017,4 +1026,20 @@ DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
         while (!c.messages.empty() && trimmed(c.messages.back()).empty()) c.messages.pop_back();
     }
     return c;
+}
+
+}  // namespace
+
+DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
+    return check_reading(
+        [&](AnalysisState& s) {
+            s.units.data(s.einaus.NDE).set_lines(lines);
+            return true;
+        },
+        YJTV);
+}
+
+DataFileCheck check_data_file_at(const std::string& path, int YJTV) {
+    return check_reading([&](AnalysisState& s) { return s.units.open_data(s.einaus.NDE, path); },
+                         YJTV);
 }

@@ -26,3 +26,5 @@ struct DataFileCheck {
     std::vector<std::string> messages;
 };
 DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV);
+// The same on the data file at `path`, read as the analysis program reads it from disk.
+DataFileCheck check_data_file_at(const std::string& path, int YJTV);

@@ -111,7 +111,11 @@ private:
     // Runs the analysis program's reading on the lines of a data file; a refusal
     // shows its message, and, before writing, that the file is not written.
     bool analysis_accepts(const std::vector<std::string>& lines, bool before_writing) {
-        const std::vector<std::string> messages = r_.analysis_check(lines, s_.steu.YJTV);
+        return report_refusal(r_.analysis_check(lines, s_.steu.YJTV), before_writing);
+    }
+
+    // Shows the analysis program's refusal, if any; true when there is none.
+    bool report_refusal(const std::vector<std::string>& messages, bool before_writing) {
         if (messages.empty()) return true;
         std::vector<std::string> out = {
             "", " ***> Das Rechenprogramm TALVORIN meldet zu diesen Daten:", ""};
@@ -227,8 +231,10 @@ private:
         KORR = 0;
         KWEX = 0;
 
-        const std::optional<std::string> tvn = input::existing(s_, base() + ".TVN");
-        const std::optional<std::string> dvk = input::existing(s_, base() + ".DVK");
+        // Anything under the name counts: what is no ordinary file fails to open
+        // and is reported, it never starts a new data set.
+        const std::optional<std::string> tvn = input::present(s_, base() + ".TVN");
+        const std::optional<std::string> dvk = input::present(s_, base() + ".DVK");
         if (tvn) {
             s_.steu.YJTV = 0;
             EXIN = EXAU = ".TVN";
@@ -284,9 +290,8 @@ private:
         }
         // What the analysis program refuses is read all the same, so that it can
         // be corrected; its message is shown once.
-        const std::vector<std::string> lines = s_.units.data(s_.einaus.NDE).lines();
         if (!read_records()) return Read::Faulty;
-        analysis_accepts(lines, false);
+        report_refusal(r_.analysis_check_file(path, s_.steu.YJTV), false);
         return Read::Ok;
     }
 
@@ -556,11 +561,22 @@ private:
 
 namespace input {
 
-std::vector<std::string> analysis_refusal(const std::vector<std::string>& lines, int YJTV) {
-    DataFileCheck c = check_data_file(lines, YJTV);
+namespace {
+
+std::vector<std::string> messages_of(DataFileCheck c) {
     if (c.accepted) return {};
     if (c.messages.empty()) c.messages.emplace_back(" *** Fehlerhafte Datendatei *** ");
     return c.messages;
+}
+
+}  // namespace
+
+std::vector<std::string> analysis_refusal(const std::vector<std::string>& lines, int YJTV) {
+    return messages_of(check_data_file(lines, YJTV));
+}
+
+std::vector<std::string> analysis_refusal_of_file(const std::string& path, int YJTV) {
+    return messages_of(check_data_file_at(path, YJTV));
 }
 
 }  // namespace input

@@ -17,6 +17,7 @@ namespace input {
 // The messages of the analysis program's reading of the lines, none when it
 // takes them.
 std::vector<std::string> analysis_refusal(const std::vector<std::string>& lines, int YJTV);
+std::vector<std::string> analysis_refusal_of_file(const std::string& path, int YJTV);
 
 // The four routines the main routine hands the data set to, with their own
 // argument lists; by default the routines themselves.
@@ -29,6 +30,9 @@ struct DataSetRoutines {
     // target): empty when it takes the file, else its message lines.
     std::function<std::vector<std::string>(const std::vector<std::string>&, int)> analysis_check =
         analysis_refusal;
+    // The same on a data file on disk, named by its path.
+    std::function<std::vector<std::string>(const std::string&, int)> analysis_check_file =
+        analysis_refusal_of_file;
 };
 
 }  // namespace input

@@ -64,6 +64,9 @@ public:
         routines.analysis_check = [](const std::vector<std::string>&, int) {
             return std::vector<std::string>{};
         };
+        routines.analysis_check_file = [](const std::string&, int) {
+            return std::vector<std::string>{};
+        };
         routines.neu = [this](InputState& s, Span1<int>, Span1<int>, Span1<float>, Span1<float>,
                               Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
                               Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
