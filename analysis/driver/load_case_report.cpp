@@ -252,6 +252,13 @@ void write_load(AnalysisState& s, int KERL) {
     page_count(s, 15);
 }
 
+void write_results_not_computable(AnalysisState& s) {
+    write_block(
+        s, 3,
+        fields::write(
+            R"~(/ 6X "*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***" /)~"));
+}
+
 void write_outline_without_area(AnalysisState& s) {
     write_block(s, 3,
                 fields::write(

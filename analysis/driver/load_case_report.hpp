@@ -38,6 +38,9 @@ void write_load(AnalysisState& s, int KERL);
 
 // The outline has no area: the example is abandoned.
 void write_outline_without_area(AnalysisState& s);
+// The values of the strain state left the single-precision range: the load case
+// is given up like an iteration that does not converge.
+void write_results_not_computable(AnalysisState& s);
 
 // ---------------------------------------------------------------- limit states
 

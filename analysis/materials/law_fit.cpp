@@ -110,8 +110,17 @@ void WGSAPP(AnalysisState& s, int LAUS, int IW, int IBW, int IO, int& K, float E
         FLA(i, 3) = percent(FLA(i, 1), area);
     }
 
-    // The report of an undefined law would show values that do not exist.
-    if (LAUS == 1 && defined) {
+    // The report of an undefined law, or of constants beyond the single-precision
+    // range (which the material reader then refuses), would show values that do
+    // not exist.
+    bool reportable = defined;
+    for (const float v : {A, B, C, D, A0, ECM, EC0, EC, FC, FCK, FCM, GAMCS}) {
+        if (!std::isfinite(v)) reportable = false;
+    }
+    for (int j = 1; j <= IO; ++j) {
+        if (!std::isfinite(P(j))) reportable = false;
+    }
+    if (LAUS == 1 && reportable) {
         s.einaus.KSU = s.einaus.KSGR;  // the report begins on a new page
         AUSGAB(s, N, IO, K, NDIM, IODIM, N, 0, X1.col(1), Y1.col(1), Y1.col(2), FLA, EMT, EMS, P,
                D1, KZW, IW, IBW, "MN/m**2 ", 0, 0, A, B, C, D, A0, EPSEND, 0.0f, X1(N, 1), 0.0f,

@@ -240,3 +240,33 @@ TEST(OutlineListing, LayoutsByShapeAndTarget) {
 }
 
 }  // namespace
+
+TEST(CornerEntry, OutlineNotRunningClockwiseIsRefusedAndEnteredAgain) {
+    // The rectangle typed counter-clockwise from its lower left corner, then with
+    // all corners on one line, then clockwise: the first two are refused with the
+    // words of the analysis program's reading, and the corners are asked again.
+    const std::vector<std::string> refusal = {
+        "", " ***> Fehlerhafte Koordinaten bei Betonquerschnitt",
+        "      -> PUNKTFOLGE MUSS IM UHRZEIGERSINN LAUFEN.", ""};
+    Script r({"-0.2,0.8", "0.2,0.8", "0.2,0", "-0.2,0", "0,0.6", "0,0.1", "0,0.3", "0,0.5",
+              "-0.2,0.8", "-0.2,0", "0.2,0", "0.2,0.8"});
+    input::SectionArrays a;
+    KOBQAL(r.s, 25, 4, a.XBA, a.YBA);
+    EXPECT_TRUE(r.all_read());
+    EXPECT_EQ(r.count(refusal[1]), 2);
+    EXPECT_TRUE(
+        r.has_block({" Punkt  4  y,z in [m] :>-0.2,0", refusal[0], refusal[1], refusal[2],
+                     refusal[3], " y- und z-Koordinaten der  4 ECKPUNKTE des BETONQUERSCHNITTS"}));
+    EXPECT_EQ(a.XBA(2), -0.2f);
+    EXPECT_EQ(a.YBA(2), 0.0f);
+}
+
+TEST(CornerEntry, CorrectionThatTurnsTheOutlineIsRefused) {
+    // Swapping corners 2 and 4 of the trapezoid turns it counter-clockwise: the
+    // refusal follows the end of the correction, which then starts again.
+    Trapezoid t({"2", "0.15,0.5", "4", "-0.2,0", "", "2", "-0.2,0", "4", "0.15,0.5", ""});
+    t.expect(kOriginal);
+    EXPECT_TRUE(t.r.all_read());
+    EXPECT_EQ(t.r.count(" ***> Fehlerhafte Koordinaten bei Betonquerschnitt"), 1);
+    EXPECT_EQ(t.r.count("      -> PUNKTFOLGE MUSS IM UHRZEIGERSINN LAUFEN."), 1);
+}
