@@ -24,6 +24,7 @@
 #include "analysis/driver/datein.hpp"
 #include "analysis/driver/lauf.hpp"
 #include "analysis/driver/pruef1.hpp"
+#include "analysis/driver/repeated_corners.hpp"
 #include "analysis/driver/result_frame.hpp"
 #include "analysis/equilibrium/iteration_rules.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
@@ -896,6 +897,8 @@ ExampleEnd example(Run& r) {
            fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ, l.NXV, r.DINPLO,
            r.LEGBKL, l.IZ, r.KDIN);
     if (e.KRW < 0) return recover(r);
+    // Everything after the echo sees the outline without repeated corners.
+    drop_repeated_corners(s.dims.NB, a.XB, a.YB);
 
     first_plots(r);
 

@@ -161,6 +161,8 @@ void TORWID_1(AnalysisState& s) {
                 w.YMM(1) = t.YME;
                 ko.XT(n + 1) = BR;
                 ko.YT(n + 1) = DK;
+                a.XZ1(n + 1) = BR;
+                a.YZ1(n + 1) = DK;
                 t.TWS = 0.0f;
                 t.TWM = 0.0f;
                 return;

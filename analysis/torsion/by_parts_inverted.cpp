@@ -1,6 +1,8 @@
-// Torsion by parts of the inverted T (flange at the bottom): the bottom flange
-// with the overhang corners of the body, then the web, trimmed at its foot where
-// a narrow overhang strip spoils the solution.
+// Torsion by parts of the inverted T (flange at the bottom): a body reaching
+// from the flange into the web is cut at the flange top into the flange part
+// below and the web part above; the flange is solved first, then the web, whose
+// sharp corner is trimmed where it spoils the solution.
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/torsion/by_parts.hpp"
@@ -10,10 +12,6 @@
 namespace by_parts {
 
 namespace {
-
-bool at_outline(Work& w, int i) {
-    return std::fabs(w.xd(i) - w.xb(i)) <= 0.00001f && std::fabs(w.yd(i) - w.yb(i)) <= 0.00001f;
-}
 
 Step inverted_t(Work& w) {
     const int n = w.nd();
@@ -34,65 +32,8 @@ Step inverted_t(Work& w) {
     w.NN0 = 0;
     // A body wholly in the flange, or wholly in the web, is one part.
     if (flange_only || w.NUG == 0) return Step::WholeBody;
-
-    for (int i = 1; i <= 3 && i <= n; ++i) {
-        if (at_outline(w, i)) ++w.NN0;
-    }
-    if (w.NN0 == 0 && n >= 8) {
-        rotate_body(w);
-        w.NN0 = w.NXL;
-    }
-    if (w.NN0 == 1 && n > 8) w.NN0 = 4;
-    if (w.NN0 > n) return Step::NotPossibleQuiet;
-
-    int NN = w.NN0;
-    for (int i = 1; i <= NN; ++i) w.q_body(i, i);
-    w.nn() = NN;
-
-    if (w.NUG >= 6 || (w.NUG == 5 && n == 8)) {
-        // The flange with the stump of the web cut away.
-        if (NN == 0) return Step::NotPossibleQuiet;
-        w.IZZ = NN + 1;
-        w.IZ = std::fabs(w.yd(w.IZZ + 1) - w.yb(4)) <= 0.0001f ? 3 : 2;
-        NN = n - w.IZ;
-        for (int i = w.IZZ; i <= NN; ++i) w.q_body(i, w.IZ + i);
-        w.nn() = NN;
-        return Step::InvertedFlange;
-    }
-
-    w.IZ = n == 6 ? 1 : 0;
-    w.IZZ = n - 2;
-    if (NN > 0) {
-        // Where the last body edge reaches the level of corner 3.
-        const float dz = w.yd(n) - w.yd(w.NMI);
-        if (dz == 0.0f) return Step::NotPossibleQuiet;
-        w.XC = w.xd(w.NMI) + (w.xd(n) - w.xd(w.NMI)) * (w.yd(3) - w.yd(w.NMI)) / dz;
-        w.DDX = w.XC - w.xd(3);
-        if (w.DDX > w.UEB) {
-            ++NN;
-            w.xx(NN) = w.XC;
-            w.yy(NN) = w.yd(3);
-            w.g(NN) = w.hd(3);
-        }
-        w.q_body(++NN, n);
-        w.nn() = NN;
-    } else {
-        if (n < 5) return Step::NotPossibleQuiet;
-        const float dz = w.yd(n) - w.yd(1);
-        if (dz == 0.0f) return Step::NotPossibleQuiet;
-        w.XC = w.xd(1) + (w.xd(n) - w.xd(1)) * (w.yd(n - 3) - w.yd(1)) / dz;
-        w.DDX = w.xd(n - 3) - w.XC;
-        if (w.DDX > w.UEB) {
-            w.q_point(1, w.XC, w.yd(n - 3));
-            for (int i = 2; i <= 5; ++i) w.q_body(i, w.IZ + i);
-            w.nn() = 5;
-        } else {
-            ++w.IZ;
-            for (int i = 1; i <= 4; ++i) w.q_body(i, w.IZ + i);
-            w.nn() = 4;
-        }
-    }
-    return Step::InvertedFlange;
+    // Otherwise the body is cut at the flange top into flange and web.
+    return Step::InvertedCut;
 }
 
 Step inverted_flange(Work& w) {
@@ -103,6 +44,113 @@ Step inverted_flange(Work& w) {
     return r == Solved::Strict ? Step::BottomFlangeStore : Step::BottomAccuracy;
 }
 
+// A piece of the body cut at the level zt of the flange top: corners in
+// body order, z, ordinates across the neutral axis.
+struct Piece {
+    int n = 0;
+    bool lost = false;  // more corners than the piece holds
+    float y[20] = {}, z[20] = {}, g[20] = {};
+    void add(float yy, float zz, float gg) {
+        if (n >= 20) {
+            lost = true;
+            return;
+        }
+        y[n] = yy;
+        z[n] = zz;
+        g[n] = gg;
+        ++n;
+    }
+    void erase(int k) {
+        for (int i = k; i + 1 < n; ++i) {
+            y[i] = y[i + 1];
+            z[i] = z[i + 1];
+            g[i] = g[i + 1];
+        }
+        --n;
+    }
+    double area() const {
+        double a = 0.0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            a += static_cast<double>(y[i]) * static_cast<double>(z[j]) -
+                 static_cast<double>(y[j]) * static_cast<double>(z[i]);
+        }
+        return 0.5 * a;
+    }
+};
+
+// The part of the body on one side of the flange top: below it (side +1, the
+// flange) or above it (side -1, the web). Corners within 0.01 mm of the level
+// belong to both sides; where a side of the body crosses the level, the
+// crossing becomes a corner, its ordinate interpolated along that side. The
+// body is the section on one side of a straight neutral axis, so each piece is
+// one polygon; runs that go along the level and back again enclose nothing and
+// are removed, as are repeated corners.
+Piece cut_at_flange_top(Work& w, float zt, float side) {
+    Piece p;
+    const int n = w.nd();
+    auto dist = [&](int i) {
+        const float d = side * (w.yd(i) - zt);
+        return std::fabs(d) <= 1.0e-5f ? 0.0f : d;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const int j = i % n + 1;
+        const float di = dist(i), dj = dist(j);
+        if (di >= 0.0f) p.add(w.xd(i), w.yd(i), w.hd(i));
+        if ((di > 0.0f && dj < 0.0f) || (di < 0.0f && dj > 0.0f)) {
+            const float f = di / (di - dj);
+            p.add(w.xd(i) + f * (w.xd(j) - w.xd(i)), zt, w.hd(i) + f * (w.hd(j) - w.hd(i)));
+        }
+    }
+    auto on_level = [&](int k) { return std::fabs(p.z[k] - zt) <= 1.0e-5f; };
+    for (bool changed = true; changed && p.n > 0;) {
+        changed = false;
+        for (int k = 0; k < p.n; ++k) {
+            const int prev = (k + p.n - 1) % p.n;
+            const int next = (k + 1) % p.n;
+            const bool repeated = std::fabs(p.y[k] - p.y[prev]) <= 1.0e-6f &&
+                                  std::fabs(p.z[k] - p.z[prev]) <= 1.0e-6f;
+            const bool turns_back = on_level(prev) && on_level(k) && on_level(next) &&
+                                    (p.y[k] - p.y[prev]) * (p.y[next] - p.y[k]) <= 0.0f;
+            if (p.n > 1 && (repeated || turns_back)) {
+                p.erase(k);
+                changed = true;
+                break;
+            }
+        }
+    }
+    return p;
+}
+
+// The body cut at the flange top: the flange part below it is solved first,
+// the web part above it is kept for the web step. A body with nothing worth a
+// part on one side is one part.
+Step inverted_cut(Work& w) {
+    const float zt = w.yb(3);
+    const Piece flange = cut_at_flange_top(w, zt, 1.0f);
+    const Piece web = cut_at_flange_top(w, zt, -1.0f);
+    if (flange.lost || web.lost) return capacity(w);
+    const double whole = flange.area() + web.area();
+    if (flange.n < 3 || web.n < 3 || flange.area() <= 1.0e-6 * whole ||
+        web.area() <= 1.0e-6 * whole) {
+        return Step::WholeBody;
+    }
+    if (flange.n > 13 || web.n > 13) return capacity(w);
+    for (int i = 0; i < flange.n; ++i) {
+        w.xx(i + 1) = flange.y[i];
+        w.yy(i + 1) = flange.z[i];
+        w.g(i + 1) = flange.g[i];
+    }
+    w.nn() = flange.n;
+    w.cut_n = web.n;
+    for (int i = 0; i < web.n; ++i) {
+        w.cut_y[i + 1] = web.y[i];
+        w.cut_z[i + 1] = web.z[i];
+        w.cut_g[i + 1] = web.g[i];
+    }
+    return Step::InvertedFlange;
+}
+
 void keep(Work& w) {
     rec::ALDI& a = w.s.aldi;
     w.kept = w.nn();
@@ -111,16 +159,6 @@ void keep(Work& w) {
         a.YY0(i) = w.yy(i);
         w.g0[i] = w.g(i);
     }
-}
-
-void restore(Work& w) {
-    rec::ALDI& a = w.s.aldi;
-    for (int i = 1; i <= w.kept; ++i) {
-        w.xx(i) = a.XX0(i);
-        w.yy(i) = a.YY0(i);
-        w.g(i) = w.g0[i];
-    }
-    w.nn() = w.kept;
 }
 
 Step web_accepted(Work& w) {
@@ -137,115 +175,156 @@ Step final_test(Work& w) {
     return Step::NotPossibleQuiet;
 }
 
-// Loop A: the web of a short body is trimmed only when the solver fails.
-Step loop_a(Work& w) {
-    AnalysisState& s = w.s;
-    rec::ALDI& a = s.aldi;
-    for (;;) {
-        if (solve(w) == Solved::TooLarge) return capacity(w);
-        if (s.tost.TWS >= 0.0f && s.tost.TWM >= 0.0f) {
-            return strict(s) ? web_accepted(w) : final_test(w);
-        }
-        if (w.UEB1 == 0.0f) w.UEB1 = w.UEB / 2.0f;
-        if (w.UEB1 > 2.0f * w.UEB) return final_test(w);
-        const float U = w.UEB1;
-        float divisor = 0.0f;
-        if (w.IZZ == 3) {
-            divisor = w.DDX;
-        } else if (w.NN0 == 0) {
-            divisor = a.XX0(1) - a.XX0(4);
-        } else {
-            divisor = a.XX0(4) - a.XX0(3);
-        }
-        if (divisor == 0.0f) return final_test(w);
-        restore(w);
-        if (w.NN0 == 0 && w.IZZ == 3) {
-            w.yy(1) = a.YY0(1) + U * (a.YY0(2) - a.YY0(1)) / divisor;
-            w.xx(4) = a.XX0(1) - U;
-            w.yy(4) = w.yy(1);
-            w.g(1) = w.g(4) = w.DYNUL;
-            w.nn() = 4;
-        } else if (w.NN0 == 0) {
-            w.yy(2) = a.YY0(2) + (a.YY0(3) - a.YY0(2)) * (U - (a.XX0(2) - a.XX0(1))) / divisor;
-            w.xx(1) = a.XX0(2) - U;
-            w.yy(1) = w.yy(2);
-            w.g(1) = w.g(2) = w.DYNUL;
-        } else if (w.IZZ == 3) {
-            w.yy(2) = a.YY0(2) + U * (a.YY0(1) - a.YY0(2)) / divisor;
-            w.xx(4) = a.XX0(3);
-            w.yy(4) = a.YY0(3);
-            w.xx(3) = a.XX0(2) + U;
-            w.yy(3) = w.yy(2);
-            w.g(2) = w.g(3) = w.g(4) = w.DYNUL;
-            w.nn() = 4;
-        } else {
-            w.yy(2) = a.YY0(2) + (a.YY0(1) - a.YY0(2)) * (U - (a.XX0(3) - a.XX0(2))) / divisor;
-            w.xx(3) = a.XX0(2) + U;
-            w.yy(3) = w.yy(2);
-            w.g(2) = w.g(3) = w.DYNUL;
-        }
-        w.UEB1 += w.DELUEB;
+// Width of the kept web polygon at the level z.
+float kept_width(Work& w, float z) {
+    const rec::ALDI& a = w.s.aldi;
+    float lo = 0.0f, hi = 0.0f;
+    bool any = false;
+    for (int i = 1; i <= w.kept; ++i) {
+        const int j = i % w.kept + 1;
+        const float zi = a.YY0(i), zj = a.YY0(j);
+        if ((zi - z) * (zj - z) > 0.0f || zi == zj) continue;
+        const float y = a.XX0(i) + (z - zi) * (a.XX0(j) - a.XX0(i)) / (zj - zi);
+        lo = any ? std::min(lo, y) : y;
+        hi = any ? std::max(hi, y) : y;
+        any = true;
     }
+    return any ? hi - lo : 0.0f;
 }
 
-// Loop B: the web of a long body is trimmed at its foot until the solution
-// holds or the trim exceeds twice the overhang width.
-Step loop_b(Work& w) {
-    AnalysisState& s = w.s;
-    rec::ALDI& a = s.aldi;
+// Trims the narrow top of the kept web: the web is cut level where its width
+// reaches U, and the part above the cut is left out; the corners of the cut
+// lie on the neutral axis. False when there is nothing to trim: the web is at
+// least U wide right at its top, or narrower than U down to its foot.
+bool trim_top(Work& w, float U) {
+    const rec::ALDI& a = w.s.aldi;
+    float ztop = a.YY0(1), zfoot = a.YY0(1);
+    for (int i = 2; i <= w.kept; ++i) {
+        ztop = std::min(ztop, a.YY0(i));
+        zfoot = std::max(zfoot, a.YY0(i));
+    }
+    // Within a vertical strip the web below a straight neutral axis widens
+    // downwards: the level of width U is found by halving.
+    if (kept_width(w, zfoot) <= U) return false;
+    float hi = zfoot, lo = ztop;
+    if (kept_width(w, ztop + 1.0e-4f * (zfoot - ztop)) >= U) return false;
+    for (int it = 0; it < 40; ++it) {
+        const float mid = 0.5f * (lo + hi);
+        if (kept_width(w, mid) < U) {
+            lo = mid;
+        } else {
+            hi = mid;
+        }
+    }
+    const float zc = 0.5f * (lo + hi);
+    int NN = 0;
+    for (int i = 1; i <= w.kept; ++i) {
+        const int j = i % w.kept + 1;
+        const float di = a.YY0(i) - zc, dj = a.YY0(j) - zc;
+        if (di >= 0.0f) {
+            ++NN;
+            w.xx(NN) = a.XX0(i);
+            w.yy(NN) = a.YY0(i);
+            w.g(NN) = w.g0[i];
+        }
+        if ((di > 0.0f && dj < 0.0f) || (di < 0.0f && dj > 0.0f)) {
+            w.q_point(++NN, a.XX0(i) + di / (di - dj) * (a.XX0(j) - a.XX0(i)), zc);
+        }
+    }
+    w.nn() = NN;
+    return NN >= 3;
+}
+
+// The kept web's sharpest corner: the smallest angle between its two sides.
+int sharpest_corner(Work& w) {
+    const rec::ALDI& a = w.s.aldi;
+    int best = 1;
+    float best_cos = -2.0f;
+    for (int i = 1; i <= w.kept; ++i) {
+        const int prev = i == 1 ? w.kept : i - 1;
+        const int next = i % w.kept + 1;
+        const float ay = a.XX0(prev) - a.XX0(i), az = a.YY0(prev) - a.YY0(i);
+        const float by = a.XX0(next) - a.XX0(i), bz = a.YY0(next) - a.YY0(i);
+        const float la = std::sqrt(ay * ay + az * az), lb = std::sqrt(by * by + bz * bz);
+        if (la == 0.0f || lb == 0.0f) continue;
+        const float c = (ay * by + az * bz) / (la * lb);
+        if (c > best_cos) {
+            best_cos = c;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// Trims the kept web at its sharpest corner by the width U: a corner at the
+// flange top, where the neutral axis runs out against the level, is cut off
+// vertically U from its tip; a corner at a web face, where the neutral axis
+// meets the face, is cut off level where the web is U wide. Corners of the cut
+// take the neutral-axis ordinate. False when there is nothing to trim.
+bool trim_sharpest(Work& w, float U) {
+    const rec::ALDI& a = w.s.aldi;
+    const int k = sharpest_corner(w);
+    const int prev = k == 1 ? w.kept : k - 1;
+    const int next = k % w.kept + 1;
+    const bool level_side = std::fabs(a.YY0(prev) - a.YY0(k)) <= 1.0e-5f ||
+                            std::fabs(a.YY0(next) - a.YY0(k)) <= 1.0e-5f;
+    if (!level_side) return trim_top(w, U);
+    // The side of the tip on which the web lies.
+    float mean = 0.0f;
+    for (int i = 1; i <= w.kept; ++i) mean += a.XX0(i);
+    mean /= static_cast<float>(w.kept);
+    const float dir = mean >= a.XX0(k) ? 1.0f : -1.0f;
+    const float yc = a.XX0(k) + dir * U;
+    int NN = 0;
+    bool beyond = false;
+    for (int i = 1; i <= w.kept; ++i) {
+        const int j = i % w.kept + 1;
+        const float di = dir * (a.XX0(i) - yc), dj = dir * (a.XX0(j) - yc);
+        if (di > 0.0f) beyond = true;
+        if (di >= 0.0f && NN < 15) {
+            ++NN;
+            w.xx(NN) = a.XX0(i);
+            w.yy(NN) = a.YY0(i);
+            w.g(NN) = w.g0[i];
+        }
+        if (((di > 0.0f && dj < 0.0f) || (di < 0.0f && dj > 0.0f)) && NN < 15) {
+            w.q_point(++NN, yc, a.YY0(i) + di / (di - dj) * (a.YY0(j) - a.YY0(i)));
+        }
+    }
+    w.nn() = NN;
+    return beyond && NN >= 3;
+}
+
+// The trimming loop of the web: a web whose solution is not within the bound,
+// or failed, is trimmed at its sharpest corner by widths of 0.01 m up to twice
+// the overhang width; beyond that the 3 % test decides.
+Step trimming_loop(Work& w) {
     for (;;) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
         if (r == Solved::Aborted) return Step::Return;
         if (r == Solved::Strict) return web_accepted(w);
-        w.UEB1 = w.UEB1 == 0.0f ? w.UEB / 2.0f : w.UEB1 + w.DELUEB;
-        if (w.UEB1 > 2.0f * w.UEB) return final_test(w);
-        const float width = a.XX0(4) - a.XX0(1);
-        if (width == 0.0f) return final_test(w);
-        const float U = w.UEB1;
-        restore(w);
-        w.nn() = 5;
-        w.xx(5) = a.XX0(4);
-        w.yy(5) = a.YY0(4);
-        w.g(5) = w.g0[4];
-        w.DDX = a.YY0(2) - a.YY0(3);
-        const float DY = U * std::fabs(w.DDX) / width;
-        if (w.DDX > 0.0f) {
-            w.yy(4) = w.yy(3) = a.YY0(3) - DY;
-            w.xx(3) = a.XX0(4) - U;
-            w.g(3) = w.g(4) = w.DYNUL;
-        } else {
-            w.xx(4) = a.XX0(3);
-            w.yy(4) = a.YY0(3);
-            w.g(4) = w.g0[3];
-            w.yy(3) = w.yy(2) = a.YY0(2) - DY;
-            w.xx(3) = a.XX0(2) + U;
-            w.g(2) = w.g(3) = w.DYNUL;
+        if (w.UEB1 == 0.0f) w.UEB1 = w.UEB / 2.0f;
+        for (;;) {
+            if (w.UEB1 > 2.0f * w.UEB) return final_test(w);
+            const bool trimmed = trim_sharpest(w, w.UEB1);
+            w.UEB1 += w.DELUEB;
+            if (trimmed) break;
         }
     }
 }
 
-// The web after the bottom flange.
+// The web after the bottom flange: the web part of the cut body.
 Step inverted_web(Work& w) {
-    const int n = w.nd();
-    if (n < 8) {
-        const int NN = w.IZZ;
-        w.IZ = w.NN0 != 0 ? w.NN0 - 1 : 0;
-        if (NN < 2 || w.IZ + NN - 1 > n) return Step::NotPossibleQuiet;
-        for (int i = 1; i <= NN - 1; ++i) w.q_body(i, w.IZ + i);
-        w.q_point(NN, w.XC, w.yb(6));
-        w.nn() = NN;
-        keep(w);
-        return loop_a(w);
+    if (w.cut_n <= 0) return Step::NotPossibleQuiet;
+    for (int i = 1; i <= w.cut_n; ++i) {
+        w.xx(i) = w.cut_y[i];
+        w.yy(i) = w.cut_z[i];
+        w.g(i) = w.cut_g[i];
     }
-    w.IZ = w.NN0 - 1;
-    if (w.IZ < 0 || w.IZZ + 1 > n) return Step::NotPossibleQuiet;
-    const int NN = std::fabs(w.yd(w.IZZ + 1) - w.yb(4)) <= 0.0001f ? 5 : 4;
-    if (w.IZ + NN > n) return Step::NotPossibleQuiet;
-    for (int i = 1; i <= NN; ++i) w.q_body(i, w.IZ + i);
-    w.nn() = NN;
+    w.nn() = w.cut_n;
     keep(w);
-    return loop_b(w);
+    return trimming_loop(w);
 }
 
 }  // namespace
@@ -254,6 +333,8 @@ Step run_inverted(Work& w, Step step) {
     switch (step) {
         case Step::InvertedT:
             return inverted_t(w);
+        case Step::InvertedCut:
+            return inverted_cut(w);
         case Step::InvertedFlange:
             return inverted_flange(w);
         case Step::InvertedWeb:

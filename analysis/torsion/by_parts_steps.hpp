@@ -97,6 +97,7 @@ enum class Step {
     // Inverted T.
     InvertedT,
     InvertedFlange,
+    InvertedCut,
     InvertedWeb,
     // I section with the body on the lower side.
     ReversedI,
@@ -134,6 +135,10 @@ struct Work {
     float UEB1 = 0.0f, DELUEB = 0.005f, XC = 0.0f;
     int kept = 0;       // corners of the kept web polygon XX0, YY0
     float g0[16] = {};  // and their ordinates
+    // The web of an inverted T body cut at the flange top, kept while the
+    // flange is solved: corners, z, ordinates (cut_n 0: no cut web).
+    int cut_n = 0;
+    float cut_y[16] = {}, cut_z[16] = {}, cut_g[16] = {};
 
     // Body, outline, part polygon.
     int nd() const { return s.koto.NND; }

@@ -40,8 +40,13 @@ Step whole_body(Work& w) {
         VENANT(width, 0.0f, DK, 0.0f, s.tost.TW(1));
         s.tost.XME = w.xd(2) + width / 2.0f;
         s.tost.YME = w.yd(2) + DK / 2.0f;
+        // The sides follow the last corner of the body and of the part-1
+        // polygon: the table of a body in one piece reads the one, a leading
+        // flange the other.
         w.xd(n + 1) = width;
         w.yd(n + 1) = DK;
+        s.aldi.XZ1(n + 1) = width;
+        s.aldi.YZ1(n + 1) = DK;
         return Step::WholeBodyStore;
     }
     switch (solve(w)) {

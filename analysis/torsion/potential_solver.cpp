@@ -89,6 +89,26 @@ void side_rows(AnalysisState& s, int N) {
     }
 }
 
+// Removes from the principal-axis polygon X, Y (N corners) every corner within
+// 1e-6 m of the one before it, the last compared with the first as well.
+// Returns the corners left.
+int drop_zero_sides(rec::KOOR& k, int N) {
+    auto zero_side = [&k](int i, int j) {
+        const float dx = k.X(j) - k.X(i);
+        const float dy = k.Y(j) - k.Y(i);
+        return std::sqrt(dx * dx + dy * dy) <= 1.0e-6f;
+    };
+    int n = 0;
+    for (int i = 1; i <= N; ++i) {
+        if (n > 0 && zero_side(n, i)) continue;
+        ++n;
+        k.X(n) = k.X(i);
+        k.Y(n) = k.Y(i);
+    }
+    while (n > 1 && zero_side(n, 1)) --n;
+    return n;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- driver
@@ -123,9 +143,23 @@ void TORPOT(AnalysisState& s) {
     KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
     YPSI(q, k.X, k.Y, N1, 1);
 
+    // The contour is subdivided and solved without its sides of zero length
+    // (a repeated corner): such a side carries no boundary element and has no
+    // direction for the offset contour. The caller's polygon keeps its count.
+    const int NC = drop_zero_sides(k, N);
+    if (NC < 3) {
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
+    k.NN = NC;
     TEILEN(s);
-    if (s.einaus.NDA < 0) return;
+    if (s.einaus.NDA < 0) {
+        k.NN = N;
+        return;
+    }
     LOESEN(s);
+    k.NN = N;
 
     const int LTO = s.steu.LTO;
     if (LTO >= 4) {

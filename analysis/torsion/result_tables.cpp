@@ -335,8 +335,13 @@ void TWMEQ_WR(AnalysisState& s, int LUMK, int NB0, int ND0, int KTO) {
             // A body cut in the flange of a T is held as part 1: no web polygon,
             // so it is printed as a body in one piece.
             layout = s.towe.ZN(2) != 0.0f ? 2 : 0;
+        } else if (s.koto.KOPFST == 0) {
+            layout = 1;
         } else {
-            layout = s.koto.KOPFST == 0 ? 1 : 3;
+            // An inverted T body held whole as part 1 (a body in the flange
+            // alone) has no bottom-flange part to lead the table.
+            const bool whole = s.towe.ZN(2) == 0.0f && s.towe.ZN(3) == 0.0f;
+            layout = whole ? 0 : 3;
         }
         TWM_WR(s, layout, ND0);
     } else if (NB0 == 12) {

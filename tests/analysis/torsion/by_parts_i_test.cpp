@@ -489,12 +489,13 @@ TEST(ByPartsI, InvertedTTrimmingLoopA) {
     expect_polygon(p.script.polygons[0],
                    {{0, 0.8f}, {0, 0.6f}, {0.35f, 0.6f}, {xc, 0.6f}, {0.75f, 0.8f}}, "flange");
     expect_polygon(p.script.polygons[1], {{0.35f, 0.6f}, {0.35f, 0.5f}, {xc, 0.6f}}, "web");
-    // Trims of 0.010 ... 0.040 m: the web side cut at 0.5 + t * 0.1/0.133333.
+    // Trims of 0.010 ... 0.040 m at the web's sharpest corner, the tip at the
+    // flange top (36.9 degrees against 53.1 at the web side): cut off
+    // vertically t from the tip, where the axis stands 0.75 t above the level.
     for (int k = 0; k < 7; ++k) {
         const float t = 0.01f + 0.005f * static_cast<float>(k);
-        const float z = 0.5f + t * 0.75f;
         expect_polygon(p.script.polygons[2 + k],
-                       {{0.35f, 0.6f}, {0.35f, z}, {0.35f + t, z}, {xc, 0.6f}},
+                       {{0.35f, 0.6f}, {0.35f, 0.5f}, {xc - t, 0.6f - 0.75f * t}, {xc - t, 0.6f}},
                        "trim " + std::to_string(k + 1));
     }
     const auto lines = p.h.screen_lines();
@@ -779,8 +780,8 @@ TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {
     // Axis from the left web side at z 0.3 to the right one at z 0.4, body at
     // the bottom: the flange S1, S2, S3, S6, S7, S8 first, then the web
     // S3, (0.35, 0.3), (0.65, 0.4), S6. The web is off twice: the first trim of
-    // 0.01 m moves the web's upper left corner up by 0.01 * 0.1/0.3 and puts
-    // a corner 0.01 m to its right at that level.
+    // 0.01 m cuts the web level where it is 0.01 m wide below the neutral axis,
+    // 0.01 * 0.1/0.3 below its upper left corner, so it stays in the body.
     IParts p(true, {{0, 0.8f},
                     {0, 0.6f},
                     {0.35f, 0.6f},
@@ -802,7 +803,7 @@ TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {
                    "flange");
     expect_polygon(p.script.polygons[1],
                    {{0.35f, 0.6f}, {0.35f, 0.3f}, {0.65f, 0.4f}, {0.65f, 0.6f}}, "web");
-    const float z = 0.3f - 0.01f * 0.1f / 0.3f;
+    const float z = 0.3f + 0.01f * 0.1f / 0.3f;
     expect_polygon(p.script.polygons[2],
                    {{0.35f, 0.6f}, {0.35f, z}, {0.36f, z}, {0.65f, 0.4f}, {0.65f, 0.6f}},
                    "first trim");

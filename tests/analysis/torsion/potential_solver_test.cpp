@@ -188,6 +188,53 @@ TEST(Torpot, TorsionConstantsAndShearCentresOfKnownShapes) {
     }
 }
 
+TEST(Torpot, RepeatedCornerGivesTheSameSolution) {
+    // The angle and a right triangle, each with one corner given twice (also the
+    // last corner equal to the first): the repeated corner adds a side of zero
+    // length, which must neither spoil the solution nor change it. The caller's
+    // polygon keeps its corner count.
+    using Poly = std::vector<torsion_test::Corner>;
+    const Poly angle(kAngle);
+    const Poly triangle = {{0, 0}, {0.3f, 0}, {0.3f, 0.5f}};
+    struct Case {
+        const char* name;
+        Poly plain, repeated;
+    };
+    const Case cases[] = {
+        {"triangle, first corner twice", triangle, {{0, 0}, {0, 0}, {0.3f, 0}, {0.3f, 0.5f}}},
+        {"triangle, last equal to first", triangle, {{0, 0}, {0.3f, 0}, {0.3f, 0.5f}, {0, 0}}},
+        {"angle, fourth corner twice",
+         angle,
+         {angle[0], angle[1], angle[2], angle[3], angle[3], angle[4], angle[5]}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Harness a, b;
+        auto load = [](Harness& h, const Poly& p) {
+            rec::KOOR& k = h.s().koor;
+            k.NN = static_cast<int>(p.size());
+            for (int i = 1; i <= k.NN; ++i) {
+                k.XX(i) = p[static_cast<size_t>(i) - 1].y;
+                k.YY(i) = p[static_cast<size_t>(i) - 1].z;
+            }
+        };
+        load(a, c.plain);
+        load(b, c.repeated);
+        TORPOT(a.s());
+        TORPOT(b.s());
+        const rec::TOST& ta = a.s().tost;
+        const rec::TOST& tb = b.s().tost;
+        ASSERT_GT(ta.TWM, 0.0f);
+        EXPECT_TRUE(std::isfinite(tb.TWS));
+        EXPECT_FLOAT_EQ(tb.TWS, ta.TWS);
+        EXPECT_FLOAT_EQ(tb.TWM, ta.TWM);
+        EXPECT_FLOAT_EQ(tb.XME, ta.XME);
+        EXPECT_FLOAT_EQ(tb.YME, ta.YME);
+        EXPECT_EQ(b.s().koor.NN, static_cast<int>(c.repeated.size()));
+        EXPECT_EQ(b.screen().find("DEFEKTE"), std::string::npos);
+    }
+}
+
 TEST(Torpot, AngleTurnsIntoPrincipalAxesAtMinusFortyFiveDegrees) {
     Harness h;
     h.solver_polygon(kAngle);

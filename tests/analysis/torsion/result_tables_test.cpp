@@ -78,6 +78,7 @@ TEST(ResultTables, LayoutChosenBySectionType) {
         const char* marker;  // a line only the expected layout writes
         bool closing;
         int ksu;  // lines counted, -1: not checked here
+        float ZN3 = 0.0f;
     };
     const int NND = 5;
     const std::vector<Case> cases = {
@@ -85,7 +86,10 @@ TEST(ResultTables, LayoutChosenBySectionType) {
         {"reversed web end of a T", 8, 4, 0, 0, 0, 4.0f, "    8.000", true, 4 + NND + 17 + 1},
         {"T cut in its flange", 8, 4, 0, 0, 0, 0.0f, "    7.000", true, 4 + NND + 21 + 1},
         {"T", 8, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true, -1},
-        {"inverted T", 8, 6, 0, 0, 1, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1},
+        {"inverted T", 8, 6, 0, 0, 1, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1, 6.0f},
+        // Held whole as part 1: no bottom-flange part to lead.
+        {"inverted T body in the flange alone", 8, 6, 0, 0, 1, 0.0f, "    7.000", true,
+         6 + NND + 21 + 1},
         {"I", 12, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true, -1},
         {"I handed over reversed", 12, 6, 0, 1, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1},
         {"I compressed below", 12, 6, -1, 0, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1},
@@ -102,6 +106,7 @@ TEST(ResultTables, LayoutChosenBySectionType) {
         s.koto.NND = NND;
         for (int i = 1; i <= NND; ++i) s.koto.XT(i) = 7.0f;
         s.towe.ZN(2) = c.ZN2;
+        s.towe.ZN(3) = c.ZN3;
         for (int i = 1; i <= 4; ++i) s.aldi.XZ2(i) = 8.0f;
         s.tost.TWS = 1e-3f;  // potential-theory form of the body
         s.tost.XM = 0.5f;
