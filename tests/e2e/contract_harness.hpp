@@ -176,6 +176,7 @@ inline Chooser change_nothing(const std::string& name, int again,
         if (contains(q, "Die vorhandenen BEWEHRUNGEN")) return std::string("j");
         if (contains(q, "Torsionsbewehrung wird so beibehalten")) return std::string("1");
         if (contains(q, "Die vorhandenen Koeffizienten können")) return std::string("j");
+        if (contains(q, "Soll dieser Lastfall beibehalten werden")) return std::string("j");
         if (contains(q, "soeben neu erstellte Datendatei")) return (*left)-- > 0 ? "j" : "";
         return std::string();
     };
