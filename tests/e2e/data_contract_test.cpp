@@ -283,11 +283,11 @@ TEST(DataContract, ChangeNothingCorrectionsRoundTrip) {
 // Dialogues with values put before the answers of numeric questions: new data
 // sets of the T beam and "change nothing" corrections of every fixture. Each
 // runs in a child process with a time limit. TALVORIN_CONTRACT_RUNS sets the
-// number (default 240); TALVORIN_CONTRACT_SEED the first seed.
+// number (default 300); TALVORIN_CONTRACT_SEED the first seed.
 TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     const char* runs_env = std::getenv("TALVORIN_CONTRACT_RUNS");
     const char* seed_env = std::getenv("TALVORIN_CONTRACT_SEED");
-    const int runs = runs_env ? std::atoi(runs_env) : 240;
+    const int runs = runs_env ? std::atoi(runs_env) : 300;
     const unsigned first = seed_env ? static_cast<unsigned>(std::atol(seed_env)) : 4511u;
 
     std::vector<fs::path> fixtures;
