@@ -66,37 +66,29 @@ std::optional<std::string> find_file(const std::string& path) {
 }
 
 bool name_taken(const std::string& path) {
-    return find_entry(path).has_value();
-}
-
-bool is_regular_file(const std::string& path) {
-    std::error_code ec;
-    return fs::is_regular_file(fs::path(path), ec);
-}
-
-std::optional<std::string> find_entry(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+    if (path.empty()) return false;
     std::error_code ec;
     const fs::path p(path);
-    if (fs::exists(fs::symlink_status(p, ec))) return path;
+    if (fs::exists(fs::symlink_status(p, ec))) return true;
     const std::string name = p.filename().string();
-    if (name.empty()) return std::nullopt;
+    if (name.empty()) return false;
     const fs::path folder = p.parent_path();
     const std::u32string want = folded(name);
-    std::vector<std::string> hits;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end;
          !ec && it != end; it.increment(ec)) {
-        const std::string cand = it->path().filename().string();
-        if (folded(cand) == want) hits.push_back(cand);
+        if (folded(it->path().filename().string()) == want) return true;
     }
-    if (hits.empty()) return std::nullopt;
-    std::sort(hits.begin(), hits.end());
-    return folder.empty() ? hits.front() : (folder / hits.front()).string();
+    return false;
 }
 
 std::string typed_path(std::string path) {
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
+}
+
+bool is_regular_file(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(path), ec);
 }
 
 LocalTime Clock::now() const {

@@ -17,15 +17,12 @@ std::optional<std::string> find_file(const std::string& path);
 // under the name, also in another case: such a name is not free for a new file.
 bool name_taken(const std::string& path);
 
-// True when the path names an ordinary file, or a link to one.
-bool is_regular_file(const std::string& path);
-
-// The name of anything that exists under the path (a file, a folder, a pipe, a
-// device): the exact name, else a case-insensitive match in the same folder.
-std::optional<std::string> find_entry(const std::string& path);
-
 // A path as the user typed it: '\' becomes '/'.
 std::string typed_path(std::string path);
+
+// True when the path names an ordinary file, or a link to one: the only kind a
+// data file is read from.
+bool is_regular_file(const std::string& path);
 
 struct LocalTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;

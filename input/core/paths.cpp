@@ -24,9 +24,4 @@ bool taken(const InputState& s, std::string_view name) {
     return platform::name_taken(on_disk(s, name));
 }
 
-std::optional<std::string> present(const InputState& s, std::string_view name) {
-    if (std::optional<std::string> file = existing(s, name)) return file;
-    return platform::find_entry(on_disk(s, name));
-}
-
 }  // namespace input

@@ -23,9 +23,4 @@ std::optional<std::string> existing(const InputState& s, std::string_view name);
 // for a file to be written.
 bool taken(const InputState& s, std::string_view name);
 
-// The path of anything under that name (also in another case): an existing
-// file first, else a folder, a pipe or a device, which no data file can be read
-// from and none be written to.
-std::optional<std::string> present(const InputState& s, std::string_view name);
-
 }  // namespace input

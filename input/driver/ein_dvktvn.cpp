@@ -233,8 +233,13 @@ private:
 
         // Anything under the name counts: what is no ordinary file fails to open
         // and is reported, it never starts a new data set.
-        const std::optional<std::string> tvn = input::present(s_, base() + ".TVN");
-        const std::optional<std::string> dvk = input::present(s_, base() + ".DVK");
+        const auto present = [&](const std::string& name) -> std::optional<std::string> {
+            if (std::optional<std::string> file = input::existing(s_, name)) return file;
+            if (input::taken(s_, name)) return input::on_disk(s_, name);
+            return std::nullopt;
+        };
+        const std::optional<std::string> tvn = present(base() + ".TVN");
+        const std::optional<std::string> dvk = present(base() + ".DVK");
         if (tvn) {
             s_.steu.YJTV = 0;
             EXIN = EXAU = ".TVN";

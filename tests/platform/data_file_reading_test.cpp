@@ -85,13 +85,13 @@ TEST(DataFileKind, OnlyOrdinaryFilesOpenAndNothingWaits) {
     }
 }
 
-TEST(DataFileKind, AnythingUnderANameIsFoundAsAnEntry) {
+TEST(DataFileKind, AnythingUnderANameTakesIt) {
     Folder d;
     fs::create_directories(d.file("Ordner.TVN"));
     ASSERT_EQ(::mkfifo(d.file("Rohr.DVK").c_str(), 0600), 0);
-    EXPECT_EQ(platform::find_entry(d.file("ordner.tvn")), d.file("Ordner.TVN"));
-    EXPECT_EQ(platform::find_entry(d.file("Rohr.DVK")), d.file("Rohr.DVK"));
-    EXPECT_EQ(platform::find_entry(d.file("fehlt.TVN")), std::nullopt);
+    EXPECT_TRUE(platform::name_taken(d.file("ordner.tvn")));
+    EXPECT_TRUE(platform::name_taken(d.file("Rohr.DVK")));
+    EXPECT_FALSE(platform::name_taken(d.file("fehlt.TVN")));
     // The file test proper still passes over a folder.
     EXPECT_EQ(platform::find_file(d.file("Ordner.TVN")), std::nullopt);
 }
