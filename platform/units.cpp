@@ -463,6 +463,7 @@ bool Units::discard(int unit) {
 }
 
 void Units::write(int unit, std::string_view line) {
+    if (observer_) observer_->before_line(unit);
     if (is_console(unit)) {
         console_->write(line);
         return;

@@ -129,6 +129,14 @@ std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout)
 // The echo of a given line, filled to 80 characters.
 std::vector<std::string> echo_of_line(std::string_view line, const EchoLayout& layout);
 
+// Told before every line written through the units: the pages of a result
+// report are counted where their lines are really written.
+class LineObserver {
+public:
+    virtual ~LineObserver() = default;
+    virtual void before_line(int unit) = 0;
+};
+
 // The table of units, looked up by the absolute value of the unit number, since
 // a negative unit number is a failure flag that is still written through.
 class Units {
@@ -142,6 +150,8 @@ public:
     void write(int unit, std::string_view line);
     void write(int unit, const std::vector<std::string>& lines);
     void page_break(int unit);  // the page-break record: a line holding only a form feed
+    // The observer told of every line written (not of page-break records); none by default.
+    void set_line_observer(LineObserver* observer) { observer_ = observer; }
 
     bool open_result(int unit, const std::string& path);  // replaces an existing file
     bool open_data(int unit, const std::string& path);
@@ -178,6 +188,7 @@ private:
     struct NewFile;
     Console* console_;
     int console_unit_;
+    LineObserver* observer_ = nullptr;
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;
     std::map<int, std::shared_ptr<NewFile>> new_;

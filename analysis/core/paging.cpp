@@ -22,6 +22,13 @@ void SEITNR(AnalysisState& s) {
         --e.NRS;
     }
 
+    // The header's seven lines are counted as one setting, below.
+    s.pages.header = true;
+    struct HeaderEnd {
+        ReportPages& p;
+        ~HeaderEnd() { p.header = false; }
+    } header_end{s.pages};
+
     // After the page-break record the first header line stands one column further left.
     if (page_break) s.units.page_break(e.NDA);
     if (numbered) {
@@ -55,14 +62,20 @@ void page_test(AnalysisState& s, int n) {
     if (s.einaus.KSU + n > s.einaus.KSGR) SEITNR(s);
 }
 
-void page_count(AnalysisState& s, int n) {
-    s.einaus.KSU += n;
-}
+void page_count(AnalysisState&, int) {}
 
-void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& lines, int n_add) {
+void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& lines, int) {
     page_test(s, n_test);
     s.units.write(s.einaus.NDA, lines);
-    page_count(s, n_add);
+}
+
+void ReportPages::before_line(int unit) {
+    rec::EINAUS& e = s->einaus;
+    if (header || std::abs(unit) != std::abs(e.NDA)) return;
+    // A line that would run past the page length begins a new page; a page that
+    // holds only its header takes the line whatever the page length.
+    if (e.KSU + 1 > e.KSGR && e.KSU > 7) SEITNR(*s);
+    ++e.KSU;
 }
 
 void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines) {

@@ -16,6 +16,7 @@
 // an example), then the seven-line page header with the page number NRS, raised
 // by one (no number when NRS is negative). Sets KSU to 7; the page-break record
 // is not counted. Does nothing for screen output (|NDA| = |KRW|).
+// Called by ReportPages before a line that would not fit on the page.
 void SEITNR(AnalysisState& s);
 
 // The computer date as dd.mm.yyyy.
@@ -26,15 +27,21 @@ void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock);
 // Every writer to the result unit NDA keeps the page full by one rule:
 //   1. before a block announced as n lines: when KSU + n > KSGR, SEITNR;
 //   2. write the block to NDA;
-//   3. KSU := KSU + m, the count fixed for the block.
-// The announced n and the counted m are part of each block's layout and need not
-// equal the lines the block writes (a heading may reserve room for what follows
-// it, a table may count only its rows). A writer that holds its block as lines
-// calls write_block; a writer that writes in pieces brackets them with page_test
-// and page_count. A block that must begin a new page calls SEITNR itself.
+//   3. KSU grows by the lines written.
+// Step 3 is taken where the lines are written: the units tell ReportPages of
+// every line to NDA, which counts it and, when the line would run past the page
+// length, begins a new page with its header first. So a page never holds more
+// than KSGR lines (the page-break record not counted), whatever a writer
+// announces: a block longer than the rest of the page that was announced shorter
+// is broken where the page is full, and a block longer than a page runs on over
+// several pages. The announced n is part of each block's layout and need not
+// equal the lines it writes (a heading may reserve room for what follows it). A
+// writer that holds its block as lines calls write_block; a writer that writes
+// in pieces brackets them with page_test and page_count. A block that must begin
+// a new page calls SEITNR itself, or sets KSU := KSGR so that its next line does.
 //
-//     write_block(s, 8, fields::write(kLimitsBlock, values));   // n = m = 8
-//     write_block(s, 32, heading, 15);                          // n = 32, m = 15
+//     write_block(s, 8, fields::write(kLimitsBlock, values));   // n = 8
+//     write_block(s, 32, heading, 15);                          // n = 32
 //
 //     page_test(s, NB + 14);
 //     s.units.write(s.einaus.NDA, fields::write(kHead));
@@ -46,13 +53,15 @@ void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock);
 // Step 1: begins a new page when n more lines do not fit on the current one.
 void page_test(AnalysisState& s, int n);
 
-// Step 3: counts n lines on the current page.
+// Step 3, the end of a block: its lines were counted as they were written, so
+// the count the writer names is its layout's and adds nothing.
 void page_count(AnalysisState& s, int n);
 
-// The whole rule for a block: tests n_test, writes the lines to NDA, counts n_add.
+// The whole rule for a block: tests n_test and writes the lines to NDA. n_add,
+// the count a writer names for its block, is its layout's (see page_count).
 void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& lines, int n_add);
 
-// The same for a block announced and counted as n lines.
+// The same for a block announced as n lines.
 void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines);
 
 // ---------------------------------------------------------------- page-header file

@@ -2,8 +2,8 @@
 // the console, the clock, the screen metrics and the window service.
 #pragma once
 
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,8 +25,25 @@ struct LoadCaseRun {
     int LU_GLGEW = 0;
 };
 
+struct AnalysisState;
+
+// The pages of the result report, kept where its lines are written: every line
+// written to the result unit NDA is counted in KSU, and a line that would run
+// past the page length begins a new page first (paging.cpp).
+struct ReportPages final : platform::LineObserver {
+    explicit ReportPages(AnalysisState& state) : s(&state) {}
+    void before_line(int unit) override;
+    AnalysisState* s;
+    bool header = false;  // SEITNR is writing the page header, which it counts itself
+};
+
 struct AnalysisState {
-    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {}
+    AnalysisState(std::istream& in, std::ostream& out) : console(in, out), units(console, 5) {
+        units.set_line_observer(&pages);
+    }
+    // The units and the page keeper refer to this state: it stays where it is made.
+    AnalysisState(const AnalysisState&) = delete;
+    AnalysisState& operator=(const AnalysisState&) = delete;
 
     // Driver records.
     rec::EINAUS einaus;
@@ -84,7 +101,8 @@ struct AnalysisState {
     int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
     bool cage_stiffness_set = false;  // TST of TBEW computed for the example in hand
     rec::HI_T hi_t;  // solution of the standard tapered top flange, valid while LTV > 0
-    void (*torpot_seam)(AnalysisState&) = nullptr;  // replaces TORPOT in the by-parts routine (tests)
+    void (*torpot_seam)(AnalysisState&) =
+        nullptr;  // replaces TORPOT in the by-parts routine (tests)
 
     // The calculation sequence of the current load case.
     LoadCaseRun load_case;
@@ -92,6 +110,7 @@ struct AnalysisState {
     // Platform.
     platform::Console console;
     platform::Units units;
+    ReportPages pages{*this};
     std::shared_ptr<platform::Clock> clock = std::make_shared<platform::Clock>();
     std::shared_ptr<platform::ScreenMetrics> screen = std::make_shared<platform::ScreenMetrics>();
     // Result frame and plot windows: PNG images in the program, recorded in tests.

@@ -2243,7 +2243,6 @@ St Equilibrium::recompute_best() {
     s.verf.RZ = RZW;
     if (LI > 0) {
         s.units.write(s.einaus.NDA, std::string(8, ' ') + std::string(69, '-'));
-        ++s.einaus.KSU;
     }
     return St::Step;
 }

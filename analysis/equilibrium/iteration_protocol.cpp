@@ -33,7 +33,6 @@ void protocol_page_test(AnalysisState& s, int LBR, int n) {
     if (s.einaus.KSU + n > s.einaus.KSGR) {
         SEITNR(s);
         s.units.write(s.einaus.NDA, phase_header(LBR));
-        s.einaus.KSU += 2;
     }
 }
 

@@ -127,28 +127,61 @@ TEST_F(Paging, BlocksFillPageOneAndTheNextBlockBeginsPageTwo) {
     }
 }
 
-TEST_F(Paging, AnnouncedAndCountedLinesMayDiffer) {
+TEST_F(Paging, TheLinesWrittenAreCountedWhateverABlockAnnounces) {
     SEITNR(s);
     write_block(s, 53, block(53, "a"));  // KSU = 60
-    // A heading that reserves 32 lines and counts 15: new page, KSU = 7 + 15.
+    // A heading that reserves 32 lines and names 15 for itself: a new page, and
+    // its 3 lines are counted.
     write_block(s, 32, block(3, "h"), 15);
-    EXPECT_EQ(s.einaus.KSU, 22);
     EXPECT_EQ(s.einaus.NRS, 2);
-    // A writer in pieces: 44 more fit exactly (22 + 44 = 66), 45 would not.
-    page_test(s, 44);
-    EXPECT_EQ(s.einaus.NRS, 2);
+    EXPECT_EQ(s.einaus.KSU, 7 + 3);
+    // The count a writer names adds nothing.
     page_count(s, 44);
-    EXPECT_EQ(s.einaus.KSU, 66);
-    page_test(s, 1);
+    EXPECT_EQ(s.einaus.KSU, 10);
+    write_block(s, 50, block(50, "b"));  // KSU = 60
+    // Announced as 6 lines, which fit, but 9 written: the page is full after the
+    // sixth, the other three begin page 3 under its header.
+    write_block(s, 6, block(9, "u"));
     EXPECT_EQ(s.einaus.NRS, 3);
-    EXPECT_EQ(s.einaus.KSU, 7);
+    EXPECT_EQ(s.einaus.KSU, 7 + 3);
+    // A block longer than a page begins a new page and runs over three: 59 + 59 + 12.
+    write_block(s, 130, block(130, "g"));
+    EXPECT_EQ(s.einaus.NRS, 6);
+    EXPECT_EQ(s.einaus.KSU, 7 + 12);
+
+    // Pages between the page-break records.
+    std::vector<std::vector<std::string>> pages(1);
+    for (const std::string& l : result_lines()) {
+        if (l == "\f") {
+            pages.emplace_back();
+        } else {
+            pages.back().push_back(l);
+        }
+    }
+    ASSERT_EQ(pages.size(), 6u);
+    const std::size_t sizes[] = {7 + 53, 7 + 3 + 50 + 6, 7 + 3, 7 + 59, 7 + 59, 7 + 12};
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        EXPECT_EQ(pages[k].size(), sizes[k]) << "page " << k + 1;
+        EXPECT_EQ(pages[k][0].substr(pages[k][0].size() - 6), "     " + std::to_string(k + 1));
+    }
+    EXPECT_EQ(pages[1].back(), " u 6");
+    EXPECT_EQ(pages[2][7], " u 7");
+    EXPECT_EQ(pages[3][7], " g 1");
+    EXPECT_EQ(pages[5].back(), " g 130");
+}
+
+TEST_F(Paging, APageOfOnlyItsHeaderTakesALineWhateverThePageLength) {
+    s.einaus.KSGR = 5;
+    SEITNR(s);
+    write_block(s, 1, block(2, "k"));
+    // The page test begins page 2; a page of only its header then takes one
+    // line, and the next line begins page 3.
+    EXPECT_EQ(s.einaus.NRS, 3);
+    EXPECT_EQ(s.einaus.KSU, 8);
     const std::vector<std::string> lines = result_lines();
-    // Header, 53 lines, page break, header, 3 lines, page break, header.
-    ASSERT_EQ(lines.size(), 7u + 53u + 1u + 7u + 3u + 1u + 7u);
-    EXPECT_EQ(lines[60], "\f");
-    EXPECT_EQ(lines[68], " h 1");
-    EXPECT_EQ(lines[71], "\f");
-    EXPECT_EQ(lines[72], blanks(5) + kZK1 + "   SEITE     3");
+    ASSERT_EQ(lines.size(), 7u + 1u + 7u + 1u + 1u + 7u + 1u);
+    EXPECT_EQ(lines[15], " k 1");
+    EXPECT_EQ(lines[24], " k 2");
 }
 
 TEST_F(Paging, NegativeCounterPrintsPagesWithoutNumbers) {

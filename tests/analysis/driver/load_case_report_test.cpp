@@ -89,79 +89,79 @@ void stiffness_section(AnalysisState& s, const SequenceValues& q) {
 
 }  // namespace
 
-// Each block: with n announced, KSU = KSGR - n still fits on the page and
-// KSU = KSGR - n + 1 begins a new one (7 header lines); m lines are added.
+// Each block: with n announced, KSU = KSGR - n passes the page test and
+// KSU = KSGR - n + 1 begins a new page (7 header lines). The lines the block
+// writes are counted, whatever it announced: a block that writes more than it
+// announced and finds only n lines left is broken where the page is full.
 TEST_F(Report, LineCountsAnnouncedAndAdded) {
     struct Row {
         const char* block;
         std::function<void(AnalysisState&, SequenceValues&)> prepare;
         std::function<void(AnalysisState&, const SequenceValues&)> write;
         int n;
-        int m;
     };
     auto none = [](AnalysisState&, SequenceValues&) {};
     const Row rows[] = {
-        {"banner", none, [](AnalysisState& s, const SequenceValues&) { write_banner(s); }, 18, 4},
+        {"banner", none, [](AnalysisState& s, const SequenceValues&) { write_banner(s); }, 18},
         {"gross section", none,
          [](AnalysisState& s, const SequenceValues&) {
              page_test(s, 14);
              write_gross_section(s);
          },
-         14, 14},
+         14},
         {"ideal section", none,
          [](AnalysisState& s, const SequenceValues&) {
              Arr1<float, 50> ef, ev;
              write_ideal_section(s, ef, ev);
          },
-         30, 30},
+         30},
         {"explanation", none, [](AnalysisState& s, const SequenceValues&) { write_explanation(s); },
-         12, 12},
+         12},
         {"load, first load case", none,
-         [](AnalysisState& s, const SequenceValues&) { write_load(s, 0); }, 32, 15},
-        {"ultimate, no tendons", none, write_ultimate_block, 16, 16},
+         [](AnalysisState& s, const SequenceValues&) { write_load(s, 0); }, 32},
+        {"ultimate, no tendons", none, write_ultimate_block, 16},
         {"ultimate, one tendon", [](AnalysisState& s, SequenceValues&) { s.dims.NV = 1; },
-         write_ultimate_block, 17, 17},
+         write_ultimate_block, 17},
         {"ultimate, relaxed angle",
          [](AnalysisState& s, SequenceValues&) { s.brch.DIFWU = 9000.0f; }, write_ultimate_block,
-         17, 17},
-        {"limit moment", none, write_limit_moment_block, 16, 16},
+         17},
+        {"limit moment", none, write_limit_moment_block, 16},
         {"limit moment, relaxed angle and a tendon",
          [](AnalysisState& s, SequenceValues&) {
              s.gren.DIFG = 9000.0f;
              s.dims.NV = 1;
          },
-         write_limit_moment_block, 18, 18},
-        {"deformation, LR 5", none, write_deformation_block, 17, 17},
+         write_limit_moment_block, 18},
+        {"deformation, LR 5", none, write_deformation_block, 17},
         {"deformation, LR 6", [](AnalysisState& s, SequenceValues&) { s.verf.LR = 6; },
-         write_deformation_block, 19, 19},
+         write_deformation_block, 19},
         {"deformation, compressed throughout",
          [](AnalysisState& s, SequenceValues&) { s.verf.RZM = -0.0005f; }, write_deformation_block,
-         18, 18},
+         18},
         {"deformation, safety missed",
          [](AnalysisState&, SequenceValues& q) {
              q.SFR = 1.3f;
              q.KSFR = 1;
          },
-         write_deformation_block, 18, 18},
+         write_deformation_block, 18},
         {"deformation, relaxed angle, LR 7 and a tendon",
          [](AnalysisState& s, SequenceValues&) {
              s.steu.DIFW = 9000.0f;
              s.verf.LR = 7;
              s.dims.NV = 1;
          },
-         write_deformation_block, 21, 21},
+         write_deformation_block, 21},
         {"moment above the limit moment", none,
-         [](AnalysisState& s, const SequenceValues&) { write_moment_above_limit(s); }, 10, 10},
+         [](AnalysisState& s, const SequenceValues&) { write_moment_above_limit(s); }, 10},
         {"service iteration broken off", none,
-         [](AnalysisState& s, const SequenceValues&) { write_service_iteration_broken_off(s); }, 9,
-         9},
-        {"stiffness section", none, stiffness_section, 39, 39},
+         [](AnalysisState& s, const SequenceValues&) { write_service_iteration_broken_off(s); }, 9},
+        {"stiffness section", none, stiffness_section, 39},
         {"stiffness section, safety missed",
          [](AnalysisState&, SequenceValues& q) {
              q.SFR = 1.3f;
              q.KSFR = 1;
          },
-         stiffness_section, 40, 40},
+         stiffness_section, 40},
     };
     for (const Row& r : rows) {
         for (const bool breaks : {false, true}) {
@@ -171,10 +171,28 @@ TEST_F(Report, LineCountsAnnouncedAndAdded) {
             sq.DIFWZ = 8727.0f;
             r.prepare(s, sq);
             s.einaus.NRS = 1;
-            s.einaus.KSU = s.einaus.KSGR - r.n + (breaks ? 1 : 0);
+            const int start = s.einaus.KSGR - r.n + (breaks ? 1 : 0);
+            s.einaus.KSU = start;
             r.write(s, sq);
-            EXPECT_EQ(s.einaus.NRS, breaks ? 2 : 1);
-            EXPECT_EQ(s.einaus.KSU, breaks ? 7 + r.m : s.einaus.KSGR - r.n + r.m);
+            const int NRS = s.einaus.NRS;
+            const int KSU = s.einaus.KSU;
+            // The block's own lines: the file less the page-break record and header.
+            const std::vector<std::string> l = lines();
+            const int header = NRS == 2 ? 8 : 0;
+            const int written = static_cast<int>(l.size()) - header;
+            ASSERT_GT(written, 0);
+            if (breaks) {
+                EXPECT_EQ(NRS, 2);
+                EXPECT_EQ(l[0], "\f");
+                EXPECT_EQ(KSU, 7 + written);
+            } else if (written <= r.n) {
+                EXPECT_EQ(NRS, 1);
+                EXPECT_EQ(KSU, start + written);
+            } else {
+                EXPECT_EQ(NRS, 2);
+                ASSERT_EQ(l[static_cast<std::size_t>(r.n)], "\f");  // the page is full
+                EXPECT_EQ(KSU, 7 + written - r.n);
+            }
             TearDown();
         }
     }
@@ -185,9 +203,11 @@ TEST_F(Report, LoadOfALaterLoadCaseBeginsANewPage) {
     s.einaus.KSU = 10;
     write_load(s, 1);
     EXPECT_EQ(s.einaus.NRS, 2);
-    EXPECT_EQ(s.einaus.KSU, 7 + 15);
     const std::vector<std::string> l = lines();
     EXPECT_EQ(l[0], "\f");
+    // The 13 lines written after the page-break record and the header.
+    EXPECT_EQ(l.size(), 1u + 7u + 13u);
+    EXPECT_EQ(s.einaus.KSU, 7 + 13);
 }
 
 TEST_F(Report, LawTextsOfTheHeadings) {

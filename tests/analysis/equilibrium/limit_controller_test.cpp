@@ -257,7 +257,7 @@ TEST(LimitController, ReportBOnAnInvalidControlState) {
         count_lines(lines,
                     "           LD =-1   LR = 1   LRR =-1   LRT = 0   LIT = 0   LZG = 0   NTM = 0"),
         1);
-    EXPECT_EQ(c.s.einaus.KSU, 12);
+    EXPECT_EQ(c.s.einaus.KSU, static_cast<int>(lines.size()));  // every line shown is counted
     // DVK 1: the status only.
     ControllerFixture d;
     d.s.verf.LR = 1;

@@ -212,15 +212,15 @@ TEST(Bqausg, SiblingProgramModeShowsTheMemberShape) {
     EXPECT_EQ(saddle.s.einaus.KSU, 4 + 16);
 }
 
-TEST(Bqausg, BeginsANewPageAndIsNeverSplit) {
+TEST(Bqausg, BeginsANewPageAndRunsOverOnlyWhenLongerThanAPage) {
     // The first echo of a result file gets the first page header.
     Echo first({0.0f, 0.8f}, {0.0f, 0.8f}, 0.0f, false);
     first.run(0);
     EXPECT_EQ(first.s.einaus.NRS, 1);
     EXPECT_EQ(first.s.einaus.KSU, 7 + 18);
 
-    // 49 corners with a critical section: 67 lines after the 7-line header run past
-    // a page of 66 lines, so the next block begins a new page.
+    // 49 corners with a critical section: 67 lines begin a new page, and as they
+    // do not fit on a whole page of 66 lines, 59 stand on it and 8 on the next.
     Echo big({1.0f, 2.0f}, {0.0f, 2.0f}, 0.0f, false);
     big.s.dims.NB = 49;
     for (int i = 5; i <= 49; ++i) {
@@ -232,8 +232,8 @@ TEST(Bqausg, BeginsANewPageAndIsNeverSplit) {
     big.s.einaus.NRS = 3;
     big.s.einaus.KSU = 40;
     big.run(1);
-    EXPECT_EQ(big.s.einaus.NRS, 4);
-    EXPECT_EQ(big.s.einaus.KSU, 7 + 67);
+    EXPECT_EQ(big.s.einaus.NRS, 5);
+    EXPECT_EQ(big.s.einaus.KSU, 7 + 8);
 }
 
 // ---------------------------------------------------------------- whole data files

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -279,18 +280,17 @@ TEST(Beton, LawSwitch) {
         Use use;
         const char* note;  // first line of the note, or empty
         const char* laws;  // the label of the design law, or empty when none is written
-        int KSU;
     };
     const Case cases[] = {
-        {0.0f, Own, "", " (Parabel-Rechteck,fcd)", 29},
+        {0.0f, Own, "", " (Parabel-Rechteck,fcd)"},
         {-1.0f, Design, "ACHTUNG : Es wird auch für den Verformungszustand mit dem *****",
-         " (Parabel-Rechteck,fcd)", 32},
+         " (Parabel-Rechteck,fcd)"},
         {-2.0f, Design, "ACHTUNG : Es wird auch für den Verformungszustand      *****",
-         " (Hyperbel mit Ecd,fcd)", 32},
-        {-3.0f, Design, "", "", 32},
+         " (Hyperbel mit Ecd,fcd)"},
+        {-3.0f, Design, "", ""},
         {1.0f, Realistic, "ACHTUNG : Es wird auch für den Grenzzustand der Tragfähigkeit mit",
-         " (Parabel-Rechteck,fcd)", 32},
-        {2.0f, Own, "", " (Hyperbel mit Ecd,fcd)", 29},
+         " (Parabel-Rechteck,fcd)"},
+        {2.0f, Own, "", " (Hyperbel mit Ecd,fcd)"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.STW);
@@ -331,7 +331,9 @@ TEST(Beton, LawSwitch) {
                                std::string(k.laws) + "\n"),
                       std::string::npos);
         }
-        EXPECT_EQ(c.s().einaus.KSU, k.KSU);
+        EXPECT_EQ(c.s().einaus.KSU,
+                  static_cast<int>(
+                      std::count(out.begin(), out.end(), '\n')));  // every line shown is counted
     }
 }
 
@@ -485,8 +487,8 @@ TEST(Beton, SpecialConcreteHeadings) {
     // With the coefficients counted as given, the law lines name the two states.
     EXPECT_NE(out.find(" (Grenzzustand)\n"), std::string::npos);
     EXPECT_NE(out.find(" (Verformungszustand)\n"), std::string::npos);
-    // The line count was taken before the coefficients were marked as given.
-    EXPECT_EQ(u.s().einaus.KSU, 26 + 2);
+    // Every line shown is counted.
+    EXPECT_EQ(u.s().einaus.KSU, static_cast<int>(std::count(out.begin(), out.end(), '\n')));
 
     // Special UHPC with its modulus given (VA = 0) and coefficients read: one more line.
     Concrete g;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -147,7 +148,10 @@ TEST(Fasern, BlockOfClassL2WithDefaults) {
               "        - Torsionstragfähigkeit   f_cftd,T = 0.400* 0.700 =  0.280 N/mm^2",
               b5 + "- Beiwert zur Berücksichtigung",
               b7 + "des Beitrages der Fasern zum Querkraftwiderstand  eta_F = 0.70"}));
-    EXPECT_EQ(s.einaus.KSU, 131);
+    const std::string shown = h.console();
+    EXPECT_EQ(s.einaus.KSU,
+              100 + static_cast<int>(std::count(shown.begin(), shown.end(),
+                                                '\n')));  // every line shown is counted
     // In kN/m^2 afterwards; ALFV and ALFT now hold design strengths.
     EXPECT_FLOAT_EQ(s.uhfb.F_CFTD, 700.0f);
     EXPECT_FLOAT_EQ(s.uhfb.ALFV, 350.0f);

@@ -3,6 +3,7 @@
 // and its report, and the tendon groups of older files without the loss-factor line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -332,7 +333,9 @@ TEST(Werkst, TorsionReinforcementByZones) {
     const ReportBefore before =
         report_before_torsion(std::vector<std::string>(lines.begin(), lines.end() - 2), 8, 0);
     EXPECT_EQ(h.console().substr(0, before.console.size()), before.console);
-    EXPECT_EQ(h.s.einaus.KSU, before.KSU + 14);
+    const std::string shown = h.console();
+    EXPECT_EQ(h.s.einaus.KSU, static_cast<int>(std::count(shown.begin(), shown.end(),
+                                                          '\n')));  // every line shown is counted
     EXPECT_EQ(h.s.tbew.DB(3), 6.0f);
     EXPECT_EQ(h.s.tbew.SL(3), 2.0f);
     const std::string out = h.console();

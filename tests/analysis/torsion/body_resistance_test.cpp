@@ -306,10 +306,11 @@ TEST(TorsionResistance, NineOrElevenCornersFail) {
         }
         TORWID_1(s);
         EXPECT_LT(s.einaus.NDA, 0);
-        EXPECT_EQ(s.einaus.KSU, 7);  // the report's own lines are not counted
         const auto lines = h.result_lines();
         ASSERT_GT(lines.size(), 1u);
         EXPECT_EQ(lines[0], "\f");
+        // The header and the report's lines after the page-break record are counted.
+        EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()) - 1);
         EXPECT_TRUE(
             contains(lines, "           BERECHNUNG DER TORSIONSWERTE DES GESAMTQUERSCHNITTS"));
         EXPECT_TRUE(

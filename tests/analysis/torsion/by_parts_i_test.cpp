@@ -501,7 +501,7 @@ TEST(ByPartsI, InvertedTTrimmingLoopA) {
     const auto lines = p.h.screen_lines();
     EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_FALSE(contains(lines, "STEUERGROESSEN"));
-    EXPECT_EQ(s.einaus.KSU, 5 + 15);
+    EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));  // every line is counted
     EXPECT_EQ(s.towe.ZN(3), 5.0f);
     EXPECT_FLOAT_EQ(s.tost.TW(3), 1.0e-3f);
     EXPECT_EQ(s.tost.TW(2), 0.0f);

@@ -259,7 +259,7 @@ TEST(ByParts, BodiesThatCannotBeSplit) {
     EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_TRUE(contains(lines, "                   STEUERGROESSEN ...  LUMK =  1"));
     EXPECT_TRUE(contains(lines, "                                      NDKOR =  0"));
-    EXPECT_EQ(s.einaus.KSU, 3 + 21);
+    EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));  // every line is counted
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f);
     EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
 

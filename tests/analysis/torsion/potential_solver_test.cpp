@@ -527,7 +527,7 @@ TEST(Torpot, DetailTablesByTorsionLevel) {
         for (const char* t : level5) EXPECT_EQ(contains(lines, t), lto == 5) << lto << " " << t;
         // Side 1 of the subdivision table: length 1, 10 pieces of 0.1 (perimeter 6, K = 60).
         EXPECT_TRUE(contains(lines, "       1     1.0000       10        0.10000"));
-        EXPECT_EQ(s.einaus.KSU, 0);  // detail output is not counted
+        EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));  // every line is counted
     }
 }
 

@@ -77,23 +77,21 @@ TEST(ResultTables, LayoutChosenBySectionType) {
         float ZN2;
         const char* marker;  // a line only the expected layout writes
         bool closing;
-        int ksu;  // lines counted, -1: not checked here
         float ZN3 = 0.0f;
     };
     const int NND = 5;
     const std::vector<Case> cases = {
-        {"rectangle", 4, 4, 0, 0, 0, 0.0f, "    7.000", false, 4 + NND + 21},
-        {"reversed web end of a T", 8, 4, 0, 0, 0, 4.0f, "    8.000", true, 4 + NND + 17 + 1},
-        {"T cut in its flange", 8, 4, 0, 0, 0, 0.0f, "    7.000", true, 4 + NND + 21 + 1},
-        {"T", 8, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true, -1},
-        {"inverted T", 8, 6, 0, 0, 1, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1, 6.0f},
+        {"rectangle", 4, 4, 0, 0, 0, 0.0f, "    7.000", false},
+        {"reversed web end of a T", 8, 4, 0, 0, 0, 4.0f, "    8.000", true},
+        {"T cut in its flange", 8, 4, 0, 0, 0, 0.0f, "    7.000", true},
+        {"T", 8, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true},
+        {"inverted T", 8, 6, 0, 0, 1, 0.0f, "ANTEIL  UNTERFLANSCH", true, 6.0f},
         // Held whole as part 1: no bottom-flange part to lead.
-        {"inverted T body in the flange alone", 8, 6, 0, 0, 1, 0.0f, "    7.000", true,
-         6 + NND + 21 + 1},
-        {"I", 12, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true, -1},
-        {"I handed over reversed", 12, 6, 0, 1, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1},
-        {"I compressed below", 12, 6, -1, 0, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true, -1},
-        {"other outline", 10, 6, 0, 0, 0, 0.0f, nullptr, true, 1},
+        {"inverted T body in the flange alone", 8, 6, 0, 0, 1, 0.0f, "    7.000", true},
+        {"I", 12, 6, 0, 0, 0, 0.0f, "ANTEIL  OBERFLANSCH", true},
+        {"I handed over reversed", 12, 6, 0, 1, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true},
+        {"I compressed below", 12, 6, -1, 0, 0, 0.0f, "ANTEIL  UNTERFLANSCH", true},
+        {"other outline", 10, 6, 0, 0, 0, 0.0f, nullptr, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,9 +123,8 @@ TEST(ResultTables, LayoutChosenBySectionType) {
         if (c.closing) {
             EXPECT_EQ(l.back(), closing);
         }
-        if (c.ksu >= 0) {
-            EXPECT_EQ(s.einaus.KSU, c.ksu);
-        }
+        // Every line written is counted.
+        EXPECT_EQ(s.einaus.KSU, static_cast<int>(l.size()));
     }
 }
 
@@ -174,7 +171,7 @@ TEST(ResultTables, BodyInOnePieceByTheRectangleFormula) {
         sp(8) + "TORSIONSWIDERSTAND TW =  6.30000E-03 (BEIWERT*B*D^3)",
     };
     EXPECT_EQ(h.screen_lines(), want);
-    EXPECT_EQ(s.einaus.KSU, 10 + 4 + 4 + 21);
+    EXPECT_EQ(s.einaus.KSU, 10 + static_cast<int>(want.size()));
 }
 
 TEST(ResultTables, EmptyCornerListGivesOneEmptyLine) {
@@ -209,20 +206,17 @@ TEST(ResultTables, LeadingFlangeResultsBesideTheBodyCorners) {
     struct Case {
         int R;
         Lines lines;
-        int ksu;
     };
     const std::vector<Case> cases = {
-        {0, {"", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 6},
-        {1, {r5, "", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
-        {2, {r5, r6 + sp(9) + S1, sp(43) + S2, "", sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
-        {3, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 6},
-        {4, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, sp(45) + S4, sp(45) + S5}, 7},
-        {5,
-         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4, sp(45) + S5},
-         7},
+        {0, {"", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}},
+        {1, {r5, "", sp(45) + S1, sp(43) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}},
+        {2, {r5, r6 + sp(9) + S1, sp(43) + S2, "", sp(45) + S3, sp(45) + S4, sp(45) + S5}},
+        {3, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, sp(45) + S3, sp(45) + S4, sp(45) + S5}},
+        {4, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, sp(45) + S4, sp(45) + S5}},
+        {5, {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4, sp(45) + S5}},
         {6,
-         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4, r10 + sp(9) + S5},
-         7},
+         {r5, r6 + sp(9) + S1, r7 + sp(7) + S2, r8, sp(45) + S3, r9 + sp(9) + S4,
+          r10 + sp(9) + S5}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("R = " + std::to_string(c.R));
@@ -253,8 +247,8 @@ TEST(ResultTables, LeadingFlangeResultsBesideTheBodyCorners) {
         const Lines total = {
             "", "", sp(6) + "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  1.20000E-03"};
         EXPECT_EQ(slice(l, head.size() + c.lines.size(), l.size()), total);
-        // Pair rows and header 4 + 11, the items, the total line 3.
-        EXPECT_EQ(s.einaus.KSU, 15 + c.ksu + 3);
+        // Every line written is counted.
+        EXPECT_EQ(s.einaus.KSU, static_cast<int>(l.size()));
     }
 }
 
@@ -266,7 +260,7 @@ TEST(ResultTables, SixOrMoreRowsCountTheirLines) {
     top_flange(s);
     s.einaus.KSU = 0;
     TWM_WR(s, 1, 10);  // R = 6
-    EXPECT_EQ(s.einaus.KSU, 15 + 7 + 3);
+    EXPECT_EQ(s.einaus.KSU, static_cast<int>(h.screen_lines().size()));
     // The leading flange's values are left in TOST.
     EXPECT_FLOAT_EQ(s.tost.XME, 0.5f);
     EXPECT_FLOAT_EQ(s.tost.YME, 0.1f);
@@ -298,7 +292,7 @@ TEST(ResultTables, LeadingFlangeByTheRectangleFormula) {
         sp(6) + "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =  2.29000E-03",
     };
     EXPECT_EQ(slice(l, 11, l.size()), want);
-    EXPECT_EQ(s.einaus.KSU, 15 + 2 + 3);
+    EXPECT_EQ(s.einaus.KSU, static_cast<int>(l.size()));
 }
 
 TEST(ResultTables, WebSecondFlangeAndTheNoteOnItsShare) {
@@ -378,7 +372,7 @@ TEST(ResultTables, WebSecondFlangeAndTheNoteOnItsShare) {
         const std::size_t at = 17 + blocks.size() + 1;  // after the resistance line
         EXPECT_EQ(slice(l, at, at + c.note.size()), c.note);
         EXPECT_EQ(l.size(), at + c.note.size() + 3);
-        EXPECT_EQ(s.einaus.KSU, 15 + 6 + (4 + 8) + (4 + 8) + static_cast<int>(c.note.size()) + 3);
+        EXPECT_EQ(s.einaus.KSU, static_cast<int>(l.size()));
     }
 }
 

@@ -158,8 +158,9 @@ TEST(ShearCentre, ReportWithSecondMoments) {
     h.use_result_file("scmp_lr0");
     s.einaus.KSU = 40;
     SCHUB_MP(s, 0);
-    EXPECT_EQ(s.einaus.KSU, 7);  // as the page break left it: the block is not counted
     const auto lines = h.result_lines();
+    // The first header of the file and the block after it are counted.
+    EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));
     const std::vector<std::string> web = {
         "     >>> für Steg: E-Modul= 1.00000E+00",
         "         - Koordinaten SMP im Eingabe-Koordinatensystem",
