@@ -10,8 +10,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <system_error>
+#include <unordered_map>
 
 #include "platform/errors.hpp"
 #include "platform/numeric.hpp"
@@ -325,8 +325,8 @@ Decimal rounding_digits(double x, bool single, Keep keep) {
     if (dec.digits.empty()) return dec;
     const int k = keep(dec.exp);
     const bool beyond = k >= 39;
-    const bool half = k >= 0 && static_cast<std::size_t>(k) + 1 == dec.digits.size() &&
-                      dec.digits.back() == '5';
+    const bool half =
+        k >= 0 && static_cast<std::size_t>(k) + 1 == dec.digits.size() && dec.digits.back() == '5';
     if (beyond || half) return exact_decimal(x, single);
     return dec;
 }
@@ -466,8 +466,15 @@ std::string format_exp(double x, bool single, int w, int d, int k) {
 // most decimals that fit. Nothing when no form fits.
 std::optional<std::string> fitted_fixed(double x, bool single, int w, int d, int scale) {
     if (!std::isfinite(x)) return std::nullopt;
+    // A value other than 0 that the field would show as 0 (where 0 often stands
+    // for a default) keeps its value in the exponent form.
+    const auto shows_zero = [](const std::string& t) {
+        return t.find_first_of("123456789") == std::string::npos;
+    };
     for (int dd = d; dd >= 0; --dd) {
-        if (auto t = fixed_text(x, single, w, dd, scale)) return right(*t, w);
+        auto t = fixed_text(x, single, w, dd, scale);
+        if (t && x != 0.0 && shows_zero(*t)) break;
+        if (t) return right(*t, w);
     }
     for (int dd = w; dd >= 0; --dd) {
         if (auto t = exp_text(x, single, w, dd, 1)) return right(*t, w);

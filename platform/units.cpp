@@ -335,8 +335,10 @@ struct Units::NewFile {
     std::string temp;   // the hidden temporary file
     std::string final;  // the name it gets when finished
     bool failed = false;
+    std::vector<std::string> lines;  // what was written, so that it can go elsewhere
 
     void write(std::string_view line) {
+        lines.emplace_back(line);
         if (failed) return;
         std::string out(line);
         out += '\n';
@@ -393,7 +395,7 @@ bool rename_no_replace(const std::string& from, const std::string& to) {
 
 bool Units::open_new(int unit, const std::string& path) {
     discard(unit);
-    if (find_file(path)) return false;
+    if (name_taken(path)) return false;
     const auto [folder, name] = split_path(path);
     if (name.empty()) return false;
     auto f = std::make_shared<NewFile>();
@@ -410,6 +412,14 @@ bool Units::open_new(int unit, const std::string& path) {
     return true;
 }
 
+void Units::open_held(int unit, const std::string& path) {
+    discard(unit);
+    auto f = std::make_shared<NewFile>();
+    f->final = path;
+    f->failed = true;
+    new_[unit_key(unit)] = std::move(f);
+}
+
 bool Units::write_failed(int unit) const {
     const auto it = new_.find(unit_key(unit));
     return it != new_.end() && it->second->failed;
@@ -418,6 +428,11 @@ bool Units::write_failed(int unit) const {
 std::string Units::final_name(int unit) const {
     const auto it = new_.find(unit_key(unit));
     return it == new_.end() ? std::string() : it->second->final;
+}
+
+std::vector<std::string> Units::pending_lines(int unit) const {
+    const auto it = new_.find(unit_key(unit));
+    return it == new_.end() ? std::vector<std::string>() : it->second->lines;
 }
 
 bool Units::finish(int unit) {
@@ -432,7 +447,7 @@ bool Units::finish(int unit) {
     f->fd = -1;
     if (::close(fd) != 0) ok = false;
     // A name taken meanwhile, also in another case, is never replaced.
-    if (ok && find_file(f->final)) ok = false;
+    if (ok && name_taken(f->final)) ok = false;
     if (ok && !rename_no_replace(f->temp, f->final)) ok = false;
     if (ok) f->temp.clear();
     f->remove();

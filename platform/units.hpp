@@ -167,10 +167,15 @@ public:
     // and a file that cannot be made; an unfinished file on the unit is
     // discarded first.
     bool open_new(int unit, const std::string& path);
+    // A data file that cannot be made under its name: its lines are only kept,
+    // so that they can go to another name; finishing it fails.
+    void open_held(int unit, const std::string& path);
     // True once a line written on the unit has failed (a full disc).
     bool write_failed(int unit) const;
     // The name the unfinished file on the unit will get.
     std::string final_name(int unit) const;
+    // The lines written so far to the unfinished file on the unit.
+    std::vector<std::string> pending_lines(int unit) const;
     // Flushes, syncs and closes the unfinished file and gives it its final name.
     // False, with the temporary file removed, when any write or step failed or
     // the name was taken meanwhile. A unit with no unfinished file gives true.

@@ -10,6 +10,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -354,8 +355,9 @@ ExampleEnd find_data_file(Run& r) {
     const std::string head = platform::utf8_substr(r.DNAM, 0, 4);
     if (head == "ENDE" || head == "ende" || head == "    ") return ExampleEnd::ProgramEnd;
     std::string name = trimmed(r.DNAM);
-    // The full name must fit: a longer one is refused, never cut.
-    if (length(name) + 5 > r.NML) {
+    // The full name, the name and its extension, must fit: a longer one is
+    // refused, never cut.
+    if (length(name) + static_cast<int>(r.EXTEIN.size()) > r.NML) {
         name_too_long(r);
         return ExampleEnd::Restart;
     }
@@ -954,4 +956,93 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
     }
     program_end(r);
     return 0;
+}
+
+namespace {
+
+// The reading of check_data_file on the data file that `put` opens on NDE.
+DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int YJTV) {
+    std::istringstream in;
+    std::ostringstream out;
+    AnalysisState s(in, out);
+    s.windows = platform::make_recording_windows(s.console, s.screen);
+    Run r(s, nullptr);
+    INISET(s.test, s.mdinit, s.winset, *s.screen, 1);
+    s.dims.NBD = 50;
+    s.dims.NDD = 55;
+    s.dims.NFD = 50;
+    s.dims.NVD = 50;
+    s.dimx.KU = 15;
+    s.dimx.IODIM = 5;
+    s.dimx.MMDIM = 10;
+    s.dimx.NWDIM = 250;
+    s.steu.KPNR = 3;
+    s.steu.YJTV = 0;
+    rec::EINAUS& e = s.einaus;
+    // The report goes to a unit that is not open: only the console keeps text.
+    e.NDA = r.NWR;
+    e.KSGR = 66;
+    e.KSU = 0;
+    reset_material_records(s);
+    if (!put(s)) return {false, {" ***> Die Datendatei kann nicht gelesen werden"}};
+
+    SectionArrays& a = r.a->sec;
+    LawCurves& l = r.a->laws;
+    FitWorkspace& fw = r.a->fit;
+    DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ, a.XFA,
+           a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU,
+           fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP, fw.ICOL, fw.IROW,
+           fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ, l.NXV, r.DINPLO,
+           r.LEGBKL, l.IZ, r.KDIN);
+    bool accepted = e.KRW > 0;
+
+    // The load cases of an analysis data file, read as the load-case loop reads them.
+    if (accepted && YJTV == 0) {
+        rec::STEU& st = s.steu;
+        platform::DataFile& f = data_file(s);
+        while (accepted && !f.rest_is_blank()) {
+            const std::string* control = f.next();
+            if (!control) break;
+            if (f.overlong() ||
+                fields::read_line(*control, "(8I10)", {&st.LU, &st.LI, &st.LM, &st.LTO}) < 0) {
+                faulty_pair_line(r, true);
+                accepted = false;
+                break;
+            }
+            const std::string* load = f.next();
+            if (!load) break;
+            if (f.overlong() || !read_load_line(r, *load) || !load_in_range(r)) {
+                faulty_pair_line(r, false);
+                accepted = false;
+            }
+        }
+    }
+
+    DataFileCheck c;
+    c.accepted = accepted;
+    if (!accepted) {
+        std::istringstream text(out.str());
+        for (std::string line; std::getline(text, line);) c.messages.push_back(line);
+        // The empty lines around the message are the caller's.
+        while (!c.messages.empty() && trimmed(c.messages.front()).empty())
+            c.messages.erase(c.messages.begin());
+        while (!c.messages.empty() && trimmed(c.messages.back()).empty()) c.messages.pop_back();
+    }
+    return c;
+}
+
+}  // namespace
+
+DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV) {
+    return check_reading(
+        [&](AnalysisState& s) {
+            s.units.data(s.einaus.NDE).set_lines(lines);
+            return true;
+        },
+        YJTV);
+}
+
+DataFileCheck check_data_file_at(const std::string& path, int YJTV) {
+    return check_reading([&](AnalysisState& s) { return s.units.open_data(s.einaus.NDE, path); },
+                         YJTV);
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "analysis/core/state.hpp"
 
@@ -14,3 +16,15 @@ using ResultPlotHook = std::function<void(AnalysisState&)>;
 // Runs examples until the user ends the program. Returns the exit status: 0 at
 // the normal end, 1 when the console input ended at a prompt.
 int MIRELO(AnalysisState& s, ResultPlotHook result_plot = nullptr);
+
+// What the analysis program's own reading makes of a data file held as lines:
+// records Nr.1 to Nr.10 with their checks, the class laws and their fit, and,
+// for an analysis data file (YJTV 0), every control and load line. The console
+// text of a refusal (its message and the echoed line) is in `messages`.
+struct DataFileCheck {
+    bool accepted = true;
+    std::vector<std::string> messages;
+};
+DataFileCheck check_data_file(const std::vector<std::string>& lines, int YJTV);
+// The same on the data file at `path`, read as the analysis program reads it from disk.
+DataFileCheck check_data_file_at(const std::string& path, int YJTV);

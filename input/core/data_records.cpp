@@ -28,10 +28,10 @@ std::string name_line(const InputState& s, const std::string& name) {
     return " " + name + fields::line("('  auf log. Kanalnr.',I2)", {s.einaus.NTB});
 }
 
-void failure_block(InputState& s, const std::vector<std::string>& lines) {
+void failure_block(InputState& s, const std::vector<std::string>& lines, bool lost = true) {
     std::vector<std::string> out = {"", kStars60};
     out.insert(out.end(), lines.begin(), lines.end());
-    out.push_back(" Es kann NICHT abgespeichert werden !!!");
+    if (lost) out.push_back(" Es kann NICHT abgespeichert werden !!!");
     out.push_back(kStars60);
     say_lines(s, out);
     SCROLL();
@@ -42,8 +42,14 @@ void fail(InputState& s) {
     s.einaus.KRW = -std::abs(s.einaus.KRW);
 }
 
-void report_write_failure(InputState& s, const std::string& name) {
-    failure_block(s, {" Fehler beim Schreiben der neuen Ausgabedatei", name_line(s, name)});
+void report_write_failure(InputState& s, const std::string& name, bool lost = true) {
+    failure_block(s, {" Fehler beim Schreiben der neuen Ausgabedatei", name_line(s, name)}, lost);
+}
+
+// The main routine takes a held-back data set back; alone (tests of the
+// editors) a failure ends the data set.
+bool held_back(const InputState& s) {
+    return static_cast<bool>(s.data_file_check);
 }
 
 }  // namespace
@@ -83,14 +89,22 @@ bool write_records(InputState& s, const std::vector<DataRecord>& records) {
                 {" Zahlenwert passt nicht in sein Feld der neuen Ausgabedatei", name_line(s, name),
                  fields::line("(' Datensatz ',A,', Spalten',I3,'-',I2,', Wert =',"
                               "1P,E13.6)",
-                              {r.number, f.unfit->first_column, f.unfit->last_column, v})});
+                              {r.number, f.unfit->first_column, f.unfit->last_column, v})},
+                !held_back(s));
+            if (held_back(s)) {
+                s.units.discard(s.einaus.NTB);
+                s.held = InputState::Held::Unfit;
+                s.held_lines.clear();
+                return false;
+            }
             fail(s);
             return false;
         }
         out.insert(out.end(), f.records.begin(), f.records.end());
     }
     s.units.write(NTB, out);
-    if (s.units.write_failed(NTB)) {
+    // Held back, a failed write is met when the file is completed.
+    if (s.units.write_failed(NTB) && !held_back(s)) {
         report_write_failure(s, name);
         fail(s);
         return false;
@@ -101,13 +115,27 @@ bool write_records(InputState& s, const std::vector<DataRecord>& records) {
 bool complete_data_file(InputState& s) {
     const int NTB = s.einaus.NTB;
     const std::string path = s.units.final_name(NTB);
+    std::vector<std::string> lines = s.units.pending_lines(NTB);
+    // What the analysis program refuses is never written.
+    if (held_back(s) && !path.empty() && !s.data_file_check(s, lines)) {
+        s.units.discard(NTB);
+        s.held = InputState::Held::Refused;
+        s.held_lines = std::move(lines);
+        return false;
+    }
     if (s.units.finish(NTB)) return true;
     const std::string name = display_name(s, path);
     // A file that took the name meanwhile is never replaced.
     if (platform::find_file(path)) {
-        report_open_failure(s, name);
+        failure_block(s, {" Fehler beim Öffnen der neuen Ausgabedatei", name_line(s, name)},
+                      !held_back(s));
     } else {
-        report_write_failure(s, name);
+        report_write_failure(s, name, !held_back(s));
+    }
+    if (held_back(s)) {
+        s.held = InputState::Held::Unwritten;
+        s.held_lines = std::move(lines);
+        return false;
     }
     s.einaus.KRW = -std::abs(s.einaus.KRW);
     return false;

@@ -2,6 +2,7 @@
 #include "input/core/dialogue.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "analysis/core/scroll.hpp"
@@ -43,12 +44,26 @@ void refuse(InputState& s, const Refusal& r) {
     }
 }
 
+// Every field read, and every real finite: a value beyond the single-precision
+// range (1E39 reads as infinite) can be neither written nor computed.
 bool read_all(std::string_view line, std::string_view format, const fields::Targets& targets) {
     const int n = fields::read_line(line, format, targets);
-    return n >= 0;
+    if (n < 0) return false;
+    for (const fields::Target& t : targets) {
+        if (float* const* f = std::get_if<float*>(&t); f && !std::isfinite(**f)) return false;
+    }
+    return true;
 }
 
 }  // namespace
+
+bool computable_length(float v) {
+    return std::fabs(v) <= 1000.0f;
+}
+
+bool computable_diameter(float d) {
+    return std::fabs(d) <= 1000.0f;
+}
 
 void say(InputState& s, std::string_view line) {
     s.units.write(s.einaus.KRW, line);
@@ -139,8 +154,30 @@ int ask_item(InputState& s, const std::vector<std::string>& prompt, int count, I
     }
 }
 
+namespace {
+// One correction answer applied to the targets; an unreadable answer is refused.
+void correct_once(InputState& s, const std::vector<std::string>& prompt, std::string_view format,
+                  const fields::Targets& targets, const Refusal& refusal);
+}  // namespace
+
 void ask_correction(InputState& s, const std::vector<std::string>& prompt, std::string_view format,
-                    const fields::Targets& targets, const Refusal& refusal) {
+                    const fields::Targets& targets, const Refusal& refusal, const Check& check) {
+    const Snapshot before(targets);
+    bool with_prompt = true;
+    for (;;) {
+        correct_once(s, with_prompt ? prompt : std::vector<std::string>{}, format, targets,
+                     refusal);
+        if (!check || check()) return;
+        before.restore();
+        refuse(s, refusal);
+        with_prompt = refusal.prompt_again;
+    }
+}
+
+namespace {
+
+void correct_once(InputState& s, const std::vector<std::string>& prompt, std::string_view format,
+                  const fields::Targets& targets, const Refusal& refusal) {
     // Scratch values of the targets' types, all zero: a field left 0 keeps its target.
     std::vector<int> ints(targets.size(), 0);
     std::vector<float> reals(targets.size(), 0.0f);
@@ -176,5 +213,7 @@ void ask_correction(InputState& s, const std::vector<std::string>& prompt, std::
         }
     }
 }
+
+}  // namespace
 
 }  // namespace input

@@ -58,6 +58,11 @@ Refusal integer_refusal();
 // " Bitte Zahl OHNE PUNKT neu eingeben !! >" on the prompt line; read again.
 Refusal no_point_refusal();
 
+// A length of the section [m] and a bar diameter [mm] that the analysis program
+// can compute with: no section reaches a kilometre, no bar a metre.
+bool computable_length(float v);
+bool computable_diameter(float d);
+
 // A test of values just read; false refuses them.
 using Check = std::function<bool()>;
 
@@ -84,8 +89,9 @@ int ask_item(InputState& s, const std::vector<std::string>& prompt, int count, I
 
 // The correction prompt: one answer under `format`; each field read as non-zero
 // replaces its target, 0 or an empty field keeps it. An unreadable answer is
-// refused and asked again.
+// refused and asked again, as are values that the check (if any) refuses.
 void ask_correction(InputState& s, const std::vector<std::string>& prompt, std::string_view format,
-                    const fields::Targets& targets, const Refusal& refusal = standard_refusal());
+                    const fields::Targets& targets, const Refusal& refusal = standard_refusal(),
+                    const Check& check = {});
 
 }  // namespace input

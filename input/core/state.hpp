@@ -3,9 +3,11 @@
 // the window service.
 #pragma once
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "analysis/core/driver_records.hpp"
 #include "analysis/core/material_records.hpp"
@@ -62,6 +64,21 @@ struct InputState {
 
     // Section dimensions of the outline, for the reinforcement generators.
     rec::GEOM geom;
+
+    // Bars and tendons the data set had when it was read, with their steel
+    // groups; NF and NV follow the editors. 0 for a new data set.
+    int bars_read = 0;
+    int tendons_read = 0;
+
+    // A data set held back instead of being written: its records did not fit
+    // their fields (Unfit), the analysis program's reading refused it (Refused),
+    // or its file could not be made under its name (Unwritten). The lines are
+    // those the file would hold. The main routine sets the check and takes the
+    // data set back to its correction or to another name, so nothing typed is lost.
+    enum class Held { None, Unfit, Refused, Unwritten };
+    Held held = Held::None;
+    std::vector<std::string> held_lines;
+    std::function<bool(InputState&, const std::vector<std::string>&)> data_file_check;
 
     // Platform.
     platform::Console console;

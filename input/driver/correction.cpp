@@ -47,16 +47,23 @@ bool fits_i5(int v) {
     return v >= -9999 && v <= 99999;
 }
 
-// A real of the F5.3 fields STKR and FKMZ: 0, 1 or a fraction, a factor of at most 0.1.
+// A real of the F5.3 field STKR: 0, 1 or a fraction.
 bool fits_f5(float v) {
     return v >= 0.0f && v < 10.0f;
 }
 
+// The factor FKMZ in its F5.3 field: a secondary moment of either sign.
+bool fits_fkmz(float v) {
+    return v >= -0.999f && v <= 9.999f;
+}
+
 // An integer answer in 10 columns: the INTEGER message, and read again without
 // the prompt, also when the check refuses the value.
-int integer(InputState& s, const std::vector<std::string>& prompt, const std::function<bool(int)>& ok) {
+int integer(InputState& s, const std::vector<std::string>& prompt,
+            const std::function<bool(int)>& ok) {
     int v = 0;
-    ask_numbers(s, prompt, "(I10)", {&v}, [&] { return ok(v); }, integer_refusal());
+    ask_numbers(
+        s, prompt, "(I10)", {&v}, [&] { return ok(v); }, integer_refusal());
     SCROLL();
     return v;
 }
@@ -78,13 +85,13 @@ void critical_section(InputState& s, int YJTV) {
                             {st.STKR}));
     }
     if (question(s, {" Soll dies geändert werden ?"})) {
-        ask_numbers(s,
-                    {" Möglichkeiten zur Bestimmung des kritischen Querschnitts:",
-                     " - Berechnung über Momente -> suchen Minimum M_Rd/M_Ed -> (STKR=0. Standard)",
-                     " - über Formel mit Trägerhöhen am Anfang und Mitte (STKR=1.)",
-                     " - Vorgabe des kritischen Querschnitts x/L (STKR=0.38 z.B.)",
-                     " STKR neu eingeben:>"},
-                    "(F10.0)", {&st.STKR}, [&] { return fits_f5(st.STKR); });
+        ask_numbers(
+            s,
+            {" Möglichkeiten zur Bestimmung des kritischen Querschnitts:",
+             " - Berechnung über Momente -> suchen Minimum M_Rd/M_Ed -> (STKR=0. Standard)",
+             " - über Formel mit Trägerhöhen am Anfang und Mitte (STKR=1.)",
+             " - Vorgabe des kritischen Querschnitts x/L (STKR=0.38 z.B.)", " STKR neu eingeben:>"},
+            "(F10.0)", {&st.STKR}, [&] { return fits_f5(st.STKR); });
         SCROLL();
     }
     if (YJTV == 0 || st.STKR != 0.0f) return;
@@ -97,7 +104,7 @@ void critical_section(InputState& s, int YJTV) {
                   std::string(11, ' ') + "- Der Faktor FKMZ sollte nicht größer als 0.1 sein!"});
     if (question(s, {" Soll der Faktor FKMZ geändert werden ?"})) {
         ask_numbers(s, {" FKMZ neu eingeben:>"}, "(F10.0)", {&st.FKMZ},
-                    [&] { return fits_f5(st.FKMZ); });
+                    [&] { return fits_fkmz(st.FKMZ); });
         SCROLL();
     }
     const std::string first = " Ausgabe der Berechnungs-Ergebnisse zur Bestimmung des ";
@@ -132,18 +139,20 @@ CorrectionCounts correction_first_part(InputState& s, int NH, Text<75>& PROJ) {
     CorrectionCounts c;
 
     // The overview.
-    say_lines(s, {"", "", " Vorhandene Überschriftszeile-Projektbeschreibung:", trimmed(PROJ.str()),
-                  "",
-                  fields::line("(' Anzahl der Eckpunkte des Betonquerschnitts  NB =',I3)", {dims.NB}),
-                  fields::line("(' Anzahl der nicht vorgesp. Bewehrungsstäbe   NF =',I3)", {dims.NF}),
-                  fields::line("(' Anzahl der vorgespannten  Bewehrungsstäbe   NV =',I3)", {dims.NV})});
+    say_lines(
+        s, {"", "", " Vorhandene Überschriftszeile-Projektbeschreibung:", trimmed(PROJ.str()), "",
+            fields::line("(' Anzahl der Eckpunkte des Betonquerschnitts  NB =',I3)", {dims.NB}),
+            fields::line("(' Anzahl der nicht vorgesp. Bewehrungsstäbe   NF =',I3)", {dims.NF}),
+            fields::line("(' Anzahl der vorgespannten  Bewehrungsstäbe   NV =',I3)", {dims.NV})});
     SCROLL();
     if (YJTV != 0) {
         if (NH == 1) {
-            say(s, fields::line("(' Steuergrösse NH =',I3,'  -> Der Träger verläuft satteldachförmig')",
-                                {NH}));
+            say(s,
+                fields::line(
+                    "(' Steuergrösse NH =',I3,'  -> Der Träger verläuft satteldachförmig')", {NH}));
         } else if (NH == 0) {
-            say(s, fields::line("(' Steuergrösse NH =',I3,'  -> Der Träger hat konstante Höhe')", {NH}));
+            say(s, fields::line("(' Steuergrösse NH =',I3,'  -> Der Träger hat konstante Höhe')",
+                                {NH}));
         }
     } else {
         say(s, fields::line("(' Steuergrösse NH =',I3)", {NH}));
@@ -178,17 +187,19 @@ CorrectionCounts correction_first_part(InputState& s, int NH, Text<75>& PROJ) {
         if (c.NEUNB == 0) c.NEUNB = dims.NB;
         c.NEUNF = integer(
             s,
-            {"", fields::line("('vorhandene Anzahl der schlaffen Bewehrungsstäbe =',I3)", {dims.NF}),
+            {"",
+             fields::line("('vorhandene Anzahl der schlaffen Bewehrungsstäbe =',I3)", {dims.NF}),
              "<RETURN> ohne Eingabe bedeutet  0 !!!!",
              fields::line("(' Neueingabe (maximal',I3,') :>')", {dims.NFD})},
             [](int n) { return n >= 0; });
-        c.NEUNV = integer(
-            s,
-            {"",
-             fields::line("('vorhandene Anzahl der vorgespannten Bewehrungsstäbe =',I3)", {dims.NV}),
-             "<RETURN> ohne Eingabe bedeutet  0 !!!!",
-             fields::line("('Neueingabe (maximal',I3,') :>')", {dims.NVD})},
-            [](int n) { return n >= 0; });
+        c.NEUNV =
+            integer(s,
+                    {"",
+                     fields::line("('vorhandene Anzahl der vorgespannten Bewehrungsstäbe =',I3)",
+                                  {dims.NV}),
+                     "<RETURN> ohne Eingabe bedeutet  0 !!!!",
+                     fields::line("('Neueingabe (maximal',I3,') :>')", {dims.NVD})},
+                    [](int n) { return n >= 0; });
 
         // The beam shape of a sibling data set: constant height or pitched roof only.
         if (YJTV != 0) {
@@ -271,8 +282,8 @@ void DVKTVN(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float> XB, Span1<
     const input::CorrectionCounts c = input::correction_first_part(s, NH, PROJ);
     if (s.einaus.KRW < 0) return;
     dvktvn_second_part(s, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, FCSR, EF,
-                       BETF, BFU, EV, BETV, BVU, XT, YT, XTT, YTT, NH, BN, PROJ, XPLOT, YPLOT,
-                       LDIM, EC, PHIEFF, ALFE, KDIN, NSUP, c.NEUNB, c.NEUNF, c.NEUNV, c.NEUNH);
+                       BETF, BFU, EV, BETV, BVU, XT, YT, XTT, YTT, NH, BN, PROJ, XPLOT, YPLOT, LDIM,
+                       EC, PHIEFF, ALFE, KDIN, NSUP, c.NEUNB, c.NEUNF, c.NEUNV, c.NEUNH);
 }
 
 namespace {
@@ -437,8 +448,11 @@ void dvktvn_second_part(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float
         }
     }
 
-    // Non-prestressed bars.
-    if (NSUP == 0) {
+    // Non-prestressed bars. A beam without bars that is to stay so has none to
+    // enter, whether the reinforcement was kept or dropped.
+    if (s.dims.NF <= 0 && NEUNF <= 0) {
+        ZIN = false;
+    } else if (NSUP == 0) {
         ZIN = true;
     } else if (s.dims.NF > 0 || NEUNF > 0) {
         if (NEUNF == s.dims.NF) {
@@ -547,7 +561,10 @@ void dvktvn_second_part(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float
             enter_class = special_concrete_replaced(s);
         } else {
             const int IBW1 = platform::itrunc(BN);
-            say(s, fields::line("(' ***> für Betonfestigkeitsklasse B',I2)", {IBW1}));
+            // Two columns for the classes in MN and kN, three for those in Mp.
+            say(s, fields::line(IBW1 < 100 ? "(' ***> für Betonfestigkeitsklasse B',I2)"
+                                           : "(' ***> für Betonfestigkeitsklasse B',I3)",
+                                {IBW1}));
             if (class_replaced(s)) {
                 enter_class = true;
             } else if (standard_changed(s)) {

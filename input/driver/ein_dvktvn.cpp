@@ -11,6 +11,7 @@
 #include <string>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/driver/mirelo.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/core/paths.hpp"
@@ -101,6 +102,33 @@ private:
         s_.dims.ND = 0;
         a_.NSUP = 1;
         s_.steu.PI = 3.1415927f;
+        // A data set is written only when the analysis program's own reading takes it.
+        s_.data_file_check = [this](InputState&, const std::vector<std::string>& lines) {
+            return analysis_accepts(lines, true);
+        };
+    }
+
+    // Runs the analysis program's reading on the lines of a data file; a refusal
+    // shows its message, and, before writing, that the file is not written.
+    bool analysis_accepts(const std::vector<std::string>& lines, bool before_writing) {
+        return report_refusal(r_.analysis_check(lines, s_.steu.YJTV), before_writing);
+    }
+
+    // Shows the analysis program's refusal, if any; true when there is none.
+    bool report_refusal(const std::vector<std::string>& messages, bool before_writing) {
+        if (messages.empty()) return true;
+        std::vector<std::string> out = {
+            "", " ***> Das Rechenprogramm TALVORIN meldet zu diesen Daten:", ""};
+        out.insert(out.end(), messages.begin(), messages.end());
+        out.emplace_back("");
+        if (before_writing) {
+            out.emplace_back(" ***> Die Datei wird NICHT gespeichert !!");
+            out.emplace_back(" ***> Die Daten sind zu korrigieren. <***");
+        } else {
+            out.emplace_back(" ***> Die Daten sind zu korrigieren. <***");
+        }
+        say_lines(s_, out);
+        return false;
     }
 
     void banner() {
@@ -254,7 +282,7 @@ private:
                a_.YT, a_.XTT, a_.YTT, b_.XPLOT, b_.YPLOT, 6, a_.NAMAUS, a_.NSUP);
         if (s_.einaus.KRW < 0) return Step::Restart;
         s_.einaus.NDE = std::abs(s_.einaus.NDE);
-        return Step::AfterWriting;
+        return written();
     }
 
     // Opens the file read on NDE and reads records Nr.1 to Nr.9; false after a
@@ -265,11 +293,20 @@ private:
             t21(trimmed(NAMEIN.str()));
             return Read::NotOpened;
         }
+        // What the analysis program refuses is read all the same, so that it can
+        // be corrected; its message is shown once.
+        if (!read_records()) return Read::Faulty;
+        report_refusal(r_.analysis_check_file(path, s_.steu.YJTV), false);
+        return Read::Ok;
+    }
+
+    // Records Nr.1 to Nr.9 of the file open on NDE.
+    bool read_records() {
         r_.eindat(s_, a_.NH, a_.XB, a_.YB, a_.XBA, a_.YBA, a_.XF, a_.YF, a_.DE, a_.XFA, a_.YFA,
                   a_.NN, a_.EF, a_.BETF, a_.BFU, a_.XV, a_.YV, a_.FV, a_.ZV, a_.FCSR, a_.NZ, a_.EV,
                   a_.BETV, a_.BVU, a_.XT, a_.YT, a_.XTT, a_.YTT, a_.PROJ, a_.BN, a_.EC, a_.PHIEFF,
                   a_.ALFE, a_.KDIN);
-        return s_.einaus.KRW < 0 ? Read::Faulty : Read::Ok;
+        return s_.einaus.KRW >= 0;
     }
 
     Step existing_data_set(const std::string& path) {
@@ -334,7 +371,7 @@ private:
         if (IL > 26) IL = 26;
         while (++IR <= 9) {
             a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
-            if (!input::existing(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
+            if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
         }
         IR = 10;
         say_lines(s_, {"", " ***> Die vorgesehene Erweiterung für den Namen der Ausgabedatei",
@@ -353,7 +390,7 @@ private:
                 continue;
             }
             a_.NAMAUS = base() + EXAU;
-            if (input::existing(s_, trimmed(a_.NAMAUS.str()))) {
+            if (input::taken(s_, trimmed(a_.NAMAUS.str()))) {
                 say_lines(s_, {"", " ***> Datei existiert schon und würde überschrieben !!"});
                 continue;
             }
@@ -367,8 +404,89 @@ private:
                a_.XFA, a_.YFA, a_.XV, a_.YV, a_.FV, a_.ZV, a_.FCSR, a_.EF, a_.BETF, a_.BFU, a_.EV,
                a_.BETV, a_.BVU, a_.XT, a_.YT, a_.XTT, a_.YTT, a_.PROJ, b_.XPLOT, b_.YPLOT, 6,
                a_.NAMAUS, a_.EC, a_.PHIEFF, a_.ALFE, a_.KDIN, a_.NSUP, KORR, KWEX);
+        if (s_.einaus.KRW < 0) {
+            s_.units.close(s_.einaus.NDE);
+            return Step::Restart;
+        }
+        // A data set taken back to its correction keeps reading its own file.
+        if (s_.held == InputState::Held::Unfit) return written();
         s_.units.close(s_.einaus.NDE);
-        return s_.einaus.KRW < 0 ? Step::Restart : Step::AfterWriting;
+        return written();
+    }
+
+    // After the dialogue of a data set: written, or held back and taken back.
+    Step written() {
+        const InputState::Held held = s_.held;
+        s_.held = InputState::Held::None;
+        switch (held) {
+            case InputState::Held::None:
+                return Step::AfterWriting;
+            case InputState::Held::Unfit:
+                // Its records are not written: the correction starts again from the
+                // data set as it stands, with the file it was read from.
+                if (!s_.units.data(s_.einaus.NDE).is_open()) return Step::Restart;
+                KORR = 0;
+                KWEX = 0;
+                return Step::Writing;
+            case InputState::Held::Refused:
+                return refused();
+            case InputState::Held::Unwritten:
+                return other_name();
+        }
+        return Step::AfterWriting;
+    }
+
+    // The data set the analysis program refused: read back from its lines, as
+    // the file just written is in the correction loop, and corrected; the file
+    // still goes to the name it was meant for.
+    Step refused() {
+        const int NDE = std::abs(s_.einaus.NDE);
+        s_.einaus.NDE = NDE;
+        s_.units.data(NDE).set_lines(s_.held_lines);
+        s_.held_lines.clear();
+        if (!read_records()) return Step::Restart;
+        KORR = 0;
+        KWEX = 0;
+        return Step::Writing;
+    }
+
+    // The file could not be made under its name: another name is asked with the
+    // output-name prompt, and the data set is written there. RETURN discards it.
+    Step other_name() {
+        const std::vector<std::string> lines = std::move(s_.held_lines);
+        s_.held_lines.clear();
+        for (;;) {
+            ask(s_, {" NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben", " :>"});
+            SCROLL();
+            read_name();
+            if (blank4(DNAM)) {
+                say(s_,
+                    " ***> Die Datei " + trimmed(a_.NAMAUS.str()) + " wird NICHT gespeichert !!");
+                return Step::End;
+            }
+            if (IL > ILM) {
+                t7();
+                continue;
+            }
+            const std::string name = base() + EXAU;
+            if (input::taken(s_, name)) {
+                say_lines(s_, {"", " ***> Datei existiert schon und würde überschrieben !!"});
+                continue;
+            }
+            const int NTB = s_.einaus.NTB;
+            if (s_.units.open_new(NTB, input::on_disk(s_, name))) {
+                s_.units.write(NTB, lines);
+                if (!s_.units.write_failed(NTB) && s_.units.finish(NTB)) {
+                    a_.NAMAUS = name;
+                    IR = 0;
+                    return Step::AfterWriting;
+                }
+                s_.units.discard(NTB);
+            }
+            say_lines(s_, {"", " " + std::string(60, '*'),
+                           " Fehler beim Schreiben der neuen Ausgabedatei", " " + name,
+                           " " + std::string(60, '*')});
+        }
     }
 
     Step after_writing() {
@@ -400,6 +518,8 @@ private:
             s_.einaus.NDE = std::abs(s_.einaus.NDE);
         }
         discard_unfinished();
+        s_.held = InputState::Held::None;
+        s_.held_lines.clear();
         return Step::Banner;
     }
 
@@ -443,6 +563,28 @@ private:
 };
 
 }  // namespace
+
+namespace input {
+
+namespace {
+
+std::vector<std::string> messages_of(DataFileCheck c) {
+    if (c.accepted) return {};
+    if (c.messages.empty()) c.messages.emplace_back(" *** Fehlerhafte Datendatei *** ");
+    return c.messages;
+}
+
+}  // namespace
+
+std::vector<std::string> analysis_refusal(const std::vector<std::string>& lines, int YJTV) {
+    return messages_of(check_data_file(lines, YJTV));
+}
+
+std::vector<std::string> analysis_refusal_of_file(const std::string& path, int YJTV) {
+    return messages_of(check_data_file_at(path, YJTV));
+}
+
+}  // namespace input
 
 int EIN_DVKTVN(InputState& s) {
     return EIN_DVKTVN(s, input::DataSetRoutines{});

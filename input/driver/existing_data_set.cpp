@@ -76,19 +76,19 @@ void DVKTVN_ALT(InputState& s, float& BN, int& NH, Span1<int> NZ, Span1<int> NN,
 
     SPEICH(s, NH, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, FCSR, EF, BETF,
            BFU, EV, BETV, BVU, BN, PROJ, NAMAUS, EC, PHIEFF, ALFE, KDIN);
-    if (s.einaus.KRW < 0) return;
+    if (s.einaus.KRW < 0 || s.held != InputState::Held::None) return;
     st.LZ() = std::fabs(BN) < 1000.0f ? 1 : 0;
 
     if (KORR == 1 && KWEX == 1) {
         // The old file's limits and loads belong to the other program.
         st.YJTV = st.YJTV == 0 ? 1 : 0;
         ITSCHR(s, 1);
-        if (s.einaus.KRW < 0) return;
+        if (s.einaus.KRW < 0 || s.held != InputState::Held::None) return;
         const NoInputFile guard(s);
         load_editor(s);
     } else {
         ITSCHR(s, 0);
-        if (s.einaus.KRW < 0) return;
+        if (s.einaus.KRW < 0 || s.held != InputState::Held::None) return;
         load_editor(s);
     }
 }

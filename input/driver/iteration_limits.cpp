@@ -2,11 +2,13 @@
 // shown with their defaults, corrected in the dialogue and appended to NTB.
 #include "input/driver/iteration_limits.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/driver/datein.hpp"
 #include "input/core/data_records.hpp"
 #include "input/core/dialogue.hpp"
 #include "platform/fields.hpp"
@@ -41,6 +43,17 @@ bool read_limits(InputState& s) {
     SCROLL();
     s.einaus.KRW = -std::abs(s.einaus.KRW);
     return false;
+}
+
+// A limit the analysis program can use: the angle also in degrees, and its
+// scaled integer form, in the single-precision range (as its reading demands).
+bool computable_limit(float limit, float PI, bool angle) {
+    if (!std::isfinite(limit)) return false;
+    if (angle && !std::isfinite(limit * 180.0f / PI)) return false;
+    float probe = limit;
+    float factor = 0.0f;
+    scale_tolerance(probe, factor);
+    return std::isfinite(probe);
 }
 
 }  // namespace
@@ -91,14 +104,16 @@ void ITSCHR(InputState& s, int ITEIN) {
             {fields::line("(' Vorhandene Iterationsschranke für Winkelabweichung =',F9.6)",
                           {st.DIFW}),
              fields::line("(' wenn 0., Standardvorgabe =',F9.6,'  -  Neueingabe :>')", {S1})},
-            "(F10.0)", {&st.DIFW});
+            "(F10.0)", {&st.DIFW}, input::standard_refusal(),
+            [&] { return computable_limit(st.DIFW, st.PI, true); });
         input::say(s, "");
         input::ask_correction(
             s,
             {fields::line("(' Vorhandene Iterationsschranke für übrige Abweichungen =',F9.6)",
                           {st.DIFZ}),
              fields::line("(' wenn 0., Standardvorgabe =',F9.6,'  -  Neueingabe :>')", {S2})},
-            "(F10.0)", {&st.DIFZ});
+            "(F10.0)", {&st.DIFZ}, input::standard_refusal(),
+            [&] { return computable_limit(st.DIFZ, st.PI, false); });
     }
     if (dorvek) {
         input::say_lines(s, {"", " Vorhandener Grenzwert für horizontale Verschiebung"});

@@ -16,6 +16,7 @@
 #include "analysis/torsion/cage_geometry.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/core/result_frame.hpp"
+#include "input/driver/correction.hpp"
 #include "input/driver/iteration_limits.hpp"
 #include "input/driver/writer.hpp"
 #include "input/geometry/bar_list.hpp"
@@ -53,7 +54,8 @@ bool question(InputState& s, std::vector<std::string> lines) {
 int integer(InputState& s, const std::vector<std::string>& prompt,
             const std::function<bool(int)>& ok, const Refusal& refusal = standard_refusal()) {
     int v = 0;
-    ask_numbers(s, prompt, "(I10)", {&v}, [&] { return ok(v); }, refusal);
+    ask_numbers(
+        s, prompt, "(I10)", {&v}, [&] { return ok(v); }, refusal);
     return v;
 }
 
@@ -74,6 +76,10 @@ bool fits_i5(int v) {
 bool fits_f5(float v) {
     return v >= 0.0f && v < 10.0f;
 }
+// FKMZ, the factor of the secondary moment, may have either sign.
+bool fits_fkmz(float v) {
+    return v >= -0.999f && v <= 9.999f;
+}
 
 bool beam_count(int n) {
     return n == 4 || n == 8 || n == 12;
@@ -81,8 +87,8 @@ bool beam_count(int n) {
 
 // One preview of the section in the result frame, named vorschau<k>.
 void preview(InputState& s, NewDataSet& L, int k, int nf, int nv, int nt, Span1<float> XBA,
-             Span1<float> YBA, Span1<float> XFA, Span1<float> YFA, Span1<float> XV,
-             Span1<float> YV, Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
+             Span1<float> YBA, Span1<float> XFA, Span1<float> YFA, Span1<float> XV, Span1<float> YV,
+             Span1<float> XB, Span1<float> YB, Span1<float> XF, Span1<float> YF,
              Span2<double> XPLOT, Span2<double> YPLOT, int LDIM) {
     s.windows->name_next_plot("vorschau" + std::to_string(k));
     BITVTO_S(s, L.NH, s.dims.NB, 0, nf, nv, nt, XBA, YBA, XFA, YFA, XV, YV, XB, YB, XF, YF, XPLOT,
@@ -122,7 +128,8 @@ void new_data_set_first_phase(InputState& s, Span1<int> NZ, Span1<int> NN, NewDa
         [](int n) { return n >= 3; });
     L.NEUNF = integer(
         s,
-        {"", fields::line("(' Anzahl der schlaffen Bewehrungsstäbe (maximal',I3,') :>')", {dims.NFD})},
+        {"",
+         fields::line("(' Anzahl der schlaffen Bewehrungsstäbe (maximal',I3,') :>')", {dims.NFD})},
         [](int n) { return n >= 0; });
     L.NEUNV = integer(
         s,
@@ -131,13 +138,14 @@ void new_data_set_first_phase(InputState& s, Span1<int> NZ, Span1<int> NN, NewDa
         [](int n) { return n >= 0; });
     if (L.NEUNB > L.NBD1 || L.NEUNF > dims.NFD || L.NEUNV > dims.NVD) {
         say_lines(
-            s, {"", "", "", "      *** DIMENSIONIERUNG ZU KLEIN ***", "",
-                fields::line("(' Anzahl der Betoneckpunkte =',I3,'; erlaubt',I3)", {L.NEUNB, L.NBD1}),
-                fields::line("(' Anzahl der schlaffen Bewehrungsstäbe =',I3,'; erlaubt',I3)",
-                             {L.NEUNF, dims.NFD}),
-                fields::line("(' Anzahl der vorgespannten Bewehrungsstäbe =',I3,'; erlaubt',I3)",
-                             {L.NEUNV, dims.NVD}),
-                ""});
+            s,
+            {"", "", "", "      *** DIMENSIONIERUNG ZU KLEIN ***", "",
+             fields::line("(' Anzahl der Betoneckpunkte =',I3,'; erlaubt',I3)", {L.NEUNB, L.NBD1}),
+             fields::line("(' Anzahl der schlaffen Bewehrungsstäbe =',I3,'; erlaubt',I3)",
+                          {L.NEUNF, dims.NFD}),
+             fields::line("(' Anzahl der vorgespannten Bewehrungsstäbe =',I3,'; erlaubt',I3)",
+                          {L.NEUNV, dims.NVD}),
+             ""});
         SCROLL();
         s.einaus.KRW = -std::abs(s.einaus.KRW);
         return;
@@ -149,10 +157,10 @@ void new_data_set_first_phase(InputState& s, Span1<int> NZ, Span1<int> NN, NewDa
     s.tbew.NTOB = 0;
 
     // Force unit: only the answer 2 gives kN.
-    const int answer_keh = integer(
-        s, {"", " Steuerzahl KEH für Einheit der Kraft :",
-            " Kraft in kN -> 2  oder  Kraft in MN -> 1   :>"},
-        any);
+    const int answer_keh = integer(s,
+                                   {"", " Steuerzahl KEH für Einheit der Kraft :",
+                                    " Kraft in kN -> 2  oder  Kraft in MN -> 1   :>"},
+                                   any);
     s.einh.KEH = answer_keh == 2 ? 2 : 1;
     const float FAKT[3] = {1.0f, 0.01f, 10.0f};
     const char* const KRAFT[3] = {"Mp", "MN", "kN"};
@@ -175,28 +183,30 @@ void new_data_set_first_phase(InputState& s, Span1<int> NZ, Span1<int> NN, NewDa
         }
         if (st.NEUNH() != 0) {
             if (st.YJTV == 0) {
-                st.STKR = real(s,
-                               {"", " Angaben zur Stelle des kritischen Querschnitts bei Satteldachträgern",
-                                " (0.= Berechnungsquerschnitt ist Mittelquerschnitt ->Standard",
-                                "  1.= Bestimmung über Formel mit Trägerhöhen am Anfang und Mitte",
-                                "  0.xx= Angabe des kritischen Querschnitts x/L, z.B. 0.38)",
-                                " - Eingabe STKR :>"},
-                               fits_f5);
+                st.STKR = real(
+                    s,
+                    {"", " Angaben zur Stelle des kritischen Querschnitts bei Satteldachträgern",
+                     " (0.= Berechnungsquerschnitt ist Mittelquerschnitt ->Standard",
+                     "  1.= Bestimmung über Formel mit Trägerhöhen am Anfang und Mitte",
+                     "  0.xx= Angabe des kritischen Querschnitts x/L, z.B. 0.38)",
+                     " - Eingabe STKR :>"},
+                    fits_f5);
             } else {
-                st.STKR = real(s,
-                               {"", " Angaben zur Stelle des kritischen Schnittes",
-                                " (0.= Berechnung über Momente -> suchen Minimum M_Rd/M_Ed -> Standard",
-                                "  1.= Formel mit Trägerhöhen am Anfang und Mitte",
-                                "  0.xx= Angabe des kritischen Schnittes x/L, z.B. 0.38)",
-                                " - Eingabe STKR :>"},
-                               fits_f5);
+                st.STKR =
+                    real(s,
+                         {"", " Angaben zur Stelle des kritischen Schnittes",
+                          " (0.= Berechnung über Momente -> suchen Minimum M_Rd/M_Ed -> Standard",
+                          "  1.= Formel mit Trägerhöhen am Anfang und Mitte",
+                          "  0.xx= Angabe des kritischen Schnittes x/L, z.B. 0.38)",
+                          " - Eingabe STKR :>"},
+                         fits_f5);
                 if (st.STKR == 0.0f) {
                     st.FKMZ = real(s,
                                    {" Faktor FKMZ zur Ermittlung des Nebenbiegemoments M_z",
                                     " aus dem Hauptbiegemoment M_y (M_z=FKMZ*M_y) eingeben.",
                                     " Hinweis: Der Faktor FKMZ sollte nicht größer als 0.1 sein!",
                                     " - Eingabe FKMZ :>"},
-                                   fits_f5);
+                                   fits_fkmz);
                     st.LTAB = integer(
                         s,
                         {"", " Steuerzahl LTAB für eine ausführliche Ergebnisausgabe",
@@ -239,15 +249,14 @@ void new_data_set_first_phase(InputState& s, Span1<int> NZ, Span1<int> NN, NewDa
 }
 
 void new_data_set_second_phase(InputState& s, Span1<int> NZ, Span1<int> NN, Span1<float> XB,
-                               Span1<float> YB, Span1<float> XBA, Span1<float> YBA,
-                               Span1<float> XF, Span1<float> YF, Span1<float> DE,
-                               Span1<float> XFA, Span1<float> YFA, Span1<float> XV,
-                               Span1<float> YV, Span1<float> FV, Span1<float> ZV,
+                               Span1<float> YB, Span1<float> XBA, Span1<float> YBA, Span1<float> XF,
+                               Span1<float> YF, Span1<float> DE, Span1<float> XFA, Span1<float> YFA,
+                               Span1<float> XV, Span1<float> YV, Span1<float> FV, Span1<float> ZV,
                                Span1<float> EF, Span1<float> BETF, Span1<float> BFU,
                                Span1<float> EV, Span1<float> BETV, Span1<float> BVU,
-                               Span1<float> XT, Span1<float> YT, Span1<float> XTT,
-                               Span1<float> YTT, Span2<double> XPLOT, Span2<double> YPLOT,
-                               int LDIM, const Text<32>& NAMAUS, int NSUP, NewDataSet& L) {
+                               Span1<float> XT, Span1<float> YT, Span1<float> XTT, Span1<float> YTT,
+                               Span2<double> XPLOT, Span2<double> YPLOT, int LDIM,
+                               const Text<32>& NAMAUS, int NSUP, NewDataSet& L) {
     rec::DIMS& dims = s.dims;
     rec::STEU& st = s.steu;
     auto show = [&](int k, int nf, int nv, int nt) {
@@ -257,8 +266,8 @@ void new_data_set_second_phase(InputState& s, Span1<int> NZ, Span1<int> NN, Span
 
     // The outline: by coordinates, or generated from dimensions.
     if (L.KHKB == 0) {
-        ask(s, {"", "", " Wahl des Eingabemodus für den Betonquerschnitt", " " + std::string(46, '='),
-                " Die Eingabe ist im y-z-Koordinatensystem", " oder",
+        ask(s, {"", "", " Wahl des Eingabemodus für den Betonquerschnitt",
+                " " + std::string(46, '='), " Die Eingabe ist im y-z-Koordinatensystem", " oder",
                 " in Breiten-, Dicken- und Höhenangaben möglich.",
                 " Ein beliebiges Zeichen bedeutet Eingabe im Koordinatensystem,",
                 " für Eingabe von Breite, Dicke und Höhe nur <RETURN> drücken:>"});
@@ -335,9 +344,10 @@ void new_data_set_second_phase(InputState& s, Span1<int> NZ, Span1<int> NN, Span
         say_lines(s, {"", " KOORDINATEN,QUERSCHNITTE UND VORSPANNKRÄFTE DER SPANNBEWEHRUNG",
                       " " + std::string(62, '=')});
         if (L.NH >= 0 && st.YJTV != 0) {
-            say_lines(s,
-                      {" Die Spannbewehrung verläuft geradlinig ohne Neigung parallel zur Längsachse x",
-                       ""});
+            say_lines(
+                s,
+                {" Die Spannbewehrung verläuft geradlinig ohne Neigung parallel zur Längsachse x",
+                 ""});
         }
         KOVNEU(s, NSUP, L.NEUNV, XV, YV, FV, ZV);
         L.IPLDIM = std::max({dims.NB + 1, L.NEUNV, L.NEUNF});
@@ -350,9 +360,9 @@ void new_data_set_second_phase(InputState& s, Span1<int> NZ, Span1<int> NN, Span
         }
     }
 
-    say_lines(s, {"", " " + std::string(50, '*'), " ***> Korrektur aller Querschnittsdaten ist auch",
-                  " ***> noch am Ende der kompletten Eingabe möglich.", " " + std::string(50, '*'),
-                  ""});
+    say_lines(
+        s, {"", " " + std::string(50, '*'), " ***> Korrektur aller Querschnittsdaten ist auch",
+            " ***> noch am Ende der kompletten Eingabe möglich.", " " + std::string(50, '*'), ""});
 
     // Materials.
     say_lines(s, {"", std::string(6, ' ') + std::string(64, '*'),
@@ -388,11 +398,31 @@ void new_data_set_second_phase(InputState& s, Span1<int> NZ, Span1<int> NN, Span
     }
 
     // The file: records Nr.1 to Nr.9, the iteration limits, the load cases.
-    SPEICH(s, L.NH, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, L.FCSR, EF, BETF,
-           BFU, EV, BETV, BVU, L.BN, L.PROJ, NAMAUS, L.EC, L.PHIEFF, L.ALFE, L.KDIN);
+    SPEICH(s, L.NH, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, L.FCSR, EF,
+           BETF, BFU, EV, BETV, BVU, L.BN, L.PROJ, NAMAUS, L.EC, L.PHIEFF, L.ALFE, L.KDIN);
+    // A value without a form in its field: the data set goes through the
+    // correction dialogue, as one read from a file, until every record fits.
+    while (s.held == InputState::Held::Unfit && s.einaus.KRW >= 0) {
+        s.held = InputState::Held::None;
+        s.bars_read = dims.NF;
+        s.tendons_read = dims.NV;
+        const int NDE = s.einaus.NDE;
+        s.einaus.NDE = std::abs(NDE);
+        s.units.data(s.einaus.NDE).set_lines({});
+        int NSUP_K = NSUP;
+        DVKTVN(s, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, L.FCSR, EF, BETF,
+               BFU, EV, BETV, BVU, XT, YT, XTT, YTT, L.NH, L.BN, L.PROJ, XPLOT, YPLOT, LDIM, L.EC,
+               L.PHIEFF, L.ALFE, L.KDIN, NSUP_K);
+        s.units.data(s.einaus.NDE).close();
+        s.einaus.NDE = NDE;
+        if (s.einaus.KRW < 0) return;
+        if (st.YJTV == 1) L.NH = st.NEUNH();
+        SPEICH(s, L.NH, NZ, NN, XB, YB, XBA, YBA, XF, YF, DE, XFA, YFA, XV, YV, FV, ZV, L.FCSR, EF,
+               BETF, BFU, EV, BETV, BVU, L.BN, L.PROJ, NAMAUS, L.EC, L.PHIEFF, L.ALFE, L.KDIN);
+    }
     if (s.einaus.KRW < 0) return;
     ITSCHR(s, 1);
-    if (s.einaus.KRW < 0) return;
+    if (s.einaus.KRW < 0 || s.held != InputState::Held::None) return;
     // The load editor lays out its load lines by the standard of this data set.
     st.LZ() = std::fabs(L.BN) < 1000.0f ? 1 : 0;
     if (st.YJTV == 0) {

@@ -206,6 +206,10 @@ void EINDAT(InputState& s, int& NH, Span1<float> XB, Span1<float> YB, Span1<floa
         abandon(s);
         return;
     }
+    // The steel groups that follow belong to these counts; the editors may
+    // change NF and NV before the material step.
+    s.bars_read = dims.NF;
+    s.tendons_read = dims.NV;
 
     input::say_lines(
         s,
@@ -380,7 +384,23 @@ void EINDAT(InputState& s, int& NH, Span1<float> XB, Span1<float> YB, Span1<floa
             t.emplace_back(&ZV(I));
         }
         if (!read(s, E8, "(8F10.0)", t)) return;
-        if (PHIEFF < 0.0f && !read(s, E8V, "(F10.0)", {&FCSR})) return;
+        if (PHIEFF < 0.0f) {
+            if (!read(s, E8V, "(F10.0)", {&FCSR})) return;
+            // Older files have no loss-factor line: the line read is then the
+            // first group end number (no decimal point, and group values follow),
+            // read again by the steel groups, as the analysis program reads it.
+            platform::DataFile& f = data(s);
+            f.back(1);
+            const std::string taken = *f.next();
+            const std::string* after = f.next();
+            int group_end = 0;
+            if (after) f.back(1);
+            if (after && taken.substr(0, 10).find('.') == std::string::npos &&
+                fields::read_line(*after, "(I10)", {&group_end}) < 0) {
+                FCSR = 0.0f;
+                f.back(1);
+            }
+        }
         EMREAD(s, dims.NVD, dims.NV, NZ, EV, BETV, BVU, PHIEFF);
         if (s.einaus.KRW < 0) return;
     }

@@ -192,6 +192,12 @@ void SPEICH(InputState& s, int NH, Span1<const int> NZ, Span1<const int> NN, Spa
     SCROLL();
 
     if (!s.units.open_new(NTB, input::on_disk(s, name))) {
+        // Under the main routine the lines are kept and go to another name at the end.
+        if (s.data_file_check) {
+            s.units.open_held(NTB, input::on_disk(s, name));
+            input::write_records(s, records);
+            return;
+        }
         input::report_open_failure(s, name);
         s.einaus.KRW = -std::abs(s.einaus.KRW);
         return;

@@ -67,31 +67,32 @@ void ask_bar_layers(InputState& s, BarLayers& L, int max_layers, int room, Layer
     ask_numbers(s,
                 {bottom ? " Abstand der 1. Lage vom unteren Querschnittsrand in [m] eingeben =>:"
                         : " Abstand der 1. Lage vom oberen Querschnittsrand in [m] eingeben =>:"},
-                "(F10.0)", {&L.ABSTR}, [&] { return L.ABSTR > 0.0f; });
+                "(F10.0)", {&L.ABSTR},
+                [&] { return L.ABSTR > 0.0f && computable_length(L.ABSTR); });
     L.ABSTV = 0.0f;
     L.ABSTH = 0.0f;
     if (L.LL > 1) {
-        ask_numbers(s,
-                    {" vertikalen Abstand der folgenden Lagen untereinander in [m] eingeben =>:"},
-                    "(F10.0)", {&L.ABSTV}, [&] { return L.ABSTV > 0.0f; });
+        ask_numbers(
+            s, {" vertikalen Abstand der folgenden Lagen untereinander in [m] eingeben =>:"},
+            "(F10.0)", {&L.ABSTV}, [&] { return L.ABSTV > 0.0f && computable_length(L.ABSTV); });
         // An empty answer (0) takes the vertical distance.
         ask_numbers(s,
                     {" horizontalen Abstand der Bewehrungsstäbe untereinander in [m] eingeben !",
                      " (Bei <RETURN> wird horizontaler gleich vertikaler Abstand gesetzt.)  =>:"},
                     "(F10.0)", {&L.ABSTH}, [&] {
                         if (L.ABSTH == 0.0f) L.ABSTH = L.ABSTV;
-                        return L.ABSTH > 0.0f;
+                        return L.ABSTH > 0.0f && computable_length(L.ABSTH);
                     });
     } else if (L.LGA(1) > 1) {
-        ask_numbers(s,
-                    {" horizontalen Abstand der Bewehrungsstäbe untereinander in [m] eingeben =>:"},
-                    "(F10.0)", {&L.ABSTH}, [&] { return L.ABSTH > 0.0f; });
+        ask_numbers(
+            s, {" horizontalen Abstand der Bewehrungsstäbe untereinander in [m] eingeben =>:"},
+            "(F10.0)", {&L.ABSTH}, [&] { return L.ABSTH > 0.0f && computable_length(L.ABSTH); });
     }
 }
 
 void ask_bar_diameter(InputState& s, BarLayers& L) {
     ask_numbers(s, {" Durchmesser der Bewehrungsstäbe in [mm] eingeben =>:"}, "(F10.0)", {&L.DU},
-                [&] { return L.DU != 0.0f; });
+                [&] { return L.DU != 0.0f && computable_diameter(L.DU); });
 }
 
 void place_bar_layers(const BarLayers& L, float z0, float dz, int& IB, Span1<float> XFA,

@@ -107,7 +107,8 @@ void GEOSLB(InputState& s, int NH, int NEUNV, int& NFGES, Span1<float> XFA, Span
             input::ask_numbers(s,
                                {" Abstand des einen Bewehrungsstabes vom",
                                 " unteren Querschnittsrand in [m] eingeben =>:"},
-                               "(F10.0)", {&L.ABSTR}, [&] { return L.ABSTR > 0.0f; });
+                               "(F10.0)", {&L.ABSTR},
+                               [&] { return L.ABSTR > 0.0f && input::computable_length(L.ABSTR); });
         }
         input::ask_bar_diameter(s, L);
         control_output(s, L);

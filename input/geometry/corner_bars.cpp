@@ -74,7 +74,7 @@ void KONSLB(InputState& s, int NH, int IB, int NFTR, int& NGES, Span1<float> XFA
          " Der Abstand von den Rändern wird horizontal und ", " vertikal gleich angesetzt.",
          " ---> Bei negativer Eingabe wird an dieser Stelle",
          " ---> KEINE konstruktive Bewehrung berücksichtigt !", " Abstand in [m] eingeben =>:"},
-        "(F10.0)", {&ABST}, [&] { return ABST != 0.0f; });
+        "(F10.0)", {&ABST}, [&] { return ABST != 0.0f && input::computable_length(ABST); });
     if (ABST < 0.0f) {
         NGES = NFTR;
         declined(s, NGES);
@@ -91,7 +91,10 @@ void KONSLB(InputState& s, int NH, int IB, int NFTR, int& NGES, Span1<float> XFA
          in10 + "Zuerst wird der Durchmesser für die untere",
          in10 + "dann für die obere Bewehrung gelesen.",
          in10 + "Bei nur einer Eingabe erhalten alle Stäbe denselben Durchmesser.", " Eingabe =>:"},
-        "(2F10.0)", {&BWDU, &BWDO}, [&] { return BWDU != 0.0f; });
+        "(2F10.0)", {&BWDU, &BWDO}, [&] {
+            return BWDU != 0.0f && input::computable_diameter(BWDU) &&
+                   input::computable_diameter(BWDO);
+        });
 
     say(s, "");
     say(s, " Kontrollausgabe der Eingabewerte");

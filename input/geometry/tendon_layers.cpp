@@ -33,7 +33,8 @@ void GEOVSB(InputState& s, int& NEUN, Span1<float> XV, Span1<float> YV, Span1<fl
         input::ask_numbers(s,
                            {" Abstand der einen Litze bzw. des einen Drahtes",
                             " vom unteren Querschnittsrand in [m] eingeben =>:"},
-                           "(F10.0)", {&L.ABSTR}, [&] { return L.ABSTR > 0.0f; });
+                           "(F10.0)", {&L.ABSTR},
+                           [&] { return L.ABSTR > 0.0f && input::computable_length(L.ABSTR); });
     } else {
         for (;;) {
             say(s, "");
@@ -80,11 +81,12 @@ void GEOVSB(InputState& s, int& NEUN, Span1<float> XV, Span1<float> YV, Span1<fl
         }
         input::ask_numbers(
             s, {" Abstand der 1. Lage vom unteren Querschnittsrand in [m] eingeben =>:"}, "(F10.0)",
-            {&L.ABSTR}, [&] { return L.ABSTR > 0.0f; });
+            {&L.ABSTR}, [&] { return L.ABSTR > 0.0f && input::computable_length(L.ABSTR); });
         if (L.LL >= 2) {
             input::ask_numbers(
                 s, {" vertikalen Abstand der folgenden Lagen untereinander in [m] eingeben =>:"},
-                "(F10.0)", {&L.ABSTV}, [&] { return L.ABSTV > 0.0f; });
+                "(F10.0)", {&L.ABSTV},
+                [&] { return L.ABSTV > 0.0f && input::computable_length(L.ABSTV); });
             // An empty answer (0) takes the vertical spacing.
             input::ask_numbers(
                 s,
@@ -92,21 +94,22 @@ void GEOVSB(InputState& s, int& NEUN, Span1<float> XV, Span1<float> YV, Span1<fl
                  " (Bei <RETURN> wird horizontaler gleich vertikaler Abstand gesetzt.)  =>:"},
                 "(F10.0)", {&L.ABSTH}, [&] {
                     if (L.ABSTH == 0.0f) L.ABSTH = L.ABSTV;
-                    return L.ABSTH > 0.0f;
+                    return L.ABSTH > 0.0f && input::computable_length(L.ABSTH);
                 });
         } else {
             L.ABSTV = 0.0f;
             input::ask_numbers(
                 s,
                 {" horizontalen Abstand der Litzen bzw. Drähte untereinander in [m] eingeben =>:"},
-                "(F10.0)", {&L.ABSTH}, [&] { return L.ABSTH > 0.0f; });
+                "(F10.0)", {&L.ABSTH},
+                [&] { return L.ABSTH > 0.0f && input::computable_length(L.ABSTH); });
         }
     }
     input::ask_numbers(s, {" Fläche einer Litze bzw. eines Drahtes in [cm^2] eingeben =>:"},
-                       "(F10.0)", {&FL}, [&] { return FL > 0.0f; });
+                       "(F10.0)", {&FL}, [&] { return FL > 0.0f && input::computable_length(FL); });
     input::ask_numbers(
         s, {" Spannkraft einer Litze bzw. eines Drahtes in [" + NDK + "]  eingeben =>:"}, "(F10.0)",
-        {&VK}, [&] { return VK > 0.0f; });
+        {&VK}, [&] { return VK > 0.0f && VK <= 1.0e10f; });
 
     say(s, "");
     say(s, " Kontrollausgabe der Eingabewerte");

@@ -96,6 +96,9 @@ void KOVBAL(InputState& s, int IA, int NEUN, Span1<float> XV, Span1<float> YV, S
 void KOVNEU(InputState& s, int NSUP, int& NEUN, Span1<float> XV, Span1<float> YV, Span1<float> FV,
             Span1<float> ZV) {
     if (NSUP == 0) s.dims.NV = NEUN;
+    // The layers are reconciled with the count planned, which in a correction
+    // may differ from the count the data set had.
+    const int planned = NEUN;
     const std::string mode =
         mode_answer(s, "Ein beliebiges Zeichen bedeutet Eingabe im Koordinatensystem",
                     "für Abstandseingaben nur <RETURN> drücken:>");
@@ -103,7 +106,7 @@ void KOVNEU(InputState& s, int NSUP, int& NEUN, Span1<float> XV, Span1<float> YV
         by_coordinates(s, NEUN, XV, YV, FV, ZV);
     } else {
         GEOVSB(s, NEUN, XV, YV, FV, ZV);
-        if (reconcile(s, NEUN, s.dims.NV,
+        if (reconcile(s, NEUN, planned,
                       " ***> Die Anzahl der Litzen bzw. Drähte wird entsprechend erhöht.", XV, YV,
                       FV, ZV)) {
             s.dims.NV = NEUN;

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "analysis/core/scroll.hpp"
 #include "analysis/materials/class_tables.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/materials/creep_input.hpp"
+#include "input/materials/material_checks.hpp"
 
 namespace {
 
@@ -110,8 +112,9 @@ float class_until(InputState& s, Accept accept) {
     }
 }
 
-void read_real(InputState& s, const Lines& prompt, float& value) {
-    input::ask_numbers(s, prompt, "(F10.0)", {&value});
+void read_real(InputState& s, const Lines& prompt, float& value,
+               const std::function<bool(float)>& ok = {}) {
+    input::ask_numbers(s, prompt, "(F10.0)", {&value}, [&] { return !ok || ok(value); });
 }
 
 Lines creep_minus_one_lines(InputState& s) {
@@ -188,7 +191,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                    "   Für den Normalfall von quarzitischen Zuschlägen ist alfa,E = 1,0 .",
                    "   Für diesen Normalfall wird deshalb bei Eingabe von 0. oder nur <RETURN> ",
                    "   alfa,E gleich eins gesetzt. - Eingabe :>"},
-                  ALFE);
+                  ALFE, aggregate_factor_ok);
         read_real(s,
                   {"", " - Wahl, ob bei der Bestimmung der Spannungs-Dehnungs-Linie des Betons",
                    "   für Ec0m der Tabellen- oder der Formelwert nach Tabelle 9,Zeile 7a,",
@@ -196,7 +199,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                    "   Eine Eingabe von 0. heißt Formelwert, von 1. Tabellenwert.",
                    "   Bei einer anderen Eingabe wird der eingegebene Wert als Ec0m genommen !",
                    "   Eingabe :>"},
-                  EC);
+                  EC, modulus_choice_ok);
         Lines creep{"",
                     " - Berücksichtigung des Kriechens in Anlehnung an DIN EN 1992-1-1:2011-01,",
                     "   Abschn. 5.8.6(4) und 5.8.4, bei der Spannungs-Dehnungs-Linie des Betons",
@@ -205,7 +208,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                     "   >0. -> Eingabe der effektiven Kriechzahl."};
         creep.insert(creep.end(), minus_one.begin(), minus_one.end());
         creep.push_back("   Eingabe :>");
-        read_real(s, creep, PHIEFF);
+        read_real(s, creep, PHIEFF, creep_ok);
         if (PHIEFF < 0.0f) BETKS(s);
         input::say_lines(s, Lines{"", " Eingabe für das Sicherheitskonzept :", dashes(36),
                                   chapter(s, ",Nr.6)")});
@@ -237,7 +240,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                    "   Für den Normalfall von quarzitischen Zuschlägen ist alfa,E = 1,0 .",
                    "   Für diesen Normalfall wird deshalb bei Eingabe von 0. oder nur <RETURN> ",
                    "   alfa,E gleich eins gesetzt. - Eingabe :>"},
-                  ALFE);
+                  ALFE, aggregate_factor_ok);
     } else if (KDIN == 3) {
         input::say_lines(
             s, Lines{"", " ***           Berechnung nach DIN EN 1992-1-1:2011-01           ***",
@@ -254,7 +257,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
                "   Eine Eingabe von 0. heißt Formelwert, von 1. Tabellenwert.",
                "   Bei einer anderen Eingabe wird der eingegebene Wert als Ecm genommen !",
                "   Eingabe :>"},
-              EC);
+              EC, modulus_choice_ok);
     Lines creep;
     if (KDIN == 1) creep = {"", " - Berücksichtigung des Kriechens nach 5.8.6(4) und 5.8.4"};
     if (KDIN == 3) creep = {"", " - Berücksichtigung des Kriechens nach 3.1.4"};
@@ -265,7 +268,7 @@ void DINWAL(InputState& s, int NN, float& EC, float& PHIEFF, float& ALFE, int& K
     creep.insert(creep.end(), rest.begin(), rest.end());
     creep.insert(creep.end(), minus_one.begin(), minus_one.end());
     creep.push_back("   Eingabe :>");
-    read_real(s, creep, PHIEFF);
+    read_real(s, creep, PHIEFF, creep_ok);
     if (PHIEFF < 0.0f) {
         if (KDIN == 3) {
             UHFB_KRI(s);

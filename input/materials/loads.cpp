@@ -3,6 +3,7 @@
 // appended to the data file being written, which is then completed.
 #include "input/materials/loads.hpp"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,12 @@ std::string chapter(InputState& s, const char* record, int gap) {
 // The echo of the line the failed read consumed.
 Lines echo(InputState& s, int unit) {
     return platform::faulty_line_echo(s.units.data(unit), platform::kEchoIndentedClosed);
+}
+
+// A load value the analysis program can compute with: the squares and products
+// of loads and lever arms stay far inside the single-precision range.
+bool computable(float v) {
+    return std::fabs(v) <= 1.0e10f;
 }
 
 // A control line that cannot be read.
@@ -152,7 +159,8 @@ void tvn_correction(InputState& s, int KLB, TvnLoad& v) {
     const std::string NDK = s.einh.NDK.str();
     banner(s);
     const auto correct = [&](const std::string& shown, float& value) {
-        input::ask_correction(s, {"", shown, " - Neueingabe :>"}, "(F10.0)", {&value});
+        input::ask_correction(s, {"", shown, " - Neueingabe :>"}, "(F10.0)", {&value},
+                              input::standard_refusal(), [&] { return computable(value); });
     };
     correct(
         fields::line("(' Vorhandenes Biegemoment My um y-Achse=',F12.6,' ',A,'m')", {v.AMX, NDK}),
@@ -182,8 +190,10 @@ void tvn_correction(InputState& s, int KLB, TvnLoad& v) {
                          fields::line("(' Abstand von der y-Achse z_NK=',F7.4,'m')", {v.YNK})});
             // Taken as typed: an empty answer is 0.
             float y = 0.0f, z = 0.0f;
-            input::ask_numbers(s, {"  - Neueingabe y_NK :>"}, "(F10.0)", {&y});
-            input::ask_numbers(s, {"  - Neueingabe z_NK :>"}, "(F10.0)", {&z});
+            input::ask_numbers(s, {"  - Neueingabe y_NK :>"}, "(F10.0)", {&y},
+                               [&] { return computable(y); });
+            input::ask_numbers(s, {"  - Neueingabe z_NK :>"}, "(F10.0)", {&z},
+                               [&] { return computable(z); });
             v.XNK = y;
             v.YNK = z;
         }
@@ -197,7 +207,7 @@ void tvn_correction(InputState& s, int KLB, TvnLoad& v) {
              " (Gilt n u r für den Grenzzustand der Tragfähigkeit)",
              " (wenn 0., bleibt die Vorspannung unverändert: Teilsicherheitsfaktor = 1,0)",
              " -  Neueingabe :>"},
-            "(F10.0)", {&v.GAP});
+            "(F10.0)", {&v.GAP}, input::standard_refusal(), [&] { return computable(v.GAP); });
 }
 
 // E3: a new load case; every value is taken as typed.
@@ -206,7 +216,7 @@ void tvn_entry(InputState& s, int KLB, TvnLoad& v) {
     comma_reminder(s);
     const auto read = [&](const std::string& prompt, float& value) {
         float x = 0.0f;
-        input::ask_numbers(s, {"", prompt}, "(F10.0)", {&x});
+        input::ask_numbers(s, {"", prompt}, "(F10.0)", {&x}, [&] { return computable(x); });
         value = x;
     };
     read(" Biegemoment My um y-Achse in [" + NDK + "m] eingeben :>", v.AMX);
@@ -227,7 +237,7 @@ void tvn_entry(InputState& s, int KLB, TvnLoad& v) {
             s,
             {"", " Angriffspunkt der Normalkraft eingeben :", " Abstand von der z-Achse y_NK  und",
              " Abstand von der y-Achse z_NK  eingeben :>"},
-            "(2F10.0)", {&y, &z});
+            "(2F10.0)", {&y, &z}, [&] { return computable(y) && computable(z); });
         v.XNK = y;
         v.YNK = z;
     }
@@ -238,7 +248,7 @@ void tvn_entry(InputState& s, int KLB, TvnLoad& v) {
                             " (Gilt n u r für den Grenzzustand der Tragfähigkeit !",
                             "  Bei Eingabe 0. wird Teilsicherheitsfaktor 1,0 gesetzt.",
                             "  Die Vorspannung bleibt  unverändert.)", " - Eingabe :>"},
-                           "(F10.0)", {&g});
+                           "(F10.0)", {&g}, [&] { return computable(g); });
         v.GAP = g;
     }
 }
@@ -345,7 +355,8 @@ void dvk_correction(InputState& s, int KLB, DvkLoad& v) {
     const std::string NDK = s.einh.NDK.str();
     banner(s);
     const auto correct = [&](Lines prompt, float& value) {
-        input::ask_correction(s, prompt, "(F10.0)", {&value});
+        input::ask_correction(s, prompt, "(F10.0)", {&value}, input::standard_refusal(),
+                              [&] { return computable(value); });
     };
     const std::string again = " - Neueingabe :>";
     correct({"", fields::line("(' Vorhandene Trägerlänge  =',F7.2,' m')", {v.TLVH}), again},
@@ -399,7 +410,7 @@ void dvk_entry(InputState& s, int KLB, DvkLoad& v) {
     const auto read = [&](Lines prompt, float& value) {
         prompt.insert(prompt.begin(), "");
         float x = 0.0f;
-        input::ask_numbers(s, prompt, "(F10.0)", {&x});
+        input::ask_numbers(s, prompt, "(F10.0)", {&x}, [&] { return computable(x); });
         value = x;
     };
     read({" Trägerlänge in [m] eingeben :>"}, v.TLVH);

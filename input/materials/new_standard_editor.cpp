@@ -1,6 +1,7 @@
 // The new standards' material editor.
 #include "input/materials/new_standard_editor.hpp"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "input/materials/class_values.hpp"
 #include "input/materials/creep_input.hpp"
 #include "input/materials/fibres.hpp"
+#include "input/materials/material_checks.hpp"
 #include "input/materials/material_texts.hpp"
 #include "input/materials/safety_concept.hpp"
 #include "input/materials/special_concrete.hpp"
@@ -75,8 +77,10 @@ bool yes_no(InputState& s, const Lines& prompt) {
     return input::yes(input::answer(s));
 }
 
-void correct(InputState& s, const Lines& prompt, float& value) {
-    input::ask_correction(s, prompt, "(F10.0)", {&value});
+void correct(InputState& s, const Lines& prompt, float& value,
+             const std::function<bool(float)>& ok = {}) {
+    input::ask_correction(s, prompt, "(F10.0)", {&value}, input::standard_refusal(),
+                          [&] { return !ok || ok(value); });
 }
 
 std::string chapter_prompt(InputState& s) {
@@ -389,7 +393,7 @@ void DINNEU(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
                          fields::line("(' Vorhandener Beiwert für Gesteinskörnung alfa_E =',F5.2)",
                                       {ALFE}),
                          " wenn 0., Standardvorgabe = 1,0  -  Neueingabe :>"},
-                        ALFE);
+                        ALFE, aggregate_factor_ok);
             Lines ec{""};
             if (KDIN == 0) {
                 ec.push_back(fields::line(
@@ -408,7 +412,8 @@ void DINNEU(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
                            " Nur <RETURN> = NEIN , jedes andere Zeichen = JA --:>"})) {
                 // Read directly: an empty answer is 0, the formula.
                 float v = 0.0f;
-                input::ask_numbers(s, {"   -  Neueingabe Ec :>"}, "(F10.0)", {&v});
+                input::ask_numbers(s, {"   -  Neueingabe Ec :>"}, "(F10.0)", {&v},
+                                   [&] { return modulus_choice_ok(v); });
                 EC = v;
             }
             if (f.SFR <= 1.0f && normal) {
@@ -530,7 +535,7 @@ void DINNEU(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
     if (NEUNF > 0) {
         BSBAUS(s, NH, NEUNF, XFA, YFA, DE, XF, YF);
         int LA = uniform ? -1 : 1;
-        if (dm.NF > 0 && NSUP != 0 && s.einaus.NDE >= 0) {
+        if (s.bars_read > 0 && NSUP != 0 && s.einaus.NDE >= 0) {
             int NANZ = dm.NF;
             EMODKR(s, LA, dm.NFD, NANZ, NEUNF, NN, EF, BETF, BFU);
         } else {
@@ -542,7 +547,7 @@ void DINNEU(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
         BVBAUS(s, NEUNV, XV, YV, FV, ZV);
         if (PHIEFF < 0.0f) FAKCSR(s, FCSR);
         int LA = uniform ? -2 : 2;
-        if (dm.NV > 0 && NSUP != 0 && s.einaus.NDE >= 0) {
+        if (s.tendons_read > 0 && NSUP != 0 && s.einaus.NDE >= 0) {
             int NANZ = dm.NV;
             EMODKR(s, LA, dm.NVD, NANZ, NEUNV, NZ, EV, BETV, BVU);
         } else {

@@ -269,7 +269,7 @@ void DINALT(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
     rec::DIMS& dm = s.dims;
     if (NEUNF > 0) {
         BSBAUS(s, NH, NEUNF, XFA, YFA, DE, XF, YF);
-        if (dm.NF <= 0 || NSUP == 0 || s.einaus.NDE < 0) {
+        if (s.bars_read <= 0 || NSUP == 0 || s.einaus.NDE < 0) {
             EMODUL(s, 0, dm.NFD, NEUNF, NN, EF, BETF, BFU);
         } else {
             int LA = 0;
@@ -280,7 +280,7 @@ void DINALT(InputState& s, int NSUP, int NH, int NEUNF, int NEUNV, Span1<int> NZ
     dm.NF = NEUNF;
     if (NEUNV > 0) {
         BVBAUS(s, NEUNV, XV, YV, FV, ZV);
-        if (dm.NV <= 0 || NSUP == 0 || s.einaus.NDE < 0) {
+        if (s.tendons_read <= 0 || NSUP == 0 || s.einaus.NDE < 0) {
             EMODUL(s, 0, dm.NVD, NEUNV, NZ, EV, BETV, BVU);
         } else {
             int LA = 0;

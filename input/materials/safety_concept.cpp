@@ -3,6 +3,7 @@
 
 #include "input/core/dialogue.hpp"
 #include "input/materials/creep_input.hpp"
+#include "input/materials/material_checks.hpp"
 #include "input/materials/material_texts.hpp"
 
 namespace {
@@ -158,7 +159,8 @@ void creep_step(InputState& s, NewStandardContext& c) {
     if (yes_no(s, {"", " Soll dies geändert werden ?",
                    " Nur <RETURN> = NEIN , jedes andere Zeichen = JA --:>"})) {
         float v = 0.0f;
-        input::ask_numbers(s, {"   -  Neueingabe phi,ef :>"}, "(F10.0)", {&v});
+        input::ask_numbers(s, {"   -  Neueingabe phi,ef :>"}, "(F10.0)", {&v},
+                           [&] { return creep_ok(v); });
         c.PHIEFF = v;
     }
     if (c.PHIEFF >= 0.0f) return;

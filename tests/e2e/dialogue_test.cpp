@@ -132,20 +132,23 @@ TEST(Dialogue, FullNameAfterThePathPromptHasAtMost32Characters) {
 }
 
 TEST(Dialogue, LongNameAtTheFirstPromptIsRefusedNeverCut) {
-    const std::string name28(28, 'a');
-    const std::string name27(27, 'b');
+    // The name and ".TVN" may fill the 32 characters of a full name: 28 fit,
+    // 29 are refused, never cut.
+    const std::string name29(29, 'a');
+    const std::string name28(28, 'b');
     Dialogue d;
+    d.put("minimal.TVN", name29 + ".TVN");
     d.put("minimal.TVN", name28 + ".TVN");
-    d.put("minimal.TVN", name27 + ".TVN");
-    EXPECT_EQ(d.run({"b", name28, "b", "ENDE"}), 0);
+    EXPECT_EQ(d.run({"b", name29, "b", "ENDE"}), 0);
     EXPECT_TRUE(d.has(kTooLong));
     EXPECT_FALSE(d.has("Eingabedatei"));
     EXPECT_EQ(d.count(kHeading), 2);
 
-    EXPECT_EQ(d.run(file_run(name27)), 0);
+    EXPECT_EQ(d.run(file_run(name28)), 0);
     EXPECT_FALSE(d.has(kTooLong));
-    EXPECT_TRUE(d.exists(name27 + ".ERG"));
-    EXPECT_FALSE(d.exists(name28 + ".ERG"));
+    EXPECT_TRUE(d.has(" *****>> Eingabedatei " + name28 + ".TVN auf log. Kanalnr. 1\n"));
+    EXPECT_TRUE(d.exists(name28 + ".ERG"));
+    EXPECT_FALSE(d.exists(name29 + ".ERG"));
 }
 
 TEST(Dialogue, RememberedPathServesLaterExamplesWithinTheLengthLimit) {

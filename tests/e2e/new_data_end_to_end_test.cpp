@@ -173,23 +173,53 @@ constexpr std::size_t kAnotherCase = 47;
 
 TEST(EndToEnd, FinalNameTakenWhileTheLoadsAreEntered) {
     // The file appears under the final name while the last question is open:
-    // the failure block, the error banner, no offer to correct the file; the
-    // empty answer meant for that offer is then the empty base name that ends.
-    InputProgramRun r;
+    // the failure block, then the output-name prompt. The empty answer meant
+    // for the offer to correct the file ends the program and discards the data
+    // set; another name takes it, and the file that took the name keeps its bytes.
     const std::string mine = "eine andere Datei\n";
-    const int status = r.run(kTBeam, kAnotherCase, [&] {
-        std::ofstream f(r.dir() / "TBEAM.TVN", std::ios::binary);
-        f << mine;
-    });
-    EXPECT_EQ(status, 0) << r.out();
-    const std::string o = r.out();
-    const std::size_t p = o.find(" ***> Datenfehler in Eingabe <***");
-    ASSERT_NE(p, std::string::npos) << o;
-    EXPECT_NE(o.rfind("TBEAM.TVN", p), std::string::npos);
-    EXPECT_NE(o.find(" DIALOG-EINGABEPROGRAMM", p), std::string::npos);
-    EXPECT_EQ(o.find("korrigiert werden ?\n ***> Nur <RETURN> = NEIN  ,"), std::string::npos);
-    EXPECT_EQ(r.bytes("TBEAM.TVN"), mine);
-    EXPECT_EQ(r.data_files(), std::set<std::string>{"TBEAM.TVN"});
+    const std::string kOtherName =
+        " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>";
+    {
+        InputProgramRun r;
+        const int status = r.run(kTBeam, kAnotherCase, [&] {
+            std::ofstream f(r.dir() / "TBEAM.TVN", std::ios::binary);
+            f << mine;
+        });
+        EXPECT_EQ(status, 0) << r.out();
+        const std::string o = r.out();
+        const std::size_t p = o.find(" Fehler beim Öffnen der neuen Ausgabedatei");
+        ASSERT_NE(p, std::string::npos) << o;
+        EXPECT_EQ(o.find(" Es kann NICHT abgespeichert werden !!!"), std::string::npos);
+        const std::size_t q = o.find(kOtherName, p);
+        ASSERT_NE(q, std::string::npos) << o;
+        EXPECT_NE(o.find(" ***> Die Datei TBEAM.TVN wird NICHT gespeichert !!", q),
+                  std::string::npos);
+        EXPECT_NE(o.find("***** Ende des Programms *****", q), std::string::npos);
+        EXPECT_EQ(o.find(" ***> Datenfehler in Eingabe <***"), std::string::npos);
+        EXPECT_EQ(r.bytes("TBEAM.TVN"), mine);
+        EXPECT_EQ(r.data_files(), std::set<std::string>{"TBEAM.TVN"});
+    }
+    {
+        // A taken name is refused with T23; a free one takes the data set.
+        InputProgramRun r;
+        Lines answers(kTBeam.begin(), kTBeam.end() - 1);
+        answers.insert(answers.end(), {"TBEAM", "TBEAM2", "", ""});
+        const int status = r.run(answers, kAnotherCase, [&] {
+            std::ofstream f(r.dir() / "TBEAM.TVN", std::ios::binary);
+            f << mine;
+        });
+        EXPECT_EQ(status, 0) << r.out();
+        const std::string o = r.out();
+        EXPECT_NE(o.find(kOtherName + "\n ***> Datei existiert schon und würde überschrieben !!\n" +
+                         kOtherName),
+                  std::string::npos)
+            << o;
+        EXPECT_NE(o.find(" ***> Soll die soeben neu erstellte Datendatei TBEAM2.TVN"),
+                  std::string::npos);
+        EXPECT_EQ(r.bytes("TBEAM.TVN"), mine);
+        EXPECT_EQ(r.data_files(), (std::set<std::string>{"TBEAM.TVN", "TBEAM2.TVN"}));
+        EXPECT_EQ(r.file("TBEAM2.TVN"), kTBeamFile) << o;
+    }
 }
 
 TEST(EndToEnd, EndOfInputInTheLoadEditorLeavesNoFile) {

@@ -42,6 +42,7 @@ struct TBeam {
         s.dims.NB = 8;
         s.dims.NF = NF;
         s.dims.NV = 0;
+        s.bars_read = NF;
         s.einh.KEH = 2;
         s.einh.NDK = "kN";
         a.PROJ = "Plattenbalken";
@@ -205,12 +206,18 @@ TEST(CorrectionDialogue, KeepOrDropTheReinforcement) {
                   t.out().find(kKeepOrDrop));
     }
     {
-        SCOPED_TRACE("no bars and none planned, kept: the bar editor all the same");
+        // A beam without bars that is to stay so has none to enter, kept or dropped.
+        for (const char* keep : {"j", ""}) {
+            SCOPED_TRACE(std::string("no bars and none planned, answer '") + keep + "'");
+            TBeam t(with(kKept, {"", keep}), 0, 0);
+            EXPECT_FALSE(t.run());
+            EXPECT_FALSE(t.has(kBarQuestion));
+            EXPECT_FALSE(t.has(kBarHeader));
+            EXPECT_FALSE(t.has(kFirstBars));
+            EXPECT_FALSE(t.has(" >>>>> Korrektur der VORGESPANNTEN BEWEHRUNG <<<<<"));
+        }
         TBeam t(with(kKept, {"", "j"}), 0, 0);
         EXPECT_FALSE(t.run());
-        EXPECT_FALSE(t.has(kBarQuestion));
-        EXPECT_TRUE(t.has(kBarHeader));
-        EXPECT_TRUE(t.has(kFirstBars));
         EXPECT_FALSE(t.has(" >>>>> Korrektur der VORGESPANNTEN BEWEHRUNG <<<<<"));
         EXPECT_FALSE(t.has(" ***> Soll die nebenstehende VORGESPANNTE BEWEHRUNG"));
     }

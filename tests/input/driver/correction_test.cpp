@@ -33,7 +33,7 @@ Lines data_file(const Nr2& n) {
     l[1] = fields::line("(4I10,2I5,I10,2I5,2F5.3)",
                         {n.NB, n.NF, n.NV, n.NH, 0, n.KEH, n.NTOB, n.LWGS, n.LTAB, n.STKR, n.FKMZ});
     if (n.NH == 1) {
-        l.insert(l.begin() + 3, l[2]);                                   // mid outline
+        l.insert(l.begin() + 3, l[2]);                                        // mid outline
         l.insert(l.begin() + 8, "     0.050     0.450     0.250     0.450");  // mid bars
     }
     if (n.NTOB == 1) l.emplace_back("       10.      0.15       12.        4.      0.03");
@@ -79,8 +79,7 @@ TEST(Correction, NeinKeepsTheCountsAndStillAsksTheControlNumbers) {
               " Steuergrösse NH =  0\n"
               " Die gewählte Krafteinheit ist kN (KEH=2)\n"
               "\n Sollen die vorstehenden Daten korrigiert werden ?\n" +
-                  kYesNo +
-                  "\n    **** Es ist KEINE Torsionsbewehrung vorhanden (NTOB=0). ****\n" +
+                  kYesNo + "\n    **** Es ist KEINE Torsionsbewehrung vorhanden (NTOB=0). ****\n" +
                   kTorsionLines +
                   "\n Es erfolgt KEINE ausführliche Ausgabe der Ergebnisse \n"
                   " der Approximation des Betonwerkstoffverhaltens (LWGS=0).\n"
@@ -98,8 +97,8 @@ TEST(Correction, JaWithEmptyAnswers) {
         int YJTV, NH;
         Lines answers;
     };
-    for (const Case& k : {Case{0, 0, {"j", "", "", "", "", ""}},
-                          Case{1, 1, {"j", "", "", "", "", "", ""}}}) {
+    for (const Case& k :
+         {Case{0, 0, {"j", "", "", "", "", ""}}, Case{1, 1, {"j", "", "", "", "", "", ""}}}) {
         Nr2 n;
         n.NH = k.NH;
         Correction r(n, k.YJTV, k.answers);
@@ -120,10 +119,11 @@ TEST(Correction, Title) {
     const std::string typed80 = std::string(70, 'T') + "0123456789";
     Correction cut({}, 0, {"j", typed80, "", "", "", ""});
     EXPECT_EQ(cut.f.a.PROJ.str(), std::string(70, 'T') + "01234");
-    EXPECT_TRUE(cut.has("\n Die vorhandene Textzeile lautet :\n >Rechteckquerschnitt 30/50\n"
-                        " Bei <RETURN> ohne Eingabe wird die Textzeile nicht geändert\n\n"
-                        " Neue Überschriftszeile mit maximal 75 alphanumerischen Zeichen\n" +
-                        std::string(77, ' ') + "<\n:>"))
+    EXPECT_TRUE(
+        cut.has("\n Die vorhandene Textzeile lautet :\n >Rechteckquerschnitt 30/50\n"
+                " Bei <RETURN> ohne Eingabe wird die Textzeile nicht geändert\n\n"
+                " Neue Überschriftszeile mit maximal 75 alphanumerischen Zeichen\n" +
+                std::string(77, ' ') + "<\n:>"))
         << cut.out();
     Correction blanks({}, 0, {"j", "     ", "", "", "", ""});
     EXPECT_EQ(blanks.f.a.PROJ.str(), "Rechteckquerschnitt 30/50" + std::string(50, ' '));
@@ -185,15 +185,24 @@ TEST(Correction, IntegerAnswersAreReadAgainWithoutThePrompt) {
         input::CorrectionCounts counts;
     };
     const std::vector<Case> cases = {
-        {"a letter for the bars", 0, {"j", "", "", "x", "3", "", ""}, bars_prompt + kInteger +
-                                                                          "\nvorhandene Anzahl der vorgespannten",
+        {"a letter for the bars",
+         0,
+         {"j", "", "", "x", "3", "", ""},
+         bars_prompt + kInteger + "\nvorhandene Anzahl der vorgespannten",
          {4, 3, 0, 0}},
-        {"negative bars", 0, {"j", "", "", "-2", "1", "", ""}, bars_prompt + kInteger + "\nvorh",
+        {"negative bars",
+         0,
+         {"j", "", "", "-2", "1", "", ""},
+         bars_prompt + kInteger + "\nvorh",
          {4, 1, 0, 0}},
-        {"two corners", 0, {"j", "", "2", "8", "", "", ""},
+        {"two corners",
+         0,
+         {"j", "", "2", "8", "", "", ""},
          "Neueingabe (maximal 24) :>" + kInteger + "\nvorhandene Anzahl der schlaffen",
          {8, 0, 0, 0}},
-        {"a beam shape 2", 1, {"j", "", "", "", "", "2", "1", ""},
+        {"a beam shape 2",
+         1,
+         {"j", "", "", "", "", "2", "1", ""},
          " nur <RETURN> ohne Eingabe bedeutet  0 :>" + kInteger + "\n    ****",
          {4, 0, 0, 1}},
         {"0 corners keeps them", 0, {"j", "", "0", "", "", ""}, "", {4, 0, 0, 0}},
@@ -246,16 +255,23 @@ TEST(Correction, CriticalSection) {
         float STKR_after;
     };
     const std::vector<Case> cases = {
-        {"in the middle", 0.0f, {""},
+        {"in the middle",
+         0.0f,
+         {""},
          lwgs_no + " Der kritische Querschnitts wird in die Trägermitte gelegt.\n" + lwgs_no,
          0.0f},
-        {"fixed at x/L", 0.38f, {""},
+        {"fixed at x/L",
+         0.38f,
+         {""},
          lwgs_no + " Der kritische Querschnitt wird an der Stelle x/L = 0.38 fest vorgegeben.\n" +
              lwgs_no,
          0.38f},
         {"no text for 0.6", 0.6f, {""}, lwgs_no + lwgs_no, 0.6f},
-        {"a letter and a value too large", 0.0f, {"j", "abc", "12", "0.45"},
-         list + kStandard + list + kStandard + list, 0.45f},
+        {"a letter and a value too large",
+         0.0f,
+         {"j", "abc", "12", "0.45"},
+         list + kStandard + list + kStandard + list,
+         0.45f},
     };
     for (const Case& k : cases) {
         Nr2 n;
@@ -276,24 +292,27 @@ TEST(Correction, SecondaryMomentAndOutputOfTheSiblingProgram) {
     Nr2 n;
     n.NH = 1;
     n.LTAB = 2;
-    // NEIN overview, NEIN LWGS, NEIN STKR, JA FKMZ with -0.5 refused then 0.05,
-    // JA LTAB with x then 1.
-    Correction r(n, 1, {"", "", "", "j", "-0.5", "0.05", "j", "x", "1"});
+    // NEIN overview, NEIN LWGS, NEIN STKR, JA FKMZ with -1.5 refused (no form in
+    // F5.3) then -0.05 (a secondary moment of the other sign), JA LTAB with x then 1.
+    Correction r(n, 1, {"", "", "", "j", "-1.5", "-0.05", "j", "x", "1"});
     EXPECT_GT(r.f.s->einaus.KRW, 0);
-    EXPECT_TRUE(r.has(" Bestimmung des kritischen Querschnitts über das Minimum\n"
-                      " des Verhältnisses M_Rd/M_Ed (STKR=0. - Standard)\n"));
-    EXPECT_TRUE(r.has(" Faktor FKMZ zur Ermittlung des Nebenbiegemoments M_z\n"
-                      " aus dem Hauptbiegemoment M_y (M_z=FKMZ*M_y) - FKMZ = 0.000\n"
-                      " Hinweise: - FKMZ=0. heißt M_z=0. (einachsige Biegung!)\n"
-                      "           - Der Faktor FKMZ sollte nicht größer als 0.1 sein!\n"
-                      " Soll der Faktor FKMZ geändert werden ?\n" +
-                      kYesNo + " FKMZ neu eingeben:>" + kStandard + " FKMZ neu eingeben:>"))
+    EXPECT_TRUE(
+        r.has(" Bestimmung des kritischen Querschnitts über das Minimum\n"
+              " des Verhältnisses M_Rd/M_Ed (STKR=0. - Standard)\n"));
+    EXPECT_TRUE(
+        r.has(" Faktor FKMZ zur Ermittlung des Nebenbiegemoments M_z\n"
+              " aus dem Hauptbiegemoment M_y (M_z=FKMZ*M_y) - FKMZ = 0.000\n"
+              " Hinweise: - FKMZ=0. heißt M_z=0. (einachsige Biegung!)\n"
+              "           - Der Faktor FKMZ sollte nicht größer als 0.1 sein!\n"
+              " Soll der Faktor FKMZ geändert werden ?\n" +
+              kYesNo + " FKMZ neu eingeben:>" + kStandard + " FKMZ neu eingeben:>"))
         << r.out();
-    EXPECT_TRUE(r.has(" Ausgabe der Berechnungs-Ergebnisse zur Bestimmung des \n"
-                      " kritischen Schnittes in jedem Trägerschnitt (LTAB=2).\n"
-                      " ( Hinweis: Achtung grosse Datenmenge !)\n"));
+    EXPECT_TRUE(
+        r.has(" Ausgabe der Berechnungs-Ergebnisse zur Bestimmung des \n"
+              " kritischen Schnittes in jedem Trägerschnitt (LTAB=2).\n"
+              " ( Hinweis: Achtung grosse Datenmenge !)\n"));
     EXPECT_TRUE(r.has(" LTAB (0, 1 oder 2) neu eingeben --:>" + kInteger));
-    EXPECT_FLOAT_EQ(r.f.s->steu.FKMZ, 0.05f);
+    EXPECT_FLOAT_EQ(r.f.s->steu.FKMZ, -0.05f);
     EXPECT_EQ(r.f.s->steu.LTAB, 1);
 
     // The file's shape 0 with 1 typed, and 0 typed for a pitched roof: no critical section.
@@ -318,9 +337,9 @@ TEST(Correction, TheCountCheckEndsTheCorrectionBeforeTheSecondPart) {
     f.s->units.data(1).set_lines(data_file({}));
     input::SectionArrays& a = f.a;
     a = input::SectionArrays{};
-    EINDAT(*f.s, a.NH, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.NN, a.EF,
-           a.BETF, a.BFU, a.XV, a.YV, a.FV, a.ZV, a.FCSR, a.NZ, a.EV, a.BETV, a.BVU, a.XT, a.YT,
-           a.XTT, a.YTT, a.PROJ, a.BN, a.EC, a.PHIEFF, a.ALFE, a.KDIN);
+    EINDAT(*f.s, a.NH, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.NN, a.EF, a.BETF,
+           a.BFU, a.XV, a.YV, a.FV, a.ZV, a.FCSR, a.NZ, a.EV, a.BETV, a.BVU, a.XT, a.YT, a.XTT,
+           a.YTT, a.PROJ, a.BN, a.EC, a.PHIEFF, a.ALFE, a.KDIN);
     input::PlotBuffers p;
     f.s->steu.NEUNH() = 7;  // the second part would overwrite it
     DVKTVN(*f.s, a.NZ, a.NN, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.DE, a.XFA, a.YFA, a.XV, a.YV,
@@ -339,6 +358,7 @@ TEST(Correction, TheCountCheckEndsTheCorrectionBeforeTheSecondPart) {
     g.s->windows->open_frame(0, 0, 1400, 1000, "Darstellung der Berechnungsergebnisse");
     g.s->tvplot = rec::TVPLOT{672, 948, 10, 10, 0, 672, 948, 0};
     g.s->steu.NEUNH() = 7;
+    g.s->bars_read = g.s->dims.NF;  // the data set as read, its steel groups with it
     input::SectionArrays& b = g.a;
     DVKTVN(*g.s, b.NZ, b.NN, b.XB, b.YB, b.XBA, b.YBA, b.XF, b.YF, b.DE, b.XFA, b.YFA, b.XV, b.YV,
            b.FV, b.ZV, b.FCSR, b.EF, b.BETF, b.BFU, b.EV, b.BETV, b.BVU, b.XT, b.YT, b.XTT, b.YTT,

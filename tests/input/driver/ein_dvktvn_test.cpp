@@ -59,6 +59,14 @@ public:
                ("ein_dvktvn_main_" + std::to_string(getpid()) + "_" + std::to_string(counter++));
         fs::remove_all(dir_);
         fs::create_directories(dir_);
+        // The routines stand in for the data sets: their placeholder files are
+        // not the analysis program's concern.
+        routines.analysis_check = [](const std::vector<std::string>&, int) {
+            return std::vector<std::string>{};
+        };
+        routines.analysis_check_file = [](const std::string&, int) {
+            return std::vector<std::string>{};
+        };
         routines.neu = [this](InputState& s, Span1<int>, Span1<int>, Span1<float>, Span1<float>,
                               Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,
                               Span1<float>, Span1<float>, Span1<float>, Span1<float>, Span1<float>,

@@ -280,7 +280,9 @@ TEST(Reader, GroupsAndTheMissingLossFactorLine) {
     EXPECT_EQ(r.f.a.NZ(1), 2);
     EXPECT_EQ(r.f.a.NZ(2), 3);
     EXPECT_EQ(r.f.a.EV(2), 1.95E8f);
-    EXPECT_EQ(r.f.a.FCSR, 2.0f);
+    // The group end number is no loss factor: none is given, as the analysis
+    // program reads the file.
+    EXPECT_EQ(r.f.a.FCSR, 0.0f);
     EXPECT_EQ(r.position(), l.size());
 }
 

@@ -451,6 +451,7 @@ TEST(Dinneu, SteelStep) {
         InputState& s = *e.r.s;
         s.einaus.NDE = c.NDE;
         s.dims.NF = c.NF;
+        s.bars_read = c.NF;
         e.arrays.NN(1) = c.NF;
         for (int i = 1; i <= 3; ++i) {
             e.arrays.EF(i) = 2.0e8f;
