@@ -9,6 +9,7 @@
 
 #include "analysis/core/paging.hpp"
 #include "analysis/driver/load_case_report.hpp"
+#include "analysis/driver/near_section.hpp"
 #include "analysis/equilibrium/glgew.hpp"
 #include "analysis/equilibrium/iteration_rules.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
@@ -21,6 +22,44 @@ namespace {
 void abandon(AnalysisState& s) {
     s.einaus.NDA = -std::abs(s.einaus.NDA);
 }
+
+// While the equilibrium and the stiffnesses run, the centroid of the load case
+// and the strain plane are relative to the reference point; on every way out of
+// the load case they are given back in the input axes.
+class RelativePlane {
+public:
+    RelativePlane(AnalysisState& s, const NearSection& n, Span1<float> XD, Span1<float> YD,
+                  Span1<float> XBZ, Span1<float> YBZ)
+        : s_(s), n_(n), XD_(XD), YD_(YD), XBZ_(XBZ), YBZ_(YBZ) {}
+    RelativePlane(const RelativePlane&) = delete;
+    RelativePlane& operator=(const RelativePlane&) = delete;
+    ~RelativePlane() { to_input(); }
+
+    // Centroid of the load case in the input axes, and relative to the point.
+    void centroid(float XGS, float YGS) {
+        XGS_ = XGS;
+        YGS_ = YGS;
+    }
+    void relative() {
+        s_.last.XGS = XGS_ - n_.ry;
+        s_.last.YGS = YGS_ - n_.rz;
+        active_ = true;
+    }
+    void to_input() {
+        if (!active_) return;
+        active_ = false;
+        s_.last.XGS = XGS_;
+        s_.last.YGS = YGS_;
+        plane_to_input(s_, n_.ry, n_.rz, XD_, YD_, XBZ_, YBZ_);
+    }
+
+private:
+    AnalysisState& s_;
+    const NearSection& n_;
+    Span1<float> XD_, YD_, XBZ_, YBZ_;
+    float XGS_ = 0.0f, YGS_ = 0.0f;
+    bool active_ = false;
+};
 
 }  // namespace
 
@@ -45,6 +84,10 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
 
     const int LUQ = st.LU;
     vf.RBZ = 0.0f;
+    // The calculation works on the section relative to a point of it.
+    NearSection n;
+    move_near(s, XB, YB, XF, YF, XV, YV, n);
+    RelativePlane plane(s, n, XD, YD, XBZ, YBZ);
     s.load_case.iterated = false;
     s.load_case.LU_GLGEW = LUQ;
     if (KERL == 0) write_banner(s);
@@ -59,7 +102,8 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     const bool section_values = std::abs(LUQ) != 1;
     if (section_values) {
         page_test(s, 14);
-        ZUSTD1(s, XB, YB, XF, YF, FE, XV, YV, FV, EF, EV);
+        ZUSTD1(s, n.XB, n.YB, n.XF, n.YF, FE, n.XV, n.YV, FV, EF, EV);
+        section_values_to_input(s, n.ry, n.rz);
         if (outline_without_area(s.quer.F, XB, YB, dims.NB)) {
             write_outline_without_area(s);
             abandon(s);
@@ -79,7 +123,8 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     } else if (LUQ == -1 && st.LTO != 0) {
         // No section values are reported, but the torsion of the compressed body
         // needs axes even when no stiffness run replaces them: those of state I.
-        ZUSTD1(s, XB, YB, XF, YF, FE, XV, YV, FV, EF, EV);
+        ZUSTD1(s, n.XB, n.YB, n.XF, n.YF, FE, n.XV, n.YV, FV, EF, EV);
+        section_values_to_input(s, n.ry, n.rz);
         XST = s.bieg.XSID;
         YST = s.bieg.YSID;
         PHIT = s.bieg.PHI;
@@ -89,14 +134,15 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     if (KERL == 0) write_explanation(s);
 
     // Centroid of the outline and the resulting load there.
-    YPSI(s.quer, XB, YB, dims.NB + 1, 0);
+    YPSI(s.quer, n.XB, n.YB, dims.NB + 1, 0);
     if (!section_values && outline_without_area(s.quer.F, XB, YB, dims.NB)) {
         write_outline_without_area(s);
         abandon(s);
         return;
     }
-    L.XGS = s.quer.X1 / s.quer.F;
-    L.YGS = s.quer.Y1 / s.quer.F;
+    L.XGS = s.quer.X1 / s.quer.F + n.ry;
+    L.YGS = s.quer.Y1 / s.quer.F + n.rz;
+    plane.centroid(L.XGS, L.YGS);
     if (L.NEX == 0) {
         L.XNK = L.XGS;
         L.YNK = L.YGS;
@@ -123,8 +169,9 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     const int LU = st.LU;
     s.load_case.LU_GLGEW = LU;
     s.load_case.iterated = true;
-    GLGEW(s, XB, YB, XF, YF, FE, XV, YV, FV, ZV, XD, YD, XBZ, YBZ, XFZ, YFZ, XVZ, YVZ, EF, BETF,
-          BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);
+    plane.relative();
+    GLGEW(s, n.XB, n.YB, n.XF, n.YF, FE, n.XV, n.YV, FV, ZV, XD, YD, XBZ, YBZ, XFZ, YFZ, XVZ, YVZ,
+          EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);
     st.LU = LUQ;
     if (e.NDA < 0) return;
 
@@ -163,19 +210,22 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         write_stiffness_heading(s, q);
         if (std::fabs(vf.AE) <= 2.5e-6f) vf.AE = 0.0f;
         vf.LR = 1;
-        BIEST(s, XD, YD, XF, YF, FE, XV, YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE, EMV,
-              SIGV);
+        BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
+              EMV, SIGV);
+        stiffnesses_to_input(s.bieg, n.ry, n.rz);
         write_stiffness_values(s);
         XST = s.bieg.XS();
         YST = s.bieg.YS();
         PHIT = s.bieg.PHI;
         vf.LR = 2;
         write_secant_heading(s);
-        BIEST(s, XD, YD, XF, YF, FE, XV, YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE, EMV,
-              SIGV);
+        BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
+              EMV, SIGV);
+        stiffnesses_to_input(s.bieg, n.ry, n.rz);
         write_stiffness_values(s);
         write_secant_summary(s);
     }
+    plane.to_input();
 
     // Torsion of the compressed body.
     if (LUQ > 0 || e.NDA < 0 || st.LTO == 0) return;
