@@ -1653,7 +1653,7 @@ bool Equilibrium::negligible_moment() const {
 // windows cut to whole per cent (below 4 %).
 bool Equilibrium::meets_load() const {
     const rec::VERF& vf = s_.verf;
-    if (no_load_moment() || h_.TMA == 0.0f) return negligible_moment();
+    if (no_load_moment()) return negligible_moment();
     if (!(vf.TM > 0.0f)) return false;
     const float window = std::max(3.0f * DDD / FAKD, 0.04f);
     return std::fabs(vf.TM / vf.RM - 1.0f) <= window;
