@@ -36,7 +36,7 @@ constexpr long kMaxStepsPerCall = 99999;
 constexpr int kMaxStepBack = 1000;
 // Accepted states in one run whose moment no longer approaches the acting moment,
 // after which the deformation search is given up.
-constexpr int kMaxStagnating = 40;
+constexpr int kMaxStagnating = 20;
 
 enum class St {
     AngleHead,       // F.10, F.11: progress line, turn the section
