@@ -104,12 +104,24 @@ void TORPOT(AnalysisState& s) {
         return;
     }
     const int N1 = N + 1;
-    YPSI(q, k.XX, k.YY, N1, 1);
-    t.XST = q.X1 / q.F;
-    t.YST = q.Y1 / q.F;
-    const float AIXS = q.Y2 - q.F * t.YST * t.YST;
-    const float AIYS = q.X2 - q.F * t.XST * t.XST;
-    const float AIXYS = q.X1Y1 - q.F * t.XST * t.YST;
+    // The centroidal moments are formed about the first corner: about a distant
+    // origin they would be small differences of large moments.
+    const float x0 = k.XX(1);
+    const float y0 = k.YY(1);
+    for (int i = 1; i <= N; ++i) {
+        k.X(i) = k.XX(i) - x0;
+        k.Y(i) = k.YY(i) - y0;
+    }
+    YPSI(q, k.X, k.Y, N1, 1);
+    const float xs = q.X1 / q.F;
+    const float ys = q.Y1 / q.F;
+    t.XST = xs + x0;
+    t.YST = ys + y0;
+    k.XX(N1) = k.XX(1);
+    k.YY(N1) = k.YY(1);
+    const float AIXS = q.Y2 - q.F * ys * ys;
+    const float AIYS = q.X2 - q.F * xs * xs;
+    const float AIXYS = q.X1Y1 - q.F * xs * ys;
     const float PI = s.steu.PI;
     if (!coincide(AIYS, AIXS, 0.01f)) {
         t.PHIT = 0.5f * std::atan(2.0f * AIXYS / (AIYS - AIXS));

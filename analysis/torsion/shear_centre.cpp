@@ -114,20 +114,35 @@ void SCHUB_MP(AnalysisState& s, int LR) {
         k.NN = itrunc(w.ZN(J));
         const Arr1<float, 10>& px = part_x(a, J);
         const Arr1<float, 10>& py = part_y(a, J);
+        // The moments are formed about the part's first corner, so that the
+        // centroidal ones are not small differences of large moments about a
+        // distant origin; those about the input axes follow by the parallel-axis
+        // rule.
+        const float y0 = px(1);
+        const float z0 = py(1);
         for (int i = 1; i <= k.NN; ++i) {
-            k.XX(i) = px(i);
-            k.YY(i) = py(i);
+            k.XX(i) = px(i) - y0;
+            k.YY(i) = py(i) - z0;
         }
         YPSI(s.quer, k.XX, k.YY, k.NN + 1, 1);
         // A polygon without area has no centroid and no moments: no weight.
         if (q.F == 0.0f) continue;
 
-        const float yS = q.X1 / q.F;
-        const float zS = q.Y1 / q.F;
-        a.TIX(J) = q.Y2;
-        a.TIY(J) = q.X2;
-        a.TIXS(J) = q.Y2 - q.F * zS * zS;
-        a.TIYS(J) = q.X2 - q.F * yS * yS;
+        const float dyS = q.X1 / q.F;
+        const float dzS = q.Y1 / q.F;
+        const float yS = dyS + y0;
+        const float zS = dzS + z0;
+        a.TIXS(J) = q.Y2 - q.F * dzS * dzS;
+        a.TIYS(J) = q.X2 - q.F * dyS * dyS;
+        a.TIX(J) = a.TIXS(J) + q.F * zS * zS;
+        a.TIY(J) = a.TIYS(J) + q.F * yS * yS;
+        // The polygon and its first moments in the input axes, as reported.
+        for (int i = 1; i <= k.NN + 1; ++i) {
+            k.XX(i) = px(i == k.NN + 1 ? 1 : i);
+            k.YY(i) = py(i == k.NN + 1 ? 1 : i);
+        }
+        s.quer.X1 = q.F * yS;
+        s.quer.Y1 = q.F * zS;
         a.ETIX(J) = a.EMOD(J) * a.TIX(J);
         a.ETIY(J) = a.EMOD(J) * a.TIY(J);
         a.ETIXS(J) = a.EMOD(J) * a.TIXS(J);

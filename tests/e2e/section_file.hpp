@@ -1,0 +1,132 @@
+// Data files of a section and one load case written by the tests, with the
+// section moved by an offset, and the numbers read back from the result file.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "dialogue_harness.hpp"
+
+namespace {
+
+struct Corner {
+    double y, z;
+};
+struct Bar {
+    double y, z, d;  // d: diameter in mm
+};
+struct Tendon {
+    double y, z, A, P;  // A in cm^2, P prestressing force
+};
+
+// A data file: outline, bars, tendons, one material set per kind; force unit
+// MN (KEH 1) with the concrete C30/37 of the new standard, or kN (KEH 2).
+struct SectionFile {
+    const char* name;
+    std::vector<Corner> outline;
+    std::vector<Bar> bars;
+    std::vector<Tendon> tendons;
+    int KEH = 1;
+    const char* material = "     3037. 1";
+    const char* steel = "   200000.      500.      500.";
+    const char* tendon_steel = "    1.95E8     1.5E6";
+};
+
+inline std::string f10(double v, int decimals = 4) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%10.*f", decimals, v);
+    return b;
+}
+
+// The data file of one load case (My, Mz, N at the centroid), with the section
+// moved by (dy, dz), torsion switched on, the given iteration limits (empty:
+// none, the defaults).
+inline std::vector<std::string> data_file(const SectionFile& s, double dy, double dz, double My,
+                                          double Mz, double N, const std::string& limits = "") {
+    std::vector<std::string> l;
+    l.push_back(std::string("Lage ") + s.name);
+    char head[120];
+    std::snprintf(head, sizeof head, "%10d%10d%10d         0    0%5d         0    0    0",
+                  static_cast<int>(s.outline.size()), static_cast<int>(s.bars.size()),
+                  static_cast<int>(s.tendons.size()), s.KEH);
+    l.push_back(head);
+    std::string line;
+    for (std::size_t i = 0; i < s.outline.size(); ++i) {
+        line += f10(s.outline[i].y + dy) + f10(s.outline[i].z + dz);
+        if (i % 4 == 3 || i + 1 == s.outline.size()) {
+            l.push_back(line);
+            line.clear();
+        }
+    }
+    l.push_back(s.material);
+    l.push_back("");
+    l.push_back("");
+    for (std::size_t i = 0; i < s.bars.size(); ++i) {
+        line += f10(s.bars[i].y + dy) + f10(s.bars[i].z + dz) + f10(s.bars[i].d, 1);
+        if (i % 2 == 1 || i + 1 == s.bars.size()) {
+            l.push_back(line);
+            line.clear();
+        }
+    }
+    l.push_back("");
+    l.push_back(s.steel);
+    for (std::size_t i = 0; i < s.tendons.size(); ++i) {
+        line += f10(s.tendons[i].y + dy) + f10(s.tendons[i].z + dz) + f10(s.tendons[i].A, 2) +
+                f10(s.tendons[i].P, 1);
+        if (i % 2 == 1 || i + 1 == s.tendons.size()) {
+            l.push_back(line);
+            line.clear();
+        }
+    }
+    l.push_back("");
+    if (!s.tendons.empty()) {
+        l.push_back(s.tendon_steel);
+        l.push_back("");
+    }
+    // The blank line before the load case is the iteration-limit line.
+    if (!limits.empty()) l.back() = limits;
+    l.push_back("         0         0         0         1");
+    l.push_back(f10(My, 5) + f10(Mz, 5) + f10(N, 5) + "        0.        0.         0        0.");
+    return l;
+}
+
+// All numbers that follow a label in a text, in order.
+inline std::vector<double> all_after(const std::string& text, const std::string& label) {
+    std::vector<double> v;
+    for (std::size_t p = text.find(label); p != std::string::npos;
+         p = text.find(label, p + label.size())) {
+        try {
+            v.push_back(std::stod(text.substr(p + label.size(), 20)));
+        } catch (const std::invalid_argument&) {
+            // a label followed by text, not by a number
+        }
+    }
+    return v;
+}
+// The number after a label within the block that starts at a heading.
+inline double in_block(const std::string& text, const std::string& heading,
+                       const std::string& label) {
+    const std::size_t at = text.find(heading);
+    if (at == std::string::npos) return std::nan("");
+    const std::size_t p = text.find(label, at);
+    if (p == std::string::npos) return std::nan("");
+    try {
+        return std::stod(text.substr(p + label.size(), 20));
+    } catch (const std::invalid_argument&) {
+        ADD_FAILURE() << "no number after " << label;
+        return std::nan("");
+    }
+}
+
+const std::string kUltimate = "GRENZZUSTAND DER TRAGFÄHIGKEIT MIT PARABEL";
+const std::string kLimit = "GRENZZUSTAND DER TRAGFÄHIGKEIT MIT HYPERBEL";
+const std::string kDeformation = "ERGEBNISSE FÜR VERFORMUNGSZUSTAND";
+const std::string kTangent = "BERECHNUNG MIT TANGENTENMODUL";
+const std::string kGross = "QUERSCHNITTSWERTE DES BETONS";
+const std::string kGrossCentroidal = "BEZOGEN AUF SCHWERPUNKT UND RICHTUNG";
+const std::string kIdeal = "IDEELLE QUERSCHNITTSWERTE";
+
+}  // namespace
