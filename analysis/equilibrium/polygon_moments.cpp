@@ -132,15 +132,13 @@ void YPSI(rec::QUER& quer, Span1<float> X, Span1<float> Y, int N1, int LY) {
 void YPSIR8(int N1, Span1<double> X, Span1<double> Y, double& F, double& X1, double& Y1, double& Y2,
             double& Y3, double& Y4, double& Y5, double& X1Y1, double& X1Y2, double& X1Y3,
             double& X1Y4, double& X2) {
-    struct Term {
-        int p;
-        int q;
-        double* value;
-    };
-    const Term terms[12] = {{0, 0, &F},    {1, 0, &X1},   {0, 1, &Y1},   {0, 2, &Y2},
-                            {0, 3, &Y3},   {0, 4, &Y4},   {0, 5, &Y5},   {1, 1, &X1Y1},
-                            {1, 2, &X1Y2}, {1, 3, &X1Y3}, {1, 4, &X1Y4}, {2, 0, &X2}};
-    double sum[12] = {};
+    // The edge sums of the twelve monomials written out. With the powers of the
+    // ordinates yi, yj of an edge:
+    //   G(q) = sum over b of yi^b yj^(q-b)             (the sum of y^q),
+    //   H(q) = sum over b of (b+1) yi^b yj^(q-b),  K(q) = sum of (q+1-b) yi^b yj^(q-b),
+    // formed by G(q) = yj G(q-1) + yi^q, H(q) = G(q) + yi H(q-1), K(q) = G(q) + yj K(q-1);
+    // the sum of x y^q is xi H(q) + xj K(q), that of x^2 is xi^2 + xi xj + xj^2.
+    double s[12] = {};
     if (N1 >= 1) {
         X(N1) = X(1);
         Y(N1) = Y(1);
@@ -150,11 +148,33 @@ void YPSIR8(int N1, Span1<double> X, Span1<double> Y, double& F, double& X1, dou
             const double xj = snap(X(i + 1));
             const double yj = snap(Y(i + 1));
             const double delf = xi * yj - yi * xj;
-            const EdgePowers<double> w(xi, yi, xj, yj, 5);
-            for (int m = 0; m < 12; ++m) sum[m] += delf * edge_sum(terms[m].p, terms[m].q, w);
+            double yp = 1.0;  // yi^q
+            double G = 1.0, H = 1.0, K = 1.0;
+            s[0] += delf;
+            s[1] += delf * (xi + xj);
+            double* ysum = &s[2];   // Y1 .. Y5 in s[2] .. s[6]
+            double* xysum = &s[7];  // X1Y1 .. X1Y4 in s[7] .. s[10]
+            for (int q = 1; q <= 5; ++q) {
+                yp *= yi;
+                G = yj * G + yp;
+                H = G + yi * H;
+                K = G + yj * K;
+                ysum[q - 1] += delf * G;
+                if (q <= 4) xysum[q - 1] += delf * (xi * H + xj * K);
+            }
+            s[11] += delf * (xi * xi + xi * xj + xj * xj);
         }
     }
-    for (int m = 0; m < 12; ++m) {
-        *terms[m].value = sum[m] / static_cast<double>(divisor(terms[m].p, terms[m].q));
-    }
+    F = s[0] / 2.0;
+    X1 = s[1] / 6.0;
+    Y1 = s[2] / 6.0;
+    Y2 = s[3] / 12.0;
+    Y3 = s[4] / 20.0;
+    Y4 = s[5] / 30.0;
+    Y5 = s[6] / 42.0;
+    X1Y1 = s[7] / 24.0;
+    X1Y2 = s[8] / 60.0;
+    X1Y3 = s[9] / 120.0;
+    X1Y4 = s[10] / 210.0;
+    X2 = s[11] / 12.0;
 }
