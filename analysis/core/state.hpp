@@ -2,8 +2,8 @@
 // the console, the clock, the screen metrics and the window service.
 #pragma once
 
-#include <iostream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -80,10 +80,16 @@ struct AnalysisState {
     int LTV = 0;  // torsion flag: 0 none stored, > 0 standard flange stored, < 0 reuse off
     bool cage_stiffness_set = false;  // TST of TBEW computed for the example in hand
     rec::HI_T hi_t;  // solution of the standard tapered top flange, valid while LTV > 0
-    void (*torpot_seam)(AnalysisState&) = nullptr;  // replaces TORPOT in the by-parts routine (tests)
+    void (*torpot_seam)(AnalysisState&) =
+        nullptr;  // replaces TORPOT in the by-parts routine (tests)
 
     // The calculation sequence of the current load case.
     LoadCaseRun load_case;
+    // Reference point of the equilibrium of the load case in the input axes: the
+    // iteration works on coordinates relative to it, and its protocol gives the
+    // positions and moments of the turned system back about the input origin.
+    float reference_y = 0.0f;
+    float reference_z = 0.0f;
 
     // Platform.
     platform::Console console;

@@ -43,6 +43,8 @@ public:
     void relative() {
         s_.last.XGS = XGS_ - n_.ry;
         s_.last.YGS = YGS_ - n_.rz;
+        s_.reference_y = n_.ry;
+        s_.reference_z = n_.rz;
         active_ = true;
     }
     void to_input() {
@@ -50,6 +52,8 @@ public:
         active_ = false;
         s_.last.XGS = XGS_;
         s_.last.YGS = YGS_;
+        s_.reference_y = 0.0f;
+        s_.reference_z = 0.0f;
         plane_to_input(s_, n_.ry, n_.rz, XD_, YD_, XBZ_, YBZ_);
     }
 

@@ -89,6 +89,27 @@ void protocol_header(AnalysisState& s, const PlaneWork& w, int LBR) {
     page_count(s, 11 + F);
 }
 
+namespace {
+
+// The reference point of the calculation in the turned system: the protocol
+// gives positions and moments of the turned system about the input origin.
+struct TurnedReference {
+    float ty = 0.0f;
+    float tz = 0.0f;
+};
+TurnedReference turned_reference(const AnalysisState& s) {
+    const float c = std::cos(s.verf.BETA);
+    const float sn = std::sin(s.verf.BETA);
+    return {c * s.reference_y + sn * s.reference_z, c * s.reference_z - sn * s.reference_y};
+}
+// The neutral-axis ordinate about the input origin; a uniform strain has none.
+float input_DY(const AnalysisState& s) {
+    const float DY = s.verf.DY;
+    return std::fabs(DY) < 1.0e9f ? DY + turned_reference(s).tz : DY;
+}
+
+}  // namespace
+
 void protocol_force_step(AnalysisState& s, const PlaneWork& w, int LBR, int L) {
     const rec::VERF& v = s.verf;
     protocol_page_test(s, LBR, 5);
@@ -100,13 +121,14 @@ void protocol_force_step(AnalysisState& s, const PlaneWork& w, int LBR, int L) {
                      {s.idex.R, w.DFS1, v.DYZ})};
     if (w.LFS == 1) {
         lines.push_back(fields::line("(20X,'r =',F12.4,'   e_c1 =',1P,E12.4,'    e_cfu =',E12.4)",
-                                     {v.DY, w.RFS1, w.ECFU}));
+                                     {input_DY(s), w.RFS1, w.ECFU}));
         lines.push_back(
             fields::line(mn(s) ? "(19X,'Fc =',F12.8,'     Fs =',F12.8,'      Fct =',F12.8)"
                                : "(19X,'Fc =',F12.4,'     Fs =',F12.4,'      Fct =',F12.4)",
                          {v.DB, v.Z, v.ZB}));
     } else {
-        lines.push_back(fields::line("(20X,'r =',F12.4,'   e_c1 =',1P,E12.4)", {v.DY, w.RFS1}));
+        lines.push_back(
+            fields::line("(20X,'r =',F12.4,'   e_c1 =',1P,E12.4)", {input_DY(s), w.RFS1}));
         lines.push_back(fields::line(
             mn(s) ? "(19X,'Fc =',F12.8,5X,'Fs =',F12.8)" : "(19X,'Fc =',F12.4,5X,'Fs =',F12.4)",
             {v.DB, v.Z}));
@@ -123,6 +145,7 @@ void protocol_angle_step(AnalysisState& s, const PlaneWork& w, int LBR, float DW
     const std::string ty = LBR == 0 ? "M_Rd,y =" : "M_EqS,y=";
     const std::string tz = LBR == 0 ? "M_Rd,z =" : "M_EqS,z=";
     const float M = std::sqrt(v.TMX * v.TMX + v.TMY * v.TMY);
+    const TurnedReference r = turned_reference(s);
     std::vector<std::string> lines{
         "",
         fields::line("(22X,'Winkel M_EqS',7X,'Winkeldifferenz  < Iterationsgrenze')"),
@@ -131,20 +154,20 @@ void protocol_angle_step(AnalysisState& s, const PlaneWork& w, int LBR, float DW
         "       äußere Lastmomente und Normalkraft:",
         fields::line(m8 ? "(22X,'N =',F12.8,'   y_N =',F10.3,5X,'z_N =',F10.3)"
                         : "(22X,'N =',F12.5,'   y_N =',F10.3,5X,'z_N =',F10.3)",
-                     {ld.ANK, w.XNN, w.YNN}),
+                     {ld.ANK, w.XNN + r.ty, w.YNN + r.tz}),
         fields::line(
             m8 ? "(20X,'M_y =',F12.8,'   M_z =',F12.8)" : "(20X,'M_y =',F12.5,'   M_z =',F12.5)",
             {ld.RMX, ld.RMY}),
         "       innere Biegemomente (Bezugsachsen y und z um BETA gedreht)",
         fields::line(m8 ? "(12X,'aus Fc: Myc =',F12.8,7X,'Mzc =',F12.8)"
                         : "(12X,'aus Fc: Myc =',F12.5,7X,'Mzc =',F12.5)",
-                     {w.BMX, w.BMY}),
+                     {w.BMX + v.DB * r.tz, w.BMY + v.DB * r.ty}),
         fields::line(m8 ? "(12X,'aus Fs: Mys =',F12.8,7X,'Mzs =',F12.8)"
                         : "(12X,'aus Fs: Mys =',F12.5,7X,'Mzs =',F12.5)",
-                     {w.ZMX, w.ZMY}),
+                     {w.ZMX + v.Z * r.tz, w.ZMY + v.Z * r.ty}),
         fields::line(m8 ? "(11X,'aus Fct: Myct=',F12.8,7X,'Mzct=',F12.8)"
                         : "(11X,'aus Fct: Myct=',F12.5,7X,'Mzct=',F12.5)",
-                     {w.ZBX, w.ZBY}),
+                     {w.ZBX + v.ZB * r.tz, w.ZBY + v.ZB * r.ty}),
         fields::line("(7X,'Summe M:  ',A8,F12.5,4X,A8,F12.5)", {ty, v.TMX, tz, v.TMY}),
         "       resultierende Biegemomente:",
         moment_line(s, LBR, M)};
