@@ -68,7 +68,7 @@ const char* kNotFoundLine = "VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT";
 // two tendons of 150 kN at z 1.80, kN; its load line replaced. Case: My 120,
 // Mz 25, N -2500 kN, where a state with a moment of the wrong sign (-2219 kNm)
 // used to be printed as the deformation state.
-TEST(DeformationState, PrestressedNearUniformCompressionMeetsTheLoadOrIsNotPrinted) {
+TEST(DeformationState, PrestressedNearUniformCompressionHasTheSignAndSizeOfTheLoad) {
     const std::string erg =
         run_loads(Dialogue::lines_of("prestressed_near_uniform.TVN"), 14,
                   {load_line("120.", "25.", "-2500."), load_line("1500.", "0.", "-2500.")});
