@@ -190,3 +190,39 @@ TEST(SectionPosition, ResultsDoNotDependOnWhereTheSectionLies) {
         }
     }
 }
+
+// The step protocol of the ultimate limit state gives the distance of the
+// neutral axis and the point of action of the normal force about the input
+// origin: moved by 1 m downwards, the uniaxial load on the rectangle shows the
+// same steps with both values 1 m larger, and the same partial moments plus the
+// partial forces times 1 m.
+TEST(SectionPosition, ProtocolPositionsAboutTheInputOrigin) {
+    auto protocol = [](double dz) {
+        std::vector<std::string> file = data_file(rectangle(), 0, dz, 0.1, 0, -1.0);
+        file[file.size() - 2] = "         2         1         0         0";
+        Dialogue d;
+        d.write("p.TVN", file);
+        d.run(file_run("p"));
+        return d.read("p.ERG");
+    };
+    const std::string a = protocol(0.0);
+    const std::string b = protocol(1.0);
+    const std::vector<double> ra = all_after(a, "                    r =");
+    const std::vector<double> rb = all_after(b, "                    r =");
+    ASSERT_FALSE(ra.empty());
+    ASSERT_EQ(ra.size(), rb.size());
+    for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_NEAR(rb[i], ra[i] + 1.0, 2e-4);
+    const std::vector<double> za = all_after(a, "z_N =");
+    const std::vector<double> zb = all_after(b, "z_N =");
+    ASSERT_EQ(za.size(), zb.size());
+    ASSERT_FALSE(za.empty());
+    for (std::size_t i = 0; i < za.size(); ++i) EXPECT_NEAR(zb[i], za[i] + 1.0, 2e-3);
+    // Myc + Fc * 1 m: the concrete force of the accepted plane is the last Fc
+    // before the angle block.
+    const std::vector<double> fc = all_after(a, "Fc =");
+    const std::vector<double> ma = all_after(a, "Myc =");
+    const std::vector<double> mb = all_after(b, "Myc =");
+    ASSERT_FALSE(ma.empty());
+    ASSERT_EQ(ma.size(), mb.size());
+    EXPECT_NEAR(mb[0], ma[0] + fc[ra.size() - 1] * 1.0, 1e-5);
+}
