@@ -120,7 +120,13 @@ void WR_KRW(AnalysisState& s, int KERL) {
         const std::string_view iterated =
             mn ? R"~(" M_iteriert =" F11.6 " MNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~"
                : R"~(" M_iteriert =" F11.3 " kNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~";
-        say(s, fields::write(iterated, {v.TM, v.BETA, degrees(s, v.BETA), v.RD, v.RZ}));
+        if (s.steu.LM < 0) {
+            // The search was given up: the last state it solved is no
+            // deformation state of this load, and its values are not shown.
+            say(s, {" M_iteriert: VERFORMUNGSZUSTAND NICHT GEFUNDEN"});
+        } else {
+            say(s, fields::write(iterated, {v.TM, v.BETA, degrees(s, v.BETA), v.RD, v.RZ}));
+        }
     }
     // The requirement holds only where the sequence applied the factor to the load.
     const float SFR = factor_in_force(s.sich);

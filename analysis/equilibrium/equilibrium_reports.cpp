@@ -207,6 +207,15 @@ void report_limit_state_given_up(AnalysisState& s, const MemberStep& m, int L) {
     SCROLL();
 }
 
+void report_deformation_not_found(AnalysisState& s, const MemberStep& m, int steps, float moment) {
+    const char* form =
+        mn(s) ? "(6X,'VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT',I6,'  M_EqS =',F11.6,"
+                "'  M_Ed,res =',F11.6)"
+              : "(6X,'VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT',I6,'  M_EqS =',F11.3,"
+                "'  M_Ed,res =',F11.3)";
+    write_counted(s, m, 2, {"", fields::line(form, {steps, moment, s.verf.RM})});
+}
+
 void report_carried_limit(AnalysisState& s, const MemberStep& m, int LBR) {
     const rec::VERF& v = s.verf;
     write_counted(

@@ -51,6 +51,11 @@ void report_steel_strain_range(AnalysisState& s, const MemberStep& m, int L);
 // The force iteration of the limit state gave up (L the force step).
 void report_limit_state_given_up(AnalysisState& s, const MemberStep& m, int L);
 
+// The deformation state was not found: the search ended on a state whose moment
+// misses the acting moment (after `steps` force steps, `moment` the inner moment
+// of that state). One line; the load case goes on without the deformation state.
+void report_deformation_not_found(AnalysisState& s, const MemberStep& m, int steps, float moment);
+
 // A carried limit beyond the admissible.
 void report_carried_limit(AnalysisState& s, const MemberStep& m, int LBR);
 

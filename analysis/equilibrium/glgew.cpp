@@ -34,6 +34,9 @@ namespace {
 constexpr long kMaxStepsPerCall = 99999;
 // Repetitions of the step back out of the uniform-strain state.
 constexpr int kMaxStepBack = 1000;
+// Accepted states in one run whose moment no longer approaches the acting moment,
+// after which the deformation search is given up.
+constexpr int kMaxStagnating = 20;
 
 enum class St {
     AngleHead,       // F.10, F.11: progress line, turn the section
@@ -117,6 +120,7 @@ enum class St {
     GiveUpForce,     // F, failure: force iteration abandoned
     SteelRange,      // F, failure: steel strain out of range
     NewLimits,       // D.10.2
+    NotFound,        // deformation search ended without a state that meets the load
     CentricC,        // D.10.1
     Finish,          // the final compressed zone
     Return,
@@ -286,6 +290,8 @@ const char* name_of(St st) {
             return "F.fail.steel";
         case St::NewLimits:
             return "D.10.2";
+        case St::NotFound:
+            return "not found";
         case St::CentricC:
             return "D.10.1";
         case St::Finish:
@@ -466,6 +472,8 @@ private:
     St first_state();
     St end_test();
     St end5();
+    bool negligible_moment() const;
+    bool meets_load() const;
     St accept_search();
     St stagnation();
     St search_next();
@@ -699,7 +707,7 @@ void Equilibrium::force_start() {
 St Equilibrium::step() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
-    if (++steps_ > kMaxStepsPerCall) return St::GiveUpForce;
+    if (++steps_ > kMaxStepsPerCall) return LBR == 1 ? St::NotFound : St::GiveUpForce;
     if (s.idex.DD <= 1.0e-4f) return St::GiveUpForce;
     uniform_plane = false;
     if (LZENTR == 1) {
@@ -1627,8 +1635,28 @@ St Equilibrium::end_test() {
 }
 
 St Equilibrium::end5() {
+    if (LBR == 1 && s_.steu.LM == 0 && !meets_load()) return St::NotFound;
     s_.verf.LR = s_.steu.LM >= 1 ? 7 : 5;
     return St::Finish;
+}
+
+// The inner moment of a load without moment is negligible: at most the force
+// tolerance times the limit moment.
+bool Equilibrium::negligible_moment() const {
+    const AnalysisState& s = s_;
+    return magnitude() <= s.steu.DIFZ / s.steu.FAKZ * std::fabs(s.gren.GRENZM);
+}
+
+// A deformation state below the limit moment meets the load when its moment has
+// the sign of the load and lies within the widest relative window the search
+// accepts by: three times the moment tolerance of the phase, or the per-cent
+// windows cut to whole per cent (below 4 %).
+bool Equilibrium::meets_load() const {
+    const rec::VERF& vf = s_.verf;
+    if (no_load_moment()) return negligible_moment();
+    if (!(vf.TM > 0.0f)) return false;
+    const float window = std::max(3.0f * DDD / FAKD, 0.04f);
+    return std::fabs(vf.TM / vf.RM - 1.0f) <= window;
 }
 
 St Equilibrium::accept_search() {
@@ -1675,15 +1703,15 @@ St Equilibrium::accept_search() {
         if (X > 3.0f * DDD) return St::SearchNext;  // 6.8; otherwise continue (6.5)
     } else if (LUMK_ <= 0) {
         // 6.3
-        if (X <= DDD || (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f && X <= 2.0f * DDD) ||
-            (s.dims.NV > 0 && itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15))
+        // Only windows relative to the acting moment count: a window of so many
+        // force units would accept a moment of any size below it.
+        if (X <= DDD || (nint(FAKD / DDD) >= 1000 && vf.RD * vf.RZ > 0.0f && X <= 2.0f * DDD))
             return St::EndTest;
         if (r.IFAKGR < 3 || r.DIF * r.DAFGRM >= 0.0f) {
             // continue (6.5)
         } else if (LRTM != 0) {
             return St::Stagnation;
-        } else if (itrunc(100.0f * std::fabs(r.DIF / RM)) <= 3 ||
-                   itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 50) {
+        } else if (itrunc(100.0f * std::fabs(r.DIF / RM)) <= 3) {
             return St::EndTest;
         }
     } else {
@@ -1694,8 +1722,8 @@ St Equilibrium::accept_search() {
         if (strain_free) {
             if (X <= 3.0f * DDD) return St::EndTest;
         }
-        // 6.4
-        if (itrunc(std::fabs(100.0f * r.DIF / FKR)) <= 15) return St::EndTest;
+        // 6.4: continue; an absolute window in force units is no measure of a
+        // moment that meets the load.
     }
     // 6.5: continue.
     if (MNEG < 0) {
@@ -1722,9 +1750,11 @@ St Equilibrium::stagnation() {
     if (LRTM <= 3) return St::SearchNext;
     if (vf.LR == 4 && LRTM <= LRTMGR) return St::SearchNext;
     if (std::fabs(s.rand.DAFGRM) <= std::fabs(s.rand.DIF)) {
-        // The difference has stopped shrinking.
-        vf.LR = 6;
-        return St::Finish;
+        // The difference has stopped shrinking. A state that misses the acting
+        // moment is no deformation state: the search goes on while the controller
+        // still has steps, and is given up when the run of stagnating states grows
+        // long.
+        if (LRTM > kMaxStagnating) return St::NotFound;
     }
     return St::SearchNext;
 }
@@ -1771,8 +1801,9 @@ St Equilibrium::controller(bool form_a) {
     const int LM = s.steu.LM;
     if (LM < 0) {
         // A load without moment whose controller gives up ends as found (LM 0,
-        // LR 5); this is the system's rule, not an oversight.
-        if (no_load_moment()) {
+        // LR 5) when the inner moment left is negligible against the limit moment;
+        // otherwise the search stays given up.
+        if (no_load_moment() && negligible_moment()) {
             s.steu.LM = 0;
             return St::End5;
         }
@@ -2768,6 +2799,13 @@ void Equilibrium::run() {
                 report_steel_strain_range(s_, m_, L);
                 s_.einaus.NDA = -std::abs(s_.einaus.NDA);
                 go(St::Return);
+                break;
+            case St::NotFound:
+                // The search is given up the way the limit search is: no
+                // deformation state for this load case, the next one follows.
+                s_.steu.LM = -1;
+                report_deformation_not_found(s_, m_, s_.verf.LG, s_.verf.TM);
+                go(St::Finish);
                 break;
             case St::NewLimits:
                 s_.steu.LM = -1;

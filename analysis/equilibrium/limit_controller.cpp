@@ -4,6 +4,7 @@
 // The search is given up when KORF + n exceeds 5 or f falls below 1e-4.
 #include "analysis/equilibrium/limit_controller.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -54,6 +55,17 @@ private:
     int P() const { return nint(100.0f * std::fabs(r_.DIF / v_.RM)); }
     int Q() const { return nint(1000.0f * std::fabs(r_.DIF / v_.RM)); }
     float t() const { return r_.DIF * r_.DAFGRM; }
+    // The last step, taken toward the acting moment, changed the difference by
+    // less than a tenth of what is left: the moment hardly responds to the limit
+    // here (the steel on its yield plateau), so a finer step would only creep
+    // along and the search would stagnate far from the target.
+    bool creeping() const {
+        return t() > 0.0f && 10.0f * std::fabs(r_.DIF - r_.DAFGRM) < std::fabs(r_.DIF);
+    }
+    // Back to a coarser step factor, at most the start value 1.
+    void coarsen() {
+        if (f() < 1.0f) f() = std::min(1.0f, 10.0f * f());
+    }
 
     Next start();
     Next concrete_step();
@@ -206,6 +218,10 @@ Next Controller::concrete_phase() {
         if (t() < 0.0f) ++n();
         const bool at_zero = std::fabs(r_.RDD + h_.RV) <= 1.0e-6f;
         if (n() == 1) {
+            if (creeping() && !at_zero) {
+                coarsen();
+                return concrete_step();
+            }
             if (h_.LRR == 1) return concrete_fine(0.01f);
             if (at_zero) {
                 h_.LRR = 1;

@@ -170,6 +170,22 @@ TEST_F(Summary, WholeSummaryInTheKnForm) {
               " Für diesen Zustand ergibt sich der nebenstehende Betondruckkörper.\n");
 }
 
+// A deformation search given up (LM < 0) shows no iterated moment: the last
+// state it solved does not carry the load.
+TEST_F(Summary, GivenUpDeformationStateShowsNoIteratedMoment) {
+    s.verf.RM = 0.01f;
+    s.brch.BRUCHM = 300.0f;
+    s.load_case.LU_GLGEW = 0;
+    s.gren.GRENZM = 250.0f;
+    s.verf.TM = 493.3f;
+    s.steu.LM = -1;
+    const std::string out = krw();
+    EXPECT_NE(out.find(" M_R,grenz  =    250.000 kNm"), std::string::npos);
+    EXPECT_NE(out.find("\n M_iteriert: VERFORMUNGSZUSTAND NICHT GEFUNDEN\n Für diesen Zustand"),
+              std::string::npos);
+    EXPECT_EQ(out.find("493.300"), std::string::npos);
+}
+
 TEST_F(Summary, MnFormAndNormalForceByItsPointOfAction) {
     s.einh.KEH = 1;
     s.last.ANK = -0.5f;

@@ -197,6 +197,45 @@ TEST(LimitController, StepLawExhaustedByATakeBack) {
     }
 }
 
+// Within 10 % of the acting moment (0.2) and before any change of sign: the
+// concrete step is refined only when the last step moved the moment difference
+// by at least a tenth of what is left. On the yield plateau (0.0126 left after a
+// step that moved it by 0.0006) the step stays coarse, and a refined factor goes
+// back up, so that the limit does not creep at 0.02 per mille.
+TEST(LimitController, ConcreteStepRefinedOnlyWhenTheMomentResponds) {
+    struct Case {
+        float f_before, DAFGRM, DIF;
+        float f_after;
+    } const cases[] = {
+        {1.0f, 0.0132f, 0.0126f, 1.0f},  // plateau: coarse step kept
+        {0.1f, 0.0132f, 0.0126f, 1.0f},  // plateau after a refinement: back to coarse
+        {1.0f, 0.0200f, 0.0050f, 0.1f},  // the moment responds: refined
+        {1.0f, 0.0130f, 0.0115f, 0.1f},  // moved by 0.0015 >= 0.00115: refined
+    };
+    for (const Case& k : cases) {
+        ControllerFixture c;
+        c.s.verf.LR = 1;
+        c.s.verf.RD = -0.002f;
+        c.s.verf.RZ = 0.01f;
+        c.s.rand.LD = -1;
+        c.s.rand.IFAKGR = 1;
+        c.s.rand.FKORGR = k.f_before;
+        c.s.hilf.FAKTOR = -0.1f;
+        c.s.hilf.IFAKGR = 5;
+        c.s.hilf.LRR = 0;
+        c.s.hilf.RV = -0.1f * c.s.dehn.EPSDK;
+        c.s.rand.RDD = -0.0018f;
+        c.s.rand.DIF = k.DIF;
+        c.s.rand.DAFGRM = k.DAFGRM;
+        c.call();
+        EXPECT_FLOAT_EQ(c.s.rand.FKORGR, k.f_after) << k.f_before << " " << k.DIF;
+        // One step toward less compression: 0.1 * f * 0.002.
+        EXPECT_FLOAT_EQ(c.s.rand.RDD, -0.0018f + 0.0002f * k.f_after) << k.DIF;
+        EXPECT_EQ(c.s.rand.IFAKGR, 1);
+        EXPECT_EQ(c.s.steu.LM, 0);
+    }
+}
+
 TEST(LimitController, NoChangeOfSignChangesNothing) {
     ControllerFixture c;
     c.s.verf.LR = 1;
