@@ -68,39 +68,6 @@ void near_rel(double a, double b, double rel, const char* what) {
     EXPECT_NEAR(a, b, rel * std::fabs(b)) << what;
 }
 
-// The rectangle 0.30 x 0.60 with 4 bars of 20 mm 0.05 m from each edge.
-SectionFile rectangle() {
-    return {"Rechteck",
-            {{0, 0.6}, {0, 0}, {0.3, 0}, {0.3, 0.6}},
-            {{0.05, 0.05, 20}, {0.25, 0.05, 20}, {0.05, 0.55, 20}, {0.25, 0.55, 20}},
-            {}};
-}
-// A T beam: flange 0.80 x 0.15, web 0.30 wide, 0.70 high, 4 bars of 20 mm.
-SectionFile t_beam() {
-    return {"T",
-            {{0.25, 0.7},
-             {0.25, 0.15},
-             {0, 0.15},
-             {0, 0},
-             {0.8, 0},
-             {0.8, 0.15},
-             {0.55, 0.15},
-             {0.55, 0.7}},
-            {{0.3, 0.65, 20}, {0.5, 0.65, 20}, {0.1, 0.05, 12}, {0.7, 0.05, 12}},
-            {}};
-}
-// The L section 0.6 x 0.8 with a web 0.2 wide and a flange 0.2 thick.
-SectionFile l_section() {
-    return {"L",
-            {{0, 0.8}, {0, 0}, {0.2, 0}, {0.2, 0.6}, {0.6, 0.6}, {0.6, 0.8}},
-            {{0.05, 0.05, 16},
-             {0.15, 0.05, 16},
-             {0.05, 0.75, 20},
-             {0.3, 0.75, 20},
-             {0.55, 0.75, 20},
-             {0.15, 0.65, 16}},
-            {}};
-}
 // The prestressed rectangle 0.40 x 2.00 of the tests in kN.
 SectionFile prestressed() {
     SectionFile s{"Spannbeton",

@@ -67,36 +67,6 @@ Outcome compute(const SectionFile& s, double My, double Mz, double N, const std:
     return o;
 }
 
-SectionFile rectangle4() {
-    return {"Rechteck",
-            {{0, 0.6}, {0, 0}, {0.3, 0}, {0.3, 0.6}},
-            {{0.05, 0.05, 20}, {0.25, 0.05, 20}, {0.05, 0.55, 20}, {0.25, 0.55, 20}},
-            {}};
-}
-SectionFile t_section() {
-    return {"T",
-            {{0.25, 0.7},
-             {0.25, 0.15},
-             {0, 0.15},
-             {0, 0},
-             {0.8, 0},
-             {0.8, 0.15},
-             {0.55, 0.15},
-             {0.55, 0.7}},
-            {{0.3, 0.65, 20}, {0.5, 0.65, 20}, {0.1, 0.05, 12}, {0.7, 0.05, 12}},
-            {}};
-}
-SectionFile l_shape() {
-    return {"L",
-            {{0, 0.8}, {0, 0}, {0.2, 0}, {0.2, 0.6}, {0.6, 0.6}, {0.6, 0.8}},
-            {{0.05, 0.05, 16},
-             {0.15, 0.05, 16},
-             {0.05, 0.75, 20},
-             {0.3, 0.75, 20},
-             {0.55, 0.75, 20},
-             {0.15, 0.65, 16}},
-            {}};
-}
 // A box 1.0 x 1.0 with walls 0.2 thick: the void is reached through a slit of
 // 0.1 mm at the bottom.
 SectionFile box() {
@@ -134,17 +104,17 @@ struct CheckCase {
 // the default ones.
 TEST(UltimateCheck, AgainstAnIndependentStrainPlaneModel) {
     const CheckCase cases[] = {
-        {rectangle4, 0.1, 0.0, 0.0},
-        {rectangle4, 0.1, 0.0, -1.0},
-        {rectangle4, 0.05, 0.0, 0.2},
-        {rectangle4, 0.08, 0.04, -0.5},
-        {rectangle4, 0.1, 0.0, -2.0},
-        {t_section, 0.15, 0.0, -0.3},
-        {t_section, 0.1, 0.05, 0.0},
-        {t_section, 0.1, 0.0, 0.1},
-        {l_shape, 0.1, 0.0, -0.5},
-        {l_shape, 0.08, 0.04, -0.5},
-        {l_shape, 0.05, 0.0866025, -1.5},
+        {rectangle, 0.1, 0.0, 0.0},
+        {rectangle, 0.1, 0.0, -1.0},
+        {rectangle, 0.05, 0.0, 0.2},
+        {rectangle, 0.08, 0.04, -0.5},
+        {rectangle, 0.1, 0.0, -2.0},
+        {t_beam, 0.15, 0.0, -0.3},
+        {t_beam, 0.1, 0.05, 0.0},
+        {t_beam, 0.1, 0.0, 0.1},
+        {l_section, 0.1, 0.0, -0.5},
+        {l_section, 0.08, 0.04, -0.5},
+        {l_section, 0.05, 0.0866025, -1.5},
         {box, 0.5, 0.0, -1.0},
         {box, 0.4, 0.2, -3.0},
         {box, 0.3, 0.1, 0.5},
@@ -175,7 +145,7 @@ TEST(UltimateCheck, MirroredLoadsOnASymmetricSection) {
         SCOPED_TRACE(tight ? "tight" : "default");
         std::vector<Outcome> o;
         for (const double a : {30.0, -30.0, 150.0, 210.0}) {
-            o.push_back(compute(rectangle4(), 0.1 * std::cos(a * deg), 0.1 * std::sin(a * deg), 0.0,
+            o.push_back(compute(rectangle(), 0.1 * std::cos(a * deg), 0.1 * std::sin(a * deg), 0.0,
                                 tight ? kTight : ""));
             ASSERT_GT(o.back().MRd, 0.0);
         }
@@ -199,7 +169,7 @@ TEST(UltimateCheck, MirroredLoadsOnASymmetricSection) {
 // angle iteration used to give up: its ultimate state is found and agrees with
 // the model (for orientation, the exact parabola-rectangle law gives 0.2736 MNm).
 TEST(UltimateCheck, LSectionUnderHighCompressionAtSixtyDegrees) {
-    const Outcome o = compute(l_shape(), 0.05, 0.0866025, -1.5, "");
+    const Outcome o = compute(l_section(), 0.05, 0.0866025, -1.5, "");
     EXPECT_FALSE(o.aborted);
     EXPECT_EQ(o.erg.find("ABGEBROCHEN"), std::string::npos);
     const plane_model::Ultimate u = plane_model::ultimate(o.model, 60.0 * M_PI / 180.0, -1.5);
@@ -213,14 +183,14 @@ TEST(UltimateCheck, LSectionUnderHighCompressionAtSixtyDegrees) {
 // the force iteration give up there, with their report. The same load turned
 // by 15 degrees lies within the steps and is computed.
 TEST(UltimateCheck, NearSquashLoadEndsWhereTheStepRulesGiveUp) {
-    const Outcome o = compute(rectangle4(), 0.1, 0.0, -2.8, "");
+    const Outcome o = compute(rectangle(), 0.1, 0.0, -2.8, "");
     EXPECT_TRUE(o.aborted);
     EXPECT_NE(o.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT    6 +  7"),
               std::string::npos);
     EXPECT_NE(o.erg.find("e_c2 = -3.5000E-03     e_s1 = -5.0000E-03"), std::string::npos);
 
     const double a = 15.0 * M_PI / 180.0;
-    const Outcome t = compute(rectangle4(), 0.1 * std::cos(a), 0.1 * std::sin(a), -2.8, "");
+    const Outcome t = compute(rectangle(), 0.1 * std::cos(a), 0.1 * std::sin(a), -2.8, "");
     EXPECT_FALSE(t.aborted);
     const plane_model::Ultimate u = plane_model::ultimate(t.model, a, -2.8);
     EXPECT_NEAR(t.MRd, u.M, 0.01 * u.M);
