@@ -159,6 +159,19 @@ std::optional<std::string> existing(const Run& r, const std::string& name) {
     return path;
 }
 
+// The bounds of the run arrays: corners, compressed-zone corners, bars and
+// tendons, and the work areas of the laws and the torsion.
+void set_array_bounds(AnalysisState& s) {
+    s.dims.NBD = 50;
+    s.dims.NDD = 55;
+    s.dims.NFD = 50;
+    s.dims.NVD = 50;
+    s.dimx.KU = 15;
+    s.dimx.IODIM = 5;
+    s.dimx.MMDIM = 10;
+    s.dimx.NWDIM = 250;
+}
+
 // ---------------------------------------------------------------- start and end
 
 void start_up(Run& r) {
@@ -171,14 +184,7 @@ void start_up(Run& r) {
     } else {
         say(r, " Ermittlung vom aktuellen Directory fehlgeschlagen !!");
     }
-    s.dims.NBD = 50;
-    s.dims.NDD = 55;
-    s.dims.NFD = 50;
-    s.dims.NVD = 50;
-    s.dimx.KU = 15;
-    s.dimx.IODIM = 5;
-    s.dimx.MMDIM = 10;
-    s.dimx.NWDIM = 250;
+    set_array_bounds(s);
     s.dimx.NXDIM = 0;
     s.dimx.IZDIM = 0;
     s.dimx.MSDIM = 0;
@@ -968,14 +974,7 @@ DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int 
     s.windows = platform::make_recording_windows(s.console, s.screen);
     Run r(s, nullptr);
     INISET(s.test, s.mdinit, s.winset, *s.screen, 1);
-    s.dims.NBD = 50;
-    s.dims.NDD = 55;
-    s.dims.NFD = 50;
-    s.dims.NVD = 50;
-    s.dimx.KU = 15;
-    s.dimx.IODIM = 5;
-    s.dimx.MMDIM = 10;
-    s.dimx.NWDIM = 250;
+    set_array_bounds(s);
     s.steu.KPNR = 3;
     s.steu.YJTV = 0;
     rec::EINAUS& e = s.einaus;
