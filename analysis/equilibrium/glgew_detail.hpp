@@ -1,0 +1,373 @@
+// The states St (F.n, A.n, D.n, M.n, Z.n), the class Equilibrium and its shared helpers.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/equilibrium_reports.hpp"
+#include "analysis/equilibrium/final_zone.hpp"
+#include "analysis/equilibrium/inner_forces.hpp"
+#include "analysis/equilibrium/iteration_protocol.hpp"
+#include "analysis/equilibrium/iteration_rules.hpp"
+#include "analysis/equilibrium/limit_controller.hpp"
+#include "platform/numeric.hpp"
+
+namespace glgew_detail {
+
+// Force steps one call may take over all angle passes and restarts: the largest
+// count the report's five-digit step field can show. Converging load cases take a
+// few thousand, and the longest searches that end in their own abort report stay
+// below twenty thousand, so a search still running here only repeats itself.
+constexpr long kMaxStepsPerCall = 99999;
+// Repetitions of the step back out of the uniform-strain state.
+constexpr int kMaxStepBack = 1000;
+// Accepted states in one run whose moment no longer approaches the acting moment,
+// after which the deformation search is given up.
+constexpr int kMaxStagnating = 20;
+
+enum class St {
+    AngleHead,       // F.10, F.11: progress line, turn the section
+    ForceStart,      // F.12, F.13
+    Step,            // F.14
+    Converge,        // F.15, F.16
+    Continue,        // F.17
+    Choose,          // F.18.1, F.18.2
+    ByStrain,        // F.18.3
+    ConcreteStep,    // F.18.4
+    SteelStep,       // F.18.5
+    LimitSwitch,     // F.18.6
+    NextStep,        // F.18.7
+    EnterUniform,    // F.19.1
+    LeaveUniform,    // F.19.3
+    UniformKeeps,    // F.20
+    Repetition,      // F.20.4
+    Reversal,        // F.21
+    SaveReversal,    // F.21.3
+    TurnHalf,        // F.21.4
+    DeformAccept,    // F.22
+    Accept,          // accepted force iteration: moments of the plane
+    AngleEval,       // A.1 to A.4
+    AngleDecide,     // A.5, A.6
+    SignChange,      // A.7
+    SameSign,        // A.8
+    Step2Deg,        // A.8.3
+    StepFine,        // A.8.4
+    Step04,          // A.8.5
+    StepChosen,      // A.8.6
+    StepCoarse,      // A.8.7
+    StepTwo,         // A.8.8
+    UpdateAgainst,   // A.9.1
+    UpdateBack,      // A.9.2
+    UpdateDone,      // A.9.3 to A.9.6
+    PhaseEnd,        // A.10 -> D.1.3
+    Bookkeep,        // D.1.4, D.1.5
+    PhaseDispatch,   // D.2
+    EndUltimate,     // D.3
+    HandOver,        // D.11
+    AcceptSearch,    // D.6
+    MomentCheck,     // M.2: moment check of the deformation phase
+    MomentPlane,     // M.1
+    Tracking,        // M.3, M.4
+    SendOn,          // M.4.1
+    AnotherStep,     // M.4.2
+    NoReference,     // M.5
+    ReferenceFound,  // M.5.1
+    SearchTMY,       // M.5.2
+    BestAngle,       // M.6
+    RecomputeBest,   // M.6.2
+    BestRecomputed,  // M.7
+    StoreBest,       // M.7.1
+    DeformDecide,    // M.8
+    DeformStep,      // M.9
+    AgainstRef,      // M.10
+    QuarterTurn,     // M.11
+    SmallAngle,      // M.12
+    StepChecks,      // Z.1
+    BestBookkeep,    // Z.5
+    BestReturn,      // Z.6
+    Turned1,         // D.1.1
+    Turned2,         // D.1.2
+    Bookkeep14,      // D.1.4
+    EndLimit,        // D.4
+    FirstState,      // D.5
+    EndTest,         // D.5.6
+    End5,            // D.5.7
+    Stagnation,      // D.6.6
+    StagReset,       // D.6.7
+    SearchNext,      // D.6.8
+    Controller,      // D.7.1
+    Equalise,        // D.7.2
+    CallPlain,       // D.7.3, plain call
+    CallFormA,       // D.7.3, form A
+    Restart,         // D.8
+    AboveLimit,      // D.9
+    AbortD,          // D.10.5
+    Ladder,          // back to the angle step ladder
+    AngleFailure,    // A, failure: smallest step exhausted
+    GiveUpForce,     // F, failure: force iteration abandoned
+    SteelRange,      // F, failure: steel strain out of range
+    NewLimits,       // D.10.2
+    NotFound,        // deformation search ended without a state that meets the load
+    CentricC,        // D.10.1
+    Finish,          // the final compressed zone
+    Return,
+};
+
+const char* name_of(St st);
+
+// The private values of the iteration (the record HI_G).
+struct HI_G {
+    float FAK = -0.1f;   // ratio of the step law
+    float FAKWW = 0.0f;  // scale of the angle tolerance
+    float FAKWZ = 0.0f;
+    float DIFWZ = 0.0f;   // angle tolerance at the start
+    float DIFWW = 0.0f;   // working angle tolerance, scaled
+    float DIFWZZ = 0.0f;  // relaxed angle tolerance
+    float DIFWI = 0.0f;   // angle tolerance in radians
+    float DWA = 0.0f;     // angle difference of the previous angle step
+    float DWU = 0.0f;     // angle difference at the start of the secant stage
+    float ADWI = 0.0f;    // absolute angle difference
+    float TMA = 0.0f;     // TMX of the last accepted direction
+    float TMAA = 0.0f;    // TMX saved at a reversal
+    float TMV = 0.0f;     // inner moment of the last state handed to the limit search
+    float TMM = 0.0f;     // resulting inner moment of the previous angle step
+    float DELWI = 0.0f;   // angle step
+};
+
+// Everything the search goes on from when the state saved before a half turn
+// is brought back with its limits and step law: the saved values themselves,
+// the controller's phase and private record, and the marks and memories of the
+// iteration. The step counts are left out; they only number the steps.
+struct RestorePoint {
+    int LR, LUMK, LIT, NTM, LD, LZG, IFAKGR, LDV, LDBZ, LRTM, LULU, LUMV, LIR, MNEG, MPI, LM;
+    float RDD, RDZ, FKORGR, DAFGRM, DIF, BETA, BETAV, TMA, TMV, TM, DIFALT, RDV, RDG, RZG;
+    float DDD, FAKD, DOFDBZ, DAFDBZ, DIFDBZ, DIFDIF, DIFWZ, FAKWW, DIFWW;
+    float BETALV, RDLV, RZLV, TMLV, TMAA, FKORLV;
+    int IFAKLV, LDIF_since;  // LDIF - LDIFA: the length of a stagnation run
+    float RZTM, DIFWZZ, FAKWZZ, DIFWI, TMM, TMX, TMY;
+    rec::HILF hilf;
+};
+
+inline bool same_point(const RestorePoint& a, const RestorePoint& b) {
+    static_assert(std::is_trivially_copyable_v<rec::HILF>);
+    return a.LR == b.LR && a.LUMK == b.LUMK && a.LIT == b.LIT && a.NTM == b.NTM && a.LD == b.LD &&
+           a.LZG == b.LZG && a.IFAKGR == b.IFAKGR && a.LDV == b.LDV && a.LDBZ == b.LDBZ &&
+           a.LRTM == b.LRTM && a.LULU == b.LULU && a.LUMV == b.LUMV && a.LIR == b.LIR &&
+           a.MNEG == b.MNEG && a.MPI == b.MPI && a.LM == b.LM && a.RDD == b.RDD && a.RDZ == b.RDZ &&
+           a.FKORGR == b.FKORGR && a.DAFGRM == b.DAFGRM && a.DIF == b.DIF && a.BETA == b.BETA &&
+           a.BETAV == b.BETAV && a.TMA == b.TMA && a.TMV == b.TMV && a.TM == b.TM &&
+           a.DIFALT == b.DIFALT && a.RDV == b.RDV && a.RDG == b.RDG && a.RZG == b.RZG &&
+           a.DDD == b.DDD && a.FAKD == b.FAKD && a.DOFDBZ == b.DOFDBZ && a.DAFDBZ == b.DAFDBZ &&
+           a.DIFDBZ == b.DIFDBZ && a.DIFDIF == b.DIFDIF && a.DIFWZ == b.DIFWZ &&
+           a.FAKWW == b.FAKWW && a.DIFWW == b.DIFWW && a.BETALV == b.BETALV && a.RDLV == b.RDLV &&
+           a.RZLV == b.RZLV && a.TMLV == b.TMLV && a.TMAA == b.TMAA && a.FKORLV == b.FKORLV &&
+           a.IFAKLV == b.IFAKLV && a.LDIF_since == b.LDIF_since && a.RZTM == b.RZTM &&
+           a.DIFWZZ == b.DIFWZZ && a.FAKWZZ == b.FAKWZZ && a.DIFWI == b.DIFWI && a.TMM == b.TMM &&
+           a.TMX == b.TMX && a.TMY == b.TMY &&
+           std::memcmp(&a.hilf, &b.hilf, sizeof(rec::HILF)) == 0;
+}
+
+class Equilibrium {
+public:
+    Equilibrium(AnalysisState& s, const SectionViews& v, int& LUMK, MemberStep m, int DVK)
+        : s_(s), v_(v), LUMK_(LUMK), m_(m), DVK_(DVK) {}
+
+    void run();
+
+private:
+    AnalysisState& s_;
+    SectionViews v_;
+    int& LUMK_;
+    MemberStep m_;
+    int DVK_;
+    PlaneWork w_;
+    HI_G h_;
+
+    // Phase, protocol switches and step control of the force iteration.
+    int LBR = 0;
+    int LI = 0, LIV = 0, LGG = 0;
+    int L = 1, LGRENZ = 50;
+    int n = 1;       // step exponent
+    float f = 1.0f;  // step factor
+    int LDD = 0;
+    float RV = 0.0f, DAF = 0.0f, DQ = 0.0f, DIFZGR = 0.0f;
+    int S = 0;  // scaled residual
+    int LZENTR = 0;
+    bool uniform_plane = false;  // the last plane was evaluated as the uniform-strain state
+    float RVV = 0.0f;
+    int IRZA = 0;
+    float RZALT = 0.0f;
+    float RDG = 0.0f, RZG = 0.0f, FLIS = 0.0f, RDV = 0.0f;
+    int LDV = 0;
+    float DIFALT = 0.0f;
+    int LDBZ = 0;
+    int MDIF = 0;
+    int MNEG = 0;
+    long steps_ = 0;
+    double T0 = 0.0, TTT = 0.0;
+    float RM0 = 0.0f;  // the acting moment that marks a load without moment
+    // Angle iteration.
+    int LWK = 3, LW1 = 0, LWA = 0, LDWI = 0, LDWU = 0, MWIN = 0, MPI = 0;
+    // Watch of the halving level: its smallest angle difference and the steps
+    // taken there since that difference was met.
+    float halving_best_ = 0.0f;
+    int halving_idle_ = 0;
+    float DWI = 0.0f, T = 0.0f, TYA = 0.0f;
+    float DAFDBZ = 0.0f, DOFDBZ = 0.0f, DIFDBZ = 0.0f, DIFDIF = 0.0f;
+    float BETAV = 0.0f;
+    // Deformation search.
+    int LDIF = 0, LDIFA = 0, LRTM = 0, LRTMGR = 10, LULU = 0, LDUV = 0, LIR = 0, LUMV = 0;
+    float DDD = 0.0f, FAKD = 0.0f, VERGLM = 0.0f;
+    float BETALV = 0.0f, RDLV = 0.0f, RZLV = 0.0f, TMLV = 0.0f, FKORLV = 0.0f;
+    int IFAKLV = 0;
+    float RZTM = 0.0f;
+    // Per force iteration values of the deformation phase.
+    float DAFM = 0.0f, DIFM = 0.0f, DOFM = 0.0f, ALTWI = 0.0f, DWW = 0.0f;
+    int LDIFM = 0, LWW = 0;
+    // Best angle state of the deformation phase.
+    int LLL = 0, LLW = 0;
+    float RDW = 0.0f, RZW = 0.0f, TMW = 0.0f, TMB = 0.0f, DWZ = 0.0f, BETAW = 0.0f;
+    float ADWIT = 0.0f, BETWIT = 0.0f;
+    float PROZ = 0.0f;
+    float FAKWZZ = 0.0f;
+
+    St st_ = St::AngleHead;
+    bool finish_ultimate_only_ = false;
+    // The search state the last time the saved state was brought back.
+    RestorePoint restore_point_{};
+    bool restore_point_set_ = false;
+
+    void go(St st) {
+        st_ = st;
+        if (s_.equilibrium_trace) s_.equilibrium_trace(name_of(st));
+    }
+
+    void start();
+    void set_up_ultimate();
+    St step();
+    void force_start();
+    St converge();
+    St choose();
+    St concrete_step();
+    St steel_step();
+    St limit_switch();
+    St next_step();
+    St enter_uniform();
+    St leave_uniform();
+    St uniform_keeps();
+    St repetition();
+    St reversal();
+    St save_reversal();
+    St turn_half();
+    St accept();
+    St angle_eval();
+    St angle_decide();
+    St sign_change();
+    St same_sign();
+    St step_2deg();
+    St step_fine();
+    St step_chosen();
+    St step_coarse();
+    St step_two();
+    St update_done();
+    St phase_end();
+    St bookkeep();
+    St phase_dispatch();
+    St end_ultimate();
+    St give_up_force();
+    St angle_failure();
+    void set_up_limit_phase();
+    bool adopt_relaxed_tolerance();
+    void restore_saved_state(bool with_step_factor);
+    St restore_and_search();
+    RestorePoint restore_point() const;
+    St end_limit();
+    St first_state();
+    St end_test();
+    St end5();
+    bool negligible_moment() const;
+    bool meets_load() const;
+    St accept_search();
+    St stagnation();
+    St search_next();
+    St controller(bool form_a);
+    St restart();
+    St above_limit();
+    St hand_over();
+    St turned1();
+    St turned2();
+    St deform_accept();
+    St moment_plane();
+    St moment_check();
+    St tracking();
+    St send_on();
+    St tracking_43();
+    St tracking_45();
+    St tracking_46();
+    St tracking_47();
+    St another_step();
+    St no_reference();
+    St reference_found();
+    St search_tmy();
+    St no_reference_54();
+    St best_angle();
+    St recompute_best();
+    St best_recomputed();
+    St store_best();
+    St deform_decide();
+    St deform_step();
+    St against_ref();
+    St quarter_turn();
+    St small_angle();
+    St step_checks();
+    St concrete_limit_checks();
+    St near_quarter_turn();
+    St steel_limit_checks();
+    St best_bookkeep();
+    St best_return();
+    float magnitude() const { return T; }
+    St ladder() const { return h_.DWA * DWI < 0.0f ? St::SignChange : St::SameSign; }
+    int rel_moment(float x) const { return nint(FAKD * std::fabs(x / s_.verf.RM)); }
+
+    float pi() const { return s_.steu.PI; }
+    bool no_load_moment() const { return s_.verf.RM == RM0; }
+    void reduce_step_factor_or_fail(bool& failed) {
+        f = 0.1f * f;
+        failed = f < 0.0005f;
+    }
+    // Q(x): distance of an angle from a quarter turn in thousandths of pi.
+    int Q(float x) const { return quarter_turn_distance(x, pi()); }
+    float beta_after(float step) const { return s_.verf.BETA - sign(1.0f, DWI) * step; }
+    // The halving step is half the present angle difference. Where the difference
+    // jumps between neighbouring angles (near-centric compression, where the
+    // force iteration settles on neighbouring steel-strain steps), the halving
+    // steps can circle for ever between a few angles whose sign changes never
+    // come three in a row, so the level is never left. The watch counts the
+    // halving steps that come no closer than the best difference met there.
+    void watch_halving() {
+        if (LWK != 1) {
+            reset_halving_watch();
+        } else if (halving_best_ == 0.0f || h_.ADWI < halving_best_) {
+            halving_best_ = h_.ADWI;
+            halving_idle_ = 0;
+        } else {
+            ++halving_idle_;
+        }
+    }
+    void reset_halving_watch() {
+        halving_best_ = 0.0f;
+        halving_idle_ = 0;
+    }
+    // Six halving steps without coming closer: twice round the shortest circle
+    // that escapes the count of consecutive sign changes (two sign changes and
+    // one step without). A converging halving comes closer at almost every step.
+    bool halving_stalled() const { return LWK == 1 && halving_idle_ >= 6; }
+};
+
+}  // namespace glgew_detail

@@ -1,0 +1,103 @@
+// States A.10, D.1.3 to D.3, F.fail and A.fail: the phase ends and the ultimate finish.
+#include "analysis/equilibrium/glgew_detail.hpp"
+
+namespace glgew_detail {
+
+// ---------------------------------------------------------------- phase ends
+
+St Equilibrium::phase_end() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    vf.TM = T;
+    if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
+    return St::Bookkeep;
+}
+
+St Equilibrium::bookkeep() {
+    AnalysisState& s = s_;
+    s.rand.NTM = 1;
+    ++LDIF;
+    DIFALT = 0.0f;
+    DAFDBZ = 0.0f;
+    if (LI > 0) protocol_framed_moment(s, LBR, s.verf.TM);
+    return St::PhaseDispatch;
+}
+
+St Equilibrium::phase_dispatch() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    if (LDBZ == 2) {
+        if ((TMLV - vf.RM) * (vf.TM - vf.RM) < 0.0f) return restore_and_search();
+        if (nint(vf.TM / s.einh.FKR) <= nint(h_.TMV / s.einh.FKR)) return St::CentricC;
+    }
+    if (vf.LR == 0) return St::EndUltimate;
+    if (vf.LR > 0) return St::AcceptSearch;
+    if (LBR == -1) return St::EndLimit;
+    if (LBR == 1) return St::FirstState;
+    return St::EndUltimate;
+}
+
+St Equilibrium::end_ultimate() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    rec::BRCH& b = s.brch;
+    vf.LR = -1;
+    LBR = -1;
+    b.BRUCHM = vf.TM;
+    b.BRMX = vf.TMX;
+    b.BRMY = vf.TMY;
+    b.RDU = vf.RD;
+    b.RZU = vf.RZ;
+    b.RFU = vf.RBZ;
+    b.DBU = vf.DB;
+    b.ZU = vf.Z;
+    b.ZFU = vf.ZB;
+    b.LWU = vf.LW;
+    b.LGU = vf.LG;
+    b.BETU = vf.BETA;
+    b.DIFWU = s.steu.DIFW;
+    b.GAMU = vf.GAMA;
+    VERGLM = b.BRUCHM;
+    LDUV = s.rand.LD;
+    if (s.steu.LU > 0) {
+        finish_ultimate_only_ = true;
+        return St::Finish;
+    }
+    vf.LG = 0;
+    vf.LW = 0;
+    LI = LIV;
+    LGG = LIV;
+    DAFDBZ = 0.0f;
+    const float STW = s.steu.STW;
+    if (std::fabs(STW) == 1.0f || STW == -2.0f) {
+        // No separate limit-moment phase: the ultimate state is the limit state.
+        return St::EndLimit;
+    }
+    set_up_limit_phase();
+    return St::Restart;
+}
+
+St Equilibrium::give_up_force() {
+    AnalysisState& s = s_;
+    if (LBR == 1) {
+        // Nothing is reported here: the calculation sequence reports the
+        // deformation state as not converged.
+        if (LZENTR == -1) return St::HandOver;
+        s.verf.LW = L;
+        return St::Return;
+    }
+    report_limit_state_given_up(s, m_, L);
+    s.einaus.NDA = -std::abs(s.einaus.NDA);
+    return St::Return;
+}
+
+St Equilibrium::angle_failure() {
+    AnalysisState& s = s_;
+    report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
+    if (LBR == 0) return St::GiveUpForce;
+    if (MPI >= 0) return St::PhaseEnd;
+    s.steu.LM = -1;
+    return DVK_ == 1 ? St::Return : St::Finish;
+}
+
+}  // namespace glgew_detail
