@@ -94,7 +94,7 @@ void DATEIN(AnalysisState& s, int& DVK, Span1<int> NZ, Span1<float> XB, Span1<fl
         report_read_failure(s, f, r, chapter_message(s, kControlMessage), kEchoPlain);
         return;
     }
-    if (s.dims.NB + 1 > s.dims.NBD || s.dims.NF > s.dims.NFD || s.dims.NV > s.dims.NVD) {
+    if (s.dims.NB >= s.dims.NBD || s.dims.NF > s.dims.NFD || s.dims.NV > s.dims.NVD) {
         s.units.write(s.einaus.KRW,
                       fields::write(kDimensionMessage, {s.dims.NBD, s.dims.NB, s.dims.NFD,
                                                         s.dims.NF, s.dims.NVD, s.dims.NV}));

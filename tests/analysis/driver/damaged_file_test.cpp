@@ -238,3 +238,24 @@ TEST(DamagedFile, VoidJoinedByASlitKeepsTheOutlineClockwise) {
     EXPECT_GE(h.s.einaus.KRW, 0) << h.console();
     EXPECT_EQ(h.s.dims.NB, 11);
 }
+
+// Counts of record Nr.2 at the integer limit (found by fuzzing: the corner count
+// 2147483647 overflowed in the dimension test) are refused by the dimension test
+// like any count beyond the run arrays.
+TEST(DamagedFile, CountsAtTheIntegerLimitAreBeyondTheArrays) {
+    const std::vector<std::string> full = fixture("minimal.TVN");
+    ASSERT_GT(full.size(), 2u);
+    for (const char* line : {"2147483647         0         0         0",
+                             "         42147483647         0         0",
+                             "         4         02147483647         0",
+                             "        50         0         0         0"}) {
+        SCOPED_TRACE(line);
+        std::vector<std::string> lines = full;
+        lines[1] = line;
+        ReadingHarness h(lines, true);
+        EXPECT_NO_THROW(h.datein());
+        EXPECT_LT(h.s.einaus.KRW, 0);
+        EXPECT_NE(h.console().find("*** DIMENSIONIERUNG ZU KLEIN ***"), std::string::npos)
+            << h.console();
+    }
+}
