@@ -617,13 +617,17 @@ void prestress_factors(Run& r) {
     r.s.last.GAMVV = 1.0f;
 }
 
+// The messages of a faulty control line (record Nr.11) and load line (Nr.12).
+constexpr std::string_view kControlLineMessage =
+    "(/,' ***> Fehlerhafte Daten bei Steuerzahlen LU,LI,LM',/,"
+    "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V11    <***')";
+constexpr std::string_view kLoadLineMessage =
+    "(/,' ***> Fehlerhafte Angaben bei Belastungsgrößen',/,"
+    "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V12    <***')";
+
 // A control or load line of the data file that cannot be read ends the program.
 void faulty_pair_line(Run& r, bool control) {
-    const std::string_view format =
-        control ? "(/,' ***> Fehlerhafte Daten bei Steuerzahlen LU,LI,LM',/,"
-                  "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V11    <***')"
-                : "(/,' ***> Fehlerhafte Angaben bei Belastungsgrößen',/,"
-                  "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V12    <***')";
+    const std::string_view format = control ? kControlLineMessage : kLoadLineMessage;
     say(r, fields::write(format, {r.KPNR_A}));
     echo_faulty_line(r.s, data_file(r.s), kEchoPlain);
     SCROLL();
@@ -768,9 +772,7 @@ void screen_load_case(Run& r) {
     for (;;) {
         ask_load(r);
         if (load_in_range(r)) break;
-        say(r, fields::write("(/,' ***> Fehlerhafte Angaben bei Belastungsgrößen',/,"
-                             "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.V12    <***')",
-                             {r.KPNR_A}));
+        say(r, fields::write(kLoadLineMessage, {r.KPNR_A}));
     }
 }
 
