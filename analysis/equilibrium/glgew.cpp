@@ -214,7 +214,9 @@ void Equilibrium::run() {
             case St::Continue: {
                 const rec::RAND& r = s_.rand;
                 const float t = r.DIF * DAF;
-                if (LZENTR > 0) {
+                if (LZENTR > 0 && t > 0.0f && uniform_at_limit_) {
+                    go(St::GiveUpForce);
+                } else if (LZENTR > 0) {
                     go(t < 0.0f ? St::LeaveUniform : (t == 0.0f ? St::Accept : St::UniformKeeps));
                 } else if (LZENTR < 0) {
                     LZENTR = 0;
@@ -317,8 +319,12 @@ void Equilibrium::run() {
                 }
                 break;
             case St::UpdateBack:
-                s_.verf.BETA = s_.verf.BETA + sign(1.0f, DWI) * std::fabs(h_.DELWI);
-                go(St::UpdateDone);
+                if (h_.DELWI == 0.0f) {
+                    go(St::PhaseEnd);
+                } else {
+                    s_.verf.BETA = s_.verf.BETA + sign(1.0f, DWI) * std::fabs(h_.DELWI);
+                    go(St::UpdateDone);
+                }
                 break;
             case St::UpdateDone:
                 go(update_done());
@@ -509,6 +515,12 @@ void Equilibrium::run() {
                 go(St::Return);
                 break;
             case St::Return:
+                // The ultimate limit state ends in one of two ways only: stored in
+                // BRCH, or given up with a report and the result unit marked.
+                if (!ultimate_stored_ && s_.einaus.NDA >= 0) {
+                    report_limit_state_given_up(s_, m_, L);
+                    s_.einaus.NDA = -std::abs(s_.einaus.NDA);
+                }
                 return;
         }
     }

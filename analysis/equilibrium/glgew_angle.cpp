@@ -46,7 +46,8 @@ St Equilibrium::angle_decide() {
     }
     const float RM = vf.RM;
     const float ADWI = h_.ADWI;
-    if (vf.ALFA == 0.0f && ADWI == 0.0f) return St::PhaseEnd;
+    // An angle difference of exactly zero cannot be improved by turning.
+    if (ADWI == 0.0f) return St::PhaseEnd;
     if (LDWU == 0 && itrunc(1000.0f * ADWI) <= 10) {
         if (itrunc(1000.0f * (T / RM - 1.0f)) <= 50) LDWU = -1;
         if (T < RM && h_.TMM > RM) LDWU = -1;

@@ -121,6 +121,11 @@ enum class St {
 
 const char* name_of(St st);
 
+// Outcome of balancing the normal force at one neutral-axis angle.
+enum class Balance { Ok, NoPlane, Failed };
+// Outcome of the refinement of an accepted limit state.
+enum class Refined { Refined, Kept, NoPlane };
+
 // The private values of the iteration (the record HI_G).
 struct HI_G {
     float FAK = -0.1f;   // ratio of the step law
@@ -239,6 +244,17 @@ private:
 
     St st_ = St::AngleHead;
     bool finish_ultimate_only_ = false;
+    // The ultimate state has been stored in BRCH.
+    bool ultimate_stored_ = false;
+    // The varied strain stands on the strain at which the far edge of the section
+    // has no strain, where the last step was stopped.
+    bool edge_stop_ = false;
+    // The uniform-strain state was entered with the concrete strain on its limit:
+    // it is kept only if the residual changes its sign there.
+    bool uniform_at_limit_ = false;
+    // The last plane of the ultimate limit state is the admissible plane nearest
+    // to balance, not a balanced one.
+    bool unbalanced_ = false;
     // The search state the last time the saved state was brought back.
     RestorePoint restore_point_{};
     bool restore_point_set_ = false;
@@ -282,6 +298,14 @@ private:
     St end_ultimate();
     St give_up_force();
     St angle_failure();
+    float far_edge_zero_steel() const;
+    float far_edge_zero_concrete() const;
+    St steel_edge_stop(float before);
+    St concrete_edge_stop(float before);
+    float direction_difference() const;
+    bool ultimate_plane(float u, float edge);
+    Balance balance_at_angle(float& u, float& dwi);
+    Refined refine_limit_state();
     void set_up_limit_phase();
     bool adopt_relaxed_tolerance();
     void restore_saved_state(bool with_step_factor);

@@ -151,6 +151,9 @@ void Equilibrium::force_start() {
     DWW = 0.0f;
     LWW = 0;
     IRZA = 0;
+    edge_stop_ = false;
+    uniform_at_limit_ = false;
+    unbalanced_ = false;
     s.dehn.EPSZK = r.RDZ > 0.0099f ? 0.05f : 0.005f;
 
     if (protocol_switch(LI, LGG, s.verf.LG, s.verf.LW)) protocol_header(s, w_, LBR);
@@ -270,8 +273,9 @@ St Equilibrium::concrete_step() {
         }
         if (failed) return St::GiveUpForce;
     }
+    const float before = vf.RD;
     vf.RD = concrete_edge_after_step(vf.RD, step_power(h_.FAK, n) * f * s.dehn.EPSDK);
-    return St::NextStep;
+    return concrete_edge_stop(before);
 }
 
 St Equilibrium::steel_step() {
@@ -291,12 +295,14 @@ St Equilibrium::steel_step() {
         if (failed) return St::GiveUpForce;
     }
     const float step = step_power(h_.FAK, n) * f * s.dehn.EPSZK;
+    const float before = vf.RZ;
     if (IRZA == 1) {
         // The previous step stopped on the yield strain: complete it, or step back
         // past the yield strain with the smaller step.
         vf.RZ = RZALT;
         IRZA = 0;
-        if (r.DIF * DAF > 0.0f) return St::NextStep;
+        if (r.DIF * DAF > 0.0f) return steel_edge_stop(before);
+        edge_stop_ = false;
         do {
             vf.RZ = vf.RZ + step;
             if (vf.RZ < 0.0f || vf.RZ > s.dehn.ES1U) return St::SteelRange;
@@ -310,6 +316,70 @@ St Equilibrium::steel_step() {
     if (next.IRZA == 1) {
         RZALT = next.RZALT;
         IRZA = 1;
+    }
+    return steel_edge_stop(before);
+}
+
+// The steel strain at which the far edge of the section has no strain, with the
+// compressed edge at RD: below it the whole section is compressed.
+float Equilibrium::far_edge_zero_steel() const {
+    const float HH = w_.HH;
+    if (HH <= 0.0f) return s_.verf.RD;
+    return s_.verf.RD * ((HH - s_.idex.DD) / HH);
+}
+
+// The concrete strain at which the far edge has no strain, with the outermost
+// steel at RZ; 1 (never reached) where no concrete strain below RZ gives it.
+float Equilibrium::far_edge_zero_concrete() const {
+    const float HH = w_.HH;
+    const float DD = s_.idex.DD;
+    const float RZ = s_.verf.RZ;
+    if (RZ >= 0.0f || DD <= 0.0f || HH <= DD) return 1.0f;
+    return RZ * (HH / (HH - DD));
+}
+
+// A step of the steel strain towards compression that would pass the strain at
+// which the far edge of the section has no strain lands on it, so that the
+// residual is evaluated there and a change of its sign brackets the solution.
+// In the ultimate limit state no plane beyond is admitted: when the residual
+// still asks for more compression there, the iteration gives up.
+St Equilibrium::steel_edge_stop(float before) {
+    rec::VERF& vf = s_.verf;
+    const bool was_on_edge = edge_stop_;
+    edge_stop_ = false;
+    if (!(vf.RZ < before)) return St::NextStep;
+    const float edge = far_edge_zero_steel();
+    if (was_on_edge || before <= edge) {
+        if (LBR != 0) return St::NextStep;
+        // No admissible plane balances the normal force at this angle. The
+        // plane on the edge is the nearest one: its inner moment tells the angle
+        // iteration where to turn, and the phase ends only with a balanced plane.
+        vf.RZ = before;
+        IRZA = 0;
+        edge_stop_ = true;
+        unbalanced_ = true;
+        return St::Accept;
+    }
+    if (vf.RZ < edge) {
+        vf.RZ = edge;
+        IRZA = 0;
+        edge_stop_ = true;
+    }
+    return St::NextStep;
+}
+
+// The same stop for a step of the concrete strain towards the steel strain
+// where the steel is compressed.
+St Equilibrium::concrete_edge_stop(float before) {
+    rec::VERF& vf = s_.verf;
+    const bool was_on_edge = edge_stop_;
+    edge_stop_ = false;
+    if (!(vf.RD > before)) return St::NextStep;
+    const float edge = far_edge_zero_concrete();
+    if (was_on_edge || before >= edge) return St::NextStep;
+    if (vf.RD > edge) {
+        vf.RD = edge;
+        edge_stop_ = true;
     }
     return St::NextStep;
 }
@@ -373,7 +443,12 @@ St Equilibrium::next_step() {
 St Equilibrium::enter_uniform() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
-    if (vf.RD <= RDG) return St::GiveUpForce;
+    // In the ultimate limit state a plane that compresses the whole section is
+    // not admitted. In the other phases the uniform-strain state on the concrete
+    // limit is evaluated first: only when the residual keeps its sign there does
+    // the solution lie beyond the limits, and the iteration gives up.
+    if (LBR == 0) return St::GiveUpForce;
+    uniform_at_limit_ = vf.RD <= RDG;
     if (s.rand.LD == -1) {
         RVV = vf.RZ;
         vf.RZ = vf.RD;
@@ -393,6 +468,8 @@ St Equilibrium::leave_uniform() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     LZENTR = -1;
+    uniform_at_limit_ = false;
+    edge_stop_ = false;
     DAF = s.rand.DIF;
     const float p = step_power(h_.FAK, n + 1) * f;
     int k = 0;

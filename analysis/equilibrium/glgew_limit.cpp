@@ -95,6 +95,7 @@ St Equilibrium::end_limit() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     rec::GREN& g = s.gren;
+    refine_limit_state();
     LBR = 1;
     g.GRENZM = vf.TM;
     g.GRMX = vf.TMX;

@@ -41,6 +41,13 @@ St Equilibrium::end_ultimate() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     rec::BRCH& b = s.brch;
+    // The accepted plane is refined to the plane in the load direction. Where no
+    // plane within the limit strains balances the normal force, the ultimate
+    // state would compress the whole section: the iteration gives up.
+    const Refined refined = refine_limit_state();
+    if (refined == Refined::NoPlane || (refined == Refined::Kept && unbalanced_))
+        return St::GiveUpForce;
+    ultimate_stored_ = true;
     vf.LR = -1;
     LBR = -1;
     b.BRUCHM = vf.TM;

@@ -35,10 +35,28 @@ void principal_axes(float TX, float TY, float TXY, float threshold, float& PHI, 
     TYH = sum - ff;
 }
 
+namespace {
+
+// Squared diagonal of the bounding box of the outline: the area of an outline is
+// measured against its own extent, wherever it lies.
+float squared_extent(Span1<const float> X, Span1<const float> Y, int NB) {
+    if (NB < 1) return 0.0f;
+    float xmin = X(1), xmax = X(1), ymin = Y(1), ymax = Y(1);
+    for (int i = 2; i <= NB; ++i) {
+        xmin = std::min(xmin, X(i));
+        xmax = std::max(xmax, X(i));
+        ymin = std::min(ymin, Y(i));
+        ymax = std::max(ymax, Y(i));
+    }
+    const float dx = xmax - xmin;
+    const float dy = ymax - ymin;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
 bool outline_without_area(float F, Span1<const float> X, Span1<const float> Y, int NB) {
-    float r2 = 0.0f;
-    for (int i = 1; i <= NB; ++i) r2 = std::max(r2, X(i) * X(i) + Y(i) * Y(i));
-    return std::fabs(F) <= 1.0e-6f * r2;
+    return std::fabs(F) <= 1.0e-6f * squared_extent(X, Y, NB);
 }
 
 void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int nb, int nf, int nv,
@@ -56,12 +74,10 @@ void gross_and_ideal_values(rec::QUER& quer, rec::TVID& tv, rec::BIEG& bg, int n
 
     YPSI(quer, XB, YB, nb + 1, 1);
 
-    // An area below the rounding of the corner coordinates counts as none: such an
+    // An area below a millionth of the outline's squared extent counts as none: such an
     // outline keeps its centroid at the first corner and its axes, so that the
     // caller finds defined values to report. The ideal area is measured the same way.
-    float r2 = 0.0f;
-    for (int i = 1; i <= nb; ++i) r2 = std::max(r2, XB(i) * XB(i) + YB(i) * YB(i));
-    const float no_area = 1.0e-6f * r2;
+    const float no_area = 1.0e-6f * squared_extent(XB, YB, nb);
 
     // The centroidal moments are differences of moments about the origin, so their
     // rounding grows with those: the angle rule measures equality against them.

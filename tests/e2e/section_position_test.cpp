@@ -193,3 +193,22 @@ TEST(SectionPosition, ProtocolPositionsAboutTheInputOrigin) {
     ASSERT_EQ(ma.size(), mb.size());
     EXPECT_NEAR(mb[0], ma[0] + fc[ra.size() - 1] * 1.0, 1e-5);
 }
+
+// Sections a kilometre from the origin, on either side: the outline keeps its
+// area and the ultimate moment its value within 0.1 %.
+TEST(SectionPosition, FarFromTheOriginTheUltimateMomentIsKept) {
+    const double offsets[][2] = {{1000, 1000}, {-500, -500}};
+    for (SectionFile (*make)() : {rectangle, t_beam, l_section}) {
+        const SectionFile s = make();
+        const Printed o = run(data_file(s, 0, 0, 0.08, 0.03, -0.5), 0, 0);
+        ASSERT_TRUE(o.ultimate);
+        for (const auto& off : offsets) {
+            SCOPED_TRACE(std::string(s.name) + " offset " + std::to_string(off[0]));
+            const Printed r = run(data_file(s, off[0], off[1], 0.08, 0.03, -0.5), off[0], off[1]);
+            ASSERT_TRUE(r.ultimate);
+            EXPECT_FALSE(r.aborted);
+            near_rel(r.Ac, o.Ac, 1e-4, "Ac");
+            near_rel(r.MRd, o.MRd, 1e-3, "M_Rd");
+        }
+    }
+}

@@ -177,21 +177,289 @@ TEST(UltimateCheck, LSectionUnderHighCompressionAtSixtyDegrees) {
 }
 
 // The symmetric rectangle under My = 0.1 and N = -2.8 MN, 80 % of the squash
-// load: the steel strain steps down from its limit in steps of 5 per mille;
-// the step from 0 passes the concrete strain of -3.5 per mille, so the edge
-// strains meet while the concrete strain stands on its limit, and the rules of
-// the force iteration give up there, with their report. The same load turned
-// by 15 degrees lies within the steps and is computed.
-TEST(UltimateCheck, NearSquashLoadEndsWhereTheStepRulesGiveUp) {
-    const Outcome o = compute(rectangle(), 0.1, 0.0, -2.8, "");
-    EXPECT_TRUE(o.aborted);
-    EXPECT_NE(o.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT    6 +  7"),
-              std::string::npos);
-    EXPECT_NE(o.erg.find("e_c2 = -3.5000E-03     e_s1 = -5.0000E-03"), std::string::npos);
+// load, straight and turned by 15 degrees. The steel strain steps down from its
+// limit in steps of 5 per mille; the step from 0 used to pass the concrete
+// strain of -3.5 per mille and end where the iteration rules give up. The step
+// now stops where the far edge has no strain, and the plane between is found.
+TEST(UltimateCheck, NearSquashLoadIsFoundBetweenTheStrainSteps) {
+    for (const double deg : {0.0, 15.0}) {
+        SCOPED_TRACE(deg);
+        const double a = deg * M_PI / 180.0;
+        const Outcome o = compute(rectangle(), 0.1 * std::cos(a), 0.1 * std::sin(a), -2.8, "");
+        const plane_model::State st = plane_model::ultimate_state(o.model, a, -2.8);
+        // The plane lies inside the section, or (straight) has its far edge just
+        // at zero, where the report of a plane beyond is right as well.
+        ASSERT_TRUE(st.kind == plane_model::Kind::Inside || st.kind == plane_model::Kind::Edge);
+        if (st.kind == plane_model::Kind::Inside || !o.aborted) {
+            EXPECT_FALSE(o.aborted);
+            EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
+        } else {
+            EXPECT_NE(o.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN"), std::string::npos);
+        }
+    }
+}
 
-    const double a = 15.0 * M_PI / 180.0;
-    const Outcome t = compute(rectangle(), 0.1 * std::cos(a), 0.1 * std::sin(a), -2.8, "");
-    EXPECT_FALSE(t.aborted);
-    const plane_model::Ultimate u = plane_model::ultimate(t.model, a, -2.8);
-    EXPECT_NEAR(t.MRd, u.M, 0.01 * u.M);
+namespace {
+
+// A rectangle 0.30 x 0.50 with three bars of 16 mm near the bottom only.
+SectionFile one_sided() {
+    return {"Rechteck einseitig",
+            {{0, 0.5}, {0, 0}, {0.3, 0}, {0.3, 0.5}},
+            {{0.05, 0.45, 16}, {0.15, 0.45, 16}, {0.25, 0.45, 16}},
+            {}};
+}
+// A T beam: flange 1.00 x 0.15, web 0.30, 0.80 deep, four bars of 25 mm.
+SectionFile wide_t_beam() {
+    return {"Plattenbalken",
+            {{0.35, 0.8},
+             {0.35, 0.15},
+             {0, 0.15},
+             {0, 0},
+             {1.0, 0},
+             {1.0, 0.15},
+             {0.65, 0.15},
+             {0.65, 0.8}},
+            {{0.4, 0.74, 25}, {0.467, 0.74, 25}, {0.533, 0.74, 25}, {0.6, 0.74, 25}},
+            {}};
+}
+// An I section 0.80 wide and 1.10 deep: four bars of 25 mm in the narrow top
+// flange, four of 16 mm in the wide bottom flange.
+SectionFile i_section() {
+    return {"I",
+            {{-0.25, 1.1},
+             {-0.25, 0.9},
+             {-0.11, 0.9},
+             {-0.11, 0.18},
+             {-0.4, 0.18},
+             {-0.4, 0},
+             {0.4, 0},
+             {0.4, 0.18},
+             {0.11, 0.18},
+             {0.11, 0.9},
+             {0.25, 0.9},
+             {0.25, 1.1}},
+            {{-0.2, 1.05, 25},
+             {-0.1, 1.05, 25},
+             {0.1, 1.05, 25},
+             {0.2, 1.05, 25},
+             {-0.35, 0.05, 16},
+             {-0.12, 0.05, 16},
+             {0.12, 0.05, 16},
+             {0.35, 0.05, 16}},
+            {}};
+}
+// A regular octagon 0.60 across the flats with eight bars of 20 mm all round.
+SectionFile octagon() {
+    SectionFile s{"Achteck", {}, {}, {}};
+    const double r = 0.3 / std::cos(M_PI / 8.0);
+    for (int i = 0; i < 8; ++i) {
+        // From the lower left, up the left side, clockwise on the screen (z down).
+        const double t = M_PI - M_PI / 8.0 + i * M_PI / 4.0;
+        s.outline.push_back({0.3 + r * std::cos(t), 0.3 + r * std::sin(t)});
+    }
+    for (int i = 0; i < 8; ++i) {
+        const double t = i * M_PI / 4.0;
+        s.bars.push_back({0.3 + 0.24 * std::cos(t), 0.3 + 0.24 * std::sin(t), 20});
+    }
+    return s;
+}
+
+// Inf or NaN anywhere in a result file.
+bool has_non_finite(const std::string& erg) {
+    for (const char* bad : {"NaN", "nan", "Inf", "inf "}) {
+        if (erg.find(bad) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// A sweep of sections, normal forces from near the tensile capacity to 80 % of
+// the squash load and twelve load directions, each against the independent
+// model: where a plane with the neutral axis inside the section carries the
+// load's direction, the block with M_Rd within 0.5 % and BETA within 1 degree
+// (default limits); where only a plane with the whole section compressed or no
+// plane at all does, the give-up report. Then the same loads at 1.03 times the
+// model's M_Rd: the block, with the ratio 1/1.03.
+TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
+    const double deg = M_PI / 180.0;
+    int inside = 0, given_up = 0;
+    for (SectionFile (*make)() : {one_sided, wide_t_beam, i_section, octagon}) {
+        const SectionFile s = make();
+        // The model of the section, with the law of a first run.
+        const plane_model::Section m = compute(s, 0.05, 0.0, 0.0, "").model;
+        const double Nt = plane_model::plane(m, 0.0, 0.0, m.esu).N;
+        const double Nc = plane_model::plane(m, 0.0, m.ecu, m.ecu).N;
+        for (const double N : {0.9 * Nt, 0.4 * Nt, 0.0, 0.2 * Nc, 0.4 * Nc, 0.6 * Nc, 0.8 * Nc}) {
+            for (int k = 0; k < 12; ++k) {
+                const double a = plane_model::wrap(k * 30.0 * deg);
+                const plane_model::State st = plane_model::ultimate_state(m, a, N);
+                SCOPED_TRACE(std::string(s.name) + " N " + std::to_string(N) + " alfa " +
+                             std::to_string(k * 30) + " model M " + std::to_string(st.u.M) +
+                             " far " + std::to_string(st.far));
+                const double M = st.kind == plane_model::Kind::Inside ? st.u.M : 0.05;
+                const Outcome o = compute(s, M * std::cos(a), M * std::sin(a), N, "");
+                EXPECT_FALSE(has_non_finite(o.erg));
+                const bool report = o.erg.find("ABGEBROCHEN") != std::string::npos;
+                // Never silent: the block or a report.
+                EXPECT_TRUE(o.MRd > 0.0 || (report && o.aborted));
+                switch (st.kind) {
+                    case plane_model::Kind::Inside: {
+                        ++inside;
+                        EXPECT_FALSE(report);
+                        EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
+                        EXPECT_NEAR(plane_model::wrap(o.BETA - st.u.beta), 0.0, deg);
+                        const Outcome over =
+                            compute(s, 1.03 * M * std::cos(a), 1.03 * M * std::sin(a), N, "");
+                        EXPECT_NEAR(over.MRd / (1.03 * M), 1.0 / 1.03, 0.01 / 1.03);
+                        break;
+                    }
+                    case plane_model::Kind::Beyond:
+                    case plane_model::Kind::None:
+                        ++given_up;
+                        EXPECT_TRUE(report && o.aborted);
+                        EXPECT_EQ(o.MRd, 0.0);
+                        break;
+                    case plane_model::Kind::Edge:
+                        // The far edge just at zero: the block or the report of a
+                        // plane beyond.
+                        if (!report) {
+                            EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
+                        }
+                        break;
+                }
+            }
+        }
+    }
+    // The sweep holds loads of both kinds.
+    EXPECT_GT(inside, 150);
+    EXPECT_GT(given_up, 20);
+}
+
+namespace {
+
+// The result file and console of one fixture run in file output.
+struct FixtureRun {
+    std::string erg, out;
+    double MRd = std::nan(""), BETA = std::nan(""), ratio = std::nan("");
+};
+
+FixtureRun run_lines(const std::vector<std::string>& lines) {
+    Dialogue d;
+    d.write("x.TVN", lines);
+    d.run(file_run("x"));
+    FixtureRun r;
+    r.erg = d.read("x.ERG");
+    r.out = d.out();
+    r.MRd = in_block(r.erg, kUltimate, "M_Rd =");
+    r.BETA = in_block(r.erg, kUltimate, "BETA =");
+    r.ratio = in_block(r.erg, kUltimate, "M_Rd/M_Ed,res =");
+    return r;
+}
+
+}  // namespace
+
+// ultimate_one_sided_hogging.TVN: rectangle 0.30 x 0.50, three bars of 16 mm
+// near the bottom only, a hogging moment of 0.05 MNm with N = -0.3 MN. The
+// compressed zone lies on the side of the bars; the steel strain used to step
+// from 0 to -5 per mille, past the concrete strain, and the iteration gave up.
+// The plane with the concrete at -3.5 per mille and the bars at -0.50 per mille
+// (neutral axis inside the section) carries 0.0662 MNm.
+TEST(UltimateCheck, HoggingMomentOnBarsAtTheCompressedSide) {
+    const FixtureRun r = run_lines(Dialogue::lines_of("ultimate_one_sided_hogging.TVN"));
+    EXPECT_EQ(r.erg.find("ABGEBROCHEN"), std::string::npos);
+    EXPECT_NEAR(r.MRd, 0.0662, 0.005 * 0.0662);
+    const Outcome o = compute(one_sided(), -0.05, 0.0, -0.3, "");
+    const plane_model::State st = plane_model::ultimate_state(o.model, M_PI, -0.3);
+    ASSERT_EQ(st.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(r.MRd, st.u.M, 0.005 * st.u.M);
+    EXPECT_NEAR(st.u.et, -0.0035, 1e-6);
+    EXPECT_NEAR(st.u.es, -0.0005, 0.00002);
+}
+
+// tbeam_oblique_tension.TVN: the T beam with a flange 1.00 x 0.15 (kN), N = +100
+// kN, the moment at 30 degrees. Under the default limits the angle tolerance of
+// 0.5 degrees admits planes whose moments differ by several per cent; the
+// printed M_Rd is that of the plane in the load direction, 445.6 kNm.
+TEST(UltimateCheck, ObliqueTBeamInTheLoadDirection) {
+    FixtureRun r = run_lines(Dialogue::lines_of("tbeam_oblique_tension.TVN"));
+    r.MRd /= 1000.0;
+    EXPECT_NEAR(r.MRd, 0.4456, 0.005 * 0.4456);
+    const Outcome o = compute(wide_t_beam(), 0.0433, 0.025, 0.1, "");
+    const plane_model::State st =
+        plane_model::ultimate_state(o.model, std::atan2(0.025, 0.0433), 0.1);
+    EXPECT_NEAR(r.MRd, st.u.M, 0.005 * st.u.M);
+    EXPECT_NEAR(plane_model::wrap(r.BETA - st.u.beta), 0.0, 0.05 * M_PI / 180.0 + 0.0005);
+    // Record Nr.10 at 10 rad and 0.5: the limits widen the iteration's
+    // acceptance, not the printed state.
+    std::vector<std::string> wide = Dialogue::lines_of("tbeam_oblique_tension.TVN");
+    wide[wide.size() - 3] = "      10.0       0.5";
+    const FixtureRun w = run_lines(wide);
+    EXPECT_NEAR(w.MRd / 1000.0, st.u.M, 0.005 * st.u.M);
+}
+
+// square_above_capacity.TVN: a square 0.40 x 0.40 with four bars of 20 mm and a
+// moment at 45 degrees, 1.5 % above M_Rd. The angle difference is exactly zero
+// in every pass on this direction of symmetry: the block, with the ratio 0.985.
+TEST(UltimateCheck, LoadJustAboveTheCapacityOnADirectionOfSymmetry) {
+    const FixtureRun r = run_lines(Dialogue::lines_of("square_above_capacity.TVN"));
+    EXPECT_EQ(r.erg.find("ABGEBROCHEN"), std::string::npos);
+    EXPECT_NEAR(r.ratio, 0.985, 0.005);
+    EXPECT_NEAR(r.BETA, M_PI / 4.0, 0.001);
+}
+
+// prestressed_near_uniform.TVN (rectangle 0.40 x 2.00, three bars and two
+// tendons, all at the bottom, kN) swept over twelve directions and normal
+// forces from +600 to -3000 kN: every load ends with its ultimate block or with
+// the give-up report, never without either, and without Inf or NaN.
+TEST(UltimateCheck, PrestressedSectionNeverEndsSilently) {
+    const std::vector<std::string> base = Dialogue::lines_of("prestressed_near_uniform.TVN");
+    for (const double N : {600.0, 200.0, 0.0, -500.0, -1500.0, -3000.0}) {
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 30.0 * M_PI / 180.0;
+            SCOPED_TRACE("N " + std::to_string(N) + " alfa " + std::to_string(k * 30));
+            std::vector<std::string> lines = base;
+            lines[lines.size() - 2] = "         2         0         0         0";
+            lines.back() = f10(94.34 * std::cos(a), 3) + f10(94.34 * std::sin(a), 3) + f10(N, 1);
+            const FixtureRun r = run_lines(lines);
+            const bool block = r.erg.find(kUltimate) != std::string::npos;
+            const bool report =
+                r.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN") != std::string::npos ||
+                r.erg.find("ABGEBROCHEN") != std::string::npos;
+            EXPECT_TRUE(block != report)
+                << r.erg.substr(r.erg.size() > 3000 ? r.erg.size() - 3000 : 0);
+            EXPECT_FALSE(has_non_finite(r.erg));
+        }
+    }
+}
+
+// The bundled example (rectangle 0.40 x 0.80, C30/37, bars 2 d25 and 2 d16, two
+// load cases in kN) with record Nr.10 at 10 rad and 0.5: limits of any size
+// change how far the iteration goes, not the printed ultimate state.
+TEST(UltimateCheck, WideIterationLimitsKeepTheUltimateMoment) {
+    std::vector<std::string> lines = {
+        "Beispiel: Rechteckbalken 0,40 x 0,80 m, C30/37, Stäbe 2 d=25 und 2 d=16",
+        "         4         4         0         0    0    2         0",
+        "     -0.20      0.80     -0.20      0.00      0.20      0.00      0.20      0.80",
+        "     3037. 0",
+        "",
+        "",
+        "     -0.15      0.75       25.      0.15      0.75       25.",
+        "     -0.15      0.05       16.      0.15      0.05       16.",
+        "",
+        "     2.0E8     5.0E5    5.25E5",
+        "",
+        "         2         0         0         0",
+        "      350.        0.        0.",
+        "         2         0         0         0",
+        "      250.       40.     -300.",
+    };
+    const FixtureRun d = run_lines(lines);
+    lines[10] = "      10.0       0.5";
+    const FixtureRun w = run_lines(lines);
+    const std::vector<double> md = all_after(d.erg, "M_Rd =");
+    const std::vector<double> mw = all_after(w.erg, "M_Rd =");
+    ASSERT_EQ(md.size(), 2u);
+    ASSERT_EQ(mw.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(mw[i], md[i], 0.005 * md[i]);
 }

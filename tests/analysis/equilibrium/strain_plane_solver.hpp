@@ -59,7 +59,10 @@ inline double poly_integral(const std::vector<Point>& p, int a, int k) {
             const double t = 0.5 * (gx[g] + 1.0);
             const double u = A.y + t * (B.y - A.y);
             const double w = A.z + t * (B.z - A.z);
-            e += gw[g] * std::pow(u, a + 1) / (a + 1) * std::pow(w, k);
+            double ua = u, wk = 1.0;
+            for (int j = 0; j < a; ++j) ua *= u;
+            for (int j = 0; j < k; ++j) wk *= w;
+            e += gw[g] * ua / (a + 1) * wk;
         }
         sum += 0.5 * e * dw;
     }
@@ -273,6 +276,88 @@ inline Ultimate ultimate(const Section& s, double alfa, double N) {
     u.r = ultimate_at(s, u.beta, N, &u.et, &u.es);
     u.M = std::hypot(u.r.My, u.r.Mz);
     return u;
+}
+
+// Strain at the far edge of the concrete (the largest turned ordinate of the
+// outline) of the plane with et at the compressed edge and es at the outermost
+// steel.
+inline double far_edge_strain(const Section& s, double beta, double et, double es) {
+    double wmin = 0.0, ws = 0.0;
+    extremes(s, beta, wmin, ws);
+    double wmax = -1e300;
+    for (const Point& q : s.outline) wmax = std::max(wmax, turned(s, q.y, q.z, beta).z);
+    return et + (es - et) * (wmax - wmin) / (ws - wmin);
+}
+
+// Where the ultimate plane of a load lies.
+enum class Kind {
+    Inside,  // the neutral axis cuts the section (the far edge is not compressed)
+    Edge,    // the far edge strain is within a hair of zero: either outcome is right
+    Beyond,  // only a plane with the whole section compressed points in the load direction
+    None,    // no plane under N points in the load direction
+};
+
+struct State {
+    Kind kind = Kind::None;
+    Ultimate u;
+    double far = 0.0;  // far edge strain of the plane
+};
+
+// The ultimate state under N and a moment in the direction alfa, searched over
+// every neutral-axis angle within 100 degrees of the load direction: the planes
+// whose inner force can equal N (one edge on its limit, the other between the
+// limits, down to the uniform strain ecu), the angles where the direction of
+// their inner moment passes the load direction, refined by bisection; of
+// several, the one nearest the load direction.
+inline State ultimate_state(const Section& s, double alfa, double N) {
+    auto attainable = [&](double beta) {
+        return plane(s, beta, 0.0, s.esu).N >= N && plane(s, beta, s.ecu, s.ecu).N <= N;
+    };
+    auto diff = [&](double beta) {
+        const Resultant r = ultimate_at(s, beta, N);
+        return wrap(std::atan2(r.Mz, r.My) - alfa);
+    };
+    const double step = M_PI / 90.0;
+    const int n = 50;
+    double best = 1e300;
+    State st;
+    bool have_prev = false;
+    double bp = 0.0, dp = 0.0;
+    for (int i = -n; i <= n; ++i) {
+        const double b = alfa + i * step;
+        if (!attainable(b)) {
+            have_prev = false;
+            continue;
+        }
+        const double d = diff(b);
+        if (have_prev && dp * d <= 0.0 && std::fabs(dp - d) < 1.0) {
+            double lo = bp, hi = b, flo = dp;
+            for (int it = 0; it < 40; ++it) {
+                const double m = 0.5 * (lo + hi);
+                const double fm = diff(m);
+                if (fm * flo <= 0.0) {
+                    hi = m;
+                } else {
+                    lo = m;
+                    flo = fm;
+                }
+            }
+            const double root = 0.5 * (lo + hi);
+            if (std::fabs(root - alfa) < best) {
+                best = std::fabs(root - alfa);
+                st.u.beta = root;
+                st.u.r = ultimate_at(s, root, N, &st.u.et, &st.u.es);
+                st.u.M = std::hypot(st.u.r.My, st.u.r.Mz);
+                st.far = far_edge_strain(s, root, st.u.et, st.u.es);
+                st.kind =
+                    st.far > 2.0e-5 ? Kind::Inside : (st.far < -2.0e-5 ? Kind::Beyond : Kind::Edge);
+            }
+        }
+        have_prev = true;
+        bp = b;
+        dp = d;
+    }
+    return st;
 }
 
 }  // namespace plane_model
