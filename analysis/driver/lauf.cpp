@@ -11,6 +11,7 @@
 #include "analysis/core/paging.hpp"
 #include "analysis/driver/load_case_report.hpp"
 #include "analysis/driver/near_section.hpp"
+#include "analysis/equilibrium/equilibrium_reports.hpp"
 #include "analysis/equilibrium/glgew.hpp"
 #include "analysis/equilibrium/iteration_rules.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
@@ -209,7 +210,9 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         const float ratio = s.brch.BRUCHM / vf.RM;
         if (q.SFR > 1.0f && safety_missed(q.SFR, st.FAKZ, st.DIFZ, ratio)) q.KSFR = 1;
         write_ultimate_block(s, q);
-        if (LU == 0 && q.SFR == 1.0f && (st.STW == 0.0f || st.STW == 2.0f)) {
+        // A limit moment that was given up has its report instead of a block.
+        if (LU == 0 && q.SFR == 1.0f && (st.STW == 0.0f || st.STW == 2.0f) &&
+            s.gren.GRENZM != 0.0f) {
             write_limit_moment_block(s, q);
         }
 
@@ -223,14 +226,15 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         }
         if (st.LM == 0 && LU <= 0) {
             if (vf.LR < 5) {
-                write_service_iteration_broken_off(s);
-                abandon(s);
-                if (st.LU == 0) st.LU = 2;
-                return;
+                // A deformation search that ended without its state: the load
+                // case ends as one whose state was not found, the next follows.
+                report_deformation_not_found(s, MemberStep{0, 0, 0}, vf.LG, vf.TM);
+                st.LM = -1;
+            } else {
+                write_deformation_block(s, q);
+                if (st.DIFW != q.DIFWZ) st.DIFW = q.DIFWZ;
+                stiffnesses = true;
             }
-            write_deformation_block(s, q);
-            if (st.DIFW != q.DIFWZ) st.DIFW = q.DIFWZ;
-            stiffnesses = true;
         }
     }
 
@@ -258,7 +262,7 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     }
     plane.to_input();
 
-    // Torsion of the compressed body.
-    if (LUQ > 0 || e.NDA < 0 || st.LTO == 0) return;
+    // Torsion of the compressed body, only of a deformation state that was found.
+    if (LUQ > 0 || e.NDA < 0 || st.LTO == 0 || st.LM < 0) return;
     LAUFTO(s, DVK, 0, LUMK, KERL, XB, YB, XD, YD, XDZ, YDZ, XST, YST, PHIT);
 }

@@ -370,15 +370,6 @@ void write_moment_above_limit(AnalysisState& s) {
     write_block(s, 10, l);
 }
 
-void write_service_iteration_broken_off(AnalysisState& s) {
-    const rec::VERF& v = s.verf;
-    write_block(
-        s, 9,
-        fields::write(
-            R"~(/// 6X "ITERATION GEBRAUCHSZUSTAND ABGEBROCHEN NACH SCHRITT" I5 " +" I3 / 6X 26("=") // 6X "RANDVERZERRUNGEN.. eps_c2 =" 1P E13.5 "  eps_s1 =" E13.5 //)~",
-            {v.LG, v.LW, v.RD, v.RZ}));
-}
-
 // ---------------------------------------------------------------- stiffnesses
 
 float secant_modulus_ESEC(const rec::WERK& werk, float STW, float RD, float RZM) {

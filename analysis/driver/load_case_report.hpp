@@ -56,7 +56,6 @@ void write_deformation_block(AnalysisState& s, const SequenceValues& q);
 // The two reports that end the example: an acting moment above the limit moment,
 // and a service-state iteration that was broken off.
 void write_moment_above_limit(AnalysisState& s);
-void write_service_iteration_broken_off(AnalysisState& s);
 
 // ---------------------------------------------------------------- stiffnesses
 

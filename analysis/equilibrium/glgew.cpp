@@ -511,6 +511,8 @@ void Equilibrium::run() {
                 go(St::Finish);
                 break;
             case St::Finish:
+                // A load case without deformation state shows its ultimate state.
+                if (s_.steu.LM < 0 && ultimate_stored_) back_to_ultimate_plane();
                 final_compressed_zone(s_, v_, w_, finish_ultimate_only_);
                 go(St::Return);
                 break;

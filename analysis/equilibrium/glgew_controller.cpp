@@ -45,9 +45,56 @@ St Equilibrium::end_test() {
 }
 
 St Equilibrium::end5() {
-    if (LBR == 1 && s_.steu.LM == 0 && !meets_load()) return St::NotFound;
+    if (LBR == 1 && s_.steu.LM == 0 && !final_plane_meets_load()) return St::NotFound;
     s_.verf.LR = s_.steu.LM >= 1 ? 7 : 5;
     return St::Finish;
+}
+
+// The state printed is the plane of the final strains and angle: its forces and
+// moments are evaluated once more, so that the moment, its components, the
+// strains, the stiffnesses and the torsion all belong to it, and it meets the
+// load in size and direction.
+bool Equilibrium::final_plane_meets_load() {
+    rec::VERF& vf = s_.verf;
+    turn_section(s_, v_, w_);
+    if (vf.RZ - vf.RD <= 1.0e-7f) {
+        vf.RZ = vf.RD;
+        uniform_plane_forces(s_, v_, w_);
+    } else {
+        if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return false;
+        zone_moments(s_, w_);
+    }
+    inner_moments(s_, w_);
+    T = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+    if (no_load_moment()) return negligible_moment();
+    if (!std::isfinite(T) || T == 0.0f) return false;
+    if (LUMK_ <= 0) vf.TM = T;
+    const float dwi = direction_difference();
+    DWI = dwi;
+    const float angle = std::max(0.04f, 2.0f * h_.DIFWI);
+    return std::fabs(T / vf.RM - 1.0f) <= 0.04f && std::fabs(dwi) <= angle;
+}
+
+// The ultimate plane again, for the plot of a load case whose deformation state
+// was not found: no compressed zone of a rejected state is shown.
+void Equilibrium::back_to_ultimate_plane() {
+    rec::VERF& vf = s_.verf;
+    const rec::BRCH& b = s_.brch;
+    set_up_ultimate();
+    vf.BETA = b.BETU;
+    vf.RD = b.RDU;
+    vf.RZ = b.RZU;
+    turn_section(s_, v_, w_);
+    if (vf.RZ - vf.RD <= 1.0e-7f) {
+        uniform_plane_forces(s_, v_, w_);
+    } else if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) {
+        return;
+    }
+    vf.TM = b.BRUCHM;
+    vf.TMX = b.BRMX;
+    vf.TMY = b.BRMY;
+    vf.GAMA = b.GAMU;
+    finish_ultimate_only_ = true;
 }
 
 // The inner moment of a load without moment is negligible: at most the force
@@ -58,15 +105,13 @@ bool Equilibrium::negligible_moment() const {
 }
 
 // A deformation state below the limit moment meets the load when its moment has
-// the sign of the load and lies within the widest relative window the search
-// accepts by: three times the moment tolerance of the phase, or the per-cent
-// windows cut to whole per cent (below 4 %).
+// the sign of the load and lies within 4 % of it, whatever window the search
+// itself has widened to.
 bool Equilibrium::meets_load() const {
     const rec::VERF& vf = s_.verf;
     if (no_load_moment()) return negligible_moment();
     if (!(vf.TM > 0.0f)) return false;
-    const float window = std::max(3.0f * DDD / FAKD, 0.04f);
-    return std::fabs(vf.TM / vf.RM - 1.0f) <= window;
+    return std::fabs(vf.TM / vf.RM - 1.0f) <= 0.04f;
 }
 
 St Equilibrium::accept_search() {
@@ -164,7 +209,13 @@ St Equilibrium::stagnation() {
         // moment is no deformation state: the search goes on while the controller
         // still has steps, and is given up when the run of stagnating states grows
         // long.
-        if (LRTM > kMaxStagnating) return St::NotFound;
+        if (LRTM > kMaxStagnating) {
+            if (s.steu.LM == 0 && final_plane_meets_load()) {
+                vf.LR = 6;
+                return St::Finish;
+            }
+            return St::NotFound;
+        }
     }
     return St::SearchNext;
 }
@@ -217,6 +268,7 @@ St Equilibrium::controller(bool form_a) {
             s.steu.LM = 0;
             return St::End5;
         }
+        report_deformation_not_found(s, m_, vf.LG, vf.TM);
         return St::Finish;
     }
     if (LM > 0) return DVK_ != 0 ? St::Restart : St::Return;

@@ -306,6 +306,8 @@ private:
     bool ultimate_plane(float u, float edge);
     Balance balance_at_angle(float& u, float& dwi);
     Refined refine_limit_state();
+    bool final_plane_meets_load();
+    void back_to_ultimate_plane();
     void set_up_limit_phase();
     bool adopt_relaxed_tolerance();
     void restore_saved_state(bool with_step_factor);

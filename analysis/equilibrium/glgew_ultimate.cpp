@@ -87,11 +87,18 @@ St Equilibrium::end_ultimate() {
 St Equilibrium::give_up_force() {
     AnalysisState& s = s_;
     if (LBR == 1) {
-        // Nothing is reported here: the calculation sequence reports the
-        // deformation state as not converged.
+        // A deformation search that gives up says nothing about the input: the
+        // load case ends as one whose deformation state was not found.
         if (LZENTR == -1) return St::HandOver;
         s.verf.LW = L;
-        return St::Return;
+        return St::NotFound;
+    }
+    if (LBR == -1) {
+        // The limit moment is given up with its report; the load case keeps its
+        // ultimate state and gets no limit-moment and no deformation block.
+        report_limit_state_given_up(s, m_, L);
+        s.steu.LM = -1;
+        return St::Finish;
     }
     report_limit_state_given_up(s, m_, L);
     s.einaus.NDA = -std::abs(s.einaus.NDA);

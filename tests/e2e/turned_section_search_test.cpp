@@ -49,10 +49,10 @@ LoadRun run_load(const char* My, const char* Mz, const char* N) {
 }  // namespace
 
 // The load case of the fixture and neighbours that run into the same repetition:
-// the deformation iteration is given up with its abort report after a bounded
-// number of force steps (the repeating run stopped only at a million steps, and
-// its count overflowed the report's field). The acting moment is the resultant of
-// My and Mz.
+// the deformation search is given up after a bounded number of force steps and
+// the load case ends without a deformation state (the repeating run stopped only
+// at a million steps, and its count overflowed the report's field). The acting
+// moment is the resultant of My and Mz.
 TEST(TurnedSectionSearch, RepeatedReturnToSavedStateEndsWithAbortReport) {
     struct Case {
         const char* My;
@@ -72,19 +72,14 @@ TEST(TurnedSectionSearch, RepeatedReturnToSavedStateEndsWithAbortReport) {
         EXPECT_NEAR(number_after(r.erg, "M_Ed,res ="), c.RM, 0.001);
         EXPECT_EQ(r.erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND"), std::string::npos);
 
-        const std::string label = "ITERATION GEBRAUCHSZUSTAND ABGEBROCHEN NACH SCHRITT";
+        // The search gives up: the load case ends without a deformation state,
+        // the reason line with the force steps of the deformation search.
+        const std::string label = "VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT";
         const std::size_t at = r.erg.find(label);
         ASSERT_NE(at, std::string::npos);
-        // The step count of the report: all force steps of the deformation search,
-        // then the steps of the last force iteration.
-        const std::string count = r.erg.substr(at + label.size(), 5);
+        const std::string count = r.erg.substr(at + label.size(), 6);
         ASSERT_EQ(count.find('*'), std::string::npos) << count;
-        const int LG = std::stoi(count);
-        const std::size_t plus = r.erg.find('+', at + label.size());
-        ASSERT_NE(plus, std::string::npos);
-        const int L = std::stoi(r.erg.substr(plus + 1, 3));
-        EXPECT_GT(L, 0);
-        EXPECT_LT(LG + L, 20000);
+        EXPECT_LT(std::stoi(count), 20000);
     }
 }
 

@@ -153,8 +153,6 @@ TEST_F(Report, LineCountsAnnouncedAndAdded) {
          write_deformation_block, 21},
         {"moment above the limit moment", none,
          [](AnalysisState& s, const SequenceValues&) { write_moment_above_limit(s); }, 10},
-        {"service iteration broken off", none,
-         [](AnalysisState& s, const SequenceValues&) { write_service_iteration_broken_off(s); }, 9},
         {"stiffness section", none, stiffness_section, 39},
         {"stiffness section, safety missed",
          [](AnalysisState&, SequenceValues& q) {
