@@ -107,6 +107,11 @@ St Equilibrium::give_up_force() {
 
 St Equilibrium::angle_failure() {
     AnalysisState& s = s_;
+    // The ladder's smallest step cannot settle the angle where the direction of
+    // the inner moment jumps with the strain steps of the force iteration. The
+    // ultimate state is then sought from the last plane with the force balanced
+    // exactly; only when that fails is the angle iteration given up.
+    if (LBR == 0 && !unbalanced_ && refine_limit_state() == Refined::Refined) return St::PhaseEnd;
     report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
     if (LBR == 0) return St::GiveUpForce;
     if (MPI >= 0) return St::PhaseEnd;

@@ -463,3 +463,19 @@ TEST(UltimateCheck, WideIterationLimitsKeepTheUltimateMoment) {
     ASSERT_EQ(mw.size(), 2u);
     for (std::size_t i = 0; i < 2; ++i) EXPECT_NEAR(mw[i], md[i], 0.005 * md[i]);
 }
+
+// The T beam of the sweep under N = 0 and a moment of 0.05 MNm at -151.8
+// degrees: the compressed zone is a sliver at the bottom of the web, and the
+// direction of the inner moment jumps with the strain steps of the force
+// iteration, so that the angle ladder's smallest step changes the sign of the
+// difference. The state is found from the last plane with the force balanced
+// exactly, and agrees with the model.
+TEST(UltimateCheck, AngleLadderExhaustedWhereTheDirectionJumps) {
+    const Outcome o = compute(wide_t_beam(), -0.04408, -0.02360, 0.0, "");
+    const plane_model::State st =
+        plane_model::ultimate_state(o.model, std::atan2(-0.0236, -0.04408), 0.0);
+    ASSERT_EQ(st.kind, plane_model::Kind::Inside);
+    EXPECT_FALSE(o.aborted);
+    EXPECT_EQ(o.erg.find("WINKELITERATION ABGEBROCHEN"), std::string::npos);
+    EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
+}
