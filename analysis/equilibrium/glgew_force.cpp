@@ -170,7 +170,9 @@ St Equilibrium::step() {
         uniform_plane = true;
     } else if (L == 1 && vf.RZ - vf.RD <= 1.0e-7f) {
         // A force iteration that starts with equal limits starts in the
-        // uniform-strain state at the concrete limit.
+        // uniform-strain state at the concrete limit; in the ultimate limit state
+        // a plane that compresses the whole section is not admitted.
+        if (LBR == 0) return St::GiveUpForce;
         vf.RZ = vf.RD;
         uniform_plane_forces(s, v_, w_);
         uniform_plane = true;
