@@ -114,8 +114,8 @@ int drop_zero_sides(rec::KOOR& k, int N) {
 // True when every boundary element and collocation point is a number.
 bool finite_elements(const rec::RAWE& r) {
     for (int m = 1; m <= r.M; ++m) {
-        const float v = r.UR(m) + r.VR(m) + r.UL(m) + r.VL(m) + r.BR(m) + r.SA(m) + r.CA(m) +
-                        r.RX(m) + r.RY(m);
+        const float v =
+            r.UR(m) + r.VR(m) + r.UL(m) + r.VL(m) + r.BR(m) + r.SA(m) + r.CA(m) + r.RX(m) + r.RY(m);
         if (!std::isfinite(v)) return false;
     }
     return std::isfinite(r.RWX) && std::isfinite(r.RWY);

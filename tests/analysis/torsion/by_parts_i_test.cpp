@@ -776,6 +776,33 @@ TEST(ByPartsI, BottomLayoutB7ThenTheLevelCut) {
     near_rel(s.tost.TW(1), k06x015, 1e-5, "TW1");
 }
 
+// The same layout with the line meeting the web-bottom level right of the web
+// (from (0.2, 0.6) to (0.6, 0.95), at y 0.485714): the bottom-flange polygon
+// starts on the flange top, runs back along it to the web and out again. It has
+// no offset contour; with the real solver it is left out with the notice, and
+// nothing is solved after it.
+TEST(ByPartsI, BottomLayoutB7RunningBackAlongTheFlangeIsLeftOut) {
+    IParts p(false, {{0.2f, 0.6f},
+                     {0.2f, 0.15f},
+                     {0, 0.15f},
+                     {0, 0},
+                     {0.6f, 0},
+                     {0.6f, 0.15f},
+                     {0.4f, 0.15f},
+                     {0.4f, 0.85f},
+                     {0.6f, 0.85f},
+                     {0.6f, 0.95f}});
+    p.run(0);
+    AnalysisState& s = p.h.s();
+    const std::vector<std::string> lines = p.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
+    EXPECT_TRUE(contains(lines, "                   STEUERGROESSEN ...  LUMK =  0"));
+    EXPECT_EQ(p.h.screen().find("DEFEKTE"), std::string::npos);
+    EXPECT_EQ(p.h.screen().find("NaN"), std::string::npos);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+}
+
 TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {
     // Axis from the left web side at z 0.3 to the right one at z 0.4, body at
     // the bottom: the flange S1, S2, S3, S6, S7, S8 first, then the web
