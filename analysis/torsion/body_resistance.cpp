@@ -85,10 +85,20 @@ void failure_report(AnalysisState& s) {
     abandon(s);
 }
 
+// A degenerate part polygon is not handed to the solver: it takes the
+// failed-solution values, which no acceptance test passes.
+bool solvable(AnalysisState& s) {
+    if (!degenerate_polygon(s.koor)) return true;
+    s.tost.TWS = -10.0f;
+    s.tost.TWM = -1.0f;
+    return false;
+}
+
 // The solver's result for part k: stored when accepted. Returns false after the
 // failure report or an aborted subdivision (NDA negative).
 enum class Solved { Stored, Rejected, Aborted };
 Solved solve_part(AnalysisState& s, int k, float TGRZ) {
+    if (!solvable(s)) return Solved::Rejected;
     TORPOT(s);
     if (s.einaus.NDA < 0) return Solved::Aborted;
     const rec::TOST& t = s.tost;
@@ -167,6 +177,10 @@ void TORWID_1(AnalysisState& s) {
                 t.TWM = 0.0f;
                 return;
             }
+        }
+        if (!solvable(s)) {
+            failure_report(s);
+            return;
         }
         TORPOT(s);
         if (s.einaus.NDA < 0) return;
@@ -293,6 +307,10 @@ void TORWID_1(AnalysisState& s) {
         }
     }
 
+    if (!solvable(s)) {
+        failure_report(s);
+        return;
+    }
     TORPOT(s);
     if (s.einaus.NDA < 0) return;
     bool take = accepted(t.TWS, t.TWM, s.steu.FAKZ, TGRZ);

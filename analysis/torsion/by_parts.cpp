@@ -76,6 +76,17 @@ Solved solve(Work& w) {
     AnalysisState& s = w.s;
     // The solver polygon holds at most 13 corners.
     if (w.nn() > 13) return Solved::TooLarge;
+    if (degenerate_polygon(s.koor)) {
+        // A part without area, or one whose contour runs through itself (a
+        // corner taken from another part), has no torsion constant: it is
+        // left out with the not-possible notice of its section type.
+        if (s.koto.KOPFST != 0) {
+            not_possible_quiet(w);
+        } else {
+            not_possible(w);
+        }
+        return Solved::LeftOut;
+    }
     if (s.torpot_seam != nullptr) {
         s.torpot_seam(s);
     } else {

@@ -325,7 +325,7 @@ Step solve_bottom(Work& w, bool test, Step after) {
     moduli(w, 3);
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     if (!test) {
         if (!potential_store(w, 3)) return capacity(w);
         return after;

@@ -39,7 +39,7 @@ Step inverted_t(Work& w) {
 Step inverted_flange(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 3);
     return r == Solved::Strict ? Step::BottomFlangeStore : Step::BottomAccuracy;
 }
@@ -302,7 +302,7 @@ Step trimming_loop(Work& w) {
     for (;;) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         if (r == Solved::Strict) return web_accepted(w);
         if (w.UEB1 == 0.0f) w.UEB1 = w.UEB / 2.0f;
         for (;;) {

@@ -50,7 +50,7 @@ Step web_store_reversed(Work& w) {
 Step web_acceptance(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     return r == Solved::Strict ? Step::WebStoreReversed : Step::SecondWebCut;
 }
 
@@ -200,7 +200,7 @@ Step right_cut_flange(Work& w) {
 Step cut_flange_solution(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     w.JUMP = 3;
     moduli(w, 1);
     if (r == Solved::Strict || r == Solved::Relaxed) return Step::FlangeStore;
@@ -250,7 +250,7 @@ Step flange_polygon(Work& w) {
     w.nn() = NN;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     w.JUMP = 2;
     moduli(w, 1);
     if (r == Solved::Strict || r == Solved::Relaxed) return Step::FlangeStore;
@@ -264,7 +264,7 @@ Step flange_check(Work& w) {
     moduli(w, 1);
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     if (r == Solved::Strict) return Step::FlangeStore;
     return Step::FlangeFailure;
 }
@@ -293,7 +293,7 @@ Step reversed8(Work& w) {
         moduli(w, 1);
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         if (r == Solved::Strict) return Step::FlangeStore;
         w.s.tost.TW(1) = 0.0f;
         if (w.s.tost.TW(3) <= 0.0f) return Step::WebPolygonA;
@@ -359,7 +359,7 @@ Step web_polygon_ab(Work& w, bool b) {
     w.nn() = NN;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 2);
     return r == Solved::Strict ? Step::WebAfterFlangeEnd : Step::SecondWebCut;
 }
@@ -375,7 +375,7 @@ Step web_polygon_c(Work& w) {
     w.nn() = NN;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 2);
     if (r == Solved::Strict || r == Solved::Relaxed) return Step::BottomFlangeDispatch;
     const int t = sign3(static_cast<float>(NN - 4));
@@ -523,7 +523,7 @@ Step second_web_cut(Work& w) {
             case Go::Solve: {
                 const Solved r = solve(w);
                 if (r == Solved::TooLarge) return capacity(w);
-                if (r == Solved::Aborted) return Step::Return;
+                if (ends(r)) return Step::Return;
                 moduli(w, 2);
                 if (r == Solved::Strict) return Step::WebAfterFlangeEnd;
                 go = Go::Widen;
@@ -549,7 +549,7 @@ Step web_triangle_reversed(Work& w) {
     if (!narrow(w.DDX)) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         done = r == Solved::Strict;
     }
     if (!done) {
@@ -565,7 +565,7 @@ Step web_triangle_reversed(Work& w) {
                     w.xx(1) = w.xx(2) - w.DX;
                     const Solved r = solve(w);
                     if (r == Solved::TooLarge) return capacity(w);
-                    if (r == Solved::Aborted) return Step::Return;
+                    if (ends(r)) return Step::Return;
                     if (r == Solved::Strict) break;
                 }
             } else {
@@ -576,7 +576,7 @@ Step web_triangle_reversed(Work& w) {
                     w.xx(3) = w.xx(2) + w.DX;
                     const Solved r = solve(w);
                     if (r == Solved::TooLarge) return capacity(w);
-                    if (r == Solved::Aborted) return Step::Return;
+                    if (ends(r)) return Step::Return;
                     if (r == Solved::Strict) break;
                 }
             }

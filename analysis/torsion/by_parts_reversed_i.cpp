@@ -33,7 +33,7 @@ Step solve_bottom(Work& w) {
     moduli(w, 3);
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     return r == Solved::Strict ? Step::BottomFlangeStore : Step::BottomAccuracy;
 }
 
@@ -59,7 +59,7 @@ Step generic(Work& w, int II, int IZ) {
     }
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     return r == Solved::Strict ? Step::BottomFlangeStore : Step::BottomAccuracy;
 }
 
@@ -83,7 +83,7 @@ Step zone_test(Work& w) {
         w.nn() = n;
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         moduli(w, 3);
         if (r == Solved::Strict || r == Solved::Relaxed) return zone_end(w);
     }
@@ -99,7 +99,7 @@ Step cut_a(Work& w) {
     moduli(w, 3);
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     w.JUMP = 1;
     if (r != Solved::Strict) return Step::NotPossible;
     return std::fabs(w.DX) < 0.4f * w.STB ? zone_end(w) : Step::WebWedge;
@@ -116,7 +116,7 @@ Step cut_b(Work& w) {
     w.nn() = n;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     w.JUMP = 2;
     moduli(w, 3);
     if (r != Solved::Strict) return Step::NotPossible;
@@ -157,7 +157,7 @@ Step wedge_store(Work& w) {
     w.nn() = w.NO;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     if (r != Solved::Strict) return Step::FlangeFailure;
     if (!potential_store(w, 1)) return capacity(w);
     return s.tost.TW(3) > 0.0f ? Step::Ratio : Step::Return;
@@ -186,7 +186,7 @@ Step web_wedge(Work& w) {
     w.nn() = 3;
     Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 2);
     if (r == Solved::Strict) {
         s.tost.TW(2) = mean_estimate(s);
@@ -210,7 +210,7 @@ Step web_wedge(Work& w) {
         }
         r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         moduli(w, 2);
         if (r == Solved::Strict) {
             s.tost.TW(2) = mean_estimate(s);
@@ -287,7 +287,7 @@ Step web_foot(Work& w) {
     w.nn() = 5;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 3);
     return r == Solved::Strict ? Step::BottomFlangeStore : Step::BottomAccuracy;
 }
@@ -405,7 +405,7 @@ Step top_flange(Work& w) {
     moduli(w, 1);
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     s.tost.TW(1) = mean_estimate(s);
     if (!store(w, 1)) return capacity(w);
     return Step::Ratio;
@@ -414,7 +414,7 @@ Step top_flange(Work& w) {
 Step web_solution(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 2);
     if (r == Solved::Strict) {
         if (!potential_store(w, 2)) return capacity(w);

@@ -183,8 +183,16 @@ bool same(float a, float b);   // a coincides with b within 0.0001
 bool same3(float a, float b);  // |a - b| <= 0.001 |b|
 bool narrow(float w);          // a width of at most 0.0095 m
 void moduli(Work& w, int k);   // moduli of part k from g(1..NN)
-enum class Solved { Strict, Relaxed, Off, Aborted, TooLarge };
-Solved solve(Work& w);  // potential solution of the part polygon
+// Result of the potential solution of the part polygon. Aborted: NDA negative
+// after the solver. LeftOut: the polygon is degenerate (no area, or a contour
+// that touches, crosses or runs back along itself); it was not solved and has
+// been reported as not possible. TooLarge: beyond the solver polygon.
+enum class Solved { Strict, Relaxed, Off, Aborted, LeftOut, TooLarge };
+Solved solve(Work& w);
+// The routine ends after this result: the solver aborted or the part was left out.
+inline bool ends(Solved r) {
+    return r == Solved::Aborted || r == Solved::LeftOut;
+}
 bool strict(const AnalysisState& s);
 bool relaxed(const AnalysisState& s);
 bool store(Work& w, int k);  // potential-theory store of part k

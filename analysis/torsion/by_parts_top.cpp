@@ -53,6 +53,7 @@ Step whole_body(Work& w) {
         case Solved::TooLarge:
             return capacity(w);
         case Solved::Aborted:
+        case Solved::LeftOut:
             return Step::Return;
         case Solved::Strict:
         case Solved::Relaxed:
@@ -340,7 +341,7 @@ Step quiet_flange(Work& w) {
 Step reporting_flange(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 1);
     if (r != Solved::Strict) return Step::FlangeFailure;
     w.s.tost.TW(1) = mean_estimate(w.s);
@@ -360,7 +361,7 @@ Step standard_flange(Work& w) {
     if (s.LTV == 0) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
-        if (r == Solved::Aborted) return Step::Return;
+        if (ends(r)) return Step::Return;
         if (r != Solved::Strict) return Step::FlangeFailure;
         s.hi_t.XMEV = s.tost.XME - ym;
         s.hi_t.YMEV = s.tost.YME - zm;
@@ -491,7 +492,7 @@ Step negligible_web(Work& w) {
 Step strip(Work& w) {
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     moduli(w, 2);
     return r == Solved::Strict ? Step::WebStore : Step::StripCut;
 }
@@ -532,7 +533,7 @@ Step strip_cut(Work& w) {
         if (cut) {
             const Solved r = solve(w);
             if (r == Solved::TooLarge) return capacity(w);
-            if (r == Solved::Aborted) return Step::Return;
+            if (ends(r)) return Step::Return;
             if (r == Solved::Strict) return w.nb() == 4 ? whole_accept(w) : Step::WebStore;
         }
         w.DX += 0.1f * w.STB;
@@ -569,7 +570,7 @@ Step web_polygon(Work& w) {
     if (NN == 4 && std::fabs(w.yy(1) - w.yy(4)) > 5.0f * w.STB) return Step::WebCut;
     const Solved r = solve(w);
     if (r == Solved::TooLarge) return capacity(w);
-    if (r == Solved::Aborted) return Step::Return;
+    if (ends(r)) return Step::Return;
     if (r != Solved::Strict) return Step::WebCut;
     return web_polygon_accepted(w);
 }
@@ -639,7 +640,7 @@ Step web_cut(Work& w) {
             }
             const Solved r = solve(w);
             if (r == Solved::TooLarge) return capacity(w);
-            if (r == Solved::Aborted) return Step::Return;
+            if (ends(r)) return Step::Return;
             moduli(w, 2);
             if (r == Solved::Strict) return w.nb() == 4 ? whole_accept(w) : web_polygon_accepted(w);
         }

@@ -7,8 +7,10 @@
 // (TWM).
 #include "analysis/torsion/potential_solver.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "analysis/core/paging.hpp"
@@ -109,7 +111,111 @@ int drop_zero_sides(rec::KOOR& k, int N) {
     return n;
 }
 
+// True when every boundary element and collocation point is a number.
+bool finite_elements(const rec::RAWE& r) {
+    for (int m = 1; m <= r.M; ++m) {
+        const float v =
+            r.UR(m) + r.VR(m) + r.UL(m) + r.VL(m) + r.BR(m) + r.SA(m) + r.CA(m) + r.RX(m) + r.RY(m);
+        if (!std::isfinite(v)) return false;
+    }
+    return std::isfinite(r.RWX) && std::isfinite(r.RWY);
+}
+
+// Distance of point p from the segment a-b (all relative to one origin).
+float segment_distance(float px, float py, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float len2 = dx * dx + dy * dy;
+    float t = len2 > 0.0f ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float ex = px - (ax + t * dx), ey = py - (ay + t * dy);
+    return std::sqrt(ex * ex + ey * ey);
+}
+
+// Side of point p relative to the line a-b: +1 left, -1 right, 0 on it.
+int side_of(float px, float py, float ax, float ay, float bx, float by) {
+    const float c = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+    return c > 0.0f ? 1 : c < 0.0f ? -1 : 0;
+}
+
 }  // namespace
+
+bool degenerate_polygon(const rec::KOOR& k) {
+    const int N = k.NN;
+    if (N < 3 || N > 13) return true;
+    for (int i = 1; i <= N; ++i) {
+        if (!std::isfinite(k.XX(i)) || !std::isfinite(k.YY(i))) return true;
+    }
+    // Corners relative to the first, without the sides of zero length that the
+    // solver drops as well.
+    std::array<float, 14> y{}, z{};
+    const float y0 = k.XX(1), z0 = k.YY(1);
+    float reach = 0.0f;
+    int n = 0;
+    for (int i = 1; i <= N; ++i) {
+        const float yi = k.XX(i) - y0, zi = k.YY(i) - z0;
+        reach = std::max({reach, std::fabs(k.XX(i)), std::fabs(k.YY(i))});
+        if (n > 0 && std::hypot(yi - y[static_cast<std::size_t>(n - 1)],
+                                zi - z[static_cast<std::size_t>(n - 1)]) <= 1.0e-6f) {
+            continue;
+        }
+        y[static_cast<std::size_t>(n)] = yi;
+        z[static_cast<std::size_t>(n)] = zi;
+        ++n;
+    }
+    while (n > 1 && std::hypot(y[static_cast<std::size_t>(n - 1)],
+                               z[static_cast<std::size_t>(n - 1)]) <= 1.0e-6f) {
+        --n;
+    }
+    if (n < 3) return true;
+
+    // Tolerance: a small fraction of the polygon's extent, but never finer than
+    // the rounding of coordinates of that magnitude.
+    float ymin = 0.0f, ymax = 0.0f, zmin = 0.0f, zmax = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const auto u = static_cast<std::size_t>(i);
+        ymin = std::min(ymin, y[u]);
+        ymax = std::max(ymax, y[u]);
+        zmin = std::min(zmin, z[u]);
+        zmax = std::max(zmax, z[u]);
+    }
+    const float size = std::max(ymax - ymin, zmax - zmin);
+    const float tol = 1.0e-5f * size + 8.0f * std::numeric_limits<float>::epsilon() * reach;
+
+    // Area in the positive sense of the section axes (z pointing down).
+    float area2 = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const auto a = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::size_t>((i + 1) % n);
+        area2 += y[a] * z[b] - y[b] * z[a];
+    }
+    if (!(0.5f * area2 > tol * size)) return true;
+
+    for (int i = 0; i < n; ++i) {
+        const auto a = static_cast<std::size_t>(i);
+        const auto b = static_cast<std::size_t>((i + 1) % n);
+        for (int c = 0; c < n; ++c) {
+            // Only the corners that do not end side i.
+            if (c == i || c == (i + 1) % n) continue;
+            const auto u = static_cast<std::size_t>(c);
+            if (segment_distance(y[u], z[u], y[a], z[a], y[b], z[b]) <= tol) return true;
+        }
+        for (int j = i + 2; j < n; ++j) {
+            // Sides that do not share a corner with side i.
+            if ((j + 1) % n == i) continue;
+            const auto c = static_cast<std::size_t>(j);
+            const auto d = static_cast<std::size_t>((j + 1) % n);
+            if (side_of(y[c], z[c], y[a], z[a], y[b], z[b]) *
+                        side_of(y[d], z[d], y[a], z[a], y[b], z[b]) <
+                    0 &&
+                side_of(y[a], z[a], y[c], z[c], y[d], z[d]) *
+                        side_of(y[b], z[b], y[c], z[c], y[d], z[d]) <
+                    0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 // ---------------------------------------------------------------- driver
 
@@ -133,6 +239,12 @@ void TORPOT(AnalysisState& s) {
         k.Y(i) = k.YY(i) - y0;
     }
     YPSI(q, k.X, k.Y, N1, 1);
+    if (q.F == 0.0f || !std::isfinite(q.F) || !std::isfinite(q.X1) || !std::isfinite(q.Y1)) {
+        // No area to solve for: no centroid, no principal axes.
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
     const float xs = q.X1 / q.F;
     const float ys = q.Y1 / q.F;
     t.XST = xs + x0;
@@ -168,6 +280,13 @@ void TORPOT(AnalysisState& s) {
     TEILEN(s);
     if (s.einaus.NDA < 0) {
         k.NN = N;
+        return;
+    }
+    if (!finite_elements(s.rawe)) {
+        // A contour that turns back on itself has no offset contour.
+        k.NN = N;
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
         return;
     }
     LOESEN(s);

@@ -11,6 +11,13 @@
 // gives the failed-solution values TWS = -10, TWM = -1 and nothing else.
 void TORPOT(AnalysisState& s);
 
+// True when the polygon NN, XX, YY of KOOR encloses no torsion-carrying area:
+// a coordinate that is not a number, fewer than three corners once sides of
+// zero length are dropped, an area that is nil or negative, a corner lying on
+// a side that does not end at it (the contour touches or runs back along
+// itself), or two sides that cross. Such a polygon is not handed to TORPOT.
+bool degenerate_polygon(const rec::KOOR& k);
+
 // Cuts the contour of KOOR X, Y into pieces, lays the offset contour and fills
 // the boundary elements of RAWE; more than KMAX pieces abort (NDA negated).
 void TEILEN(AnalysisState& s);

@@ -1,6 +1,8 @@
 // Torsion of the compressed body by parts through the whole program: the part
 // table of flanged sections names the sides of the rectangle it prints, and an
 // outline with a repeated corner is computed as the polygon it really is.
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,22 @@ std::vector<std::string> file_answers(const std::string& name, int load_cases) {
 std::string load_case(const std::string& erg, int n) {
     const std::size_t p = erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall " + std::to_string(n));
     return p == std::string::npos ? std::string() : erg.substr(p);
+}
+
+// St. Venant constant of a solid rectangle by its series, in double precision.
+double rectangle_constant(double a, double b) {
+    const double pi = 3.14159265358979;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    double sum = 0.0;
+    for (int n = 1; n <= 50; n += 2) sum += std::tanh(n * pi * hi / (2 * lo)) / std::pow(n, 5);
+    return hi * lo * lo * lo * (1.0 / 3.0 - 64.0 * lo / (std::pow(pi, 5) * hi) * sum);
+}
+
+// The number printed after a label in the text, or NaN when the label is absent.
+double value_after(const std::string& text, const std::string& label) {
+    const std::size_t p = text.find(label);
+    if (p == std::string::npos) return std::nan("");
+    return std::stod(text.substr(p + label.size(), 13));
 }
 
 }  // namespace
@@ -132,4 +150,66 @@ TEST(TorsionParts, InvertedTBodyIsCutAtTheFlangeTop) {
                        "           3       0.150       0.650\n"
                        "           4      -0.094       0.650\n"),
               std::string::npos);
+}
+
+// torsion_strip_cut_away.TVN: rectangle 0.4 x 0.8 with concrete partial factors
+// 0.05 / 0.02; the cracked body of the second load case is a slender triangle
+// (0.4 wide, 0.054 deep) that the solver cannot resolve. Its deep end is cut
+// back step by step until nothing of it is left: that last polygon has no area
+// and is left out with the notice, with no torsion values for the load case.
+TEST(TorsionParts, StripCutAwayToNothingIsNotPossible) {
+    Dialogue d;
+    d.put("torsion_strip_cut_away.TVN", "s.TVN");
+    EXPECT_EQ(d.run(file_answers("s", 2)), 0);
+    const std::string erg = d.read("s.ERG");
+    const std::string lc1 = load_case(erg, 1);
+    ASSERT_FALSE(lc1.empty());
+    EXPECT_EQ(erg.find("NaN"), std::string::npos);
+    EXPECT_EQ(erg.find("DEFEKTE MATRIXZEILE"), std::string::npos);
+    EXPECT_EQ(erg.find("FEHLERHAFT"), std::string::npos);
+    EXPECT_NE(lc1.find("                     1      -0.200       0.000\n"
+                       "                     2       0.200       0.000\n"
+                       "                     3       0.200       0.054\n"
+                       "\n\n"
+                       "                   ** BERECHNUNG NICHT MÖGLICH **\n"
+                       "                   STEUERGROESSEN ...  LUMK =  0\n"),
+              std::string::npos);
+    // The whole section, computed in the first load case: the rectangle's constant.
+    const std::string lc0 = load_case(erg, 0).substr(0, load_case(erg, 0).size() - lc1.size());
+    const double tw = value_after(lc0, "TW1  =");
+    EXPECT_NEAR(tw, rectangle_constant(0.4, 0.8), 1e-5 * rectangle_constant(0.4, 0.8));
+    // No part of the cracked body carries torsion: no stiffness block after the notice.
+    const std::size_t notice = lc1.find("** BERECHNUNG NICHT MÖGLICH **");
+    EXPECT_EQ(lc1.find("ST. VENANT'SCHE TORSIONSSTEIFIGKEIT", notice), std::string::npos);
+}
+
+// torsion_inverted_t_web_through_flange.TVN: inverted T, web 0.3 x 0.35 on a
+// flange 0.6 x 0.25; the inclined axis leaves a body whose web polygon would
+// take a corner on the flange top and run back along the axis through the
+// flange. The web is left out with the notice; the flange part keeps its
+// torsion, and the stiffness is that of the flange alone.
+TEST(TorsionParts, WebRunningThroughTheFlangeIsLeftOut) {
+    Dialogue d;
+    d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
+    EXPECT_EQ(d.run(file_answers("u", 1)), 0);
+    const std::string erg = d.read("u.ERG");
+    EXPECT_EQ(erg.find("NaN"), std::string::npos);
+    EXPECT_EQ(erg.find("DEFEKTE MATRIXZEILE"), std::string::npos);
+    const std::size_t notice = erg.find("                   ** BERECHNUNG NICHT MÖGLICH **\n");
+    ASSERT_NE(notice, std::string::npos);
+    // Before it, the uncracked section: web and flange rectangles.
+    const std::string whole = erg.substr(0, notice);
+    EXPECT_NEAR(value_after(whole, "TW2  ="), rectangle_constant(0.3, 0.35),
+                1e-5 * rectangle_constant(0.3, 0.35));
+    EXPECT_NEAR(value_after(whole, "TW3  ="), rectangle_constant(0.6, 0.25),
+                1e-5 * rectangle_constant(0.6, 0.25));
+    // After it, the cracked body: no web, a flange part, GID = Gtan3 * TW3 with
+    // G = E / 2.4 for Poisson's ratio 0.2.
+    const std::string cracked = erg.substr(notice);
+    EXPECT_EQ(value_after(cracked, "TW2  ="), 0.0);
+    const double tw3 = value_after(cracked, "TW3  =");
+    EXPECT_GT(tw3, 0.0);
+    const double e3 = value_after(cracked, "Etan3 =");
+    const double gid = value_after(cracked, "TORSIONSSTEIFIGKEIT GID =");
+    EXPECT_NEAR(gid, e3 / 2.4 * tw3, 1e-4 * gid);
 }

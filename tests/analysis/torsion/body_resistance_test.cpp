@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "torsion_harness.hpp"
 
@@ -316,6 +318,38 @@ TEST(TorsionResistance, NineOrElevenCornersFail) {
         EXPECT_TRUE(
             contains(lines, "                ** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
         EXPECT_TRUE(contains(h.screen_lines(), "      ***** Abbruch in UP TORWID_1 *****"));
+    }
+}
+
+// A body computed as given whose polygon has no area, or whose contour runs
+// back along itself, is not handed to the solver: the failure report follows
+// with the failed-solution estimates, and no row report or value that is not a
+// number appears.
+TEST(TorsionResistance, DegenerateBodyEndsWithTheFailureReport) {
+    const std::vector<std::vector<Corner>> bodies = {
+        {{-0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {-0.2f, 0}},
+        {{0, 0}, {1, 0}, {1, 1}, {1.5f, 1.5f}},
+    };
+    for (const auto& body : bodies) {
+        Harness h;
+        AnalysisState& s = h.s();
+        s.steu.DIFZ = 10.0f;
+        s.steu.FAKZ = 1000.0f;
+        s.koto.NND = static_cast<int>(body.size());
+        for (int i = 1; i <= s.koto.NND; ++i) {
+            s.koto.XT(i) = body[static_cast<size_t>(i - 1)].y;
+            s.koto.YT(i) = body[static_cast<size_t>(i - 1)].z;
+            s.aldi.YBD(i) = body[static_cast<size_t>(i - 1)].z;
+        }
+        TORWID_1(s);
+        EXPECT_LT(s.einaus.NDA, 0);
+        const auto lines = h.screen_lines();
+        EXPECT_TRUE(
+            contains(lines, "                ** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
+        EXPECT_TRUE(contains(lines, "                    TWS=-1.00000E+01   TWM=-1.00000E+00"));
+        EXPECT_EQ(h.screen().find("DEFEKTE"), std::string::npos);
+        EXPECT_EQ(h.screen().find("NaN"), std::string::npos);
+        EXPECT_EQ(s.tost.TW(1), 0.0f);
     }
 }
 

@@ -744,11 +744,11 @@ TEST(ByPartsI, EveryStraightCutEnds) {
 }
 
 TEST(ByPartsI, BottomLayoutB7ThenTheLevelCut) {
-    // First corner on the left web line at z 0.6, last on the right tip side at
+    // First corner on the left web line at z 0.8, last on the right tip side at
     // z 0.95, the last edge dropping 0.1 >= (1.0 - 0.85)/4: layout B7. The line
-    // from (0.2, 0.6) to (0.6, 0.95) meets the web-bottom level at
-    // y = 0.2 + 0.25 * 0.4/0.35 = 0.485714.
-    IParts p(false, {{0.2f, 0.6f},
+    // from (0.2, 0.8) to (0.6, 0.95) meets the web-bottom level within the web,
+    // at y = 0.2 + 0.05 * 0.4/0.15 = 0.333333.
+    IParts p(false, {{0.2f, 0.8f},
                      {0.2f, 0.15f},
                      {0, 0.15f},
                      {0, 0},
@@ -761,7 +761,7 @@ TEST(ByPartsI, BottomLayoutB7ThenTheLevelCut) {
     p.use_script();
     p.run(0);
     AnalysisState& s = p.h.s();
-    const float y = 0.2f + 0.25f * 0.4f / 0.35f;
+    const float y = 0.2f + 0.05f * 0.4f / 0.15f;
     ASSERT_GE(p.script.polygons.size(), 2u);
     expect_polygon(p.script.polygons[0], {{y, 0.85f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 0.95f}},
                    "B7");
@@ -772,8 +772,35 @@ TEST(ByPartsI, BottomLayoutB7ThenTheLevelCut) {
     EXPECT_NEAR(s.koto.XT(9), y, 1e-5f);
     EXPECT_NEAR(s.koto.YT(9), 0.85f, 1e-6f);
     expect_polygon(p.script.polygons[1],
-                   {{0.2f, 0.6f}, {0.2f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {y, 0.85f}}, "web");
+                   {{0.2f, 0.8f}, {0.2f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}, {y, 0.85f}}, "web");
     near_rel(s.tost.TW(1), k06x015, 1e-5, "TW1");
+}
+
+// The same layout with the line meeting the web-bottom level right of the web
+// (from (0.2, 0.6) to (0.6, 0.95), at y 0.485714): the bottom-flange polygon
+// starts on the flange top, runs back along it to the web and out again. It has
+// no offset contour; with the real solver it is left out with the notice, and
+// nothing is solved after it.
+TEST(ByPartsI, BottomLayoutB7RunningBackAlongTheFlangeIsLeftOut) {
+    IParts p(false, {{0.2f, 0.6f},
+                     {0.2f, 0.15f},
+                     {0, 0.15f},
+                     {0, 0},
+                     {0.6f, 0},
+                     {0.6f, 0.15f},
+                     {0.4f, 0.15f},
+                     {0.4f, 0.85f},
+                     {0.6f, 0.85f},
+                     {0.6f, 0.95f}});
+    p.run(0);
+    AnalysisState& s = p.h.s();
+    const std::vector<std::string> lines = p.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
+    EXPECT_TRUE(contains(lines, "                   STEUERGROESSEN ...  LUMK =  0"));
+    EXPECT_EQ(p.h.screen().find("DEFEKTE"), std::string::npos);
+    EXPECT_EQ(p.h.screen().find("NaN"), std::string::npos);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
 }
 
 TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "torsion_harness.hpp"
@@ -277,6 +279,87 @@ TEST(Torpot, CornerCountOutsideTheRecordIsAFailedSolution) {
         EXPECT_EQ(s.tost.XME, 9.0f);
         EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
         EXPECT_EQ(h.screen(), "");
+    }
+}
+
+// Part polygons as the by-parts steps can form them: which ones have a torsion
+// constant to solve for, and which have no area or a contour through itself.
+TEST(DegeneratePolygon, PartsWithoutAreaOrWithAContourThroughItself) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Row {
+        const char* what;
+        std::vector<torsion_test::Corner> corners;
+        bool degenerate;
+    };
+    const std::vector<Row> rows = {
+        {"rectangle", {{0, 1}, {0, 0}, {2, 0}, {2, 1}}, false},
+        {"rectangle with a repeated corner", {{0, 1}, {0, 0}, {0, 0}, {2, 0}, {2, 1}}, false},
+        {"corner in the middle of a side", {{0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}}, false},
+        {"angle section", {kAngle}, false},
+        {"slender triangle 1.5 x 0.015", {{-0.75f, 0.015f}, {-0.75f, 0}, {0.75f, 0}}, false},
+        {"rectangle 1 km from the origin",
+         {{1000, 1}, {1000, 0}, {1000.4f, 0}, {1000.4f, 1}},
+         false},
+        {"strip cut away down to its top side",
+         {{-0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {-0.2f, 0}},
+         true},
+        {"all corners on one level",
+         {{-2.125f, 1.25f}, {-2.125f, 1.25f}, {-1.92267f, 1.25f}, {-1.92267f, 1.25f}},
+         true},
+        {"two corners left", {{0, 0}, {1, 0}, {1, 0}}, true},
+        {"contour running back along the web bottom",
+         {{0.485714f, 0.85f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 0.95f}},
+         true},
+        {"corner beyond the closing side", {{0, 0}, {1, 0}, {1, 1}, {1.5f, 1.5f}}, true},
+        {"two sides crossing", {{0, 1}, {0, 0}, {3, 0}, {3, 1}, {2, -0.5f}}, true},
+        {"negative sense", {{0, 1}, {1, 1}, {1, 0}, {0, 0}}, true},
+        {"coordinate not a number", {{0, 1}, {0, 0}, {nan, 0}, {2, 1}}, true},
+    };
+    for (const Row& r : rows) {
+        rec::KOOR k;
+        k.NN = static_cast<int>(r.corners.size());
+        for (int i = 1; i <= k.NN; ++i) {
+            k.XX(i) = r.corners[static_cast<size_t>(i - 1)].y;
+            k.YY(i) = r.corners[static_cast<size_t>(i - 1)].z;
+        }
+        EXPECT_EQ(degenerate_polygon(k), r.degenerate) << r.what;
+    }
+}
+
+// Polygons without area end as a failed solution before any matrix is built;
+// a contour that turns back fails at the latest in the row check. No value that
+// is not a number reaches the report.
+TEST(Torpot, PolygonWithoutAreaOrTurningBackIsAFailedSolution) {
+    struct Row {
+        std::vector<torsion_test::Corner> corners;
+        bool no_area;
+    };
+    const std::vector<Row> rows = {
+        {{{-0.2f, 0}, {0.2f, 0}, {0.2f, 0}, {-0.2f, 0}}, true},
+        {{{0, 0}, {1, 0}, {2, 0}}, true},
+        {{{0.485714f, 0.85f}, {0.4f, 0.85f}, {0.6f, 0.85f}, {0.6f, 0.95f}}, false},
+    };
+    for (const Row& r : rows) {
+        const auto& poly = r.corners;
+        Harness h;
+        AnalysisState& s = h.s();
+        s.steu.LTO = 4;
+        rec::KOOR& k = s.koor;
+        k.NN = static_cast<int>(poly.size());
+        for (int i = 1; i <= k.NN; ++i) {
+            k.XX(i) = poly[static_cast<size_t>(i - 1)].y;
+            k.YY(i) = poly[static_cast<size_t>(i - 1)].z;
+        }
+        s.tost.XME = 9.0f;
+        TORPOT(s);
+        EXPECT_EQ(s.tost.TWS, -10.0f);
+        EXPECT_EQ(s.tost.TWM, -1.0f);
+        EXPECT_EQ(s.tost.XME, 9.0f);
+        EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+        EXPECT_EQ(h.screen().find("NaN"), std::string::npos) << h.screen();
+        if (r.no_area) {
+            EXPECT_EQ(h.screen(), "");
+        }
     }
 }
 
