@@ -208,13 +208,14 @@ TEST_F(Paging, ContinuedNumberingStartsTheFileWithoutPageBreak) {
 
 TEST_F(Paging, LinesBeforeTheFirstHeaderGetNoPageBreak) {
     // A writer before the first header leaves KSU = 3 with NRS = 0: the header
-    // that follows is page 1 without a page-break record, indented by 6.
+    // that follows is page 1 without a page-break record, indented by 6, and the
+    // three lines count on that page.
     write_block(s, 3, block(3, "v"));
     EXPECT_EQ(s.einaus.KSU, 3);
     EXPECT_EQ(s.einaus.NRS, 0);
     SEITNR(s);
     EXPECT_EQ(s.einaus.NRS, 1);
-    EXPECT_EQ(s.einaus.KSU, 7);
+    EXPECT_EQ(s.einaus.KSU, 10);
     std::vector<std::string> expected = block(3, "v");
     expected.push_back(blanks(6) + kZK1 + "   SEITE     1");
     for (const std::string& l : header_tail()) expected.push_back(l);
