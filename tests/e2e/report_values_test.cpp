@@ -171,17 +171,21 @@ TEST(ReportValues, DeformationStateWithoutAMomentIsReportedWithoutANumber) {
 TEST(ReportValues, MessageBeforeTheFirstHeaderCountsOnPageOne) {
     // tests/data/special_concrete_no_class.TVN: a special concrete of fck = 3
     // belongs to no strength class; its message stands above the first header
-    // and counts on page 1, which keeps the page length of 30.
-    Dialogue d;
-    d.put("special_concrete_no_class.TVN", "x.TVN");
-    std::vector<std::string> a = {"", "j", "", "", "30", "x"};
-    a.resize(80, "");
-    EXPECT_EQ(d.run(a), 0);
-    const std::string erg = d.read("x.ERG");
-    EXPECT_EQ(erg.rfind("\n     UP C_KLASSE: keine Betonklasse bestimmbar!\n      ", 0), 0u) << erg;
-    const std::size_t page_end = erg.find("\f");
-    ASSERT_NE(page_end, std::string::npos);
-    int lines = 0;
-    for (std::size_t i = 0; i < page_end; ++i) lines += erg[i] == '\n' ? 1 : 0;
-    EXPECT_LE(lines, 30);
+    // and counts on page 1, which keeps the page length, whatever that is.
+    for (int KSGR = 20; KSGR <= 66; ++KSGR) {
+        SCOPED_TRACE(KSGR);
+        Dialogue d;
+        d.put("special_concrete_no_class.TVN", "x.TVN");
+        std::vector<std::string> a = {"", "j", "", "", std::to_string(KSGR), "x"};
+        a.resize(80, "");
+        EXPECT_EQ(d.run(a), 0);
+        const std::string erg = d.read("x.ERG");
+        EXPECT_EQ(erg.rfind("\n     UP C_KLASSE: keine Betonklasse bestimmbar!\n      ", 0), 0u)
+            << erg;
+        const std::size_t page_end = erg.find("\f");
+        ASSERT_NE(page_end, std::string::npos);
+        int lines = 0;
+        for (std::size_t i = 0; i < page_end; ++i) lines += erg[i] == '\n' ? 1 : 0;
+        EXPECT_LE(lines, KSGR);
+    }
 }
