@@ -366,6 +366,9 @@ std::string right(const std::string& s, int w) {
     return std::string(static_cast<std::size_t>(w - len), ' ') + s;
 }
 
+// Numbers written without a finite value, in this thread (see non_finite_written).
+thread_local unsigned long non_finite_tally = 0;
+
 std::optional<std::string> non_finite(double x, int w) {
     if (std::isnan(x)) return right(w >= 3 ? "NaN" : "", w);
     if (std::isinf(x)) {
@@ -595,7 +598,10 @@ private:
             const double x = std::holds_alternative<float>(v)
                                  ? static_cast<double>(std::get<float>(v))
                                  : std::get<double>(v);
-            if (!std::isfinite(x)) return stars(n.w);
+            if (!std::isfinite(x)) {
+                ++non_finite_tally;
+                return stars(n.w);
+            }
             if (std::fabs(x) >= 9.0e18) return stars(n.w);
             return format_int(std::llround(x), n.w);
         }
@@ -611,6 +617,7 @@ private:
             x = static_cast<double>(std::get<int>(v));
             single = false;
         }
+        if (!std::isfinite(x)) ++non_finite_tally;
         if (n.kind == Kind::Fixed) return format_fixed(x, single, n.w, n.d, scaled ? scale_ : 0);
         return format_exp(x, single, n.w, n.d, scale_);
     }
@@ -846,6 +853,10 @@ private:
 };
 
 }  // namespace
+
+unsigned long non_finite_written() {
+    return non_finite_tally;
+}
 
 std::vector<std::string> write(std::string_view format, const Values& values) {
     const auto& items = parsed(format);

@@ -54,6 +54,13 @@ void append(Values& v, const Arr1<T, N>& a, int first, int last) {
 // number under A is an InternalError. Returns the records written (at least one).
 std::vector<std::string> write(std::string_view format, const Values& values = {});
 
+// How many numbers without a finite value (Inf or NaN, whatever their field then
+// shows) write and line have written so far in this thread. A report compares
+// the count before and after its lines to learn whether a line holds such a
+// number, from the numbers themselves rather than from the text. write_fitted
+// writes no such number and does not count.
+unsigned long non_finite_written();
+
 // A value that fits no form of its field: its position in the value list, the
 // record (0-based) in which it stands, and the first and last column of its field.
 struct Unfit {

@@ -14,7 +14,12 @@ void SEITNR(AnalysisState& s) {
     // A page with lines on it is closed by the page-break record; the first header
     // of a file (KSU = 0) and of an example's numbering (NRS = 0) get none. A
     // negative counter means unnumbered pages; it still counts them, downwards.
-    const bool page_break = e.KSU != 0 && e.NRS != 0;
+    // Lines written before the first header of an example (a message of the
+    // material reading, say) stand on its page and count there; only when they
+    // leave no room for the header does a page-break record come first.
+    ReportPages& pages = s.pages;
+    const bool page_break = e.KSU != 0 && (e.NRS != 0 || pages.lines_on_page + 7 > e.KSGR);
+    const int lines_before = page_break || e.KSU == 0 ? 0 : pages.lines_on_page;
     const bool numbered = e.NRS >= 0;
     if (numbered) {
         ++e.NRS;
@@ -46,7 +51,8 @@ void SEITNR(AnalysisState& s) {
     s.units.write(e.NDA, "");
     s.units.write(e.NDA, fields::line("(6X,A75)", {t.PROJ.str()}));
     s.units.write(e.NDA, "");
-    e.KSU = 7;
+    e.KSU = 7 + lines_before;
+    pages.lines_on_page = e.KSU;
 }
 
 void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock) {
@@ -71,11 +77,29 @@ void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& l
 
 void ReportPages::before_line(int unit) {
     rec::EINAUS& e = s->einaus;
+    // A number without a finite value formatted since the last line went into
+    // this line (or into lines formatted and never written, before it).
+    const unsigned long tally = fields::non_finite_written();
+    const bool non_finite = tally != non_finite_seen;
+    non_finite_seen = tally;
     if (header || std::abs(unit) != std::abs(e.NDA)) return;
+    if (non_finite) throw NonFiniteResult{};
     // A line that would run past the page length begins a new page; a page that
     // holds only its header takes the line whatever the page length.
     if (e.KSU + 1 > e.KSGR && e.KSU > 7) SEITNR(*s);
+    // KSU is 0 only before the first line of an example's report.
+    if (e.KSU == 0) lines_on_page = 0;
     ++e.KSU;
+    ++lines_on_page;
+}
+
+void ReportPages::new_load_case() {
+    non_finite_seen = fields::non_finite_written();
+}
+
+void ReportPages::new_report() {
+    non_finite_seen = fields::non_finite_written();
+    lines_on_page = 0;
 }
 
 void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines) {

@@ -13,6 +13,7 @@
 #include "analysis/core/section_records.hpp"
 #include "analysis/core/torsion_records.hpp"
 #include "analysis/core/window_records.hpp"
+#include "platform/fields.hpp"
 #include "platform/files.hpp"
 #include "platform/screen.hpp"
 #include "platform/units.hpp"
@@ -31,10 +32,28 @@ struct AnalysisState;
 // written to the result unit NDA is counted in KSU, and a line that would run
 // past the page length begins a new page first (paging.cpp).
 struct ReportPages final : platform::LineObserver {
-    explicit ReportPages(AnalysisState& state) : s(&state) {}
+    explicit ReportPages(AnalysisState& state)
+        : s(&state), non_finite_seen(fields::non_finite_written()) {}
     void before_line(int unit) override;
+    // A new result report (an example, or the check of a data set) begins: no
+    // line on its page yet, and only the numbers formatted from now on count.
+    void new_report();
+    // A load case begins: only the numbers formatted from now on count.
+    void new_load_case();
     AnalysisState* s;
     bool header = false;  // SEITNR is writing the page header, which it counts itself
+    // The field writer's count of numbers without a finite value, as it stood at
+    // the last line written: a line after which it has grown holds such a number.
+    unsigned long non_finite_seen;
+    // Lines on the page in hand, the page-break record not counted: also those
+    // written before the first header of an example.
+    int lines_on_page = 0;
+};
+
+// A line for the result unit holds a number without a finite value (Inf or NaN):
+// it is not written, and the load case (or the reading) that wrote it is given up.
+struct NonFiniteResult {
+    const char* what() const { return "result value without a finite value"; }
 };
 
 struct AnalysisState {

@@ -7,6 +7,7 @@
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 #include "analysis/materials/werkst.hpp"
 #include "platform/fields.hpp"
@@ -112,23 +113,36 @@ void DATEIN(AnalysisState& s, int& DVK, Span1<int> NZ, Span1<float> XB, Span1<fl
     s.steu.PI = 3.1415927f;
 
     // Record Nr.3: the start section, then the mid (or end) section when NH is not 0.
-    // Each block must run clockwise (z downwards) and enclose an area: one given
-    // the other way round, or of no area, is refused with the echo of its first line.
+    // A corner beyond the coordinate bound is refused with the echo of its line.
+    // Each block must run clockwise (z downwards), enclose an area and have no
+    // sides that cross: one that does not is refused with the echo of its first line.
+    std::size_t refused = 0;  // 1 + the line refused
+    std::string_view refusal = kOutlineMessage;
+    const auto check_block = [&](std::size_t block, Span1<float> X, Span1<float> Y) {
+        for (int i = 1; i <= s.dims.NB; ++i) {
+            if (coordinate_in_range(X(i)) && coordinate_in_range(Y(i))) continue;
+            refused = block + static_cast<std::size_t>((i - 1) / 4) + 1;
+            return false;
+        }
+        if (outline_runs_clockwise(X, Y, s.dims.NB) && !outline_sides_cross(X, Y, s.dims.NB))
+            return true;
+        refused = block + 1;
+        refusal = kOutlineSenseMessage;
+        return false;
+    };
     const std::size_t start_block = f.position();
     r = read_outline(f, s.dims.NB, XBA, YBA);
-    std::size_t refused = outline_runs_clockwise(XBA, YBA, s.dims.NB) ? 0 : start_block + 1;
-    if (r.status == platform::ReadStatus::Ok && NH != 0 && refused == 0) {
+    if (r.status == platform::ReadStatus::Ok && check_block(start_block, XBA, YBA) && NH != 0) {
         const std::size_t second_block = f.position();
         r = read_outline(f, s.dims.NB, XB, YB);
-        if (!outline_runs_clockwise(XB, YB, s.dims.NB)) refused = second_block + 1;
+        if (r.status == platform::ReadStatus::Ok) check_block(second_block, XB, YB);
     }
     if (r.status != platform::ReadStatus::Ok) {
         report_read_failure(s, f, r, chapter_message(s, kOutlineMessage), kEchoPlain);
         return;
     }
     if (refused != 0) {
-        report_faulty_line_at(s, f, refused - 1, chapter_message(s, kOutlineSenseMessage),
-                              kEchoPlain);
+        report_faulty_line_at(s, f, refused - 1, chapter_message(s, refusal), kEchoPlain);
         return;
     }
     if (NH == 0) {

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <initializer_list>
 
 #include "analysis/core/paging.hpp"
 #include "analysis/driver/load_case_report.hpp"
@@ -66,28 +65,6 @@ private:
     float XGS_ = 0.0f, YGS_ = 0.0f;
     bool active_ = false;
 };
-
-bool all_finite(std::initializer_list<float> values) {
-    for (const float v : values) {
-        if (!std::isfinite(v)) return false;
-    }
-    return true;
-}
-
-// Results beyond the single-precision range (a tendon whose prestrain overflows,
-// say) are no results: the load case ends as an abandoned iteration ends.
-bool give_up_unless_finite(AnalysisState& s, std::initializer_list<float> values) {
-    if (all_finite(values)) return false;
-    write_results_not_computable(s);
-    abandon(s);
-    return true;
-}
-
-bool stiffnesses_not_finite(AnalysisState& s) {
-    const rec::BIEG& b = s.bieg;
-    return give_up_unless_finite(s, {b.AID, b.SXID, b.SYID, b.YSID, b.XSID, b.TXID, b.TYID, b.TXYID,
-                                     b.PHI, b.TXSH, b.TYSH, b.TXS, b.TYS});
-}
 
 }  // namespace
 
@@ -202,8 +179,6 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
           EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);
     st.LU = LUQ;
     if (e.NDA < 0) return;
-    if (give_up_unless_finite(s, {s.brch.BRUCHM, s.brch.BRMX, s.brch.BRMY, vf.RM, s.gren.GRENZM}))
-        return;
 
     bool stiffnesses = false;
     if (s.brch.BRUCHM != 0.0f) {
@@ -246,7 +221,6 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
               EMV, SIGV);
         stiffnesses_to_input(s.bieg, n.ry, n.rz);
-        if (stiffnesses_not_finite(s)) return;
         write_stiffness_values(s);
         XST = s.bieg.XS();
         YST = s.bieg.YS();
@@ -256,7 +230,6 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
               EMV, SIGV);
         stiffnesses_to_input(s.bieg, n.ry, n.rz);
-        if (stiffnesses_not_finite(s)) return;
         write_stiffness_values(s);
         write_secant_summary(s);
     }

@@ -23,6 +23,7 @@
 #include "analysis/driver/console_summary.hpp"
 #include "analysis/driver/datein.hpp"
 #include "analysis/driver/lauf.hpp"
+#include "analysis/driver/load_case_report.hpp"
 #include "analysis/driver/pruef1.hpp"
 #include "analysis/driver/repeated_corners.hpp"
 #include "analysis/driver/result_frame.hpp"
@@ -657,9 +658,18 @@ bool calculate(Run& r) {
             s.koto.YR(i) = a.YB(i);
         }
     }
-    LAUF(s, a.XB, a.YB, a.XF, a.YF, a.FE, a.XV, a.YV, a.FV, a.ZV, w.XD, w.YD, w.XBZ, w.YBZ, w.XDZ,
-         w.YDZ, a.XFZ, a.YFZ, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EMF, a.SIGE, a.EV, a.BETV, a.BVU,
-         a.EMV, a.SIGV, r.KERL, r.DVK);
+    // Only what this load case formats counts (a plot text of the last one does not).
+    s.pages.new_load_case();
+    try {
+        LAUF(s, a.XB, a.YB, a.XF, a.YF, a.FE, a.XV, a.YV, a.FV, a.ZV, w.XD, w.YD, w.XBZ, w.YBZ,
+             w.XDZ, w.YDZ, a.XFZ, a.YFZ, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EMF, a.SIGE, a.EV,
+             a.BETV, a.BVU, a.EMV, a.SIGV, r.KERL, r.DVK);
+    } catch (const NonFiniteResult&) {
+        // A result without a finite value: the load case ends as an abandoned
+        // iteration ends, with the line that would have shown it left out.
+        write_results_not_computable(s);
+        s.einaus.NDA = -std::abs(s.einaus.NDA);
+    }
     if (s.einaus.NDA < 0) return false;
     if (s.units.is_console(s.einaus.NDA)) SCROLL();
     return true;
@@ -867,6 +877,7 @@ ExampleEnd example(Run& r) {
     e.KSGR = r.KSGR_A;
     e.NDA = r.NWR;
     e.KSU = 0;
+    s.pages.new_report();
     reset_material_records(s);
     s.cage_stiffness_set = false;  // the cage stiffness TST is computed anew per example
     heading(r);
@@ -899,11 +910,16 @@ ExampleEnd example(Run& r) {
     a.YFA.fill(0.0f);
     a.XV.fill(0.0f);
     a.YV.fill(0.0f);
-    DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ, a.XFA,
-           a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU,
-           fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP, fw.ICOL, fw.IROW,
-           fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ, l.NXV, r.DINPLO,
-           r.LEGBKL, l.IZ, r.KDIN);
+    try {
+        DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ,
+               a.XFA, a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV,
+               a.BETV, a.BVU, fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP,
+               fw.ICOL, fw.IROW, fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ,
+               l.NXV, r.DINPLO, r.LEGBKL, l.IZ, r.KDIN);
+    } catch (const NonFiniteResult&) {
+        // A value of the input echo without a finite value: a faulty data file.
+        e.KRW = -std::abs(e.KRW);
+    }
     if (e.KRW < 0) return recover(r);
     // Everything after the echo sees the outline without repeated corners.
     drop_repeated_corners(s.dims.NB, a.XB, a.YB);
@@ -949,6 +965,11 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
                 end = example(r);
             } catch (const InternalError& x) {
                 internal_failure(r, x);
+            } catch (const NonFiniteResult&) {
+                // Outside a load case: the example is given up the same way.
+                write_results_not_computable(s);
+                s.einaus.NDA = -std::abs(s.einaus.NDA);
+                end = recover(r);
             }
             if (end == ExampleEnd::ProgramEnd) break;
             if (end == ExampleEnd::Restart) {
@@ -984,18 +1005,26 @@ DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int 
     e.NDA = r.NWR;
     e.KSGR = 66;
     e.KSU = 0;
+    s.pages.new_report();
     reset_material_records(s);
     if (!put(s)) return {false, {" ***> Die Datendatei kann nicht gelesen werden"}};
 
     SectionArrays& a = r.a->sec;
     LawCurves& l = r.a->laws;
     FitWorkspace& fw = r.a->fit;
-    DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ, a.XFA,
-           a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV, a.BETV, a.BVU,
-           fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP, fw.ICOL, fw.IROW,
-           fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ, l.NXV, r.DINPLO,
-           r.LEGBKL, l.IZ, r.KDIN);
-    bool accepted = e.KRW > 0;
+    bool accepted = true;
+    try {
+        DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ,
+               a.XFA, a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV,
+               a.BETV, a.BVU, fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP,
+               fw.ICOL, fw.IROW, fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ,
+               l.NXV, r.DINPLO, r.LEGBKL, l.IZ, r.KDIN);
+    } catch (const NonFiniteResult&) {
+        // A value of the input echo without a finite value: the run gives such a
+        // data set up, so it is not taken.
+        accepted = false;
+    }
+    accepted = accepted && e.KRW > 0;
 
     // The load cases of an analysis data file, read as the load-case loop reads them.
     if (accepted && YJTV == 0) {

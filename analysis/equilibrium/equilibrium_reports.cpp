@@ -2,7 +2,9 @@
 // when the force unit is MN, 4 or 5 otherwise; strains are in exponent form.
 #include "analysis/equilibrium/equilibrium_reports.hpp"
 
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "analysis/core/paging.hpp"
 #include "analysis/core/scroll.hpp"
@@ -208,6 +210,18 @@ void report_limit_state_given_up(AnalysisState& s, const MemberStep& m, int L) {
 }
 
 void report_deformation_not_found(AnalysisState& s, const MemberStep& m, int steps, float moment) {
+    // An inner moment that has no finite value (the search ended on a plane it
+    // could not evaluate) is named as undetermined, in the columns of the number.
+    if (!std::isfinite(moment)) {
+        const char* form =
+            mn(s) ? "(6X,'VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT',I6,'  M_EqS =',A11,"
+                    "'  M_Ed,res =',F11.6)"
+                  : "(6X,'VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT',I6,'  M_EqS =',A11,"
+                    "'  M_Ed,res =',F11.3)";
+        write_counted(s, m, 2,
+                      {"", fields::line(form, {steps, std::string("unbestimmt"), s.verf.RM})});
+        return;
+    }
     const char* form =
         mn(s) ? "(6X,'VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT',I6,'  M_EqS =',F11.6,"
                 "'  M_Ed,res =',F11.6)"

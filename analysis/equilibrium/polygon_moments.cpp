@@ -3,7 +3,11 @@
 // exact polygon integral for any simple or self-overlapping outline.
 #include "analysis/equilibrium/polygon_moments.hpp"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -195,4 +199,128 @@ bool outline_runs_clockwise(Span1<const float> X, Span1<const float> Y, int NB) 
     }
     if (!std::isfinite(twice_area)) return false;
     return twice_area > 2.0e-6 * r2;
+}
+
+namespace {
+
+struct Point {
+    double y = 0.0;
+    double z = 0.0;
+};
+
+double cross(const Point& a, const Point& b, const Point& c) {
+    return (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y);
+}
+
+double distance(const Point& a, const Point& b) {
+    return std::hypot(b.y - a.y, b.z - a.z);
+}
+
+// The corners without repeats (a side of zero length has no direction), about
+// the first corner, and the distance within which two points count as one: the
+// rounding of the coordinates as typed.
+std::vector<Point> distinct_corners(Span1<const float> X, Span1<const float> Y, int NB,
+                                    double& tol) {
+    const double y0 = static_cast<double>(X(1));
+    const double z0 = static_cast<double>(Y(1));
+    double extent = 0.0;
+    double largest = 0.0;
+    std::vector<Point> p;
+    for (int i = 1; i <= NB; ++i) {
+        const Point q{static_cast<double>(X(i)) - y0, static_cast<double>(Y(i)) - z0};
+        extent = std::max({extent, std::fabs(q.y), std::fabs(q.z)});
+        largest = std::max(
+            {largest, std::fabs(static_cast<double>(X(i))), std::fabs(static_cast<double>(Y(i)))});
+        p.push_back(q);
+    }
+    tol = 1.0e-6 * extent + 4.0 * static_cast<double>(FLT_EPSILON) * largest;
+    std::vector<Point> d;
+    for (const Point& q : p) {
+        if (!d.empty() && distance(d.back(), q) <= tol) continue;
+        d.push_back(q);
+    }
+    while (d.size() > 1 && distance(d.back(), d.front()) <= tol) d.pop_back();
+    return d;
+}
+
+// True when corner c lies inside the side a-b, away from both its ends.
+bool inside_side(const Point& c, const Point& a, const Point& b, double tol) {
+    const double len = distance(a, b);
+    if (len <= tol || distance(c, a) <= tol || distance(c, b) <= tol) return false;
+    if (std::fabs(cross(a, b, c)) > tol * len) return false;
+    const double t = ((c.y - a.y) * (b.y - a.y) + (c.z - a.z) * (b.z - a.z)) / (len * len);
+    return t > 0.0 && t < 1.0;
+}
+
+// The side of the line a-b on which c lies: +1, -1, or 0 on the line.
+int side_of(const Point& a, const Point& b, const Point& c, double tol) {
+    const double x = cross(a, b, c);
+    if (std::fabs(x) <= tol * distance(a, b)) return 0;
+    return x > 0.0 ? 1 : -1;
+}
+
+// Angle of the direction from a to b, in [0, 2 pi).
+double direction(const Point& a, const Point& b) {
+    const double w = std::atan2(b.z - a.z, b.y - a.y);
+    return w < 0.0 ? w + 2.0 * std::numbers::pi : w;
+}
+
+// Angle of w turned back by w0, in [0, 2 pi).
+double turned(double w, double w0) {
+    const double d = w - w0;
+    return d < 0.0 ? d + 2.0 * std::numbers::pi : d;
+}
+
+}  // namespace
+
+bool outline_sides_cross(Span1<const float> X, Span1<const float> Y, int NB) {
+    if (NB < 3) return false;
+    double tol = 0.0;
+    const std::vector<Point> p = distinct_corners(X, Y, NB, tol);
+    const int n = static_cast<int>(p.size());
+    if (n < 3) return false;
+    const auto at = [&p, n](int i) -> const Point& {
+        return p[static_cast<std::size_t>((i % n + n) % n)];
+    };
+
+    // A corner inside a side that does not end at it (sides that run along each
+    // other between the same two points have none).
+    for (int k = 0; k < n; ++k) {
+        for (int j = 0; j < n; ++j) {
+            if (inside_side(at(k), at(j), at(j + 1), tol)) return true;
+        }
+    }
+    // Two sides that cross between their ends.
+    for (int i = 0; i < n; ++i) {
+        for (int j = i + 1; j < n; ++j) {
+            const Point& a = at(i);
+            const Point& b = at(i + 1);
+            const Point& c = at(j);
+            const Point& d = at(j + 1);
+            const int s1 = side_of(a, b, c, tol);
+            const int s2 = side_of(a, b, d, tol);
+            const int s3 = side_of(c, d, a, tol);
+            const int s4 = side_of(c, d, b, tol);
+            if (s1 * s2 < 0 && s3 * s4 < 0) return true;
+        }
+    }
+    // Two passes through one point (as where a slit joins a void to the outline)
+    // cross there when the sides of the second pass lie on either side of the
+    // first: one inside the angle between the sides of the first, one outside.
+    const double same = 1.0e-9;
+    for (int k = 0; k < n; ++k) {
+        for (int m = k + 1; m < n; ++m) {
+            if (distance(at(k), at(m)) > tol) continue;
+            const double out1 = direction(at(k), at(k + 1));
+            const double in1 = turned(direction(at(k), at(k - 1)), out1);
+            const double in2 = turned(direction(at(m), at(m - 1)), out1);
+            const double out2 = turned(direction(at(m), at(m + 1)), out1);
+            const auto on_first = [&](double w) {
+                return w < same || w > 2.0 * std::numbers::pi - same || std::fabs(w - in1) < same;
+            };
+            if (on_first(in2) || on_first(out2)) continue;
+            if ((in2 < in1) != (out2 < in1)) return true;
+        }
+    }
+    return false;
 }

@@ -7,6 +7,7 @@
 
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "platform/fields.hpp"
 
 namespace {
@@ -51,7 +52,9 @@ constexpr std::string_view kStartEnd = "(23X,'Anfang',18X,'Ende')";
 constexpr std::string_view kStartEndMid = "(20X,'Anfang/Ende',15X,'Mitte')";
 constexpr std::string_view kTwoPairsRow = "(I10,2X,4F11.4,F10.1,4P,F12.2)";
 
-// Reads a block of bars first to last: y, z and, when D is given, the diameter.
+// Reads a block of bars first to last: y, z and, when D is given, the diameter
+// (then two bars per line, else four). A bar beyond the coordinate bound makes
+// its line faulty; any diameter is taken as read.
 bool read_bars(AnalysisState& s, std::string_view format, int NF, Span1<float> X, Span1<float> Y,
                const Span1<float>* D, std::string_view message) {
     fields::Targets t;
@@ -61,10 +64,20 @@ bool read_bars(AnalysisState& s, std::string_view format, int NF, Span1<float> X
         if (D) t.emplace_back(&(*D)(i));
     }
     platform::DataFile& f = data_file(s);
+    const std::size_t first_line = f.position();
     const platform::ReadResult r = platform::read_record(f, format, t);
-    if (r.status == platform::ReadStatus::Ok) return true;
-    report_read_failure(s, f, r, chapter_message(s, message), kEchoIndented);
-    return false;
+    if (r.status != platform::ReadStatus::Ok) {
+        report_read_failure(s, f, r, chapter_message(s, message), kEchoIndented);
+        return false;
+    }
+    const int per_line = D ? 2 : 4;
+    for (int i = 1; i <= NF; ++i) {
+        if (coordinate_in_range(X(i)) && coordinate_in_range(Y(i))) continue;
+        report_faulty_line_at(s, f, first_line + static_cast<std::size_t>((i - 1) / per_line),
+                              chapter_message(s, message), kEchoIndented);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "analysis/materials/steel_groups.hpp"
 
 #include <array>
+#include <cmath>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "platform/fields.hpp"
 
 namespace {
@@ -79,6 +82,13 @@ void append(std::vector<std::string>& out, const std::vector<std::string>& lines
     out.insert(out.end(), lines.begin(), lines.end());
 }
 
+bool all_finite(std::initializer_list<float> values) {
+    for (const float v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, Span1<float> BETS,
@@ -96,6 +106,11 @@ void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, S
 
     // Groups: each pair of lines gives the last element of the group and its values.
     platform::DataFile& f = data_file(s);
+    Arr1<std::size_t, 50> values_line;  // the line of each group's values
+    const auto refuse_group = [&](int g) {
+        report_faulty_line_at(s, f, values_line(g), chapter_message(s, kGroupValuesFault),
+                              kEchoGroups);
+    };
     int NA = 1;
     int J = 0;
     int NN = 0;
@@ -124,13 +139,15 @@ void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, S
             report_faulty_line(s, f, chapter_message(s, kOrderFault), kEchoGroups);
             return;
         }
+        values_line(J + 1) = f.position();
         r = platform::read_record(f, "(3F10.0)", {&EMOD(NN), &BETS(NN), &BETU(NN)});
         if (r.status != platform::ReadStatus::Ok) {
             report_read_failure(s, f, r, chapter_message(s, kGroupValuesFault), kEchoGroups);
             return;
         }
-        // A steel without modulus has no yield strain.
-        if (EMOD(NN) == 0.0f) {
+        // A steel without modulus, or with one too small for its stress, has no
+        // yield strain.
+        if (!yield_strain_finite(EMOD(NN), BETS(NN))) {
             report_faulty_line(s, f, chapter_message(s, kGroupValuesFault), kEchoGroups);
             return;
         }
@@ -183,6 +200,10 @@ void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, S
             EV = R1 / EMOD(NN);
             EU = EV;
             const float FK = 1000.0f * EV;
+            if (!all_finite({R1, R2, FK})) {
+                refuse_group(J);
+                return;
+            }
             append(out, fields::write(kUniformOnStress, {label(FSR), SFV, BETS(NN), R1, NDK, FK,
                                                          label(FUR), SFU, R3, R2, NDK}));
         } else {
@@ -191,6 +212,10 @@ void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, S
             EV = R1 / EMOD(NN);
             EU = EV;
             const float FK = 1000.0f * EV;
+            if (!all_finite({R1, R2, FK})) {
+                refuse_group(J);
+                return;
+            }
             append(out,
                    fields::write(kUniformOnStrength, {label(FSR), SFV, BETS(NN), sich.SFR, R1, NDK,
                                                       FK, label(FUR), SFU, R3, sich.SFR, R2, NDK}));
@@ -210,6 +235,12 @@ void EMODEA(AnalysisState& s, int, int NANZ, Span1<int> NZ, Span1<float> EMOD, S
             float EVN = BETS(NN) / EMOD(NN);
             if (sich.ERED == 0.0f) EVN = EVN / SFV;
             float FK = 1000.0f * EUN;
+            // The strain of the deformation state, shown when its factor differs.
+            const float FKV = 1000.0f * (BETS(NN) / SFV) / EMOD(NN);
+            if (!all_finite({R1, R2, EUN, EVN, FK, FKV})) {
+                refuse_group(g);
+                return;
+            }
             if (sich.ERED == 0.0f) {
                 append(out, NA == NN ? fields::write(kModulusKeptOne, {NN})
                                      : fields::write(kModulusKeptRange, {NA, NN}));

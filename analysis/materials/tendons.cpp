@@ -7,6 +7,7 @@
 
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "platform/fields.hpp"
 
 namespace {
@@ -70,9 +71,10 @@ void BEWSPN(AnalysisState& s, int, int NV, int, Span1<float> XV, Span1<float> YV
     const std::size_t first_line = data_file(s).position();
     if (!read(s, "(8F10.0)", t, kTendonsFault)) return;
     // A tendon without area carries its force on nothing: its prestrain cannot be
-    // formed, so its line is refused like one that cannot be read.
+    // formed, so its line is refused like one that cannot be read; so is the line
+    // of a tendon beyond the coordinate bound.
     for (int i = 1; i <= NV; ++i) {
-        if (FV(i) != 0.0f) continue;
+        if (FV(i) != 0.0f && coordinate_in_range(XV(i)) && coordinate_in_range(YV(i))) continue;
         report_faulty_line_at(s, data_file(s), first_line + static_cast<std::size_t>((i - 1) / 2),
                               chapter_message(s, kTendonsFault), kEchoIndented);
         return;

@@ -411,6 +411,10 @@ void WERKST(AnalysisState& s, int NH, Span1<int> NZ, Span1<float> XB, Span1<floa
         }
     }
 
+    // A record refused while the laws were formed ends the reading: no line of
+    // the material report follows the refusal.
+    if (s.einaus.KRW < 0) return;
+
     // A law that the factors of the file turn, or give a pole inside its strain
     // range, cannot be approximated: under the uniform safety factor its shape
     // comes from the factors of record Nr.6, else from the concrete line or the

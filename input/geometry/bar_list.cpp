@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/bar_layers.hpp"
 #include "input/geometry/point_correction.hpp"
@@ -30,10 +31,13 @@ void ask_bar(InputState& s, int I, int MA, Span1<float> XFA, Span1<float> YFA, S
              Span1<float> XF, Span1<float> YF) {
     if (MA == 0) {
         input::ask_numbers(s, {fields::line("(' Nr.',I3,'  y,z,d in [m , mm] :>')", {I})},
-                           "(3F10.0)", {&XFA(I), &YFA(I), &DE(I)});
+                           "(3F10.0)", {&XFA(I), &YFA(I), &DE(I)}, [&] {
+                               return coordinate_in_range(XFA(I)) && coordinate_in_range(YFA(I));
+                           });
     } else {
-        input::ask_numbers(s, {fields::line("(' Nr.',I3,'  y,z in [m] :>')", {I})}, "(2F10.0)",
-                           {&XF(I), &YF(I)});
+        input::ask_numbers(
+            s, {fields::line("(' Nr.',I3,'  y,z in [m] :>')", {I})}, "(2F10.0)", {&XF(I), &YF(I)},
+            [&] { return coordinate_in_range(XF(I)) && coordinate_in_range(YF(I)); });
     }
 }
 

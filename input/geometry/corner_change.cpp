@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/outline_input.hpp"
 #include "platform/fields.hpp"
@@ -212,7 +213,8 @@ void ECKHIN(InputState& s, int NH, int NEUN, int NALT, Span1<float> XBA, Span1<f
         for (int I : NR) {
             input::ask_numbers(
                 s, {fields::line("(' neuer Punkt',I3,' - Eingabe  y,z in [m] :>')", {I})},
-                "(2F10.0)", {&XBA(I), &YBA(I)});
+                "(2F10.0)", {&XBA(I), &YBA(I)},
+                [&] { return coordinate_in_range(XBA(I)) && coordinate_in_range(YBA(I)); });
             if (NH != 0) {
                 XB(I) = XBA(I);
                 YB(I) = YBA(I);

@@ -2,6 +2,7 @@
 #include "input/geometry/outline_input.hpp"
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/outline_listing.hpp"
@@ -12,10 +13,11 @@ using input::say;
 
 namespace {
 
-// An outline that does not run clockwise, or encloses no area, is refused with the
-// words of the analysis program's reading, so that no data set carries one.
+// An outline that does not run clockwise, encloses no area or crosses itself is
+// refused with the words of the analysis program's reading, so that no data set
+// carries one.
 bool outline_refused(InputState& s, int NB, Span1<float> XB, Span1<float> YB) {
-    if (outline_runs_clockwise(XB, YB, NB)) return false;
+    if (outline_runs_clockwise(XB, YB, NB) && !outline_sides_cross(XB, YB, NB)) return false;
     say(s, "");
     say(s, " ***> Fehlerhafte Koordinaten bei Betonquerschnitt");
     say(s, fields::line("(6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.')"));
@@ -30,8 +32,9 @@ void enter_corners(InputState& s, int NB, Span1<float> XB, Span1<float> YB) {
     say(s, " beginnend am unteren linken Eckpunkt eingeben :");
     SCROLL();
     for (int I = 1; I <= NB; ++I) {
-        input::ask_numbers(s, {fields::line("(' Punkt',I3,'  y,z in [m] :>')", {I})}, "(2F10.0)",
-                           {&XB(I), &YB(I)});
+        input::ask_numbers(
+            s, {fields::line("(' Punkt',I3,'  y,z in [m] :>')", {I})}, "(2F10.0)", {&XB(I), &YB(I)},
+            [&] { return coordinate_in_range(XB(I)) && coordinate_in_range(YB(I)); });
     }
 }
 
@@ -58,7 +61,8 @@ void KOBQPU(InputState& s, int NBD, int NB, Span1<float> XB, Span1<float> YB) {
             s,
             {fields::line("(' Punkt',I3,' : vorhanden y=',F7.4,' ; z=',F7.4)", {I, XB(I), YB(I)}),
              std::string(16, ' ') + "- Neueingabe  y,z in [m] :>"},
-            "(2F10.0)", {&XB(I), &YB(I)});
+            "(2F10.0)", {&XB(I), &YB(I)},
+            [&] { return coordinate_in_range(XB(I)) && coordinate_in_range(YB(I)); });
     };
     c.re_enter_all = [&] {
         say(s, "");

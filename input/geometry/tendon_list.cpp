@@ -5,6 +5,7 @@
 #include <string>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/point_correction.hpp"
 #include "input/geometry/tendon_layers.hpp"
@@ -19,7 +20,8 @@ void ask_tendon(InputState& s, int I, Span1<float> XV, Span1<float> YV, Span1<fl
     input::ask_numbers(
         s,
         {fields::line("(' Nr.',I3,'  y,z,Az,Pv in [m , cm**2, ',A,'] :>')", {I, s.einh.NDK.str()})},
-        "(4F10.0)", {&XV(I), &YV(I), &FV(I), &ZV(I)});
+        "(4F10.0)", {&XV(I), &YV(I), &FV(I), &ZV(I)},
+        [&] { return coordinate_in_range(XV(I)) && coordinate_in_range(YV(I)); });
 }
 
 // The mode question; the last two lines differ between first input and new entry.

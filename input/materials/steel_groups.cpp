@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
+#include "analysis/core/value_bounds.hpp"
 #include "input/core/dialogue.hpp"
 
 namespace {
@@ -73,7 +74,7 @@ void group_loop(InputState& s, int count, int NDD, Span1<int> NZ, const GroupKin
         if (kind.three) targets.emplace_back(&u);
         input::ask_numbers(
             s, kind.values(last), kind.three ? "(3F20.0)" : "(2F20.0)", targets,
-            [&] { return kind.accept(e, b, u); }, kind.refusal);
+            [&] { return kind.accept(e, b, u) && yield_strain_finite(e, b); }, kind.refusal);
         NZ(J) = last;
         kind.store(J, e, b, u);
         if (last >= count) return;

@@ -1,6 +1,6 @@
 // A damaged data file, found by the data-file fuzzer (its tendons since given
-// areas), whose load case draws the section plot with a neutral axis so far
-// outside the section that its offsets reach the integer range.
+// areas, and its last tendon brought within the coordinate bound), whose load
+// case draws the section plot with a neutral axis far outside the section.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -354,6 +356,79 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     EXPECT_GE(inserted, runs);
     std::cout << "[ dialogues run: " << runs << ", values inserted: " << inserted
               << ", data files written: " << written << " ]\n";
+}
+
+// New data sets of the T beam with the outline typed corner by corner, and
+// coordinates put before the answers of the coordinate prompts (corners, bars,
+// tendons): far beyond the section (1E19), a bar of diameter 0, and a corner
+// that makes sides of the T cross. Each runs in a child process with a time
+// limit; the contract holds for every file written.
+TEST(DataContract, DisturbedCoordinatesWriteOnlyComputableFiles) {
+    Lines script = tbeam_answers();
+    ASSERT_GE(script.size(), 17u);
+    ASSERT_EQ(script[12], "1.0");  // the T beam's dimensions, replaced by its corners
+    const Lines corners = {"j",     "-0.15,0.8", "-0.15,0.15", "-0.5,0.15", "-0.5,0",
+                           "0.5,0", "0.5,0.15",  "0.15,0.15",  "0.15,0.8"};
+    script.erase(script.begin() + 11, script.begin() + 17);
+    script.insert(script.begin() + 11, corners.begin(), corners.end());
+    const Lines values = {"1E19,0.5", "-1E19,0.5", "0.5,-1E19", "0.1,0.2,0", "0.6,0.9"};
+
+    int failures = 0;
+    int inserted = 0;
+    int written = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        const std::string outcome = in_child(
+            [&]() -> std::string {
+                Folder f("coordinates");
+                auto rng = std::make_shared<std::mt19937>(seed);
+                auto count = std::make_shared<int>(0);
+                auto next = std::make_shared<std::size_t>(0);
+                // The answer an inserted value replaced, given when it is refused.
+                auto held = std::make_shared<std::optional<std::string>>();
+                const Chooser c = [&, rng, count, next,
+                                   held](const std::string& q) -> std::optional<std::string> {
+                    if (held->has_value()) {
+                        const std::optional<std::string> a = *held;
+                        held->reset();
+                        if (refused(q)) return a;
+                    }
+                    // A refused outline is typed again from its first corner.
+                    if (contains(q, "PUNKTFOLGE MUSS")) *next = 12;
+                    const bool coordinates = contains(q, "y,z") && numeric_prompt(q);
+                    if (coordinates && *next < script.size() &&
+                        std::uniform_int_distribution<int>(0, 2)(*rng) == 0) {
+                        ++*count;
+                        *held = script[(*next)++];
+                        return values[std::uniform_int_distribution<std::size_t>(
+                            0, values.size() - 1)(*rng)];
+                    }
+                    if (*next < script.size()) return script[(*next)++];
+                    return std::string();
+                };
+                run_input(f.dir(), c, 700);
+                const int files = static_cast<int>(f.names().count("TBEAM.TVN"));
+                return "#" + std::to_string(*count) + " " + std::to_string(files) + "\n" +
+                       contract_breaches(f.dir(), {});
+            },
+            30);
+        std::string why = outcome;
+        if (why.rfind("#", 0) == 0) {
+            const std::size_t nl = why.find('\n');
+            std::istringstream counts(why.substr(1, nl - 1));
+            int values = 0, files = 0;
+            counts >> values >> files;
+            inserted += values;
+            written += files;
+            why.erase(0, nl + 1);
+        }
+        if (!why.empty()) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << ":\n" << why;
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GE(inserted, 30);
+    EXPECT_GE(written, 10);
 }
 
 }  // namespace

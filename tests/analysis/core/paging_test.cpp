@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/fields.hpp"
 
 namespace fs = std::filesystem;
 
@@ -208,13 +211,14 @@ TEST_F(Paging, ContinuedNumberingStartsTheFileWithoutPageBreak) {
 
 TEST_F(Paging, LinesBeforeTheFirstHeaderGetNoPageBreak) {
     // A writer before the first header leaves KSU = 3 with NRS = 0: the header
-    // that follows is page 1 without a page-break record, indented by 6.
+    // that follows is page 1 without a page-break record, indented by 6, and the
+    // three lines count on that page.
     write_block(s, 3, block(3, "v"));
     EXPECT_EQ(s.einaus.KSU, 3);
     EXPECT_EQ(s.einaus.NRS, 0);
     SEITNR(s);
     EXPECT_EQ(s.einaus.NRS, 1);
-    EXPECT_EQ(s.einaus.KSU, 7);
+    EXPECT_EQ(s.einaus.KSU, 10);
     std::vector<std::string> expected = block(3, "v");
     expected.push_back(blanks(6) + kZK1 + "   SEITE     1");
     for (const std::string& l : header_tail()) expected.push_back(l);
@@ -288,4 +292,28 @@ TEST(PageHeaderFile, OlderWindowsFileIsDecoded) {
     ASSERT_TRUE(read_page_header(text, TEST_DATA_DIR "/page_header_cp1252"));
     EXPECT_EQ(text.ZK1.str(), "Ingenieurbüro Müller" + blanks(36));
     EXPECT_EQ(text.ZK2.str(), "Prüfstatik" + blanks(46));
+}
+
+TEST_F(Paging, ALineWithANumberThatIsNoNumberIsNotWritten) {
+    // The check looks at the numbers formatted, not at the text: a title that
+    // reads "NaN" passes, a NaN or Inf under a numeric field stops the line
+    // before it is written or counted; the console is not the result unit.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    SEITNR(s);
+    write_block(s, 1, fields::write("(6X,A)", {std::string("NaN-Träger Inf")}));
+    for (const float bad : {nan, inf, -inf}) {
+        const std::vector<std::string> line = fields::write("(6X,'M =',F11.3)", {bad});
+        EXPECT_THROW(write_block(s, 1, line), NonFiniteResult);
+    }
+    const std::vector<std::string> stars = fields::write("(I3)", {nan});
+    EXPECT_THROW(s.units.write(s.einaus.NDA, stars), NonFiniteResult);
+    EXPECT_EQ(s.einaus.KSU, 8);
+    s.units.write(s.einaus.KRW, fields::write("(F8.3)", {nan}));
+    write_block(s, 1, fields::write("(6X,'M =',F11.3)", {1.5f}));
+    EXPECT_EQ(s.einaus.KSU, 9);
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_EQ(lines.size(), 9u);
+    EXPECT_EQ(lines[7], "      NaN-Träger Inf");
+    EXPECT_EQ(lines[8], "      M =      1.500");
 }

@@ -168,7 +168,8 @@ TEST(Protocol, PageBreakInsideTheProtocolIsFollowedByThePhaseHeader) {
     f.section_R1();
     f.use_result_file();
     f.s.einaus.KSGR = 30;
-    f.s.einaus.KSU = 7;
+    f.s.einaus.KSU = 7;  // page 1 begun
+    f.s.einaus.NRS = 1;
     f.s.steu.LI = 1;
     f.load(0.1f, 0.0f);
     f.run();

@@ -311,3 +311,69 @@ TEST(OutlineSense, SignedAreaAboutTheFirstCorner) {
         EXPECT_EQ(outline_runs_clockwise(y, z, n), c.clockwise);
     }
 }
+
+TEST(OutlineSidesCross, CrossingAndTouchingOutlinesAgainstSimpleOnes) {
+    struct Case {
+        const char* what;
+        std::vector<float> y, z;
+        bool crosses;
+    };
+    const std::vector<Case> cases = {
+        {"rectangle", {-0.2f, -0.2f, 0.2f, 0.2f}, {0.8f, 0.0f, 0.0f, 0.8f}, false},
+        // Corner (0.15, 0.25) lies on the side from the last corner back to the first.
+        {"corner inside the closing side",
+         {0.0f, 0.15f, 0.3f, 0.3f},
+         {0.0f, 0.25f, 0.0f, 0.5f},
+         true},
+        {"bow tie", {0.0f, 0.4f, 0.4f, 0.0f}, {0.8f, 0.0f, 0.8f, 0.0f}, true},
+        // A corner on a side further along, not at its ends.
+        {"corner touching a side",
+         {0.0f, 0.0f, 0.4f, 0.4f, 0.2f, 0.0f},
+         {0.8f, 0.0f, 0.0f, 0.8f, 0.8f, 0.4f},
+         true},
+        // Two sides along each other over part of their length only.
+        {"sides overlapping in part",
+         {0.0f, 0.0f, 0.6f, 0.6f, 0.2f, 0.2f, 0.4f, 0.4f},
+         {1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.5f, 0.5f, 1.0f},
+         true},
+        // Walked in and out along the same slit to a void: allowed.
+        {"box with a void joined by a slit",
+         {-0.5f, -0.5f, 0.5f, 0.5f, 0.0f, 0.0f, 0.3f, 0.0f, -0.3f, 0.0f, 0.0f},
+         {1.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.8f, 0.8f, 0.2f, 0.8f, 0.8f, 1.0f},
+         false},
+        // Two loops through one point that cross there: the second pass comes in
+        // from inside the first loop and leaves to its outside.
+        {"crossing through a corner visited twice",
+         {0.0f, 0.0f, 1.0f, 1.0f, 2.0f, 2.0f, 1.0f, 1.0f},
+         {2.0f, 0.0f, 0.0f, 1.0f, 1.0f, 0.5f, 1.0f, 2.0f},
+         true},
+        // Two loops touching at one point without crossing.
+        {"two loops touching at a corner",
+         {0.0f, 0.0f, 1.0f, 2.0f, 2.0f, 1.0f},
+         {2.0f, 0.0f, 1.0f, 0.0f, 2.0f, 1.0f},
+         false},
+        {"repeated corner",
+         {-0.2f, -0.2f, -0.2f, 0.2f, 0.2f},
+         {0.8f, 0.0f, 0.0f, 0.0f, 0.8f},
+         false},
+        {"rectangle 1 km away",
+         {1000.0f - 0.2f, 1000.0f - 0.2f, 1000.0f + 0.2f, 1000.0f + 0.2f},
+         {1000.8f, 1000.0f, 1000.0f, 1000.8f},
+         false},
+        {"corner inside a side 1 km away",
+         {1000.0f, 1000.15f, 1000.3f, 1000.3f},
+         {1000.0f, 1000.25f, 1000.0f, 1000.5f},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int n = static_cast<int>(c.y.size());
+        Arr1<float, 50> y{"y"};
+        Arr1<float, 50> z{"z"};
+        for (int i = 1; i <= n; ++i) {
+            y(i) = c.y[static_cast<std::size_t>(i - 1)];
+            z(i) = c.z[static_cast<std::size_t>(i - 1)];
+        }
+        EXPECT_EQ(outline_sides_cross(y, z, n), c.crosses);
+    }
+}

@@ -24,6 +24,9 @@ struct Tendons : ReaderHarness {
     // The tendon groups that follow, as the new-standard material routine reads them.
     void groups(int NV, int KPHI) {
         a().NZ(1) = 2;
+        // The partial factors of prestressing steel, as record Nr.6 leaves them.
+        s.sich.SFVU = 1.15f;
+        s.sich.SFVV = 1.15f;
         EMODEA(s, 50, NV, a().NZ, a().EV, a().BETV.col(2), a().BVU, s.dehn.EPSFVU, s.dehn.EPSFVV,
                KPHI);
     }

@@ -708,7 +708,8 @@ TEST(ByPartsI, EveryStraightCutEnds) {
     // the inverted T, with the body taken as lying at the top, on the
     // compressed side by the iteration's reversal, or at the bottom: each call
     // ends without an internal error (no index beyond the body, outline and part
-    // arrays) and with resistances that are numbers.
+    // arrays) and with resistances that are numbers, or gives the load case up
+    // rather than report a value that is no number.
     int bodies = 0;
     for (int inverted = 0; inverted <= 1; ++inverted) {
         const Body& outline = inverted != 0 ? kInvT : kI;
@@ -734,7 +735,18 @@ TEST(ByPartsI, EveryStraightCutEnds) {
                         s.aldi.YBD(static_cast<int>(i) + 1) = ny * body[i].y + nz * body[i].z;
                     }
                     ++bodies;
-                    EXPECT_NO_THROW(p.run(LUMK));
+                    // A report line without a finite value gives the load case up
+                    // (NonFiniteResult); any other way out is a fault.
+                    bool given_up = false;
+                    try {
+                        p.run(LUMK);
+                    } catch (const NonFiniteResult&) {
+                        given_up = true;
+                    } catch (...) {
+                        ADD_FAILURE() << "the call ended with an exception";
+                        continue;
+                    }
+                    if (given_up) continue;
                     for (int k = 1; k <= 3; ++k) EXPECT_TRUE(std::isfinite(s.tost.TW(k)));
                 }
             }

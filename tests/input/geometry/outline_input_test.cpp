@@ -270,3 +270,22 @@ TEST(CornerEntry, CorrectionThatTurnsTheOutlineIsRefused) {
     EXPECT_EQ(t.r.count(" ***> Fehlerhafte Koordinaten bei Betonquerschnitt"), 1);
     EXPECT_EQ(t.r.count("      -> PUNKTFOLGE MUSS IM UHRZEIGERSINN LAUFEN."), 1);
 }
+
+TEST(CornerInput, FarCornersAndCrossingOutlinesAreAskedAgain) {
+    // A corner at 1E19 m is refused at its prompt; the outline (0, 0), (0.15, 0.25),
+    // (0.3, 0), (0.3, 0.5), whose second corner lies on the closing side, is refused
+    // with the words of the clockwise check and entered again.
+    Script r(
+        {"0,0", "1E19,0.25", "0.15,0.25", "0.3,0", "0.3,0.5", "0,0.5", "0,0", "0.3,0", "0.3,0.5"});
+    input::SectionArrays a;
+    KOBQAL(r.s, 25, 4, a.XBA, a.YBA);
+    EXPECT_TRUE(r.has_block(
+        {" Punkt  2  y,z in [m] :>1E19,0.25", "", kRefused, " Punkt  2  y,z in [m] :>0.15,0.25"}));
+    EXPECT_TRUE(r.has_block({" Punkt  4  y,z in [m] :>0.3,0.5", "",
+                             " ***> Fehlerhafte Koordinaten bei Betonquerschnitt",
+                             "      -> PUNKTFOLGE MUSS IM UHRZEIGERSINN LAUFEN.", "",
+                             " y- und z-Koordinaten der  4 ECKPUNKTE des BETONQUERSCHNITTS"}));
+    EXPECT_EQ(a.YBA(1), 0.5f);
+    EXPECT_EQ(a.XBA(3), 0.3f);
+    EXPECT_TRUE(r.all_read());
+}
