@@ -1,8 +1,8 @@
 // The files both programs write besides data sets: result files and images
 // under names that hold a pipe, a device or a folder, written under a file-size
-// limit, and both programs interrupted by a signal. Each run takes place in a
-// child process with a time limit, so that a program that waits on a pipe fails
-// the test instead of hanging it.
+// limit, both programs interrupted by a signal, and a NUL byte in a typed name. Each run takes
+// place in a child process with a time limit, so that a program that waits on a pipe fails the test
+// instead of hanging it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -347,6 +347,26 @@ TEST(Signals, InterruptedLoadEditorLeavesNothing) {
         EXPECT_FALSE(e.exited) << e.out;
         EXPECT_EQ(e.code, sig) << e.out;
         EXPECT_TRUE(d.names().empty());
+    }
+}
+
+TEST(Names, ANulByteInTheNameOfANewDataSetIsAskedAgain) {
+    // "a", NUL, "b" as the name of a new data set is refused at the prompt; the
+    // T beam typed next is written with its previews, and no file "a" appears.
+    std::ifstream script(kData / ".." / ".." / "examples" / "TBEAM_answers.txt");
+    Lines answers = {std::string("a\0b", 3)};
+    for (std::string line; std::getline(script, line);) answers.push_back(line);
+    Folder d;
+    const Ended e = d.run(false, answers, true);
+    EXPECT_TRUE(e.exited);
+    EXPECT_EQ(e.code, 0) << e.out;
+    EXPECT_TRUE(has(e.out, " Der eingegebene Name >a?b")) << e.out;
+    EXPECT_FALSE(has(e.out, "a?b.TVN")) << e.out;
+    EXPECT_FALSE(has(e.out, "NICHT gespeichert")) << e.out;
+    const std::set<std::string> names = d.names();
+    EXPECT_EQ(names.count("TBEAM.TVN"), 1u);
+    for (const std::string& n : names) {
+        EXPECT_EQ(n.rfind("TBEAM", 0), 0u) << n;
     }
 }
 
