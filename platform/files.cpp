@@ -45,8 +45,15 @@ std::string current_directory() {
     return ec ? std::string(".") : p.string();
 }
 
+namespace {
+// A NUL byte ends a name for the system: such a path would name another file.
+bool holds_nul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+}  // namespace
+
 std::optional<std::string> find_file(const std::string& path) {
-    if (path.empty()) return std::nullopt;
+    if (path.empty() || holds_nul(path)) return std::nullopt;
     std::error_code ec;
     const fs::path p(path);
     if (fs::exists(p, ec) && !fs::is_directory(p, ec)) return path;
@@ -66,7 +73,7 @@ std::optional<std::string> find_file(const std::string& path) {
 }
 
 bool name_taken(const std::string& path) {
-    if (path.empty()) return false;
+    if (path.empty() || holds_nul(path)) return false;
     std::error_code ec;
     const fs::path p(path);
     if (fs::exists(fs::symlink_status(p, ec))) return true;
@@ -87,6 +94,7 @@ std::string typed_path(std::string path) {
 }
 
 bool is_regular_file(const std::string& path) {
+    if (holds_nul(path)) return false;
     std::error_code ec;
     return fs::is_regular_file(fs::path(path), ec);
 }

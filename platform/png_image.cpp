@@ -7,10 +7,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <memory>
+#include <string_view>
 #include <vector>
 
+#include "platform/output_files.hpp"
 #include "platform/text.hpp"
 #include "platform/windows.hpp"
 
@@ -261,11 +262,10 @@ bool write_png(cairo_surface_t* surface, const std::string& file) {
     put_chunk(out, "IDAT", packed.data(), packed.size());
     put_chunk(out, "IEND", nullptr, 0);
 
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool written = std::fwrite(out.data(), 1, out.size(), f) == out.size();
-    const bool closed = std::fclose(f) == 0;
-    return written && closed;
+    // Put in place whole, or not at all: a rerun replaces its images, but
+    // never a pipe or a device under the name, and a full disc leaves no part.
+    return replace_file(file,
+                        std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <istream>
 #include <iterator>
 #include <ostream>
@@ -17,6 +16,7 @@
 
 #include "platform/errors.hpp"
 #include "platform/files.hpp"
+#include "platform/output_files.hpp"
 #include "platform/text.hpp"
 
 namespace platform {
@@ -136,6 +136,7 @@ bool DataFile::open(const std::string& path) {
     // device may act on it) and again on the file opened, which is opened
     // without waiting in case the name changed kind in between.
     struct stat st {};
+    if (path.find('\0') != std::string::npos) return false;  // would name another file
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -313,7 +314,7 @@ std::vector<std::string> faulty_line_echo(DataFile& f, const EchoLayout& layout)
 // ---------------------------------------------------------------- units
 
 struct Units::ResultFile {
-    std::ofstream out;
+    OutputFile out;
 };
 
 namespace {
@@ -329,55 +330,31 @@ bool Units::is_console(int unit) const {
     return unit_key(unit) == console_unit_;
 }
 
-// A data file being written under its temporary name.
+// A data file being written. Its lines are kept until it is finished; only then
+// is the temporary file made, written, synced and given its final name, so an
+// interrupted dialogue has no file on disk to leave behind.
 struct Units::NewFile {
-    int fd = -1;
-    std::string temp;   // the hidden temporary file
     std::string final;  // the name it gets when finished
     bool failed = false;
     std::vector<std::string> lines;  // what was written, so that it can go elsewhere
 
-    void write(std::string_view line) {
-        lines.emplace_back(line);
-        if (failed) return;
-        std::string out(line);
-        out += '\n';
-        const char* p = out.data();
-        std::size_t left = out.size();
-        while (left > 0) {
-            const ssize_t n = ::write(fd, p, left);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                failed = true;
-                return;
-            }
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-    }
-    void remove() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
-        if (!temp.empty()) ::unlink(temp.c_str());
-        temp.clear();
-    }
-    ~NewFile() { remove(); }
+    void write(std::string_view line) { lines.emplace_back(line); }
 };
 
 namespace {
 
-// Folder and file name of a path; the folder is "." for a bare name.
-std::pair<std::string, std::string> split_path(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return {".", path};
-    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// Permissions of an ordinary new file: 0666 less the umask.
-mode_t new_file_mode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
+// Writes all bytes; false on a failed write (a full disc, a file-size limit).
+bool write_all(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 // Gives the file its final name without replacing an existing one.
@@ -391,22 +368,25 @@ bool rename_no_replace(const std::string& from, const std::string& to) {
     return true;
 }
 
+// True when a new file can be made in the folder of the path: a temporary file
+// is made and removed again at once.
+bool can_create_beside(const std::string& path) {
+    std::string temp;
+    const int fd = make_temporary_beside(path, temp);
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return true;
+}
+
 }  // namespace
 
 bool Units::open_new(int unit, const std::string& path) {
     discard(unit);
+    if (path.find('\0') != std::string::npos) return false;
     if (name_taken(path)) return false;
-    const auto [folder, name] = split_path(path);
-    if (name.empty()) return false;
+    if (!can_create_beside(path)) return false;
     auto f = std::make_shared<NewFile>();
-    // Hidden, and ending in neither data-file extension in any case.
-    std::string templ = (folder == "/" ? std::string() : folder) + "/.~" + name + ".XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    const int fd = ::mkstemp(buf.data());  // O_CREAT | O_EXCL
-    if (fd < 0) return false;
-    f->fd = fd;
-    f->temp = buf.data();
     f->final = path;
     new_[unit_key(unit)] = std::move(f);
     return true;
@@ -440,24 +420,31 @@ bool Units::finish(int unit) {
     if (it == new_.end()) return true;
     std::shared_ptr<NewFile> f = it->second;
     new_.erase(it);
-    bool ok = !f->failed;
-    if (ok && ::fchmod(f->fd, new_file_mode()) != 0) ok = false;
-    if (ok && ::fsync(f->fd) != 0) ok = false;
-    const int fd = f->fd;
-    f->fd = -1;
-    if (::close(fd) != 0) ok = false;
+    if (f->failed) return false;
     // A name taken meanwhile, also in another case, is never replaced.
+    if (name_taken(f->final)) return false;
+    std::string temp;
+    const int fd = make_temporary_beside(f->final, temp);
+    if (fd < 0) return false;
+    const TemporaryMark mark(temp);
+    std::string bytes;
+    for (const std::string& l : f->lines) {
+        bytes += l;
+        bytes += '\n';
+    }
+    bool ok = write_all(fd, bytes);
+    if (ok && ::fchmod(fd, new_file_mode()) != 0) ok = false;
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
     if (ok && name_taken(f->final)) ok = false;
-    if (ok && !rename_no_replace(f->temp, f->final)) ok = false;
-    if (ok) f->temp.clear();
-    f->remove();
+    if (ok && !rename_no_replace(temp, f->final)) ok = false;
+    if (!ok) ::unlink(temp.c_str());
     return ok;
 }
 
 bool Units::discard(int unit) {
     const auto it = new_.find(unit_key(unit));
     if (it == new_.end()) return false;
-    it->second->remove();
     new_.erase(it);
     return true;
 }
@@ -475,7 +462,9 @@ void Units::write(int unit, std::string_view line) {
     }
     const auto it = results_.find(unit_key(unit));
     if (it == results_.end()) return;  // a unit that is not open swallows the line
-    it->second->out << line << '\n';
+    std::string out(line);
+    out += '\n';
+    it->second->out.write(out);
 }
 
 void Units::write(int unit, const std::vector<std::string>& lines) {
@@ -485,17 +474,36 @@ void Units::write(int unit, const std::vector<std::string>& lines) {
 void Units::page_break(int unit) {
     if (is_console(unit)) return;  // the screen has no pages
     const auto it = results_.find(unit_key(unit));
-    if (it != results_.end()) it->second->out << "\f\n";
+    if (it != results_.end()) it->second->out.write("\f\n");
 }
 
 bool Units::open_result(int unit, const std::string& path) {
     if (is_console(unit)) return false;
     close(unit);
     auto f = std::make_shared<ResultFile>();
-    f->out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
-    if (!f->out) return false;
+    if (!f->out.open(path)) return false;
     results_[unit_key(unit)] = std::move(f);
     return true;
+}
+
+bool Units::result_sound(int unit) {
+    const auto it = results_.find(unit_key(unit));
+    return it == results_.end() || it->second->out.flush();
+}
+
+bool Units::finish_result(int unit) {
+    const auto it = results_.find(unit_key(unit));
+    if (it == results_.end()) return true;
+    std::shared_ptr<ResultFile> f = it->second;
+    results_.erase(it);
+    return f->out.commit();
+}
+
+void Units::discard_result(int unit) {
+    const auto it = results_.find(unit_key(unit));
+    if (it == results_.end()) return;
+    it->second->out.discard();
+    results_.erase(it);
 }
 
 bool Units::open_data(int unit, const std::string& path) {
@@ -511,21 +519,16 @@ DataFile& Units::data(int unit) {
 void Units::close(int unit) {
     if (is_console(unit)) return;
     const int key = unit_key(unit);
-    const auto it = results_.find(key);
-    if (it != results_.end()) {
-        it->second->out.close();
-        results_.erase(it);
-    }
+    finish_result(key);
     const auto jt = data_.find(key);
     if (jt != data_.end()) jt->second.close();
     discard(unit);
 }
 
 void Units::close_all() {
-    for (auto& [key, f] : results_) f->out.close();
+    for (auto& [key, f] : results_) f->out.commit();
     results_.clear();
     for (auto& [key, d] : data_) d.close();
-    for (auto& [key, f] : new_) f->remove();
     new_.clear();
 }
 

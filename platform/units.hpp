@@ -153,32 +153,48 @@ public:
     // The observer told of every line written (not of page-break records); none by default.
     void set_line_observer(LineObserver* observer) { observer_ = observer; }
 
-    bool open_result(int unit, const std::string& path);  // replaces an existing file
+    // The result file: written under a temporary name in its folder and put in
+    // place of an existing file only when it is closed complete. Refused (false,
+    // nothing created) when the name holds no ordinary file (a pipe, a device, a
+    // folder) or the file cannot be made.
+    bool open_result(int unit, const std::string& path);
+    // True while every line written to the result file on the unit went to disc
+    // (what is buffered is written out first); true when none is open.
+    bool result_sound(int unit);
+    // Closes the result file on the unit and puts it in place. False, with the
+    // file under the name untouched, when any write or step failed; true when
+    // none is open. close() and close_all() do the same without the answer.
+    bool finish_result(int unit);
+    // Drops the result file on the unit: the name keeps what it held.
+    void discard_result(int unit);
     bool open_data(int unit, const std::string& path);
     DataFile& data(int unit);
-    void close(int unit);  // closing the console unit does nothing; discards an unfinished file
+    // Closing the console unit does nothing; a result file is put in place, an
+    // unfinished data file discarded.
+    void close(int unit);
     void close_all();
 
-    // The data file being written. It is made under a hidden temporary name in
-    // the folder of its final name and gets that name only when it is finished,
-    // without replacing anything, so a data file never exists half-written and
-    // no existing file is ever overwritten.
+    // The data file being written. Its lines are kept until it is finished;
+    // then it is made under a hidden temporary name in the folder of its final
+    // name and gets that name without replacing anything, so a data file never
+    // exists half-written, an interrupted dialogue leaves nothing, and no
+    // existing file is ever overwritten.
     // Refuses (false, nothing created) a name that exists, also in another case,
-    // and a file that cannot be made; an unfinished file on the unit is
-    // discarded first.
+    // and a name in a folder where no file can be made; an unfinished file on
+    // the unit is discarded first.
     bool open_new(int unit, const std::string& path);
     // A data file that cannot be made under its name: its lines are only kept,
     // so that they can go to another name; finishing it fails.
     void open_held(int unit, const std::string& path);
-    // True once a line written on the unit has failed (a full disc).
+    // True for a data file that cannot be made under its name (open_held).
     bool write_failed(int unit) const;
     // The name the unfinished file on the unit will get.
     std::string final_name(int unit) const;
     // The lines written so far to the unfinished file on the unit.
     std::vector<std::string> pending_lines(int unit) const;
-    // Flushes, syncs and closes the unfinished file and gives it its final name.
-    // False, with the temporary file removed, when any write or step failed or
-    // the name was taken meanwhile. A unit with no unfinished file gives true.
+    // Writes, syncs and closes the file and gives it its final name. False,
+    // with the temporary file removed, when any write or step failed or the
+    // name was taken meanwhile. A unit with no unfinished file gives true.
     bool finish(int unit);
     // Removes the unfinished file; says whether there was one.
     bool discard(int unit);

@@ -38,6 +38,7 @@
 #include "platform/fields.hpp"
 #include "platform/files.hpp"
 #include "platform/numeric.hpp"
+#include "platform/output_files.hpp"
 #include "platform/text.hpp"
 
 namespace {
@@ -86,6 +87,7 @@ struct Run {
     Text<32> LEGBKL;
     int NRP = 0;
     float GAMV = 0.0f;
+    bool result_lost = false;  // a result file could not be written: the exit status says so
 };
 
 // ---------------------------------------------------------------- dialogue helpers
@@ -141,6 +143,26 @@ void read_numbers(Run& r, std::string_view prompt, std::string_view format,
 
 bool file_output(const Run& r) {
     return std::abs(r.s.einaus.NDA) == r.NWR;
+}
+
+// The result file of the example could not be written (a full disc, a
+// file-size limit): said on the console; the file under its name is left as it
+// was, and the program ends with a failure status.
+void result_file_lost(Run& r) {
+    r.s.units.discard_result(r.NWR);
+    say(r, "");
+    say(r, " ***> Fehler beim Schreiben der Ergebnisdatei " + r.NAMAUS);
+    say(r, " ***> Die Datei " + r.NAMAUS + " wird NICHT gespeichert !!");
+    r.result_lost = true;
+}
+
+// Closes the result file of the example and puts it in place; false after a
+// failed write, which is reported.
+bool close_result_file(Run& r) {
+    if (!file_output(r)) return true;
+    if (r.s.units.finish_result(r.NWR)) return true;
+    result_file_lost(r);
+    return false;
 }
 
 // A typed name as a path on disk: '\' becomes '/', relative names lie in the
@@ -212,6 +234,14 @@ void program_end(Run& r) {
     r.s.units.close_all();
 }
 
+// The program end after an example whose result file may still be open (the
+// end of the console input, a faulty control or load line): the file is
+// completed and closed first, and a failure to write it is reported.
+void end_program(Run& r) {
+    close_result_file(r);
+    program_end(r);
+}
+
 // The question for another example; false ends the program.
 bool another_example(Run& r) {
     say(r, " Soll ein weiteres Beispiel gerechnet werden?");
@@ -235,9 +265,9 @@ ExampleEnd recover(Run& r) {
         say(r, "");
     }
     r.s.units.close(e.NDE);
-    if (file_output(r)) r.s.units.close(e.NDA);
+    const bool kept = close_result_file(r);
     close_result_frame(r.s);
-    return ExampleEnd::Failed;
+    return kept ? ExampleEnd::Failed : ExampleEnd::ProgramEnd;
 }
 
 // A broken invariant in this example: reported, and the example abandoned.
@@ -250,13 +280,13 @@ void internal_failure(Run& r, const InternalError& x) {
     say(r, " *** Das Beispiel wird abgebrochen ***");
     say(r, "");
     r.s.units.close(e.NDE);
-    if (file_output(r)) r.s.units.close(e.NDA);
+    close_result_file(r);
     close_result_frame(r.s);
 }
 
 // End of an example after its last load case.
 ExampleEnd finish_example(Run& r) {
-    if (file_output(r)) r.s.units.close(r.s.einaus.NDA);
+    if (!close_result_file(r)) return ExampleEnd::ProgramEnd;
     say(r, "");
     say(r, fields::line("(' ENDE der Berechnungen für Datendatei : ',A32)",
                         {platform::fit_width(r.NAMEIN, 32)}));
@@ -847,6 +877,11 @@ ExampleEnd load_cases(Run& r) {
         if (step == Step::Number) ++r.KERL;
 
         if (!calculate(r)) return recover(r);
+        // A result file that can no longer be written ends the program at once.
+        if (file_output(r) && !r.s.units.result_sound(r.NWR)) {
+            result_file_lost(r);
+            return ExampleEnd::ProgramEnd;
+        }
         result_plot(r);
         if (s.einaus.KRW < 0) return recover(r);  // the plot window failed
         if (st.LU == -2 && r.LNEU == 0) {
@@ -956,6 +991,7 @@ ExampleEnd example(Run& r) {
 }  // namespace
 
 int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
+    platform::remove_temporaries_on_signals();
     Run r(s, std::move(result_plot));
     try {
         start_up(r);
@@ -971,7 +1007,7 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
                 s.einaus.NDA = -std::abs(s.einaus.NDA);
                 end = recover(r);
             }
-            if (end == ExampleEnd::ProgramEnd) break;
+            if (end == ExampleEnd::ProgramEnd || r.result_lost) break;
             if (end == ExampleEnd::Restart) {
                 close_result_frame(s);
                 continue;
@@ -979,12 +1015,12 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
             if (!another_example(r)) break;
         }
     } catch (const platform::ConsoleEnd&) {
-        program_end(r);
+        end_program(r);
         std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
         return 1;
     }
-    program_end(r);
-    return 0;
+    end_program(r);
+    return r.result_lost ? 1 : 0;
 }
 
 namespace {

@@ -19,6 +19,7 @@
 #include "input/core/section_arrays.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
+#include "platform/output_files.hpp"
 #include "platform/text.hpp"
 
 namespace {
@@ -89,6 +90,7 @@ private:
     // ------------------------------------------------------------ start and banner
 
     void start() {
+        platform::remove_temporaries_on_signals();
         INISET(s_.test, s_.mdinit, s_.winset, *s_.screen, 1);
         // The text window is the terminal: the console unit is connected already.
         s_.einaus.NDA = 5;
@@ -183,6 +185,21 @@ private:
                        " da noch die Extension .TVN oder .DVK angehängt wird."});
     }
 
+    // A name with a control character (a NUL byte, an escape, any character
+    // below the blank) names no file that can be written or found again.
+    bool has_control_character() const {
+        const std::string n = DNAM.str();
+        return std::any_of(n.begin(), n.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    }
+
+    // Name with a control character; the console shows each as '?'.
+    void t7_control() {
+        say_lines(s_, {"", " Der eingegebene Name >" + DNAM.str() + "<",
+                       " enthält ein nicht zulässiges Steuerzeichen !!",
+                       " Es dürfen nur druckbare Zeichen verwendet werden."});
+    }
+
     // The data file cannot be opened.
     void t21(const std::string& name) {
         const std::string stars = " " + std::string(64, '*');
@@ -222,6 +239,10 @@ private:
         IR = 0;
         if (IL > ILM) {
             t7();
+            return Step::NamePrompt;
+        }
+        if (has_control_character()) {
+            t7_control();
             return Step::NamePrompt;
         }
         NDOP = 0;
@@ -389,6 +410,10 @@ private:
                 t7();
                 continue;
             }
+            if (has_control_character()) {
+                t7_control();
+                continue;
+            }
             a_.NAMAUS = base() + EXAU;
             if (input::taken(s_, trimmed(a_.NAMAUS.str()))) {
                 say_lines(s_, {"", " ***> Datei existiert schon und würde überschrieben !!"});
@@ -466,6 +491,10 @@ private:
             }
             if (IL > ILM) {
                 t7();
+                continue;
+            }
+            if (has_control_character()) {
+                t7_control();
                 continue;
             }
             const std::string name = base() + EXAU;

@@ -3,6 +3,7 @@
 // talvorin refuses is never written, and nothing typed is lost.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -282,8 +283,52 @@ TEST(DataContract, ChangeNothingCorrectionsRoundTrip) {
 
 // ------------------------------------------------------------ the property
 
-// Dialogues with values put before the answers of numeric questions: new data
-// sets of the T beam and "change nothing" corrections of every fixture. Each
+// Names and titles with control bytes: a NUL, an escape sequence, a bell and
+// other bytes below the blank. A name is refused and asked again, so the value
+// goes before the answer; a title is taken, so the bytes go into the answer.
+Chooser with_control_bytes(Chooser inner, unsigned seed, std::shared_ptr<int> count) {
+    static const Lines texts = {std::string("a\0b", 3), "\x1b[2J", "X\x01", "\x07Y\x1f",
+                                std::string("\0", 1)};
+    auto rng = std::make_shared<std::mt19937>(seed);
+    auto pending = std::make_shared<bool>(false);
+    return [=](const std::string& q) -> std::optional<std::string> {
+        std::uniform_real_distribution<double> coin(0.0, 1.0);
+        std::uniform_int_distribution<std::size_t> pick(0, texts.size() - 1);
+        const bool name = contains(q, "DATENDATEI-NAMENS") || contains(q, "NAMEN der AUSGABEDATEI");
+        if (name && !*pending && coin(*rng) < 0.3) {
+            *pending = true;
+            ++*count;
+            return texts[pick(*rng)];
+        }
+        *pending = false;
+        std::optional<std::string> a = inner(q);
+        if (a && contains(q, "Überschriftszeile mit maximal 75") && coin(*rng) < 0.5) {
+            ++*count;
+            return texts[pick(*rng)] + *a;
+        }
+        return a;
+    };
+}
+
+// A file in the folder that is no data file the dialogue named: a file made
+// under a name cut at a control byte, or one the dialogue never reported.
+std::string unreported_files(const Folder& f, const std::set<std::string>& before,
+                             const std::string& console) {
+    std::string why;
+    for (const std::string& n : f.names()) {
+        if (before.count(n)) continue;
+        const bool data =
+            n.size() > 4 && (n.substr(n.size() - 4) == ".TVN" || n.substr(n.size() - 4) == ".DVK");
+        const bool control = std::any_of(
+            n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+        if (!data || control || !contains(console, n.c_str())) why += "file " + n + " left\n";
+    }
+    return why;
+}
+
+// Dialogues with values put before the answers of numeric questions, and names
+// and titles with control bytes: new data sets of the T beam and "change
+// nothing" corrections of every fixture. Each
 // runs in a child process with a time limit. TALVORIN_CONTRACT_RUNS sets the
 // number (default 300); TALVORIN_CONTRACT_SEED the first seed.
 TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
@@ -304,6 +349,7 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     int failures = 0;
     int written = 0;
     int inserted = 0;
+    int controls = 0;  // names and titles with control bytes
     for (int k = 0; k < runs; ++k) {
         const unsigned seed = first + static_cast<unsigned>(k);
         // Every third run a new data set, else a correction of a fixture.
@@ -324,7 +370,10 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
                     before.insert("X.TVN");
                     c = change_nothing("X", 1, disturb);
                 }
-                run_input(f.dir(), c, 700);
+                auto control = std::make_shared<int>(0);
+                c = with_control_bytes(c, seed, control);
+                const InputRun r = run_input(f.dir(), c, 700);
+                const std::string left = unreported_files(f, before, r.out);
                 int files = 0;
                 for (const std::string& n : f.names()) {
                     const bool data = n.size() > 4 && (n.substr(n.size() - 4) == ".TVN" ||
@@ -332,17 +381,19 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
                     if (data && !before.count(n)) ++files;
                 }
                 return "#" + std::to_string(files) + " " + std::to_string(disturb->inserted()) +
-                       "\n" + contract_breaches(f.dir(), before);
+                       " " + std::to_string(*control) + "\n" + left +
+                       contract_breaches(f.dir(), before);
             },
             30);
         std::string why = outcome;
         if (why.rfind("#", 0) == 0) {
             const std::size_t nl = why.find('\n');
             std::istringstream counts(why.substr(1, nl - 1));
-            int files = 0, values = 0;
-            counts >> files >> values;
+            int files = 0, values = 0, texts = 0;
+            counts >> files >> values >> texts;
             written += files;
             inserted += values;
+            controls += texts;
             why.erase(0, nl + 1);
         }
         if (!why.empty()) {
@@ -354,7 +405,9 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     // Most dialogues end in a file written, so the contract is tested on files.
     EXPECT_GE(written, runs / 2);
     EXPECT_GE(inserted, runs);
+    EXPECT_GE(controls, runs / 4);
     std::cout << "[ dialogues run: " << runs << ", values inserted: " << inserted
+              << ", names and titles with control bytes: " << controls
               << ", data files written: " << written << " ]\n";
 }
 

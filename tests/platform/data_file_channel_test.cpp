@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/files.hpp"
 #include "platform/units.hpp"
@@ -78,22 +79,18 @@ TEST_F(Channel, FinishedFileHasTheModeOfAnOrdinaryNewFile) {
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
 
-TEST_F(Channel, UnfinishedFileIsHiddenInTheFolderOfItsName) {
+TEST_F(Channel, UnfinishedFileLeavesNothingInTheFolder) {
+    // The file is made only when it is finished: an interrupted dialogue has
+    // nothing on disk to leave behind.
     ASSERT_TRUE(units.open_new(9, file("X.TVN")));
     units.write(9, "a");
     EXPECT_FALSE(platform::find_file(file("X.TVN")));
     EXPECT_FALSE(platform::find_file(file("x.tvn")));
     EXPECT_EQ(units.final_name(9), file("X.TVN"));
-    const auto present = names();
-    ASSERT_EQ(present.size(), 1u);
-    const std::string temp = *present.begin();
-    EXPECT_EQ(temp[0], '.');
-    // It ends in neither data-file extension, in any case.
-    std::string lower;
-    for (char c : temp) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    EXPECT_NE(lower.substr(lower.size() - 4), ".tvn");
-    EXPECT_NE(lower.substr(lower.size() - 4), ".dvk");
+    EXPECT_EQ(units.pending_lines(9), std::vector<std::string>{"a"});
+    EXPECT_TRUE(names().empty());
     EXPECT_TRUE(units.discard(9));
+    EXPECT_TRUE(names().empty());
 }
 
 TEST_F(Channel, ExistingNameIsRefusedInAnyCase) {
@@ -113,13 +110,29 @@ TEST_F(Channel, MissingFolderIsRefused) {
     EXPECT_TRUE(names().empty());
 }
 
-TEST_F(Channel, SubFolderTakesTheTemporaryFile) {
+TEST_F(Channel, SubFolderTakesTheFile) {
     fs::create_directories(dir_ / "sub");
     ASSERT_TRUE(units.open_new(9, file("sub/X.TVN")));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 1);
     units.write(9, "a");
     EXPECT_TRUE(units.finish(9));
     EXPECT_EQ(slurp(file("sub/X.TVN")), "a\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "sub"), fs::directory_iterator()), 1);
+}
+
+TEST_F(Channel, FolderWhereNoFileCanBeMadeIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+    fs::create_directories(dir_ / "ro");
+    fs::permissions(dir_ / "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool opened = units.open_new(9, file("ro/X.TVN"));
+    fs::permissions(dir_ / "ro", fs::perms::owner_all);
+    EXPECT_FALSE(opened);
+    EXPECT_TRUE(fs::is_empty(dir_ / "ro"));
+}
+
+TEST_F(Channel, NameWithANulByteIsRefused) {
+    // The system would read the name only up to the NUL: another file.
+    EXPECT_FALSE(units.open_new(9, file(std::string("a\0b.TVN", 7))));
+    EXPECT_TRUE(names().empty());
 }
 
 TEST_F(Channel, DiscardLeavesNothing) {
@@ -138,25 +151,19 @@ TEST_F(Channel, NameTakenMeanwhileIsNeverReplaced) {
     EXPECT_EQ(names(), (std::set<std::string>{"X.TVN"}));
 }
 
-TEST_F(Channel, FullDiscIsNoticedAtTheLineThatDidNotFit) {
+TEST_F(Channel, FullDiscLeavesNothing) {
     ASSERT_TRUE(units.open_new(9, file("X.TVN")));
+    const std::string line(39, 'a');                   // 40 bytes with its line end
+    for (int i = 0; i < 3; ++i) units.write(9, line);  // would end at byte 120
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
     small.rlim_cur = 100;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const std::string line(39, 'a');  // 40 bytes with its line end
-    units.write(9, line);
-    units.write(9, line);
-    const bool before = units.write_failed(9);
-    units.write(9, line);  // would end at byte 120
-    const bool after = units.write_failed(9);
     const bool finished = units.finish(9);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, old_handler);
-    EXPECT_FALSE(before);
-    EXPECT_TRUE(after);
     EXPECT_FALSE(finished);
     EXPECT_TRUE(names().empty());
 }

@@ -289,6 +289,31 @@ TEST(BaseName, TooLongNamesAreRefused) {
     EXPECT_TRUE(h.calls.empty());
 }
 
+TEST(BaseName, NamesWithControlCharactersAreRefused) {
+    // A NUL byte would cut the name for the system (a file "a" in place of
+    // "a<NUL>b"); escapes and other control characters name no file a user can
+    // type again. Each is shown as '?' and asked again.
+    const std::string refused =
+        "<\n"
+        " enthält ein nicht zulässiges Steuerzeichen !!\n"
+        " Es dürfen nur druckbare Zeichen verwendet werden.\n" +
+        kT6;
+    for (const std::string& name : {std::string("a\0b", 3), std::string("\x1b[2J"),
+                                    std::string("X\x01"), std::string("\x1fY")}) {
+        Harness h;
+        EXPECT_EQ(h.run({name, "X", "0", ""}), 0);
+        std::string shown = name;
+        for (char& c : shown) {
+            if (static_cast<unsigned char>(c) < 0x20) c = '?';
+        }
+        EXPECT_TRUE(h.has(kT6 + "\n Der eingegebene Name >" + shown +
+                          std::string(32 - shown.size(), ' ') + refused))
+            << h.out();
+        EXPECT_EQ(h.written_names("neu"), std::vector<std::string>{"X.TVN"});
+        EXPECT_EQ(h.names(), std::set<std::string>{"X.TVN"});
+    }
+}
+
 TEST(BaseName, TwentyEightCharactersWithAnUmlautAreAccepted) {
     Harness h;
     const std::string name = "Ä" + std::string(27, 'b');  // 28 characters, 29 bytes
@@ -402,6 +427,19 @@ TEST(OutputNames, AllNumberedNamesTaken) {
                       "\n Der eingegebene Name >" + long29 + "   <\n"));
     EXPECT_TRUE(h.has(" da noch die Extension .TVN oder .DVK angehängt wird.\n" + t22));
     EXPECT_EQ(h.written_names("alt"), (std::vector<std::string>{"Y.TVN", "Y_1.TVN"}));
+}
+
+TEST(OutputNames, TypedNameWithAControlCharacterIsRefused) {
+    Harness h;
+    h.touch("X.TVN");
+    for (int i = 1; i <= 9; ++i) h.touch("X_" + std::to_string(i) + ".TVN");
+    EXPECT_EQ(h.run({"X", "j", "", std::string("Y\0Z", 3), "Y", ""}), 0);
+    EXPECT_TRUE(h.has(" :>\n Der eingegebene Name >Y?Z" + std::string(29, ' ') +
+                      "<\n enthält ein nicht zulässiges Steuerzeichen !!\n"
+                      " Es dürfen nur druckbare Zeichen verwendet werden.\n"
+                      " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>"))
+        << h.out();
+    EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{"Y.TVN"});
 }
 
 TEST(OutputNames, NewDataSetThenItsCorrection) {

@@ -538,19 +538,25 @@ TEST(WriterFailures, ValuesThatFitNoForm) {
 }
 
 TEST(WriterFailures, FullDisc) {
-    Fixture f;
+    // The file is written when it is complete: a full disc is met there and
+    // leaves nothing.
+    Fixture f({""});
+    f.speich();
+    ITSCHR(*f.s, 1);
     struct rlimit old {};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto old_handler = ::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
     small.rlim_cur = 200;  // the example's records hold 385 bytes
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    f.speich();
+    const bool completed = input::complete_data_file(*f.s);
     ::setrlimit(RLIMIT_FSIZE, &old);
     ::signal(SIGXFSZ, old_handler);
+    EXPECT_FALSE(completed);
     EXPECT_EQ(f.s->einaus.KRW, -5);
-    EXPECT_EQ(f.out.str(), kAnnouncement + block({" Fehler beim Schreiben der neuen Ausgabedatei",
-                                                  " X.TVN  auf log. Kanalnr. 9"}));
+    EXPECT_TRUE(f.out.str().find(block({" Fehler beim Schreiben der neuen Ausgabedatei",
+                                        " X.TVN  auf log. Kanalnr. 9"})) != std::string::npos)
+        << f.out.str();
     EXPECT_TRUE(f.names().empty());
 }
 

@@ -1,0 +1,253 @@
+// Result files and images put in place whole: only over an ordinary file, never
+// a part left under the name after a failed write, and no temporary file left
+// after an interruption.
+#include "platform/output_files.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/units.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+public:
+    Folder() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               (std::string("output_") + info->name() + "_" + std::to_string(::getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    ~Folder() { fs::remove_all(dir_); }
+    std::string file(const std::string& name) const { return (dir_ / name).string(); }
+    std::set<std::string> names() const {
+        std::set<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir_)) out.insert(e.path().filename().string());
+        return out;
+    }
+    void put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(file(name), std::ios::binary) << bytes;
+    }
+    std::string bytes(const std::string& name) const {
+        std::ifstream in(file(name), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
+};
+
+// Runs `body` in a child process killed after 10 s: how it ended.
+struct Ended {
+    bool exited = false;
+    int code = 0;  // exit status or signal number
+};
+Ended in_child(const std::function<int()>& body) {
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::alarm(10);
+        const rlimit no_core{0, 0};
+        ::setrlimit(RLIMIT_CORE, &no_core);
+        ::_exit(body());
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return {WIFEXITED(status), WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status)};
+}
+
+// Under a file-size limit, with the limit's signal ignored: writes beyond it fail.
+void limit_file_size(rlim_t bytes) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+TEST(OutputFile, ReplacesTheOldFileWholeAndKeepsItsMode) {
+    Folder d;
+    d.put("T.ERG", "alter Bericht\n");
+    ::chmod(d.file("T.ERG").c_str(), 0640);
+    platform::OutputFile f;
+    ASSERT_TRUE(f.open(d.file("T.ERG")));
+    f.write("neu\n");
+    // Until it is complete the name keeps the old file.
+    EXPECT_EQ(d.bytes("T.ERG"), "alter Bericht\n");
+    EXPECT_TRUE(f.commit());
+    EXPECT_EQ(d.bytes("T.ERG"), "neu\n");
+    EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
+    struct stat st {};
+    ASSERT_EQ(::stat(d.file("T.ERG").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+TEST(OutputFile, NewFileHasTheModeOfAnOrdinaryNewFile) {
+    Folder d;
+    const mode_t old = ::umask(022);
+    const bool ok = platform::replace_file(d.file("T_querschnitt.png"), "png");
+    ::umask(old);
+    ASSERT_TRUE(ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(d.file("T_querschnitt.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    EXPECT_EQ(d.bytes("T_querschnitt.png"), "png");
+}
+
+TEST(OutputFile, ALinkToAnOrdinaryFileKeepsLeadingToTheNewContent) {
+    Folder d;
+    d.put("ziel.ERG", "alt\n");
+    fs::create_symlink(d.file("ziel.ERG"), d.dir() / "T.ERG");
+    ASSERT_TRUE(platform::replace_file(d.file("T.ERG"), "neu\n"));
+    EXPECT_TRUE(fs::is_symlink(d.dir() / "T.ERG"));
+    EXPECT_EQ(d.bytes("ziel.ERG"), "neu\n");
+    EXPECT_EQ(d.names(), (std::set<std::string>{"T.ERG", "ziel.ERG"}));
+}
+
+TEST(OutputFile, NamesThatHoldNoOrdinaryFileAreRefusedUntouched) {
+    // Each kind in a child with a time limit: opening a pipe would wait for a
+    // reader, so a refusal that opened it would hang.
+    struct Case {
+        const char* what;
+        std::function<void(const Folder&)> make;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"pipe", [](const Folder& d) { ASSERT_EQ(::mkfifo(d.file("T.ERG").c_str(), 0600), 0); },
+         "T.ERG"},
+        {"link to the always-full device",
+         [](const Folder& d) { fs::create_symlink("/dev/full", d.dir() / "T.ERG"); }, "T.ERG"},
+        {"link to a pipe",
+         [](const Folder& d) {
+             ASSERT_EQ(::mkfifo(d.file("p").c_str(), 0600), 0);
+             fs::create_symlink(d.file("p"), d.dir() / "T.ERG");
+         },
+         "T.ERG"},
+        {"folder", [](const Folder& d) { fs::create_directories(d.dir() / "T.ERG"); }, "T.ERG"},
+        {"dangling link",
+         [](const Folder& d) { fs::create_symlink(d.file("fehlt"), d.dir() / "T.ERG"); }, "T.ERG"},
+        {"NUL in the name", [](const Folder&) {}, std::string("T\0x.ERG", 7)},
+        {"missing folder", [](const Folder&) {}, "fehlt/T.ERG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder d;
+        c.make(d);
+        const std::set<std::string> before = d.names();
+        const Ended e = in_child([&] {
+            platform::OutputFile f;
+            if (f.open(d.file(c.name))) return 1;
+            return platform::replace_file(d.file(c.name), "x") ? 2 : 0;
+        });
+        EXPECT_TRUE(e.exited && e.code == 0) << e.exited << " " << e.code;
+        EXPECT_EQ(d.names(), before);
+    }
+}
+
+TEST(OutputFile, FailedWriteLeavesTheOldFileAndNoPart) {
+    Folder d;
+    d.put("T.ERG", "alter Bericht\n");
+    const Ended e = in_child([&] {
+        limit_file_size(4096);
+        platform::OutputFile f;
+        if (!f.open(d.file("T.ERG"))) return 1;
+        f.write(std::string(3000, 'a'));
+        if (!f.flush()) return 2;
+        f.write(std::string(3000, 'b'));
+        if (f.flush()) return 3;  // the write beyond the limit failed
+        if (f.commit()) return 4;
+        return platform::replace_file(d.file("bild.png"), std::string(5000, 'p')) ? 5 : 0;
+    });
+    EXPECT_TRUE(e.exited && e.code == 0) << e.exited << " " << e.code;
+    EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
+    EXPECT_EQ(d.bytes("T.ERG"), "alter Bericht\n");
+}
+
+TEST(OutputFile, SignalsRemoveTheTemporaryFileAndEndWithTheirOwnStatus) {
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        SCOPED_TRACE(sig);
+        Folder d;
+        d.put("T.ERG", "alt\n");
+        const Ended e = in_child([&] {
+            platform::remove_temporaries_on_signals();
+            platform::OutputFile f;
+            if (!f.open(d.file("T.ERG"))) return 1;
+            f.write("halb");
+            f.flush();
+            if (d.names().size() != 2) return 2;  // the temporary file is there
+            ::raise(sig);
+            return 3;
+        });
+        EXPECT_FALSE(e.exited);
+        EXPECT_EQ(e.code, sig);
+        EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
+        EXPECT_EQ(d.bytes("T.ERG"), "alt\n");
+    }
+}
+
+TEST(OutputFile, AnIgnoredSignalStaysIgnored) {
+    Folder d;
+    const Ended e = in_child([&] {
+        ::signal(SIGHUP, SIG_IGN);
+        platform::remove_temporaries_on_signals();
+        platform::OutputFile f;
+        if (!f.open(d.file("T.ERG"))) return 1;
+        ::raise(SIGHUP);
+        return f.commit() ? 0 : 2;
+    });
+    EXPECT_TRUE(e.exited && e.code == 0) << e.exited << " " << e.code;
+    EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
+}
+
+TEST(ResultUnit, AFailedWriteIsToldAndTheOldFileStays) {
+    Folder d;
+    d.put("T.ERG", "alter Bericht\n");
+    const Ended e = in_child([&] {
+        limit_file_size(4096);
+        std::istringstream in;
+        std::ostringstream out;
+        platform::Console con(in, out);
+        platform::Units units(con);
+        if (!units.open_result(4, d.file("T.ERG"))) return 1;
+        units.write(4, std::string(3000, 'a'));
+        if (!units.result_sound(4)) return 2;
+        units.write(-4, std::string(3000, 'b'));  // a failure flag writes through
+        if (units.result_sound(4)) return 3;
+        if (units.finish_result(4)) return 4;
+        return units.finish_result(4) ? 0 : 5;  // nothing open any more
+    });
+    EXPECT_TRUE(e.exited && e.code == 0) << e.exited << " " << e.code;
+    EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
+    EXPECT_EQ(d.bytes("T.ERG"), "alter Bericht\n");
+}
+
+TEST(ResultUnit, DiscardedResultLeavesTheNameAsItWas) {
+    Folder d;
+    std::istringstream in;
+    std::ostringstream out;
+    platform::Console con(in, out);
+    platform::Units units(con);
+    ASSERT_TRUE(units.open_result(4, d.file("T.ERG")));
+    units.write(4, "Seite 1");
+    units.discard_result(4);
+    EXPECT_TRUE(d.names().empty());
+    EXPECT_FALSE(units.open_result(5, d.file("T.ERG")));  // the console unit is no file
+}
+
+}  // namespace
