@@ -252,6 +252,25 @@ bool another_example(Run& r) {
 
 // Error recovery: restores the unit numbers, reports the failure and closes the
 // example's files and the result frame.
+// Reads the records of the data set with DATEIN; false when a value of its
+// input echo has no finite value.
+bool read_data_set(Run& r) {
+    AnalysisState& s = r.s;
+    SectionArrays& a = r.a->sec;
+    LawCurves& l = r.a->laws;
+    FitWorkspace& fw = r.a->fit;
+    try {
+        DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ,
+               a.XFA, a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV,
+               a.BETV, a.BVU, fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP,
+               fw.ICOL, fw.IROW, fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ,
+               l.NXV, r.DINPLO, r.LEGBKL, l.IZ, r.KDIN);
+    } catch (const NonFiniteResult&) {
+        return false;
+    }
+    return true;
+}
+
 ExampleEnd recover(Run& r) {
     rec::EINAUS& e = r.s.einaus;
     if (e.KRW < 0) {
@@ -906,8 +925,6 @@ ExampleEnd example(Run& r) {
     rec::EINAUS& e = s.einaus;
     SectionArrays& a = r.a->sec;
     WorkPolygons& w = r.a->work;
-    LawCurves& l = r.a->laws;
-    FitWorkspace& fw = r.a->fit;
 
     e.KSGR = r.KSGR_A;
     e.NDA = r.NWR;
@@ -945,16 +962,8 @@ ExampleEnd example(Run& r) {
     a.YFA.fill(0.0f);
     a.XV.fill(0.0f);
     a.YV.fill(0.0f);
-    try {
-        DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ,
-               a.XFA, a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV,
-               a.BETV, a.BVU, fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP,
-               fw.ICOL, fw.IROW, fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ,
-               l.NXV, r.DINPLO, r.LEGBKL, l.IZ, r.KDIN);
-    } catch (const NonFiniteResult&) {
-        // A value of the input echo without a finite value: a faulty data file.
-        e.KRW = -std::abs(e.KRW);
-    }
+    // A value of the input echo without a finite value: a faulty data file.
+    if (!read_data_set(r)) e.KRW = -std::abs(e.KRW);
     if (e.KRW < 0) return recover(r);
     // Everything after the echo sees the outline without repeated corners.
     drop_repeated_corners(s.dims.NB, a.XB, a.YB);
@@ -1045,21 +1054,9 @@ DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int 
     reset_material_records(s);
     if (!put(s)) return {false, {" ***> Die Datendatei kann nicht gelesen werden"}};
 
-    SectionArrays& a = r.a->sec;
-    LawCurves& l = r.a->laws;
-    FitWorkspace& fw = r.a->fit;
-    bool accepted = true;
-    try {
-        DATEIN(s, r.DVK, a.NZ, a.XB, a.YB, a.XBA, a.YBA, a.XF, a.YF, a.FE, a.SIGE, a.XFZ, a.YFZ,
-               a.XFA, a.YFA, a.XV, a.YV, a.FV, a.ZV, a.XVZ, a.YVZ, a.EF, a.BETF, a.BFU, a.EV,
-               a.BETV, a.BVU, fw.FLA, fw.WX1, fw.WY1, fw.WPHI, fw.WD1, fw.WD2, fw.WF, fw.WP,
-               fw.ICOL, fw.IROW, fw.WDUMY, fw.KZW, fw.NZW, fw.XZW, fw.EMT, fw.EMS, l.XZZ, l.YZZ,
-               l.NXV, r.DINPLO, r.LEGBKL, l.IZ, r.KDIN);
-    } catch (const NonFiniteResult&) {
-        // A value of the input echo without a finite value: the run gives such a
-        // data set up, so it is not taken.
-        accepted = false;
-    }
+    // A value of the input echo without a finite value: the run gives such a
+    // data set up, so it is not taken.
+    bool accepted = read_data_set(r);
     accepted = accepted && e.KRW > 0;
 
     // The load cases of an analysis data file, read as the load-case loop reads them.
