@@ -298,7 +298,7 @@ private:
     St end_ultimate();
     St give_up_force();
     St angle_failure();
-    float far_edge_zero_steel() const;
+    float far_edge_zero_steel(float RD) const;
     float far_edge_zero_concrete() const;
     St steel_edge_stop(float before);
     St concrete_edge_stop(float before);

@@ -322,12 +322,12 @@ St Equilibrium::steel_step() {
     return steel_edge_stop(before);
 }
 
-// The steel strain at which the far edge of the section has no strain, with the
-// compressed edge at RD: below it the whole section is compressed.
-float Equilibrium::far_edge_zero_steel() const {
+// The steel strain at which the far edge of the turned section has no strain,
+// with the compressed edge at RD: below it the whole section is compressed.
+float Equilibrium::far_edge_zero_steel(float RD) const {
     const float HH = w_.HH;
-    if (HH <= 0.0f) return s_.verf.RD;
-    return s_.verf.RD * ((HH - s_.idex.DD) / HH);
+    if (HH <= 0.0f) return RD;
+    return RD * ((HH - s_.idex.DD) / HH);
 }
 
 // The concrete strain at which the far edge has no strain, with the outermost
@@ -344,13 +344,14 @@ float Equilibrium::far_edge_zero_concrete() const {
 // which the far edge of the section has no strain lands on it, so that the
 // residual is evaluated there and a change of its sign brackets the solution.
 // In the ultimate limit state no plane beyond is admitted: when the residual
-// still asks for more compression there, the iteration gives up.
+// still asks for more compression there, the plane on the edge goes to the
+// angle iteration as the nearest one, marked as not balanced.
 St Equilibrium::steel_edge_stop(float before) {
     rec::VERF& vf = s_.verf;
     const bool was_on_edge = edge_stop_;
     edge_stop_ = false;
     if (!(vf.RZ < before)) return St::NextStep;
-    const float edge = far_edge_zero_steel();
+    const float edge = far_edge_zero_steel(vf.RD);
     if (was_on_edge || before <= edge) {
         if (LBR != 0) return St::NextStep;
         // No admissible plane balances the normal force at this angle. The

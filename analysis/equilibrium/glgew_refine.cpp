@@ -61,9 +61,8 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
     rec::VERF& vf = s_.verf;
     const rec::RAND& r = s_.rand;
     turn_section(s_, v_, w_);
-    const float HH = w_.HH;
-    if (HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
-    const float edge = RDG * ((HH - s_.idex.DD) / HH);
+    if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
+    const float edge = far_edge_zero_steel(RDG);
     float g = 0.0f;
     auto residual = [&](float x) {
         if (!ultimate_plane(x, edge)) return false;
@@ -149,8 +148,7 @@ Refined Equilibrium::refine_limit_state() {
     if (vf.RZ >= RZG && RDG != 0.0f) {
         u = vf.RD / RDG;
     } else {
-        const float HH = w_.HH;
-        const float edge = HH > 0.0f ? RDG * ((HH - s_.idex.DD) / HH) : RDG;
+        const float edge = far_edge_zero_steel(RDG);
         if (edge != RZG) u = 1.0f + (RZG - vf.RZ) / (RZG - edge);
     }
     float b0 = vf.BETA;
