@@ -475,6 +475,10 @@ void Equilibrium::run() {
                 go(above_limit());
                 break;
             case St::AbortD:
+                if (direct_state_found()) {
+                    go(St::Finish);
+                    break;
+                }
                 report_carried_limit(s_, m_, LBR);
                 s_.steu.LM = -1;
                 go(DVK_ == 1 ? St::Return : St::Finish);
@@ -489,23 +493,46 @@ void Equilibrium::run() {
                 go(give_up_force());
                 break;
             case St::SteelRange:
+                if (direct_state_found()) {
+                    go(St::Finish);
+                    break;
+                }
                 report_steel_strain_range(s_, m_, L);
-                s_.einaus.NDA = -std::abs(s_.einaus.NDA);
-                go(St::Return);
+                if (LBR == 0) {
+                    s_.einaus.NDA = -std::abs(s_.einaus.NDA);
+                    go(St::Return);
+                } else {
+                    // In the limit-moment and deformation phases the load case
+                    // ends without its state; the next one follows.
+                    s_.steu.LM = -1;
+                    go(St::Finish);
+                }
                 break;
             case St::NotFound:
                 // The search is given up the way the limit search is: no
                 // deformation state for this load case, the next one follows.
+                if (direct_state_found()) {
+                    go(St::Finish);
+                    break;
+                }
                 s_.steu.LM = -1;
                 report_deformation_not_found(s_, m_, s_.verf.LG, s_.verf.TM);
                 go(St::Finish);
                 break;
             case St::NewLimits:
+                if (direct_state_found()) {
+                    go(St::Finish);
+                    break;
+                }
                 s_.steu.LM = -1;
                 report_new_limits(s_, m_, DVK_);
                 go(St::Finish);
                 break;
             case St::CentricC:
+                if (direct_state_found()) {
+                    go(St::Finish);
+                    break;
+                }
                 s_.steu.LM = -2;
                 report_centric_curvature(s_, m_, DVK_);
                 go(St::Finish);

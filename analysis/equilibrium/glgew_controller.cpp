@@ -66,9 +66,10 @@ bool Equilibrium::final_plane_meets_load() {
     }
     inner_moments(s_, w_);
     T = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-    if (no_load_moment()) return negligible_moment();
-    if (!std::isfinite(T) || T == 0.0f) return false;
+    if (!std::isfinite(T)) return false;
     if (LUMK_ <= 0) vf.TM = T;
+    if (no_load_moment()) return negligible_moment();
+    if (T == 0.0f) return false;
     const float dwi = direction_difference();
     DWI = dwi;
     const float angle = std::max(0.04f, 2.0f * h_.DIFWI);
@@ -268,6 +269,7 @@ St Equilibrium::controller(bool form_a) {
             s.steu.LM = 0;
             return St::End5;
         }
+        if (direct_state_found()) return St::Finish;
         report_deformation_not_found(s, m_, vf.LG, vf.TM);
         return St::Finish;
     }

@@ -307,6 +307,10 @@ private:
     Balance balance_at_angle(float& u, float& dwi);
     Refined refine_limit_state();
     bool final_plane_meets_load();
+    bool balance_at_difference(float k, float& rd);
+    bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
+    bool solve_deformation_directly();
+    bool direct_state_found();
     void back_to_ultimate_plane();
     void set_up_limit_phase();
     bool adopt_relaxed_tolerance();

@@ -84,7 +84,7 @@ St Equilibrium::restore_and_search() {
     if (restore_point_set_ && same_point(now, restore_point_)) {
         if (LBR != 1) return St::GiveUpForce;
         s_.verf.LW = L;
-        return St::Return;
+        return St::NotFound;
     }
     restore_point_ = now;
     restore_point_set_ = true;

@@ -112,6 +112,7 @@ St Equilibrium::angle_failure() {
     // ultimate state is then sought from the last plane with the force balanced
     // exactly; only when that fails is the angle iteration given up.
     if (LBR == 0 && !unbalanced_ && refine_limit_state() == Refined::Refined) return St::PhaseEnd;
+    if (LBR == 1 && direct_state_found()) return St::Finish;
     report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
     if (LBR == 0) return St::GiveUpForce;
     if (MPI >= 0) return St::PhaseEnd;

@@ -1,0 +1,325 @@
+// The deformation state solved directly. The search of the deformation phase
+// moves the limit strains between force and angle iterations until the inner
+// moment reaches the acting moment; where its step law is exhausted, its
+// iterations give up or its states stop approaching the load, the state still
+// exists whenever a plane within the strain limits of the phase carries the load.
+// It is then solved as three nested one-dimensional problems: at a neutral-axis
+// angle and a strain difference between the steel and the compressed edge, the
+// edge strain that balances the normal force; at an angle, the strain
+// difference whose inner moment has the acting moment as its component in the
+// load direction; and the angle at which the component across the load
+// direction vanishes.
+#include "analysis/equilibrium/glgew_detail.hpp"
+
+namespace glgew_detail {
+
+namespace {
+
+constexpr float kForceTolerance = 1.0e-5f;   // of the sum of the force magnitudes
+constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
+constexpr int kMaxForceSteps = 40;
+constexpr int kMaxDifferenceSteps = 40;
+constexpr int kMaxAngleSteps = 24;
+// Smallest strain difference: the plane next to the uniform strain.
+constexpr float kSmallestDifference = 1.0e-6f;
+// Angles tried around the circle when the secant steps find no state.
+constexpr int kAngleScan = 36;
+
+float wrapped(float a, float pi) {
+    while (a > pi) a -= 2.0f * pi;
+    while (a <= -pi) a += 2.0f * pi;
+    return a;
+}
+
+// Regula falsi with the Illinois modification on a bracket [a, b] of fn, whose
+// values at a and b have opposite signs. fn(x, g) evaluates g and returns false
+// when it cannot. Returns false when the root is not reached within the
+// tolerance.
+template <class Fn>
+bool illinois(float a, float ga, float b, float gb, float tol, int steps, Fn fn, float& x_out) {
+    for (int i = 0; i < steps; ++i) {
+        float x = (a * gb - b * ga) / (gb - ga);
+        if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5f * (a + b);
+        float g = 0.0f;
+        if (!fn(x, g)) return false;
+        if (std::fabs(g) <= tol) {
+            x_out = x;
+            return true;
+        }
+        if (g * gb < 0.0f) {
+            a = b;
+            ga = gb;
+        } else {
+            ga *= 0.5f;
+        }
+        b = x;
+        gb = g;
+        if (std::fabs(b - a) <= 1.0e-7f * std::max(1.0f, std::fabs(b))) break;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The plane at the present angle with RZ - RD = k whose inner force equals N:
+// RD from the concrete limit up to the steel limit less k. `rd` is the start and
+// the result.
+bool Equilibrium::balance_at_difference(float k, float& rd) {
+    rec::VERF& vf = s_.verf;
+    const float lo = s_.dehn.EC1U;
+    const float hi = s_.dehn.ES1U - k;
+    if (!(hi > lo)) return false;
+    float g = 0.0f;
+    auto residual = [&](float x, float& gx) {
+        vf.RD = x;
+        vf.RZ = x + k;
+        if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return false;
+        gx = s_.rand.DIF;
+        return std::isfinite(gx);
+    };
+    auto tolerance = [&]() {
+        return kForceTolerance * (std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
+                                  std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f);
+    };
+    // The residual grows with RD (less compression): bracket its zero.
+    float a = std::clamp(rd, lo, hi);
+    if (!residual(a, g)) return false;
+    if (std::fabs(g) <= tolerance()) {
+        rd = a;
+        return true;
+    }
+    float ga = g;
+    float du = ga > 0.0f ? -1.0e-4f : 1.0e-4f;
+    float b = a, gb = ga;
+    for (;;) {
+        b = std::clamp(a + du, lo, hi);
+        if (b == a) return false;
+        if (!residual(b, gb)) return false;
+        if (std::fabs(gb) <= tolerance()) {
+            rd = b;
+            return true;
+        }
+        if (ga * gb < 0.0f) break;
+        a = b;
+        ga = gb;
+        du *= 2.0f;
+    }
+    float x = 0.0f;
+    float tol = tolerance();
+    if (!illinois(a, ga, b, gb, tol, kMaxForceSteps, residual, x)) {
+        // Accept the last plane when it balances N to what its strains can carry.
+        if (!residual(vf.RD, g) || std::fabs(g) > 10.0f * tol) return false;
+        x = vf.RD;
+    } else if (!residual(x, g)) {
+        return false;
+    }
+    rd = x;
+    return true;
+}
+
+// At the present angle: the balanced plane whose inner moment has the component
+// `target` in the load direction. Gives the component across the load direction.
+bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across) {
+    rec::VERF& vf = s_.verf;
+    turn_section(s_, v_, w_);
+    if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
+    const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
+    float along = 0.0f;
+    auto evaluate = [&](float kk, float& f) {
+        if (!balance_at_difference(kk, rd)) return false;
+        zone_moments(s_, w_);
+        inner_moments(s_, w_);
+        const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+        const float d = direction_difference();
+        along = t * std::cos(d);
+        across = t * std::sin(d);
+        f = along - target;
+        return std::isfinite(f);
+    };
+    // From the start value outwards by factors of two, on the side where the
+    // component lies; where that finds no bracket, from the smallest strain
+    // difference upwards, which gives the state of the least curvature.
+    float f0 = 0.0f;
+    float k0 = std::clamp(k, kSmallestDifference, kmax);
+    float found = 0.0f;
+    const float rd_start = rd;
+    if (evaluate(k0, f0)) {
+        if (std::fabs(f0) <= tol) {
+            k = k0;
+            return true;
+        }
+        float ka = k0, fa = f0;
+        const float factor = f0 < 0.0f ? 2.0f : 0.5f;
+        for (int i = 0; i < 16; ++i) {
+            const float kb = std::clamp(ka * factor, kSmallestDifference, kmax);
+            if (kb == ka) break;
+            float fb = 0.0f;
+            if (!evaluate(kb, fb)) break;
+            if (std::fabs(fb) <= tol) {
+                k = kb;
+                return true;
+            }
+            if (fa * fb < 0.0f) {
+                if (illinois(ka, fa, kb, fb, tol, kMaxDifferenceSteps, evaluate, found) &&
+                    evaluate(found, fb)) {
+                    k = found;
+                    return true;
+                }
+                break;
+            }
+            ka = kb;
+            fa = fb;
+        }
+    }
+    rd = rd_start;
+    bool have = false;
+    float ka = 0.0f, fa = 0.0f;
+    for (float kb = kSmallestDifference;; kb = std::min(2.0f * kb, kmax)) {
+        float fb = 0.0f;
+        if (evaluate(kb, fb)) {
+            if (std::fabs(fb) <= tol) {
+                k = kb;
+                return true;
+            }
+            if (have && fa * fb < 0.0f) {
+                if (illinois(ka, fa, kb, fb, tol, kMaxDifferenceSteps, evaluate, found) &&
+                    evaluate(found, fb)) {
+                    k = found;
+                    return true;
+                }
+                return false;
+            }
+            have = true;
+            ka = kb;
+            fa = fb;
+        } else {
+            have = false;
+        }
+        if (kb >= kmax) return false;
+    }
+}
+
+// The deformation state of the load by the direct solution; true when a plane
+// within the limits of the phase carries it and meets the load.
+bool Equilibrium::solve_deformation_directly() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    if (LBR != 1) return false;
+    const bool no_moment = no_load_moment();
+    const float target = no_moment ? 0.0f : vf.RM;
+    if (!(target >= 0.0f) || (!no_moment && target == 0.0f)) return false;
+    const float tol = no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM)
+                                : kMomentTolerance * target;
+    if (!(tol > 0.0f)) return false;
+    // The angles are those of the section as given, not of a half turn.
+    LUMK_ = 0;
+    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    float k = std::max(rz_final - rd_final, 1.0e-4f);
+    float rd = rd_final;
+    // Component across the load direction at angle b; false where no plane
+    // within the limits has the acting component at that angle.
+    auto across_at = [&](float b, float& p) {
+        vf.BETA = wrapped(b, pi());
+        return moment_at_angle(target, tol, k, rd, p);
+    };
+    auto angle_of = [&](float p) { return no_moment ? p : std::atan2(p, target); };
+    bool solved = false;
+    float beta = vf.ALFA;
+    float p0 = 0.0f;
+    // Secant steps on the angle from the load direction.
+    if (across_at(beta, p0)) {
+        if (std::fabs(p0) <= tol) {
+            solved = true;
+        } else {
+            float b0 = beta, b1 = beta - std::clamp(angle_of(p0), -0.3f, 0.3f);
+            if (no_moment) b1 = beta + 0.1f;
+            float p1 = 0.0f;
+            bool ok = across_at(b1, p1);
+            for (int i = 0; ok && i < kMaxAngleSteps; ++i) {
+                if (std::fabs(p1) <= tol) {
+                    beta = b1;
+                    solved = true;
+                    break;
+                }
+                const bool bracket = p0 * p1 < 0.0f;
+                float b2 = p1 != p0 ? (b0 * p1 - b1 * p0) / (p1 - p0) : b1 - angle_of(p1);
+                if (bracket) {
+                    if (!(b2 > std::min(b0, b1) && b2 < std::max(b0, b1))) b2 = 0.5f * (b0 + b1);
+                } else {
+                    b2 = std::clamp(b2, b1 - 0.3f, b1 + 0.3f);
+                }
+                float p2 = 0.0f;
+                ok = across_at(b2, p2);
+                if (!ok) break;
+                if (bracket && p2 * p1 >= 0.0f) {
+                    p0 *= 0.5f;
+                } else {
+                    b0 = b1;
+                    p0 = p1;
+                }
+                b1 = b2;
+                p1 = p2;
+            }
+        }
+    }
+    if (!solved) {
+        // Around the circle from the load direction: the nearest change of sign
+        // of the component across it, then regula falsi within that bracket.
+        const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
+        float best_gap = 1.0e30f;
+        for (int side = -1; side <= 1; side += 2) {
+            bool have = false;
+            float ba = 0.0f, pa = 0.0f;
+            k = std::max(rz_final - rd_final, 1.0e-4f);
+            rd = rd_final;
+            for (int j = 0; j <= kAngleScan / 2; ++j) {
+                const float b = vf.ALFA + static_cast<float>(side * j) * step;
+                if (static_cast<float>(j) * step >= best_gap) break;
+                float p = 0.0f;
+                if (!across_at(b, p)) {
+                    have = false;
+                    continue;
+                }
+                if (std::fabs(p) <= tol) {
+                    beta = b;
+                    best_gap = static_cast<float>(j) * step;
+                    solved = true;
+                    break;
+                }
+                if (have && pa * p < 0.0f) {
+                    float root = 0.0f;
+                    if (illinois(ba, pa, b, p, tol, kMaxAngleSteps, across_at, root)) {
+                        beta = root;
+                        best_gap = static_cast<float>(j) * step;
+                        solved = true;
+                    }
+                    break;
+                }
+                have = true;
+                ba = b;
+                pa = p;
+            }
+        }
+        if (solved && !across_at(beta, p0)) solved = false;
+    }
+    if (solved) {
+        vf.BETA = wrapped(beta, pi());
+        if (final_plane_meets_load()) return true;
+    }
+    vf.BETA = beta_final;
+    vf.RD = rd_final;
+    vf.RZ = rz_final;
+    return false;
+}
+
+// A search of the deformation phase that has ended without its state: the
+// state by the direct solution, if there is one.
+bool Equilibrium::direct_state_found() {
+    if (LBR != 1 || s_.steu.LM > 0) return false;
+    if (!solve_deformation_directly()) return false;
+    s_.steu.LM = 0;
+    s_.verf.LR = 5;
+    return true;
+}
+
+}  // namespace glgew_detail
