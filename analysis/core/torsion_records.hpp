@@ -46,6 +46,12 @@ struct ALDI {
     // (54 corners and the closing copy).
     Arr1<float, 55> XBD{"XBD"};
     Arr1<float, 55> YBD{"YBD"};  // ordinates of the compressed-body corners in the turned system
+    // Compression zone of the final plane in the section's axes as the plane cuts
+    // it, without merging close points: the zone of the stiffnesses (54 corners
+    // and the closing copy; NDS 0 when there is none).
+    Arr1<float, 55> XDS{"XDS"};
+    Arr1<float, 55> YDS{"YDS"};
+    int NDS = 0;
     // Tension strip of a fibre concrete in the turned system (15 corners).
     Arr1<float, 15> XBZ{"XBZ"};
     Arr1<float, 15> YBZ{"YBZ"};

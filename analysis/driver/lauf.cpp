@@ -213,12 +213,19 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         }
     }
 
-    // Stiffnesses with tangent, then secant moduli.
+    // Stiffnesses with tangent, then secant moduli, of the zone as the final
+    // plane cuts it.
     if (stiffnesses) {
+        rec::ALDI& al = s.aldi;
+        const int nd = s.dims.ND;
+        const bool exact = al.NDS >= 3;
+        Span1<float> ZX = exact ? Span1<float>(al.XDS) : XD;
+        Span1<float> ZY = exact ? Span1<float>(al.YDS) : YD;
+        if (exact) s.dims.ND = al.NDS;
         write_stiffness_heading(s, q);
         if (std::fabs(vf.AE) <= 2.5e-6f) vf.AE = 0.0f;
         vf.LR = 1;
-        BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
+        BIEST(s, ZX, ZY, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
               EMV, SIGV);
         stiffnesses_to_input(s.bieg, n.ry, n.rz);
         write_stiffness_values(s);
@@ -227,8 +234,9 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         PHIT = s.bieg.PHI;
         vf.LR = 2;
         write_secant_heading(s);
-        BIEST(s, XD, YD, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
+        BIEST(s, ZX, ZY, n.XF, n.YF, FE, n.XV, n.YV, FV, XDZ, YDZ, XFZ, YFZ, XVZ, YVZ, EMF, SIGE,
               EMV, SIGV);
+        s.dims.ND = nd;
         stiffnesses_to_input(s.bieg, n.ry, n.rz);
         write_stiffness_values(s);
         write_secant_summary(s);

@@ -16,6 +16,7 @@ bool final_compressed_zone(AnalysisState& s, const SectionViews& v, const PlaneW
     rec::ALDI& al = s.aldi;
     rec::DIMS& dm = s.dims;
 
+    al.NDS = 0;
     // Uniform strain: the whole outline is compressed.
     if (!after_ultimate_only && vf.AE == 0.0f) {
         vf.RZM = vf.RD;
@@ -47,6 +48,19 @@ bool final_compressed_zone(AnalysisState& s, const SectionViews& v, const PlaneW
         ix.KKVF = 0;
     }
 
+    // The zone as the plane cuts it, for the stiffnesses: merging points up to a
+    // centimetre apart drops corners of a narrow zone and with them up to a
+    // quarter of its stiffness.
+    if (!after_ultimate_only) {
+        int nds = 0;
+        BDKR2(v.XBN, v.YBN, dm.NB, vf.DY, 0.0f, 0.0f, al.XBD, al.YBD, nds, dm.NBD, kZoneCorners);
+        if (nds >= 3 && nds <= kZoneCorners) {
+            KOTR(al.XBD, al.YBD, al.XDS, al.YDS, nds, -vf.BETA, 0.0f, 0.0f);
+            al.XDS(nds + 1) = al.XDS(1);
+            al.YDS(nds + 1) = al.YDS(1);
+            al.NDS = nds;
+        }
+    }
     // The clean zone in the turned system, then in the section's axes.
     BDKR2(v.XBN, v.YBN, dm.NB, vf.DY, 0.001f, 0.01f, al.XBD, al.YBD, dm.ND, dm.NBD, kZoneCorners);
     if (dm.ND > kZoneCorners || dm.ND + 1 > dm.NDD) {

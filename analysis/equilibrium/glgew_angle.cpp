@@ -64,7 +64,13 @@ St Equilibrium::angle_decide() {
             }
             return St::UpdateAgainst;
         }
-        if (LDWU == 3) return St::UpdateAgainst;
+        if (LDWU == 3) {
+            // The step of the secant stage, against the angle difference. Where
+            // the difference changes its sign, the step is halved: a step of the
+            // same size would only return to the angle before it.
+            if (h_.DWA * DWI < 0.0f) h_.DELWI = 0.5f * h_.DELWI;
+            return St::UpdateAgainst;
+        }
         return h_.DWA * DWI < 0.0f ? St::SignChange : St::SameSign;
     }
     // Angle within the tolerance.

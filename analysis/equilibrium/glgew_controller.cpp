@@ -252,24 +252,27 @@ St Equilibrium::controller(bool form_a) {
     // the ultimate state cannot be reached, and the iteration gives up with its
     // report instead of ending as a deformation state without an ultimate one.
     if (LBR == 0) return St::GiveUpForce;
+    ControllerEnd end = ControllerEnd::Limits;
     if (form_a) {
         LUMV = LUMK_;
         LUMK_ = 0;
-        VERZER(s, LUMK_, m_.ITS, m_.IEL, m_.KNR, DVK_);
+        end = limit_controller(s, LUMK_);
         LUMK_ = LUMV;
     } else {
-        VERZER(s, LUMK_, m_.ITS, m_.IEL, m_.KNR, DVK_);
+        end = limit_controller(s, LUMK_);
     }
     const int LM = s.steu.LM;
     if (LM < 0) {
         // A load without moment whose controller gives up ends as found (LM 0,
         // LR 5) when the inner moment left is negligible against the limit moment;
-        // otherwise the search stays given up.
+        // a deformation state is then solved directly; only when that fails too
+        // is the search given up with the controller's report.
         if (no_load_moment() && negligible_moment()) {
             s.steu.LM = 0;
             return St::End5;
         }
         if (direct_state_found()) return St::Finish;
+        report_controller_abort(s, end, m_.ITS, m_.IEL, m_.KNR, DVK_);
         report_deformation_not_found(s, m_, vf.LG, vf.TM);
         return St::Finish;
     }

@@ -309,6 +309,7 @@ private:
     bool final_plane_meets_load();
     bool balance_at_difference(float k, float& rd);
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
+    bool newton_on_curvature(float target, float tol);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

@@ -10,6 +10,7 @@
 // load direction; and the angle at which the component across the load
 // direction vanishes.
 #include "analysis/equilibrium/glgew_detail.hpp"
+#include <limits>
 
 namespace glgew_detail {
 
@@ -20,6 +21,7 @@ constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
 constexpr int kMaxForceSteps = 40;
 constexpr int kMaxDifferenceSteps = 40;
 constexpr int kMaxAngleSteps = 24;
+constexpr int kMaxNewtonSteps = 30;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
@@ -54,7 +56,9 @@ bool illinois(float a, float ga, float b, float gb, float tol, int steps, Fn fn,
         }
         b = x;
         gb = g;
-        if (std::fabs(b - a) <= 1.0e-7f * std::max(1.0f, std::fabs(b))) break;
+        if (std::fabs(b - a) <= 4.0f * std::numeric_limits<float>::epsilon() *
+                                    std::max(std::fabs(a), std::fabs(b)))
+            break;
     }
     return false;
 }
@@ -107,8 +111,9 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
     float x = 0.0f;
     float tol = tolerance();
     if (!illinois(a, ga, b, gb, tol, kMaxForceSteps, residual, x)) {
-        // Accept the last plane when it balances N to what its strains can carry.
-        if (!residual(vf.RD, g) || std::fabs(g) > 10.0f * tol) return false;
+        // Accept the last plane when it balances N to what its strains can carry
+        // in single precision.
+        if (!residual(vf.RD, g) || std::fabs(g) > 100.0f * tol) return false;
         x = vf.RD;
     } else if (!residual(x, g)) {
         return false;
@@ -149,7 +154,9 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
             return true;
         }
         float ka = k0, fa = f0;
-        const float factor = f0 < 0.0f ? 2.0f : 0.5f;
+        // Towards more curvature where the component is short of the load;
+        // where the first step moves away from it, the other way.
+        float factor = f0 < 0.0f ? 2.0f : 0.5f;
         for (int i = 0; i < 16; ++i) {
             const float kb = std::clamp(ka * factor, kSmallestDifference, kmax);
             if (kb == ka) break;
@@ -158,6 +165,10 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
             if (std::fabs(fb) <= tol) {
                 k = kb;
                 return true;
+            }
+            if (i == 0 && fa * fb > 0.0f && std::fabs(fb) > std::fabs(fa)) {
+                factor = 1.0f / factor;
+                continue;
             }
             if (fa * fb < 0.0f) {
                 if (illinois(ka, fa, kb, fb, tol, kMaxDifferenceSteps, evaluate, found) &&
@@ -199,6 +210,78 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     }
 }
 
+// Newton's method on the curvature vector of the plane: the inner moment of the
+// balanced plane as a function of its curvature (per metre, in the direction of
+// the neutral-axis angle) is the gradient of the section's strain energy, so it
+// turns with the curvature without the jumps of the angle iteration, also where
+// tendons or an eccentric normal force give a moment at zero curvature. The
+// steps are halved until the moment difference shrinks.
+bool Equilibrium::newton_on_curvature(float target, float tol) {
+    rec::VERF& vf = s_.verf;
+    const float t1 = target * std::cos(vf.ALFA);
+    const float t2 = target * std::sin(vf.ALFA);
+    float rd = vf.RD;
+    auto difference = [&](float c1, float c2, float& f1, float& f2) {
+        const float kappa = std::sqrt(c1 * c1 + c2 * c2);
+        if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
+        vf.BETA = std::atan2(c2, c1);
+        turn_section(s_, v_, w_);
+        if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
+        if (!balance_at_difference(kappa * w_.HH, rd)) return false;
+        zone_moments(s_, w_);
+        inner_moments(s_, w_);
+        const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+        const float g = vf.BETA + std::atan2(vf.TMY, vf.TMX);
+        f1 = t * std::cos(g) - t1;
+        f2 = t * std::sin(g) - t2;
+        return std::isfinite(f1) && std::isfinite(f2);
+    };
+    // From the last plane of the search, or else from a small curvature in the
+    // load direction.
+    float c1 = 0.0f, c2 = 0.0f, f1 = 0.0f, f2 = 0.0f;
+    turn_section(s_, v_, w_);
+    const float k0 = w_.HH > 0.0f ? (vf.RZ - vf.RD) / w_.HH : 0.0f;
+    bool ok = false;
+    if (k0 > 0.0f && std::isfinite(k0)) {
+        c1 = k0 * std::cos(vf.BETA);
+        c2 = k0 * std::sin(vf.BETA);
+        ok = difference(c1, c2, f1, f2);
+    }
+    if (!ok) {
+        rd = 0.0f;
+        c1 = 1.0e-4f * std::cos(vf.ALFA);
+        c2 = 1.0e-4f * std::sin(vf.ALFA);
+        if (!difference(c1, c2, f1, f2)) return false;
+    }
+    for (int it = 0; it < kMaxNewtonSteps; ++it) {
+        const float r = std::sqrt(f1 * f1 + f2 * f2);
+        if (r <= tol) return true;
+        const float h = std::max(3.0e-3f * std::sqrt(c1 * c1 + c2 * c2), 1.0e-8f);
+        float a1 = 0.0f, a2 = 0.0f, b1 = 0.0f, b2 = 0.0f;
+        if (!difference(c1 + h, c2, a1, a2) || !difference(c1, c2 + h, b1, b2)) return false;
+        const float j11 = (a1 - f1) / h, j12 = (b1 - f1) / h;
+        const float j21 = (a2 - f2) / h, j22 = (b2 - f2) / h;
+        const float det = j11 * j22 - j12 * j21;
+        if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return false;
+        const float d1 = -(j22 * f1 - j12 * f2) / det;
+        const float d2 = -(j11 * f2 - j21 * f1) / det;
+        float lambda = 1.0f;
+        bool better = false;
+        float n1 = c1, n2 = c2, g1 = 0.0f, g2 = 0.0f;
+        for (int ls = 0; ls < 12 && !better; ++ls, lambda *= 0.5f) {
+            n1 = c1 + lambda * d1;
+            n2 = c2 + lambda * d2;
+            better = difference(n1, n2, g1, g2) && std::sqrt(g1 * g1 + g2 * g2) < r;
+        }
+        if (!better) return false;
+        c1 = n1;
+        c2 = n2;
+        f1 = g1;
+        f2 = g2;
+    }
+    return std::sqrt(f1 * f1 + f2 * f2) <= tol;
+}
+
 // The deformation state of the load by the direct solution; true when a plane
 // within the limits of the phase carries it and meets the load.
 bool Equilibrium::solve_deformation_directly() {
@@ -214,6 +297,10 @@ bool Equilibrium::solve_deformation_directly() {
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
     const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    if (newton_on_curvature(target, tol) && final_plane_meets_load()) return true;
+    vf.BETA = beta_final;
+    vf.RD = rd_final;
+    vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
     float rd = rd_final;
     // Component across the load direction at angle b; false where no plane
@@ -265,39 +352,59 @@ bool Equilibrium::solve_deformation_directly() {
     if (!solved) {
         // Around the circle from the load direction: the nearest change of sign
         // of the component across it, then regula falsi within that bracket.
+        // Where the angles with a state give way to angles without one, the
+        // step is divided, since the state sought may lie next to that border.
         const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
+        constexpr int kDivisions = 8;
         float best_gap = 1.0e30f;
         for (int side = -1; side <= 1; side += 2) {
             bool have = false;
             float ba = 0.0f, pa = 0.0f;
             k = std::max(rz_final - rd_final, 1.0e-4f);
             rd = rd_final;
-            for (int j = 0; j <= kAngleScan / 2; ++j) {
-                const float b = vf.ALFA + static_cast<float>(side * j) * step;
-                if (static_cast<float>(j) * step >= best_gap) break;
+            // Visits the angle at `offset` from the load direction; true once
+            // this side is settled.
+            auto visit = [&](float offset) {
+                const float b = vf.ALFA + static_cast<float>(side) * offset;
                 float p = 0.0f;
                 if (!across_at(b, p)) {
                     have = false;
-                    continue;
+                    return false;
                 }
                 if (std::fabs(p) <= tol) {
                     beta = b;
-                    best_gap = static_cast<float>(j) * step;
+                    best_gap = offset;
                     solved = true;
-                    break;
+                    return true;
                 }
                 if (have && pa * p < 0.0f) {
                     float root = 0.0f;
                     if (illinois(ba, pa, b, p, tol, kMaxAngleSteps, across_at, root)) {
                         beta = root;
-                        best_gap = static_cast<float>(j) * step;
+                        best_gap = offset;
                         solved = true;
                     }
-                    break;
+                    return true;
                 }
                 have = true;
                 ba = b;
                 pa = p;
+                return false;
+            };
+            bool ok_before = false;
+            for (int j = 0; j <= kAngleScan / 2; ++j) {
+                const float offset = static_cast<float>(j) * step;
+                if (offset >= best_gap) break;
+                float p = 0.0f;
+                const bool ok = across_at(vf.ALFA + static_cast<float>(side) * offset, p);
+                bool settled = false;
+                if (j > 0 && ok != ok_before) {
+                    for (int m = 1; m < kDivisions && !settled; ++m)
+                        settled = visit(offset - step + step * static_cast<float>(m) /
+                                                             static_cast<float>(kDivisions));
+                }
+                ok_before = ok;
+                if (settled || visit(offset)) break;
             }
         }
         if (solved && !across_at(beta, p0)) solved = false;

@@ -518,15 +518,28 @@ void report_invalid(AnalysisState& s, int ITT, int IEL, int KNO) {
 
 }  // namespace
 
-void VERZER(AnalysisState& s, int& LUMK, int ITT, int IEL, int KNO, int DVK) {
+ControllerEnd limit_controller(AnalysisState& s, int& LUMK) {
     Controller c(s, LUMK);
     const Next next = c.run();
     if (next == Next::Exhausted) {
         s.steu.LM = -1;
         if (s.verf.RD <= 0.0f && s.verf.RZ <= 0.0f) s.steu.LM = -2;
-        if (DVK != 1) report_exhausted(s, ITT, IEL, KNO);
-    } else if (next == Next::Invalid) {
-        s.steu.LM = -1;
-        if (DVK != 1) report_invalid(s, ITT, IEL, KNO);
+        return ControllerEnd::Exhausted;
     }
+    if (next == Next::Invalid) {
+        s.steu.LM = -1;
+        return ControllerEnd::Invalid;
+    }
+    return ControllerEnd::Limits;
+}
+
+void report_controller_abort(AnalysisState& s, ControllerEnd end, int ITT, int IEL, int KNO,
+                             int DVK) {
+    if (DVK == 1) return;
+    if (end == ControllerEnd::Exhausted) report_exhausted(s, ITT, IEL, KNO);
+    if (end == ControllerEnd::Invalid) report_invalid(s, ITT, IEL, KNO);
+}
+
+void VERZER(AnalysisState& s, int& LUMK, int ITT, int IEL, int KNO, int DVK) {
+    report_controller_abort(s, limit_controller(s, LUMK), ITT, IEL, KNO, DVK);
 }

@@ -86,31 +86,6 @@ TEST(DeformationState, PrestressedNearUniformCompressionHasTheSignAndSizeOfTheLo
     EXPECT_EQ(erg.find(kNotFoundLine), std::string::npos);
 }
 
-// The same section with a load without moment (N -500 kN at the centroid): the
-// search ends on a state with about 500 kNm, which is no deformation state of a
-// load without moment. No deformation or stiffness block for it, one line
-// saying why; the next load case is computed.
-TEST(DeformationState, LoadWithoutMomentIsNotGivenAMoment) {
-    const std::string erg =
-        run_loads(Dialogue::lines_of("prestressed_near_uniform.TVN"), 14,
-                  {load_line("0.", "0.", "-500."), load_line("1500.", "0.", "-2500.")});
-    EXPECT_EQ(occurrences(erg, "ÄUSSERE BELASTUNG"), 2);
-    EXPECT_EQ(occurrences(erg, "GRENZZUSTAND DER TRAGFÄHIGKEIT"), 4);  // M_Rd and M_gr of each
-    const std::size_t line = erg.find(kNotFoundLine);
-    ASSERT_NE(line, std::string::npos);
-    // The reason names the step count, the moment reached and the acting moment.
-    const std::string reason = erg.substr(line, erg.find('\n', line) - line);
-    EXPECT_GT(number_after(reason, "SCHRITT"), 0.0);
-    EXPECT_GT(std::fabs(number_after(reason, "M_EqS =")), 100.0);
-    EXPECT_NEAR(number_after(reason, "M_Ed,res ="), 0.01, 1e-9);
-    // Only the second load case has a deformation state, after the reason.
-    EXPECT_EQ(occurrences(erg, kDeformationBlock), 1);
-    EXPECT_EQ(occurrences(erg, "QUERSCHNITTSWERTE MIT"), 1);
-    EXPECT_GT(erg.find(kDeformationBlock), line);
-    const std::string block = erg.substr(erg.find(kDeformationBlock), 900);
-    EXPECT_NEAR(number_after(block, "M_EqS =") / 1500.0, 1.0, 0.05);
-}
-
 // rect_near_centric.TVN: rectangle 0.30 x 0.50 m, four bars of 20 mm, C30/37,
 // kN; load My 5, N -1392 kN, which used to be accepted at 1.109 kNm by a window
 // of about 5 kNm whatever the load.
@@ -192,91 +167,9 @@ std::array<double, 4> law_b(const std::string& erg) {
     return a;
 }
 
-// The plane of the model at angle beta with inner normal force N and resulting
-// moment M, by Newton's method on the two edge strains from (et, es). A section
-// with tendons has a moment at every curvature, so the plane is sought next to
-// the given strains rather than from zero curvature.
-struct Plane {
-    double et = 0, es = 0;
-};
-
-Plane solve_plane(const plane_model::Section& s, double beta, double N, double M, Plane start) {
-    auto residual = [&](double et, double es, double& fN, double& fM) {
-        const plane_model::Resultant r = plane_model::plane(s, beta, et, es);
-        fN = r.N - N;
-        fM = std::hypot(r.My, r.Mz) - M;
-    };
-    Plane x = start;
-    const double h = 1.0e-8;
-    for (int it = 0; it < 40; ++it) {
-        double fN = 0, fM = 0, aN = 0, aM = 0, bN = 0, bM = 0;
-        residual(x.et, x.es, fN, fM);
-        residual(x.et + h, x.es, aN, aM);
-        residual(x.et, x.es + h, bN, bM);
-        const double J11 = (aN - fN) / h, J12 = (bN - fN) / h;
-        const double J21 = (aM - fM) / h, J22 = (bM - fM) / h;
-        const double det = J11 * J22 - J12 * J21;
-        const double d_et = (J22 * fN - J12 * fM) / det;
-        const double d_es = (J11 * fM - J21 * fN) / det;
-        // Steps of at most 0.1 per mille keep Newton on the branch it started on.
-        const double scale = std::min(1.0, 1.0e-4 / std::max(std::fabs(d_et), std::fabs(d_es)));
-        x.et -= scale * d_et;
-        x.es -= scale * d_es;
-        if (std::max(std::fabs(d_et), std::fabs(d_es)) < 1.0e-12) break;
-    }
-    return x;
-}
-
-// Principal bending stiffnesses with secant moduli of the plane (et, es) at
-// angle beta: concrete σ/ε of its law in the compressed zone, steel σ/ε.
-std::array<double, 2> secant_principal(const plane_model::Section& s, double beta, Plane pl) {
-    double wmin = 0, ws = 0;
-    plane_model::extremes(s, beta, wmin, ws);
-    const double k = (pl.es - pl.et) / (ws - wmin);
-    const double w0 = wmin - pl.et / k;
-    std::vector<plane_model::Point> tp;
-    for (const plane_model::Point& q : s.outline)
-        tp.push_back(plane_model::turned(s, q.y, q.z, beta));
-    const std::vector<plane_model::Point> zone = plane_model::clip_below(tp, w0);
-    // E(w) = a1 + a2 e + a3 e^2 + a4 e^3 with e = k (w - w0), as coefficients of w^m.
-    std::array<double, 4> c{};
-    for (int j = 0; j <= 3; ++j) {
-        const double aj = s.a[static_cast<std::size_t>(j)] * std::pow(k, j);
-        double binom = 1.0;
-        for (int m = 0; m <= j; ++m) {
-            if (m > 0) binom = binom * (j - m + 1) / m;
-            c[static_cast<std::size_t>(m)] += aj * binom * std::pow(-w0, j - m);
-        }
-    }
-    double EA = 0, Su = 0, Sw = 0, Iuu = 0, Iww = 0, Iuw = 0;
-    for (int m = 0; m <= 3; ++m) {
-        const double cm = c[static_cast<std::size_t>(m)];
-        EA += cm * plane_model::poly_integral(zone, 0, m);
-        Su += cm * plane_model::poly_integral(zone, 1, m);
-        Sw += cm * plane_model::poly_integral(zone, 0, m + 1);
-        Iuu += cm * plane_model::poly_integral(zone, 2, m);
-        Iww += cm * plane_model::poly_integral(zone, 0, m + 2);
-        Iuw += cm * plane_model::poly_integral(zone, 1, m + 1);
-    }
-    for (const plane_model::Steel& b : s.steel) {
-        const plane_model::Point q = plane_model::turned(s, b.y, b.z, beta);
-        const double eps = pl.et + k * (q.z - wmin) + b.eps0;
-        const double E = eps == 0.0 ? b.E : plane_model::steel_stress(s, b, eps) / eps;
-        EA += E * b.A;
-        Su += E * b.A * q.y;
-        Sw += E * b.A * q.z;
-        Iuu += E * b.A * q.y * q.y;
-        Iww += E * b.A * q.z * q.z;
-        Iuw += E * b.A * q.y * q.z;
-    }
-    const double uc = Su / EA, wc = Sw / EA;
-    Iuu -= EA * uc * uc;
-    Iww -= EA * wc * wc;
-    Iuw -= EA * uc * wc;
-    const double mean = 0.5 * (Iuu + Iww);
-    const double r = std::hypot(0.5 * (Iww - Iuu), Iuw);
-    return {mean + r, mean - r};
-}
+using plane_model::Plane;
+using plane_model::secant_principal;
+using plane_model::solve_plane;
 
 struct ModelCase {
     const char* what;
@@ -371,6 +264,16 @@ std::vector<ModelCase> model_cases() {
         {"prestressed", "prestressed_near_uniform.TVN", 14, load_line("1500.", "0.", "-2500.")});
     cases.push_back(
         {"prestressed", "prestressed_near_uniform.TVN", 14, load_line("120.", "25.", "-2500.")});
+    // Near the moment of the uniformly compressed section, where the search
+    // returns to its saved state again and again.
+    cases.push_back(
+        {"near uniform", "prestressed_near_uniform.TVN", 14, load_line("200.", "0.", "-500.")});
+    cases.push_back(
+        {"near uniform", "prestressed_near_uniform.TVN", 14, load_line("100.", "20.", "-500.")});
+    cases.push_back(
+        {"near uniform", "prestressed_near_uniform.TVN", 14, load_line("200.", "0.", "-800.")});
+    cases.push_back(
+        {"near uniform", "prestressed_near_uniform.TVN", 14, load_line("50.", "0.", "-450.")});
     return cases;
 }
 
@@ -402,6 +305,32 @@ TEST(DeformationState, AgreesWithAnIndependentSectionModel) {
         EXPECT_NEAR(printed_ei[0] / ei[0], 1.0, 0.01);
         EXPECT_NEAR(printed_ei[1] / ei[1], 1.0, 0.01);
     }
+}
+
+// The same section with a load without moment (N -500 kN at the centroid): the
+// search used to end on a state with about 500 kNm. The state is the plane whose
+// inner force is N and whose moment vanishes: the tendons' eccentric prestress is
+// balanced by a curvature. The printed plane, integrated by the independent model,
+// carries N and no moment beyond what its printed digits carry; the next load
+// case is computed.
+TEST(DeformationState, LoadWithoutMomentGetsAStateWithoutMoment) {
+    const std::string erg =
+        run_loads(Dialogue::lines_of("prestressed_near_uniform.TVN"), 14,
+                  {load_line("0.", "0.", "-500."), load_line("1500.", "0.", "-2500.")});
+    EXPECT_EQ(occurrences(erg, "ÄUSSERE BELASTUNG"), 2);
+    EXPECT_EQ(occurrences(erg, "GRENZZUSTAND DER TRAGFÄHIGKEIT"), 4);  // M_Rd and M_gr of each
+    EXPECT_EQ(erg.find(kNotFoundLine), std::string::npos);
+    EXPECT_EQ(occurrences(erg, kDeformationBlock), 2);
+    const Printed p = printed(erg);
+    EXPECT_NEAR(p.RM, 0.01, 1e-9);
+    EXPECT_LT(std::fabs(p.M), 1.0);
+    const plane_model::Section s = model_of("prestressed_near_uniform.TVN", law_b(erg));
+    const plane_model::Resultant r = plane_model::plane(s, p.BETA, p.RD, p.RZ);
+    EXPECT_NEAR(r.N, -500.0, 5.0);
+    EXPECT_LT(std::hypot(r.My, r.Mz), 1.0);
+    // The second load case's state.
+    const std::string second = erg.substr(erg.rfind(kDeformationBlock), 900);
+    EXPECT_NEAR(number_after(second, "M_EqS =") / 1500.0, 1.0, 0.04);
 }
 
 }  // namespace

@@ -163,4 +163,64 @@ inline SectionFile l_section() {
             {}};
 }
 
+// A rectangle 0.30 x 0.50 with three bars of 16 mm near the bottom only.
+inline SectionFile one_sided() {
+    return {"Rechteck einseitig",
+            {{0, 0.5}, {0, 0}, {0.3, 0}, {0.3, 0.5}},
+            {{0.05, 0.45, 16}, {0.15, 0.45, 16}, {0.25, 0.45, 16}},
+            {}};
+}
+// A T beam: flange 1.00 x 0.15, web 0.30, 0.80 deep, four bars of 25 mm.
+inline SectionFile wide_t_beam() {
+    return {"Plattenbalken",
+            {{0.35, 0.8},
+             {0.35, 0.15},
+             {0, 0.15},
+             {0, 0},
+             {1.0, 0},
+             {1.0, 0.15},
+             {0.65, 0.15},
+             {0.65, 0.8}},
+            {{0.4, 0.74, 25}, {0.467, 0.74, 25}, {0.533, 0.74, 25}, {0.6, 0.74, 25}},
+            {}};
+}
+// An I section 0.80 wide and 1.10 deep: four bars of 25 mm in the narrow top
+// flange, four of 16 mm in the wide bottom flange.
+inline SectionFile i_section() {
+    return {"I",
+            {{-0.25, 1.1},
+             {-0.25, 0.9},
+             {-0.11, 0.9},
+             {-0.11, 0.18},
+             {-0.4, 0.18},
+             {-0.4, 0},
+             {0.4, 0},
+             {0.4, 0.18},
+             {0.11, 0.18},
+             {0.11, 0.9},
+             {0.25, 0.9},
+             {0.25, 1.1}},
+            {{-0.2, 1.05, 25},
+             {-0.1, 1.05, 25},
+             {0.1, 1.05, 25},
+             {0.2, 1.05, 25},
+             {-0.35, 0.05, 16},
+             {-0.12, 0.05, 16},
+             {0.12, 0.05, 16},
+             {0.35, 0.05, 16}},
+            {}};
+}
+// A rectangle 0.40 x 0.80 with three bars of 16 mm at the bottom, two of 12 mm
+// at the top and two tendons of 5 cm^2 prestressed with 0.5 MN each, 0.15 m
+// above the bottom.
+inline SectionFile prestressed_rectangle() {
+    SectionFile s{"Spannbeton-Rechteck",
+                  {{0, 0.8}, {0, 0}, {0.4, 0}, {0.4, 0.8}},
+                  {{0.05, 0.75, 16}, {0.2, 0.75, 16}, {0.35, 0.75, 16}, {0.05, 0.05, 12},
+                   {0.35, 0.05, 12}},
+                  {{0.1, 0.65, 5.0, 0.5}, {0.3, 0.65, 5.0, 0.5}}};
+    s.tendon_steel = "   195000.     1500.";
+    return s;
+}
+
 }  // namespace

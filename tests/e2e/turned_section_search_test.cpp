@@ -49,11 +49,13 @@ LoadRun run_load(const char* My, const char* Mz, const char* N) {
 }  // namespace
 
 // The load case of the fixture and neighbours that run into the same repetition:
-// the deformation search is given up after a bounded number of force steps and
-// the load case ends without a deformation state (the repeating run stopped only
-// at a million steps, and its count overflowed the report's field). The acting
-// moment is the resultant of My and Mz.
-TEST(TurnedSectionSearch, RepeatedReturnToSavedStateEndsWithAbortReport) {
+// the search that repeats the return to the saved state is given up after a
+// bounded number of force steps (the repeating run stopped only at a million
+// steps, and its count overflowed the report's field), and the state is then
+// solved directly: a deformation block whose moment meets the acting moment,
+// the resultant of My and Mz, and whose plane balances N. The planes themselves
+// are checked against the independent model with the other deformation states.
+TEST(TurnedSectionSearch, RepeatedReturnToSavedStateEndsInTheState) {
     struct Case {
         const char* My;
         const char* Mz;
@@ -70,16 +72,13 @@ TEST(TurnedSectionSearch, RepeatedReturnToSavedStateEndsWithAbortReport) {
         const LoadRun r = run_load(c.My, c.Mz, c.N);
         EXPECT_EQ(r.status, 0);
         EXPECT_NEAR(number_after(r.erg, "M_Ed,res ="), c.RM, 0.001);
-        EXPECT_EQ(r.erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND"), std::string::npos);
-
-        // The search gives up: the load case ends without a deformation state,
-        // the reason line with the force steps of the deformation search.
-        const std::string label = "VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT";
-        const std::size_t at = r.erg.find(label);
+        EXPECT_EQ(r.erg.find("VERFORMUNGSZUSTAND NICHT GEFUNDEN"), std::string::npos);
+        const std::size_t at = r.erg.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND");
         ASSERT_NE(at, std::string::npos);
-        const std::string count = r.erg.substr(at + label.size(), 6);
-        ASSERT_EQ(count.find('*'), std::string::npos) << count;
-        EXPECT_LT(std::stoi(count), 20000);
+        const std::string block = r.erg.substr(at, 1200);
+        EXPECT_NEAR(number_after(block, "M_EqS =") / c.RM, 1.0, 0.04);
+        const double Fc = number_after(block, "Fc=");
+        EXPECT_NEAR(Fc + number_after(block, "Fs="), std::stod(c.N), 0.0105 * std::fabs(Fc));
     }
 }
 

@@ -6,6 +6,7 @@
 // own routines is used.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -356,6 +357,277 @@ inline State ultimate_state(const Section& s, double alfa, double N) {
         have_prev = true;
         bp = b;
         dp = d;
+    }
+    return st;
+}
+
+// The plane of the model at angle beta with inner normal force N and resulting
+// moment M, by Newton's method on the two edge strains from (et, es). A section
+// with tendons has a moment at every curvature, so the plane is sought next to
+// the given strains rather than from zero curvature.
+struct Plane {
+    double et = 0, es = 0;
+};
+
+inline Plane solve_plane(const Section& s, double beta, double N, double M, Plane start) {
+    auto residual = [&](double et, double es, double& fN, double& fM) {
+        const Resultant r = plane(s, beta, et, es);
+        fN = r.N - N;
+        fM = std::hypot(r.My, r.Mz) - M;
+    };
+    Plane x = start;
+    const double h = 1.0e-8;
+    for (int it = 0; it < 40; ++it) {
+        double fN = 0, fM = 0, aN = 0, aM = 0, bN = 0, bM = 0;
+        residual(x.et, x.es, fN, fM);
+        residual(x.et + h, x.es, aN, aM);
+        residual(x.et, x.es + h, bN, bM);
+        const double J11 = (aN - fN) / h, J12 = (bN - fN) / h;
+        const double J21 = (aM - fM) / h, J22 = (bM - fM) / h;
+        const double det = J11 * J22 - J12 * J21;
+        const double d_et = (J22 * fN - J12 * fM) / det;
+        const double d_es = (J11 * fM - J21 * fN) / det;
+        // Steps of at most 0.1 per mille keep Newton on the branch it started on.
+        const double scale = std::min(1.0, 1.0e-4 / std::max(std::fabs(d_et), std::fabs(d_es)));
+        x.et -= scale * d_et;
+        x.es -= scale * d_es;
+        if (std::max(std::fabs(d_et), std::fabs(d_es)) < 1.0e-12) break;
+    }
+    return x;
+}
+
+// Principal bending stiffnesses with secant moduli of the plane (et, es) at
+// angle beta: concrete σ/ε of its law in the compressed zone, steel σ/ε.
+inline std::array<double, 2> secant_principal(const Section& s, double beta, Plane pl) {
+    double wmin = 0, ws = 0;
+    extremes(s, beta, wmin, ws);
+    const double k = (pl.es - pl.et) / (ws - wmin);
+    std::vector<Point> tp;
+    for (const Point& q : s.outline)
+        tp.push_back(turned(s, q.y, q.z, beta));
+    // E(w) = a1 + a2 e + a3 e^2 + a4 e^3 with e = k (w - w0), as coefficients of w^m;
+    // a plane without curvature has one modulus over the whole section.
+    std::array<double, 4> c{};
+    const bool uniform = std::fabs(k) < 1e-9;
+    const double w0 = uniform ? 0.0 : wmin - pl.et / k;
+    const std::vector<Point> zone = uniform || k < 0.0 ? tp : clip_below(tp, w0);
+    if (uniform) {
+        const double e = pl.et;
+        c[0] = s.a[0] + s.a[1] * e + s.a[2] * e * e + s.a[3] * e * e * e;
+    }
+    for (int j = 0; j <= 3 && !uniform; ++j) {
+        const double aj = s.a[static_cast<std::size_t>(j)] * std::pow(k, j);
+        double binom = 1.0;
+        for (int m = 0; m <= j; ++m) {
+            if (m > 0) binom = binom * (j - m + 1) / m;
+            c[static_cast<std::size_t>(m)] += aj * binom * std::pow(-w0, j - m);
+        }
+    }
+    double EA = 0, Su = 0, Sw = 0, Iuu = 0, Iww = 0, Iuw = 0;
+    for (int m = 0; m <= 3; ++m) {
+        const double cm = c[static_cast<std::size_t>(m)];
+        EA += cm * poly_integral(zone, 0, m);
+        Su += cm * poly_integral(zone, 1, m);
+        Sw += cm * poly_integral(zone, 0, m + 1);
+        Iuu += cm * poly_integral(zone, 2, m);
+        Iww += cm * poly_integral(zone, 0, m + 2);
+        Iuw += cm * poly_integral(zone, 1, m + 1);
+    }
+    for (const Steel& b : s.steel) {
+        const Point q = turned(s, b.y, b.z, beta);
+        const double eps = pl.et + k * (q.z - wmin) + b.eps0;
+        const double E = eps == 0.0 ? b.E : steel_stress(s, b, eps) / eps;
+        EA += E * b.A;
+        Su += E * b.A * q.y;
+        Sw += E * b.A * q.z;
+        Iuu += E * b.A * q.y * q.y;
+        Iww += E * b.A * q.z * q.z;
+        Iuw += E * b.A * q.y * q.z;
+    }
+    const double uc = Su / EA, wc = Sw / EA;
+    Iuu -= EA * uc * uc;
+    Iww -= EA * wc * wc;
+    Iuw -= EA * uc * wc;
+    const double mean = 0.5 * (Iuu + Iww);
+    const double r = std::hypot(0.5 * (Iww - Iuu), Iuw);
+    return {mean + r, mean - r};
+}
+
+// The plane at angle beta with the strain difference k = es - et between the
+// outermost steel and the compressed edge whose inner force is N, both strains
+// within the limits (et >= ecu, es <= esu): bisection on et, along which the
+// inner force grows.
+inline bool balanced_plane(const Section& s, double beta, double k, double N, Plane& pl) {
+    double lo = s.ecu, hi = s.esu - k;
+    if (hi <= lo) return false;
+    if (plane(s, beta, lo, lo + k).N > N || plane(s, beta, hi, hi + k).N < N) return false;
+    for (int it = 0; it < 50; ++it) {
+        const double m = 0.5 * (lo + hi);
+        if (plane(s, beta, m, m + k).N > N) {
+            hi = m;
+        } else {
+            lo = m;
+        }
+    }
+    pl = {0.5 * (lo + hi), 0.5 * (lo + hi) + k};
+    return true;
+}
+
+// At angle beta: the balanced plane of the least strain difference whose
+// moment has the component M in the direction alfa; `across` is the component
+// of its moment across that direction.
+inline bool plane_with_component(const Section& s, double beta, double alfa, double N, double M,
+                                 double& across, Plane& pl) {
+    auto along = [&](double k, double& f) {
+        if (!balanced_plane(s, beta, k, N, pl)) return false;
+        const Resultant r = plane(s, beta, pl.et, pl.es);
+        f = r.My * std::cos(alfa) + r.Mz * std::sin(alfa) - M;
+        across = -r.My * std::sin(alfa) + r.Mz * std::cos(alfa);
+        return true;
+    };
+    const double kmax = s.esu - s.ecu;
+    bool have = false;
+    double ka = 0.0, fa = 0.0;
+    for (double k = 1.0e-7; k < kmax; k *= 1.4) {
+        double f = 0.0;
+        if (!along(k, f)) {
+            have = false;
+            continue;
+        }
+        if (have && fa * f <= 0.0) {
+            double lo = ka, hi = k, flo = fa;
+            for (int it = 0; it < 50; ++it) {
+                const double m = 0.5 * (lo + hi);
+                double fm = 0.0;
+                if (!along(m, fm)) return false;
+                if (fm * flo <= 0.0) {
+                    hi = m;
+                } else {
+                    lo = m;
+                    flo = fm;
+                }
+            }
+            double f_end = 0.0;
+            return along(0.5 * (lo + hi), f_end);
+        }
+        have = true;
+        ka = k;
+        fa = f;
+    }
+    return false;
+}
+
+// The deformation state under N and the moment M in the direction alfa: a plane
+// within the strain limits whose inner force is N and whose moment is M in that
+// direction; by Newton's method on the curvature, and where that fails, searched
+// over every neutral-axis angle in steps of 5 degrees and refined by bisection on
+// the component across the load direction (of several, the one with its angle
+// nearest the load direction).
+struct DeformationState {
+    bool found = false;
+    double beta = 0.0;
+    Plane pl;
+};
+
+// Newton's method on the curvature vector (per metre, pointing in the direction
+// of the neutral-axis angle), each plane balanced by bisection; steps halved
+// until the moment difference shrinks. From a small curvature in the load
+// direction.
+inline bool curvature_newton(const Section& s, double alfa, double N, double M,
+                             DeformationState& st) {
+    const double t1 = M * std::cos(alfa), t2 = M * std::sin(alfa);
+    auto diff = [&](double c1, double c2, double& f1, double& f2) {
+        const double kappa = std::hypot(c1, c2);
+        if (!(kappa > 0.0)) return false;
+        const double beta = std::atan2(c2, c1);
+        double wmin = 0.0, ws = 0.0;
+        extremes(s, beta, wmin, ws);
+        Plane pl;
+        if (!balanced_plane(s, beta, kappa * (ws - wmin), N, pl)) return false;
+        const Resultant r = plane(s, beta, pl.et, pl.es);
+        f1 = r.My - t1;
+        f2 = r.Mz - t2;
+        st.beta = beta;
+        st.pl = pl;
+        return true;
+    };
+    double c1 = 1.0e-4 * std::cos(alfa), c2 = 1.0e-4 * std::sin(alfa), f1 = 0.0, f2 = 0.0;
+    if (!diff(c1, c2, f1, f2)) return false;
+    for (int it = 0; it < 60; ++it) {
+        const double r = std::hypot(f1, f2);
+        if (r <= 1.0e-6 * M + 1.0e-12) return diff(c1, c2, f1, f2);
+        const double h = 1.0e-6 * std::hypot(c1, c2);
+        double a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+        if (!diff(c1 + h, c2, a1, a2) || !diff(c1, c2 + h, b1, b2)) return false;
+        const double j11 = (a1 - f1) / h, j12 = (b1 - f1) / h;
+        const double j21 = (a2 - f2) / h, j22 = (b2 - f2) / h;
+        const double det = j11 * j22 - j12 * j21;
+        if (det == 0.0) return false;
+        const double d1 = -(j22 * f1 - j12 * f2) / det;
+        const double d2 = -(j11 * f2 - j21 * f1) / det;
+        double lambda = 1.0;
+        bool better = false;
+        double n1 = c1, n2 = c2, g1 = 0.0, g2 = 0.0;
+        for (int ls = 0; ls < 30 && !better; ++ls, lambda *= 0.5) {
+            n1 = c1 + lambda * d1;
+            n2 = c2 + lambda * d2;
+            better = diff(n1, n2, g1, g2) && std::hypot(g1, g2) < r;
+        }
+        if (!better) return false;
+        c1 = n1;
+        c2 = n2;
+        f1 = g1;
+        f2 = g2;
+    }
+    return false;
+}
+
+inline DeformationState deformation_state(const Section& s, double alfa, double N, double M) {
+    DeformationState st;
+    if (curvature_newton(s, alfa, N, M, st)) {
+        st.found = true;
+        return st;
+    }
+    st = DeformationState{};
+    const double step = M_PI / 36.0;
+    double best = 1e300;
+    bool have = false;
+    double bp = 0.0, cp = 0.0;
+    for (int i = -36; i <= 36; ++i) {
+        const double b = alfa + i * step;
+        double c = 0.0;
+        Plane pl;
+        if (!plane_with_component(s, b, alfa, N, M, c, pl)) {
+            have = false;
+            continue;
+        }
+        if (have && cp * c <= 0.0) {
+            double lo = bp, hi = b, clo = cp;
+            bool ok = true;
+            for (int it = 0; it < 40 && ok; ++it) {
+                const double m = 0.5 * (lo + hi);
+                double cm = 0.0;
+                ok = plane_with_component(s, m, alfa, N, M, cm, pl);
+                if (cm * clo <= 0.0) {
+                    hi = m;
+                } else {
+                    lo = m;
+                    clo = cm;
+                }
+            }
+            const double root = 0.5 * (lo + hi);
+            double c_end = 0.0;
+            if (ok && plane_with_component(s, root, alfa, N, M, c_end, pl) &&
+                std::fabs(c_end) <= 1.0e-3 * M + 1.0e-9 && std::fabs(wrap(root - alfa)) < best) {
+                best = std::fabs(wrap(root - alfa));
+                st.found = true;
+                st.beta = root;
+                st.pl = pl;
+            }
+        }
+        have = true;
+        bp = b;
+        cp = c;
     }
     return st;
 }
