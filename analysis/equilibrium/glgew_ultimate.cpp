@@ -31,8 +31,10 @@ St Equilibrium::phase_dispatch() {
         if (nint(vf.TM / s.einh.FKR) <= nint(h_.TMV / s.einh.FKR)) return St::CentricC;
     }
     if (vf.LR == 0) return St::EndUltimate;
-    if (vf.LR > 0) return St::AcceptSearch;
+    // A state of the limit-moment phase is its limit state: it is stored with its
+    // block, never taken for a deformation state.
     if (LBR == -1) return St::EndLimit;
+    if (vf.LR > 0) return St::AcceptSearch;
     if (LBR == 1) return St::FirstState;
     return St::EndUltimate;
 }

@@ -303,3 +303,32 @@ TEST(DeformationStatus, ActingMomentAboveTheUltimateMomentWithVariantMinusOne) {
 }
 
 }  // namespace
+
+// A state of the limit-moment phase marked as one of a moved limit (as only the
+// controller of the deformation search marks them) when the phase dispatches it:
+// it used to be taken for the deformation state, and the limit moment was left
+// unset without block or report. It is stored as the limit moment, and the
+// deformation state follows.
+TEST(LimitMoment, StateOfTheLimitPhaseIsStoredWhateverItsMark) {
+    const float G = limit_moment_P_R1();
+    EquilibriumFixture f;
+    setting_P(f);
+    f.section_R1();
+    f.load(0.5f * G, 0.0f);
+    bool limit_phase = false;
+    bool marked = false;
+    f.s.equilibrium_trace = [&](std::string_view st) {
+        if (st == "D.3") limit_phase = true;
+        if (limit_phase && st == "D.2" && !marked) {
+            f.s.verf.LR = 1;
+            marked = true;
+        }
+    };
+    f.run();
+    ASSERT_TRUE(marked);
+    EXPECT_NEAR(f.s.gren.GRENZM, G, 0.001f * G);
+    EXPECT_EQ(f.s.steu.LM, 0);
+    EXPECT_GE(f.s.verf.LR, 5);
+    EXPECT_NEAR(f.s.verf.TM / (0.5f * G), 1.0f, 0.04f);
+    EXPECT_GT(f.s.einaus.NDA, 0);
+}
