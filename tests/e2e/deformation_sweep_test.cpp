@@ -35,36 +35,38 @@ std::vector<std::string> file_with_loads(const SectionFile& s, const std::vector
     return l;
 }
 
-struct SweepRun {
-    std::string erg;
-    bool aborted = false;
-    plane_model::Section model;     // the law of the deformation state
-    plane_model::Section ultimate;  // the law of the ultimate limit state
+// The models of a section with the laws, strain limits, safety factors and
+// prestress factors that a run used: `deformation` of the deformation state and
+// the limit moment, `ultimate` of the ultimate limit state.
+struct Models {
+    plane_model::Section deformation;
+    plane_model::Section ultimate;
 };
 
-// Runs the loads and builds the model of the section with the law, strain
-// limits, safety factors and prestress factor of the deformation state.
-SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads) {
-    Dialogue d;
-    d.write("s.TVN", file_with_loads(s, loads));
-    std::vector<std::string> answers = {"", "", "s", "", ""};
-    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
-    d.run(answers);
-    SweepRun r;
-    r.erg = d.read("s.ERG");
-    r.aborted = d.has("Berechnungsabbruch");
-    const AnalysisState& st = d.state();
-    plane_model::Section& m = r.model;
+Models models_of(const SectionFile& s, const AnalysisState& st) {
+    Models r;
+    plane_model::Section& m = r.deformation;
     for (const Corner& c : s.outline) m.outline.push_back({c.y, c.z});
     const double gs = static_cast<double>(st.sich.SFSV);
     const double gv = static_cast<double>(st.sich.SFVV);
+    // Modulus, yield and tensile strength of the material lines (no tensile
+    // strength: none above the yield strength).
+    auto material = [](const char* line, double& E, double& fy, double& fu) {
+        fu = 0.0;
+        const int n = std::sscanf(line, "%lf %lf %lf", &E, &fy, &fu);
+        if (n < 3 || fu < fy) fu = fy;
+    };
+    double Es = 0, fys = 0, fus = 0, Ep = 0, fyp = 0, fup = 0;
+    material(s.steel, Es, fys, fus);
+    material(s.tendon_steel, Ep, fyp, fup);
     for (const Bar& b : s.bars) {
         plane_model::Steel x;
         x.y = b.y;
         x.z = b.z;
         x.A = M_PI * b.d * b.d / 4.0 * 1.0e-6;
-        x.E = 200000.0;
-        x.fy = x.fu = 500.0;
+        x.E = Es;
+        x.fy = fys;
+        x.fu = fus;
         m.steel.push_back(x);
     }
     for (const Tendon& t : s.tendons) {
@@ -72,9 +74,10 @@ SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads) {
         x.y = t.y;
         x.z = t.z;
         x.A = t.A * 1.0e-4;
-        x.E = 195000.0;
-        // Yield strength over the tendon's own safety factor.
-        x.fy = x.fu = 1500.0 * gs / gv;
+        x.E = Ep;
+        // Strengths over the tendon's own safety factor.
+        x.fy = fyp * gs / gv;
+        x.fu = fup * gs / gv;
         x.eps0 = static_cast<double>(st.last.GAMVV) * t.P / (x.E * x.A);
         m.steel.push_back(x);
     }
@@ -87,19 +90,40 @@ SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads) {
     const double A = plane_model::poly_integral(m.outline, 0, 0);
     m.yc = plane_model::poly_integral(m.outline, 1, 0) / A;
     m.zc = plane_model::poly_integral(m.outline, 0, 1) / A;
-    // The same section with the law, limits and safety factors of the ultimate
-    // limit state.
     plane_model::Section& u = r.ultimate;
     u = m;
     for (int j = 1; j <= 4; ++j) u.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.A(j));
     const double gu = static_cast<double>(st.sich.SFSU);
     const double gvu = static_cast<double>(st.sich.SFVU);
-    for (std::size_t i = s.bars.size(); i < u.steel.size(); ++i) u.steel[i].fy = u.steel[i].fu = 1500.0 * gu / gvu;
-    for (std::size_t i = s.bars.size(); i < u.steel.size(); ++i)
-        u.steel[i].eps0 = static_cast<double>(st.last.GAMVU) * s.tendons[i - s.bars.size()].P / (u.steel[i].E * u.steel[i].A);
+    for (std::size_t i = 0; i < s.tendons.size(); ++i) {
+        plane_model::Steel& x = u.steel[s.bars.size() + i];
+        x.fy = fyp * gu / gvu;
+        x.fu = fup * gu / gvu;
+        x.eps0 = static_cast<double>(st.last.GAMVU) * s.tendons[i].P / (x.E * x.A);
+    }
     u.gamma_s = gu;
     u.ecu = static_cast<double>(st.dehn.EC2U);
     u.esu = static_cast<double>(st.dehn.ES2U);
+    return r;
+}
+
+struct SweepRun {
+    std::string erg;
+    bool aborted = false;
+    Models models;
+};
+
+// Runs the loads of a section, one load case each, without torsion.
+SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads) {
+    Dialogue d;
+    d.write("s.TVN", file_with_loads(s, loads));
+    std::vector<std::string> answers = {"", "", "s", "", ""};
+    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+    d.run(answers);
+    SweepRun r;
+    r.erg = d.read("s.ERG");
+    r.aborted = d.has("Berechnungsabbruch");
+    r.models = models_of(s, d.state());
     return r;
 }
 
@@ -138,6 +162,36 @@ Printed printed(const std::string& c) {
     return p;
 }
 
+// The deformation state printed in the load case `c` against the model `m`:
+// M_EqS within 4 % of the acting moment M; the plane balances N within the force
+// tolerance; the printed plane, integrated by the model, carries its printed
+// forces and M_EqS in the load direction alfa; the model solved at the printed
+// angle for the printed moment gives the printed edge strains and principal
+// secant stiffnesses within 2 %. True when the state meets the load, its plane
+// integrated by the model included.
+bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
+                  double M) {
+    const Printed p = printed(c);
+    EXPECT_NEAR(p.M / M, 1.0, 0.04);
+    // The force tolerance of the iteration: 1 % of the concrete force, of the
+    // steel force under tension, as it rounds the ratio.
+    EXPECT_LE(std::fabs(p.Fc + p.Fs - N), 0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
+    const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
+    EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
+    const double Mp = std::hypot(pr.My, pr.Mz);
+    const double dir = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
+    EXPECT_NEAR(Mp / p.M, 1.0, 0.02);
+    EXPECT_NEAR(dir, 0.0, 0.04);
+    const plane_model::Plane pl = plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
+    EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
+    EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
+    const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
+    EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02);
+    EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
+    return std::fabs(p.M / M - 1.0) <= 0.04 && std::fabs(Mp / M - 1.0) <= 0.06 &&
+           std::fabs(dir) <= 0.04;
+}
+
 }  // namespace
 
 // Sections with bars on one side, a T beam, an L section, an I section and a
@@ -151,12 +205,12 @@ Printed printed(const std::string& c) {
 // next load case follows.
 TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
     const double deg = M_PI / 180.0;
-    int found = 0, not_found = 0, without_state = 0;
+    int found = 0, meeting = 0, not_found = 0, without_state = 0;
     for (SectionFile (*make)() :
          {one_sided, wide_t_beam, l_section, i_section, prestressed_rectangle}) {
         const SectionFile s = make();
         const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& m = first.model;
+        const plane_model::Section& m = first.models.deformation;
         const double Nt = plane_model::plane(m, 0.0, 0.0, m.esu).N;
         const double Nc = plane_model::plane(m, 0.0, m.ecu, m.ecu).N;
         for (const double N : {0.1 * Nt, 0.0, 0.15 * Nc, 0.3 * Nc, 0.45 * Nc, 0.6 * Nc}) {
@@ -171,7 +225,7 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
                 // axis inside the section, and whose limit moment does too.
                 const plane_model::State g = plane_model::ultimate_state(m, a, N);
                 if (g.kind != plane_model::Kind::Inside) continue;
-                const plane_model::State ult = plane_model::ultimate_state(first.ultimate, a, N);
+                const plane_model::State ult = plane_model::ultimate_state(first.models.ultimate, a, N);
                 if (ult.kind != plane_model::Kind::Inside) continue;
                 for (const double level : {0.2, 0.5, 0.8, 0.95}) {
                     const double M = level * g.u.M;
@@ -203,34 +257,126 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
                     EXPECT_FALSE(ms.found) << "the model finds beta " << ms.beta / deg << " et "
                                            << ms.pl.et << " es " << ms.pl.es;
                     if (!ms.found) ++without_state;
-                    std::printf("not found: %s N %g alfa %g M %g M_gr %g\n", s.name, N, e.alfa / deg, e.M, e.Mgr);
                     continue;
                 }
                 ++found;
-                const Printed p = printed(c);
-                EXPECT_NEAR(p.M / e.M, 1.0, 0.04);
-                // The printed plane carries N and the printed moment in the load
-                // direction.
-                // The force tolerance of the iteration: 1 % of the concrete force,
-                // of the steel force under tension, as it rounds the ratio.
-                EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
-                          0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
-                const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
-                EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
-                EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / p.M, 1.0, 0.02);
-                EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - e.alfa), 0.0, 0.04);
-                // The model at the printed angle and moment.
-                const plane_model::Plane pl =
-                    plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
-                EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
-                EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
-                const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
-                EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02) << "case " << i << " RD " << p.RD << " RZ " << p.RZ << " model " << pl.et << " " << pl.es << " EI " << p.EI1 << " " << p.EI2 << " model " << ei[0] << " " << ei[1];
-                EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
+                if (expect_state(c, m, N, e.alfa, e.M)) ++meeting;
             }
         }
     }
-    std::printf("deformation sweep: %d found, %d not found (%d without a state in the model)\n",
-                found, not_found, without_state);
+    std::printf("deformation sweep: %d loads, %d with a state meeting the load, %d other states, "
+                "%d not found (%d without a state in the model)\n",
+                found + not_found, meeting, found - meeting, not_found, without_state);
     EXPECT_GT(found, 800);
+}
+
+namespace {
+
+// A fixture run in file output with `n` load cases: the result file, whether the
+// example was ended, and the models of its section.
+struct FixtureRun {
+    std::string erg;
+    bool aborted = false;
+    Models models;
+};
+
+FixtureRun run_fixture(const std::vector<std::string>& lines, const SectionFile& s, int n) {
+    Dialogue d;
+    d.write("x.TVN", lines);
+    std::vector<std::string> answers = {"", "", "x", "", ""};
+    for (int i = 0; i < n + 2; ++i) answers.push_back("");
+    d.run(answers);
+    FixtureRun r;
+    r.erg = d.read("x.ERG");
+    r.aborted = d.has("Berechnungsabbruch");
+    r.models = models_of(s, d.state());
+    return r;
+}
+
+// The T beam of tbeam_tension_service.TVN.
+SectionFile tension_t_beam() {
+    SectionFile s = wide_t_beam();
+    s.bars = {{0.4, 0.74, 25}, {0.4667, 0.74, 25}, {0.5333, 0.74, 25}, {0.6, 0.74, 25}};
+    return s;
+}
+
+}  // namespace
+
+// tbeam_tension_service.TVN: T beam, flange 1.00 x 0.15 m, web 0.30 m, 0.80 m
+// deep, 4 d25, C30/37, MN; N = +0.1 MN with 0.05 MNm sagging, then the same at
+// 30 degrees. The first load case used to end the example with the give-up of
+// the force iteration, the second ended with the controller's abort report.
+// Both states are found and agree with the independent model.
+TEST(DeformationExamples, TBeamUnderSmallTension) {
+    const FixtureRun r =
+        run_fixture(Dialogue::lines_of("tbeam_tension_service.TVN"), tension_t_beam(), 2);
+    EXPECT_FALSE(r.aborted);
+    EXPECT_EQ(r.erg.find("ABGEBROCHEN"), std::string::npos);
+    EXPECT_EQ(r.erg.find(kStateNotFound), std::string::npos);
+    const std::vector<std::string> cases = load_cases(r.erg);
+    ASSERT_EQ(cases.size(), 2u);
+    const plane_model::Section& m = r.models.deformation;
+    ASSERT_NE(cases[0].find(kDeformation), std::string::npos);
+    ASSERT_NE(cases[1].find(kDeformation), std::string::npos);
+    EXPECT_TRUE(expect_state(cases[0], m, 0.1, 0.0, 0.05));
+    EXPECT_TRUE(expect_state(cases[1], m, 0.1, std::atan2(0.025, 0.0433), std::hypot(0.0433, 0.025)));
+}
+
+// l_section_service_compression.TVN: L section 0.6 x 0.8 m, web and flange 0.2 m,
+// six bars, C30/37, kN; N = -1500 kN, 32.5 kNm at 60 degrees. Its state was lost
+// when the give-up after a run of stagnating states skipped the final check.
+TEST(DeformationExamples, LSectionUnderCompression) {
+    SectionFile s = l_section();
+    s.KEH = 2;
+    s.steel = "2.0000E+08   500000.   525000.";
+    const FixtureRun r = run_fixture(Dialogue::lines_of("l_section_service_compression.TVN"), s, 1);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> cases = load_cases(r.erg);
+    ASSERT_EQ(cases.size(), 1u);
+    ASSERT_NE(cases[0].find(kDeformation), std::string::npos);
+    EXPECT_TRUE(expect_state(cases[0], r.models.deformation, -1500.0, std::atan2(28.163, 16.2604),
+                             std::hypot(16.2604, 28.163)));
+}
+
+// prestressed_near_uniform.TVN with the load N = -500 kN at the centroid and its
+// torsion: the search used to end on a state of about 500 kNm and the torsion of
+// the compressed body was computed from that rejected state. The state without
+// moment is found, and the torsion block follows it.
+TEST(DeformationExamples, PrestressedWithoutMomentAndItsTorsion) {
+    std::vector<std::string> lines = Dialogue::lines_of("prestressed_near_uniform.TVN");
+    lines.back() = "        0.        0.     -500.";
+    Dialogue d;
+    d.write("p.TVN", lines);
+    d.run(file_run("p"));
+    const std::string erg = d.read("p.ERG");
+    EXPECT_FALSE(d.has("Berechnungsabbruch"));
+    EXPECT_EQ(erg.find(kStateNotFound), std::string::npos);
+    const std::size_t at = erg.find(kDeformation);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_LT(std::fabs(in_block(erg, kDeformation, "M_EqS =")), 1.0);
+    const std::size_t torsion = erg.find("ST. VENANT'SCHE TORSIONSSTEIFIGKEIT GID", at);
+    EXPECT_NE(torsion, std::string::npos);
+}
+
+// i_section_prestressed_service.TVN: I section 0.80 wide, 1.10 deep, 8 bars and
+// 3 tendons of 10 cm2 with 1.1 MN each, MN; N = -1.5 MN and 0.0409 MNm at 170
+// degrees. The block used to print the moment of one angle step, the components
+// of the next and the strains of the uniform state after it. Moment, components,
+// strains and stiffnesses are now those of one plane, which the model confirms.
+TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
+    SectionFile s = i_section();
+    s.tendons = {{-0.15, 0.98, 10.0, 1.1}, {0.15, 0.98, 10.0, 1.1}, {0.0, 1.06, 10.0, 1.1}};
+    s.tendon_steel = "   195000.     1500.     1770.";
+    const FixtureRun r = run_fixture(Dialogue::lines_of("i_section_prestressed_service.TVN"), s, 1);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> cases = load_cases(r.erg);
+    ASSERT_EQ(cases.size(), 1u);
+    ASSERT_NE(cases[0].find(kDeformation), std::string::npos);
+    const double My = -0.0402924, Mz = 0.0071046;
+    EXPECT_TRUE(expect_state(cases[0], r.models.deformation, -1.5, std::atan2(Mz, My),
+                             std::hypot(My, Mz)));
+    // The printed components are those of the printed moment.
+    const double y = in_block(cases[0], kDeformation, "M_EqS,y=");
+    const double z = in_block(cases[0], kDeformation, "MEqS,z=");
+    EXPECT_NEAR(std::hypot(y, z), in_block(cases[0], kDeformation, "M_EqS ="), 2e-6);
 }
