@@ -272,6 +272,8 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
 
 namespace {
 
+// The files of tests/data/service_states give their loads and bars with more
+// digits than the input program writes, so they stay out of its round trip.
 // A fixture run in file output with `n` load cases: the result file, whether the
 // example was ended, and the models of its section.
 struct FixtureRun {
@@ -309,7 +311,7 @@ SectionFile tension_t_beam() {
 // Both states are found and agree with the independent model.
 TEST(DeformationExamples, TBeamUnderSmallTension) {
     const FixtureRun r =
-        run_fixture(Dialogue::lines_of("tbeam_tension_service.TVN"), tension_t_beam(), 2);
+        run_fixture(Dialogue::lines_of("service_states/tbeam_tension_service.TVN"), tension_t_beam(), 2);
     EXPECT_FALSE(r.aborted);
     EXPECT_EQ(r.erg.find("ABGEBROCHEN"), std::string::npos);
     EXPECT_EQ(r.erg.find(kStateNotFound), std::string::npos);
@@ -329,7 +331,7 @@ TEST(DeformationExamples, LSectionUnderCompression) {
     SectionFile s = l_section();
     s.KEH = 2;
     s.steel = "2.0000E+08   500000.   525000.";
-    const FixtureRun r = run_fixture(Dialogue::lines_of("l_section_service_compression.TVN"), s, 1);
+    const FixtureRun r = run_fixture(Dialogue::lines_of("service_states/l_section_service_compression.TVN"), s, 1);
     EXPECT_FALSE(r.aborted);
     const std::vector<std::string> cases = load_cases(r.erg);
     ASSERT_EQ(cases.size(), 1u);
@@ -367,7 +369,7 @@ TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
     SectionFile s = i_section();
     s.tendons = {{-0.15, 0.98, 10.0, 1.1}, {0.15, 0.98, 10.0, 1.1}, {0.0, 1.06, 10.0, 1.1}};
     s.tendon_steel = "   195000.     1500.     1770.";
-    const FixtureRun r = run_fixture(Dialogue::lines_of("i_section_prestressed_service.TVN"), s, 1);
+    const FixtureRun r = run_fixture(Dialogue::lines_of("service_states/i_section_prestressed_service.TVN"), s, 1);
     EXPECT_FALSE(r.aborted);
     const std::vector<std::string> cases = load_cases(r.erg);
     ASSERT_EQ(cases.size(), 1u);
