@@ -205,7 +205,7 @@ bool expect_state(const std::string& c, const plane_model::Section& m, double N,
 // next load case follows.
 TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
     const double deg = M_PI / 180.0;
-    int found = 0, meeting = 0, not_found = 0, without_state = 0;
+    int total = 0, found = 0, meeting = 0, not_found = 0, without_state = 0;
     for (SectionFile (*make)() :
          {one_sided, wide_t_beam, l_section, i_section, prestressed_rectangle}) {
         const SectionFile s = make();
@@ -234,6 +234,7 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
                 }
             }
             if (loads.empty()) continue;
+            total += static_cast<int>(loads.size());
             const SweepRun r = run_sweep(s, loads);
             SCOPED_TRACE(std::string(s.name) + " N " + std::to_string(N));
             EXPECT_FALSE(r.aborted);
@@ -265,8 +266,9 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
         }
     }
     std::printf("deformation sweep: %d loads, %d with a state meeting the load, %d other states, "
-                "%d not found (%d without a state in the model)\n",
-                found + not_found, meeting, found - meeting, not_found, without_state);
+                "%d not found (%d without a state in the model), %d lost with their example\n",
+                total, meeting, found - meeting, not_found, without_state,
+                total - found - not_found);
     EXPECT_GT(found, 800);
 }
 
