@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/equilibrium/equilibrium_reports.hpp"
 #include "tests/analysis/equilibrium/equilibrium_fixture.hpp"
 
 namespace {
@@ -242,3 +243,72 @@ TEST(ProgressLine, NoneInAMemberModelIteration) {
 }
 
 }  // namespace
+
+namespace {
+
+// True when `lines` hold `expected` as consecutive lines.
+bool holds_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    for (std::size_t i = 0; i + expected.size() <= lines.size(); ++i) {
+        bool all = true;
+        for (std::size_t j = 0; j < expected.size() && all; ++j) all = lines[i + j] == expected[j];
+        if (all) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The abort reports of the limit-strain search after a change of curvature
+// (near-centric compression, new limits beyond the admissible, a carried limit
+// beyond the admissible) and of the tension strain out of range, written into a
+// result file with their strains in exponent form. No load of the sweeps reaches
+// them any more: where the search ends there, the state is solved directly.
+TEST(AbortReports, TextsOfTheCurvatureChangeAndStrainReports) {
+    struct Case {
+        const char* what;
+        void (*write)(AnalysisState&);
+        std::vector<std::string> expected;
+    };
+    const std::string blank;
+    const Case cases[] = {
+        {"near-centric curvature change",
+         [](AnalysisState& s) { report_centric_curvature(s, MemberStep{0, 0, 0}, 0); },
+         {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
+          "           FAST ZENTRISCHER DRUCK - GLEICHGEWICHTSITERATION PROBLEMATISCH.", blank,
+          "           RANDVERZERRUNGEN..     e_c2 = -1.2500E-03     e_s1 = -2.5000E-04  (ist)",
+          "                                 e_c = -2.0000E-03    e_s =  1.5000E-03  (soll)"}},
+        {"new limits beyond the admissible",
+         [](AnalysisState& s) { report_new_limits(s, MemberStep{0, 0, 0}, 0); },
+         {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
+          "           EINE DER NEUEN GRENZRANDVERZERRUNGEN WIRD GRÖSSER ALS ZULÄSSIG.", blank,
+          "                    e_c =   -2.0000E-03     e_c,gr =   -2.2000E-03", blank,
+          "                    e_s =    1.5000E-03     e_s,gr =    2.5000E-02", blank, blank}},
+        {"tension strain out of range",
+         [](AnalysisState& s) { report_steel_strain_range(s, MemberStep{0, 0, 0}, 7); },
+         {blank, "           ITERATION DER ZUGVERZERRUNGEN ABGEBROCHEN NACH SCHRITT  123 +  7",
+          blank,
+          "           RANDVERZERRUNGEN..     e_c2 = -1.2500E-03     e_s1 = -2.5000E-04  (ist)",
+          "                                   e_c = -2.0000E-03    e_s =  1.5000E-03  (soll)",
+          blank}},
+        {"carried limit beyond the admissible",
+         [](AnalysisState& s) { report_carried_limit(s, MemberStep{0, 0, 0}, 1); },
+         {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
+          "           DIE NEUE GRENZRANDVERZERRUNG   -2.0000E-03  WIRD GRÖSSER ALS", blank,
+          "           ZULÄSSIG. LETZTER STAND DER RECHNUNG ..", blank,
+          "                               e_c2 = -1.2500E-03     e_s1 = -2.5000E-04", blank}},
+    };
+    for (const Case& c : cases) {
+        EquilibriumFixture f;
+        f.use_result_file();
+        f.s.verf.RD = -1.25e-3f;
+        f.s.verf.RZ = -2.5e-4f;
+        f.s.verf.LG = 123;
+        f.s.rand.RDD = -2.0e-3f;
+        f.s.rand.RDZ = 1.5e-3f;
+        f.s.dehn.EC1 = -2.2e-3f;
+        f.s.dehn.ES1U = 2.5e-2f;
+        c.write(f.s);
+        const std::vector<std::string> lines = f.result_lines();
+        EXPECT_TRUE(holds_in_order(lines, c.expected)) << c.what;
+    }
+}
