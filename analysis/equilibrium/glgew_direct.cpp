@@ -3,14 +3,17 @@
 // moment reaches the acting moment; where its step law is exhausted, its
 // iterations give up or its states stop approaching the load, the state still
 // exists whenever a plane within the strain limits of the phase carries the load.
-// It is then solved as three nested one-dimensional problems: at a neutral-axis
-// angle and a strain difference between the steel and the compressed edge, the
-// edge strain that balances the normal force; at an angle, the strain
-// difference whose inner moment has the acting moment as its component in the
-// load direction; and the angle at which the component across the load
-// direction vanishes.
-#include "analysis/equilibrium/glgew_detail.hpp"
+// It is then solved by Newton's method on the curvature vector of the plane, each
+// plane with the edge strain that balances the normal force. Where Newton's
+// method fails (a plane leaving the strain limits on every step), the state is
+// sought as three nested one-dimensional problems: at a neutral-axis angle and a
+// strain difference between the steel and the compressed edge, the edge strain
+// that balances the normal force; at an angle, the strain difference whose inner
+// moment has the acting moment as its component in the load direction; and the
+// angle at which the component across the load direction vanishes.
 #include <limits>
+
+#include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
 
