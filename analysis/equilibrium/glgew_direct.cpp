@@ -59,8 +59,8 @@ bool illinois(float a, float ga, float b, float gb, float tol, int steps, Fn fn,
         }
         b = x;
         gb = g;
-        if (std::fabs(b - a) <= 4.0f * std::numeric_limits<float>::epsilon() *
-                                    std::max(std::fabs(a), std::fabs(b)))
+        if (std::fabs(b - a) <=
+            4.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b)))
             break;
     }
     return false;
@@ -294,8 +294,8 @@ bool Equilibrium::solve_deformation_directly() {
     const bool no_moment = no_load_moment();
     const float target = no_moment ? 0.0f : vf.RM;
     if (!(target >= 0.0f) || (!no_moment && target == 0.0f)) return false;
-    const float tol = no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM)
-                                : kMomentTolerance * target;
+    const float tol =
+        no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
     if (!(tol > 0.0f)) return false;
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
@@ -403,8 +403,9 @@ bool Equilibrium::solve_deformation_directly() {
                 bool settled = false;
                 if (j > 0 && ok != ok_before) {
                     for (int m = 1; m < kDivisions && !settled; ++m)
-                        settled = visit(offset - step + step * static_cast<float>(m) /
-                                                             static_cast<float>(kDivisions));
+                        settled =
+                            visit(offset - step +
+                                  step * static_cast<float>(m) / static_cast<float>(kDivisions));
                 }
                 ok_before = ok;
                 if (settled || visit(offset)) break;

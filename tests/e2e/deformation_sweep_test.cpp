@@ -81,7 +81,8 @@ Models models_of(const SectionFile& s, const AnalysisState& st) {
         x.eps0 = static_cast<double>(st.last.GAMVV) * t.P / (x.E * x.A);
         m.steel.push_back(x);
     }
-    for (int j = 1; j <= 4; ++j) m.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.B(j));
+    for (int j = 1; j <= 4; ++j)
+        m.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.B(j));
     m.gamma_s = gs;
     m.ecu = static_cast<double>(st.dehn.EC1U);
     m.esu = static_cast<double>(st.dehn.ES1U);
@@ -92,7 +93,8 @@ Models models_of(const SectionFile& s, const AnalysisState& st) {
     m.zc = plane_model::poly_integral(m.outline, 0, 1) / A;
     plane_model::Section& u = r.ultimate;
     u = m;
-    for (int j = 1; j <= 4; ++j) u.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.A(j));
+    for (int j = 1; j <= 4; ++j)
+        u.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.A(j));
     const double gu = static_cast<double>(st.sich.SFSU);
     const double gvu = static_cast<double>(st.sich.SFVU);
     for (std::size_t i = 0; i < s.tendons.size(); ++i) {
@@ -175,14 +177,16 @@ bool expect_state(const std::string& c, const plane_model::Section& m, double N,
     EXPECT_NEAR(p.M / M, 1.0, 0.04);
     // The force tolerance of the iteration: 1 % of the concrete force, of the
     // steel force under tension, as it rounds the ratio.
-    EXPECT_LE(std::fabs(p.Fc + p.Fs - N), 0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
+    EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
+              0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
     const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
     EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
     const double Mp = std::hypot(pr.My, pr.Mz);
     const double dir = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
     EXPECT_NEAR(Mp / p.M, 1.0, 0.02);
     EXPECT_NEAR(dir, 0.0, 0.04);
-    const plane_model::Plane pl = plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
+    const plane_model::Plane pl =
+        plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
     EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
     EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
     const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
@@ -225,7 +229,8 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
                 // axis inside the section, and whose limit moment does too.
                 const plane_model::State g = plane_model::ultimate_state(m, a, N);
                 if (g.kind != plane_model::Kind::Inside) continue;
-                const plane_model::State ult = plane_model::ultimate_state(first.models.ultimate, a, N);
+                const plane_model::State ult =
+                    plane_model::ultimate_state(first.models.ultimate, a, N);
                 if (ult.kind != plane_model::Kind::Inside) continue;
                 for (const double level : {0.2, 0.5, 0.8, 0.95}) {
                     const double M = level * g.u.M;
@@ -243,8 +248,8 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
             for (std::size_t i = 0; i < std::min(cases.size(), loads.size()); ++i) {
                 const Expected& e = expected[i];
                 const std::string& c = cases[i];
-                SCOPED_TRACE("alfa " + std::to_string(e.alfa / deg) + " M " +
-                             std::to_string(e.M) + " M_gr " + std::to_string(e.Mgr));
+                SCOPED_TRACE("alfa " + std::to_string(e.alfa / deg) + " M " + std::to_string(e.M) +
+                             " M_gr " + std::to_string(e.Mgr));
                 // The limit moment of the run is that of the model. Where the
                 // direction of the limit plane's moment meets the load direction
                 // at neighbouring angles (a T beam under high compression), the
@@ -265,10 +270,10 @@ TEST(DeformationSweep, EveryLoadBelowTheLimitMomentGetsItsState) {
             }
         }
     }
-    std::printf("deformation sweep: %d loads, %d with a state meeting the load, %d other states, "
-                "%d not found (%d without a state in the model), %d lost with their example\n",
-                total, meeting, found - meeting, not_found, without_state,
-                total - found - not_found);
+    std::printf(
+        "deformation sweep: %d loads, %d with a state meeting the load, %d other states, "
+        "%d not found (%d without a state in the model), %d lost with their example\n",
+        total, meeting, found - meeting, not_found, without_state, total - found - not_found);
     EXPECT_GT(found, 800);
 }
 
@@ -312,8 +317,8 @@ SectionFile tension_t_beam() {
 // the force iteration, the second ended with the controller's abort report.
 // Both states are found and agree with the independent model.
 TEST(DeformationExamples, TBeamUnderSmallTension) {
-    const FixtureRun r =
-        run_fixture(Dialogue::lines_of("service_states/tbeam_tension_service.TVN"), tension_t_beam(), 2);
+    const FixtureRun r = run_fixture(Dialogue::lines_of("service_states/tbeam_tension_service.TVN"),
+                                     tension_t_beam(), 2);
     EXPECT_FALSE(r.aborted);
     EXPECT_EQ(r.erg.find("ABGEBROCHEN"), std::string::npos);
     EXPECT_EQ(r.erg.find(kStateNotFound), std::string::npos);
@@ -323,7 +328,8 @@ TEST(DeformationExamples, TBeamUnderSmallTension) {
     ASSERT_NE(cases[0].find(kDeformation), std::string::npos);
     ASSERT_NE(cases[1].find(kDeformation), std::string::npos);
     EXPECT_TRUE(expect_state(cases[0], m, 0.1, 0.0, 0.05));
-    EXPECT_TRUE(expect_state(cases[1], m, 0.1, std::atan2(0.025, 0.0433), std::hypot(0.0433, 0.025)));
+    EXPECT_TRUE(
+        expect_state(cases[1], m, 0.1, std::atan2(0.025, 0.0433), std::hypot(0.0433, 0.025)));
 }
 
 // l_section_service_compression.TVN: L section 0.6 x 0.8 m, web and flange 0.2 m,
@@ -333,7 +339,8 @@ TEST(DeformationExamples, LSectionUnderCompression) {
     SectionFile s = l_section();
     s.KEH = 2;
     s.steel = "2.0000E+08   500000.   525000.";
-    const FixtureRun r = run_fixture(Dialogue::lines_of("service_states/l_section_service_compression.TVN"), s, 1);
+    const FixtureRun r =
+        run_fixture(Dialogue::lines_of("service_states/l_section_service_compression.TVN"), s, 1);
     EXPECT_FALSE(r.aborted);
     const std::vector<std::string> cases = load_cases(r.erg);
     ASSERT_EQ(cases.size(), 1u);
@@ -371,14 +378,15 @@ TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
     SectionFile s = i_section();
     s.tendons = {{-0.15, 0.98, 10.0, 1.1}, {0.15, 0.98, 10.0, 1.1}, {0.0, 1.06, 10.0, 1.1}};
     s.tendon_steel = "   195000.     1500.     1770.";
-    const FixtureRun r = run_fixture(Dialogue::lines_of("service_states/i_section_prestressed_service.TVN"), s, 1);
+    const FixtureRun r =
+        run_fixture(Dialogue::lines_of("service_states/i_section_prestressed_service.TVN"), s, 1);
     EXPECT_FALSE(r.aborted);
     const std::vector<std::string> cases = load_cases(r.erg);
     ASSERT_EQ(cases.size(), 1u);
     ASSERT_NE(cases[0].find(kDeformation), std::string::npos);
     const double My = -0.0402924, Mz = 0.0071046;
-    EXPECT_TRUE(expect_state(cases[0], r.models.deformation, -1.5, std::atan2(Mz, My),
-                             std::hypot(My, Mz)));
+    EXPECT_TRUE(
+        expect_state(cases[0], r.models.deformation, -1.5, std::atan2(Mz, My), std::hypot(My, Mz)));
     // The printed components are those of the printed moment.
     const double y = in_block(cases[0], kDeformation, "M_EqS,y=");
     const double z = in_block(cases[0], kDeformation, "MEqS,z=");

@@ -214,11 +214,11 @@ inline SectionFile i_section() {
 // at the top and two tendons of 5 cm^2 prestressed with 0.5 MN each, 0.15 m
 // above the bottom.
 inline SectionFile prestressed_rectangle() {
-    SectionFile s{"Spannbeton-Rechteck",
-                  {{0, 0.8}, {0, 0}, {0.4, 0}, {0.4, 0.8}},
-                  {{0.05, 0.75, 16}, {0.2, 0.75, 16}, {0.35, 0.75, 16}, {0.05, 0.05, 12},
-                   {0.35, 0.05, 12}},
-                  {{0.1, 0.65, 5.0, 0.5}, {0.3, 0.65, 5.0, 0.5}}};
+    SectionFile s{
+        "Spannbeton-Rechteck",
+        {{0, 0.8}, {0, 0}, {0.4, 0}, {0.4, 0.8}},
+        {{0.05, 0.75, 16}, {0.2, 0.75, 16}, {0.35, 0.75, 16}, {0.05, 0.05, 12}, {0.35, 0.05, 12}},
+        {{0.1, 0.65, 5.0, 0.5}, {0.3, 0.65, 5.0, 0.5}}};
     s.tendon_steel = "   195000.     1500.";
     return s;
 }

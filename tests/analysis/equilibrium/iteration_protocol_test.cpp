@@ -247,7 +247,8 @@ TEST(ProgressLine, NoneInAMemberModelIteration) {
 namespace {
 
 // True when `lines` hold `expected` as consecutive lines.
-bool holds_in_order(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+bool holds_in_order(const std::vector<std::string>& lines,
+                    const std::vector<std::string>& expected) {
     for (std::size_t i = 0; i + expected.size() <= lines.size(); ++i) {
         bool all = true;
         for (std::size_t j = 0; j < expected.size() && all; ++j) all = lines[i + j] == expected[j];
@@ -272,26 +273,34 @@ TEST(AbortReports, TextsOfTheCurvatureChangeAndStrainReports) {
     const std::string blank;
     const Case cases[] = {
         {"near-centric curvature change",
-         [](AnalysisState& s) { report_centric_curvature(s, MemberStep{0, 0, 0}, 0); },
+         [](AnalysisState& s) {
+             report_centric_curvature(s, MemberStep{0, 0, 0}, 0);
+         },
          {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
           "           FAST ZENTRISCHER DRUCK - GLEICHGEWICHTSITERATION PROBLEMATISCH.", blank,
           "           RANDVERZERRUNGEN..     e_c2 = -1.2500E-03     e_s1 = -2.5000E-04  (ist)",
           "                                 e_c = -2.0000E-03    e_s =  1.5000E-03  (soll)"}},
         {"new limits beyond the admissible",
-         [](AnalysisState& s) { report_new_limits(s, MemberStep{0, 0, 0}, 0); },
+         [](AnalysisState& s) {
+             report_new_limits(s, MemberStep{0, 0, 0}, 0);
+         },
          {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
           "           EINE DER NEUEN GRENZRANDVERZERRUNGEN WIRD GRÖSSER ALS ZULÄSSIG.", blank,
           "                    e_c =   -2.0000E-03     e_c,gr =   -2.2000E-03", blank,
           "                    e_s =    1.5000E-03     e_s,gr =    2.5000E-02", blank, blank}},
         {"tension strain out of range",
-         [](AnalysisState& s) { report_steel_strain_range(s, MemberStep{0, 0, 0}, 7); },
+         [](AnalysisState& s) {
+             report_steel_strain_range(s, MemberStep{0, 0, 0}, 7);
+         },
          {blank, "           ITERATION DER ZUGVERZERRUNGEN ABGEBROCHEN NACH SCHRITT  123 +  7",
           blank,
           "           RANDVERZERRUNGEN..     e_c2 = -1.2500E-03     e_s1 = -2.5000E-04  (ist)",
           "                                   e_c = -2.0000E-03    e_s =  1.5000E-03  (soll)",
           blank}},
         {"carried limit beyond the admissible",
-         [](AnalysisState& s) { report_carried_limit(s, MemberStep{0, 0, 0}, 1); },
+         [](AnalysisState& s) {
+             report_carried_limit(s, MemberStep{0, 0, 0}, 1);
+         },
          {blank, "           ABBRUCH DER ITERATION NACH KRÜMMUNGSWECHSEL", blank,
           "           DIE NEUE GRENZRANDVERZERRUNG   -2.0000E-03  WIRD GRÖSSER ALS", blank,
           "           ZULÄSSIG. LETZTER STAND DER RECHNUNG ..", blank,

@@ -403,8 +403,7 @@ inline std::array<double, 2> secant_principal(const Section& s, double beta, Pla
     extremes(s, beta, wmin, ws);
     const double k = (pl.es - pl.et) / (ws - wmin);
     std::vector<Point> tp;
-    for (const Point& q : s.outline)
-        tp.push_back(turned(s, q.y, q.z, beta));
+    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, beta));
     // E(w) = a1 + a2 e + a3 e^2 + a4 e^3 with e = k (w - w0), as coefficients of w^m;
     // a plane without curvature has one modulus over the whole section.
     std::array<double, 4> c{};
