@@ -105,16 +105,6 @@ bool Equilibrium::negligible_moment() const {
     return magnitude() <= s.steu.DIFZ / s.steu.FAKZ * std::fabs(s.gren.GRENZM);
 }
 
-// A deformation state below the limit moment meets the load when its moment has
-// the sign of the load and lies within 4 % of it, whatever window the search
-// itself has widened to.
-bool Equilibrium::meets_load() const {
-    const rec::VERF& vf = s_.verf;
-    if (no_load_moment()) return negligible_moment();
-    if (!(vf.TM > 0.0f)) return false;
-    return std::fabs(vf.TM / vf.RM - 1.0f) <= 0.04f;
-}
-
 St Equilibrium::accept_search() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;

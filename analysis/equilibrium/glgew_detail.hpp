@@ -323,7 +323,6 @@ private:
     St end_test();
     St end5();
     bool negligible_moment() const;
-    bool meets_load() const;
     St accept_search();
     St stagnation();
     St search_next();
