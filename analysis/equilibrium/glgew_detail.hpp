@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -120,6 +121,45 @@ enum class St {
 };
 
 const char* name_of(St st);
+
+// An angle brought into (-pi, pi].
+inline float wrapped(float a, float pi) {
+    while (a > pi) a -= 2.0f * pi;
+    while (a <= -pi) a += 2.0f * pi;
+    return a;
+}
+
+// Outcome of a root search within a bracket.
+enum class Root { Reached, NotReached, Failed };
+
+// Regula falsi with the Illinois modification on a bracket [a, b] of a function
+// whose values ga and gb at its ends have opposite signs. fn(x, g) evaluates g
+// and returns false when it cannot (Failed); done(g) tells when g is small
+// enough (Reached). b and gb are the last point evaluated and its value; the
+// search ends NotReached after `steps` points or when the bracket has shrunk to
+// the resolution of single precision.
+template <class Fn, class Done>
+Root illinois(float a, float ga, float& b, float& gb, int steps, Fn fn, Done done) {
+    for (int i = 0; i < steps; ++i) {
+        if (std::fabs(b - a) <=
+            4.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b)))
+            return Root::NotReached;
+        float x = (a * gb - b * ga) / (gb - ga);
+        if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5f * (a + b);
+        float g = 0.0f;
+        if (!fn(x, g)) return Root::Failed;
+        if (g * gb < 0.0f) {
+            a = b;
+            ga = gb;
+        } else {
+            ga *= 0.5f;
+        }
+        b = x;
+        gb = g;
+        if (done(g)) return Root::Reached;
+    }
+    return Root::NotReached;
+}
 
 // Outcome of balancing the normal force at one neutral-axis angle.
 enum class Balance { Ok, NoPlane, Failed };

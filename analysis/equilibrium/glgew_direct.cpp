@@ -11,8 +11,6 @@
 // that balances the normal force; at an angle, the strain difference whose inner
 // moment has the acting moment as its component in the load direction; and the
 // angle at which the component across the load direction vanishes.
-#include <limits>
-
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -29,42 +27,6 @@ constexpr int kMaxNewtonSteps = 30;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
-
-float wrapped(float a, float pi) {
-    while (a > pi) a -= 2.0f * pi;
-    while (a <= -pi) a += 2.0f * pi;
-    return a;
-}
-
-// Regula falsi with the Illinois modification on a bracket [a, b] of fn, whose
-// values at a and b have opposite signs. fn(x, g) evaluates g and returns false
-// when it cannot. Returns false when the root is not reached within the
-// tolerance.
-template <class Fn>
-bool illinois(float a, float ga, float b, float gb, float tol, int steps, Fn fn, float& x_out) {
-    for (int i = 0; i < steps; ++i) {
-        float x = (a * gb - b * ga) / (gb - ga);
-        if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5f * (a + b);
-        float g = 0.0f;
-        if (!fn(x, g)) return false;
-        if (std::fabs(g) <= tol) {
-            x_out = x;
-            return true;
-        }
-        if (g * gb < 0.0f) {
-            a = b;
-            ga = gb;
-        } else {
-            ga *= 0.5f;
-        }
-        b = x;
-        gb = g;
-        if (std::fabs(b - a) <=
-            4.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b)))
-            break;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -111,17 +73,14 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
         ga = gb;
         du *= 2.0f;
     }
-    float x = 0.0f;
-    float tol = tolerance();
-    if (!illinois(a, ga, b, gb, tol, kMaxForceSteps, residual, x)) {
-        // Accept the last plane when it balances N to what its strains can carry
-        // in single precision.
-        if (!residual(vf.RD, g) || std::fabs(g) > 100.0f * tol) return false;
-        x = vf.RD;
-    } else if (!residual(x, g)) {
-        return false;
-    }
-    rd = x;
+    const float tol = tolerance();
+    const Root root = illinois(a, ga, b, gb, kMaxForceSteps, residual,
+                               [&](float gx) { return std::fabs(gx) <= tol; });
+    if (root == Root::Failed) return false;
+    // Accept the last plane when it balances N to what its strains can carry in
+    // single precision.
+    if (root == Root::NotReached && std::fabs(gb) > 100.0f * tol) return false;
+    rd = b;
     return true;
 }
 
@@ -149,7 +108,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     // difference upwards, which gives the state of the least curvature.
     float f0 = 0.0f;
     float k0 = std::clamp(k, kSmallestDifference, kmax);
-    float found = 0.0f;
+    auto within = [tol](float f) { return std::fabs(f) <= tol; };
     const float rd_start = rd;
     if (evaluate(k0, f0)) {
         if (std::fabs(f0) <= tol) {
@@ -161,7 +120,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
         // where the first step moves away from it, the other way.
         float factor = f0 < 0.0f ? 2.0f : 0.5f;
         for (int i = 0; i < 16; ++i) {
-            const float kb = std::clamp(ka * factor, kSmallestDifference, kmax);
+            float kb = std::clamp(ka * factor, kSmallestDifference, kmax);
             if (kb == ka) break;
             float fb = 0.0f;
             if (!evaluate(kb, fb)) break;
@@ -174,9 +133,9 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
                 continue;
             }
             if (fa * fb < 0.0f) {
-                if (illinois(ka, fa, kb, fb, tol, kMaxDifferenceSteps, evaluate, found) &&
-                    evaluate(found, fb)) {
-                    k = found;
+                if (illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate, within) ==
+                    Root::Reached) {
+                    k = kb;
                     return true;
                 }
                 break;
@@ -196,9 +155,9 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
                 return true;
             }
             if (have && fa * fb < 0.0f) {
-                if (illinois(ka, fa, kb, fb, tol, kMaxDifferenceSteps, evaluate, found) &&
-                    evaluate(found, fb)) {
-                    k = found;
+                if (illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate, within) ==
+                    Root::Reached) {
+                    k = kb;
                     return true;
                 }
                 return false;
@@ -313,6 +272,7 @@ bool Equilibrium::solve_deformation_directly() {
         return moment_at_angle(target, tol, k, rd, p);
     };
     auto angle_of = [&](float p) { return no_moment ? p : std::atan2(p, target); };
+    auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
     float beta = vf.ALFA;
     float p0 = 0.0f;
@@ -381,8 +341,9 @@ bool Equilibrium::solve_deformation_directly() {
                     return true;
                 }
                 if (have && pa * p < 0.0f) {
-                    float root = 0.0f;
-                    if (illinois(ba, pa, b, p, tol, kMaxAngleSteps, across_at, root)) {
+                    float root = b;
+                    if (illinois(ba, pa, root, p, kMaxAngleSteps, across_at, within) ==
+                        Root::Reached) {
                         beta = root;
                         best_gap = offset;
                         solved = true;

@@ -19,12 +19,6 @@ constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 16;
 constexpr int kMaxForceSteps = 40;
 
-float wrapped(float a, float pi) {
-    while (a > pi) a -= 2.0f * pi;
-    while (a <= -pi) a += 2.0f * pi;
-    return a;
-}
-
 }  // namespace
 
 // Difference between the direction of the inner moment of the last plane and
@@ -63,13 +57,12 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
     turn_section(s_, v_, w_);
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
     const float edge = far_edge_zero_steel(RDG);
-    float g = 0.0f;
-    auto residual = [&](float x) {
+    auto residual = [&](float x, float& g) {
         if (!ultimate_plane(x, edge)) return false;
         g = r.DIF;
         return std::isfinite(g);
     };
-    auto converged = [&]() {
+    auto converged = [&](float g) {
         const float scale = std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
                             std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f;
         return std::fabs(g) <= kForceTolerance * scale;
@@ -77,41 +70,28 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
     // The residual falls as u grows (more compression): bracket its zero, then
     // regula falsi with the Illinois modification.
     float a = std::clamp(u, 0.0f, 2.0f);
-    if (!residual(a)) return Balance::Failed;
-    float ga = g;
+    float ga = 0.0f;
+    if (!residual(a, ga)) return Balance::Failed;
     float b = a;
-    if (!converged()) {
+    if (!converged(ga)) {
         float du = ga > 0.0f ? 0.01f : -0.01f;
         float gb = ga;
         for (int i = 0;; ++i) {
             b = std::clamp(a + du, 0.0f, 2.0f);
             // No plane of the phase balances N at this angle.
             if (b == a) return Balance::NoPlane;
-            if (i > 12 || !residual(b)) return Balance::Failed;
-            gb = g;
-            if (converged() || ga * gb < 0.0f) break;
+            if (i > 12 || !residual(b, gb)) return Balance::Failed;
+            if (converged(gb) || ga * gb < 0.0f) break;
             a = b;
             ga = gb;
             du *= 2.0f;
         }
-        for (int i = 0; i < kMaxForceSteps && !converged(); ++i) {
-            if (std::fabs(b - a) <= 1.0e-7f) break;
-            float x = (a * gb - b * ga) / (gb - ga);
-            if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5f * (a + b);
-            if (!residual(x)) return Balance::Failed;
-            if (g * gb < 0.0f) {
-                a = b;
-                ga = gb;
-            } else {
-                ga *= 0.5f;
-            }
-            b = x;
-            gb = g;
-        }
-        // The last plane must balance N to the accuracy its strains can carry.
-        if (!converged()) {
+        if (!converged(gb)) {
+            const Root root = illinois(a, ga, b, gb, kMaxForceSteps, residual, converged);
+            if (root == Root::Failed) return Balance::Failed;
+            // The last plane must balance N to the accuracy its strains can carry.
             const float scale = std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(s_.last.ANK);
-            if (std::fabs(g) > 1.0e-3f * scale) return Balance::Failed;
+            if (root == Root::NotReached && std::fabs(gb) > 1.0e-3f * scale) return Balance::Failed;
         }
     }
     u = b;
