@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "deformation_block.hpp"
 #include "dialogue_harness.hpp"
 #include "tests/analysis/equilibrium/strain_plane_solver.hpp"
 
@@ -121,35 +122,6 @@ TEST(DeformationState, NearlyElasticStateBelowFirstYieldIsFound) {
 // ------------------------------------------------------------------ independent model
 
 // The deformation-state values of one load case as the result file prints them.
-struct Printed {
-    double RM = 0, M = 0, N = 0, RD = 0, RZ = 0, BETA = 0;
-    double Fc = 0, Fs = 0;    // concrete and steel forces of the plane
-    double EI1 = 0, EI2 = 0;  // principal stiffnesses with secant moduli
-};
-
-Printed printed(const std::string& erg) {
-    Printed p;
-    const std::size_t at = erg.find(kDeformationBlock);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no deformation state";
-        return p;
-    }
-    const std::string block = erg.substr(at);
-    p.RM = number_after(block, "M_Ed,res =");
-    p.M = number_after(block, "M_EqS =");
-    p.N = number_after(block, " N =");
-    p.RD = number_after(block, "eps_c2=");
-    p.RZ = number_after(block, "eps_s1=");
-    p.Fc = number_after(block, "Fc=");
-    p.Fs = number_after(block, "Fs=");
-    p.BETA = number_after(block.substr(block.find("Winkel nach")), "BETA =");
-    const std::string secant = block.substr(block.find("BERECHNUNG MIT SEKANTENMODUL"));
-    const std::string principal = secant.substr(secant.find("HAUPTBIEGESTEIFIGKEITEN"));
-    p.EI1 = number_after(principal, "EIy =");
-    p.EI2 = number_after(principal, "EIz =");
-    return p;
-}
-
 // The deformation-state law as the material report prints it ("Sigma,m =").
 std::array<double, 4> law_b(const std::string& erg) {
     const std::size_t p = erg.find("Sigma,m =");

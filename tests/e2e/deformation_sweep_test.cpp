@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "deformation_block.hpp"
 #include "section_file.hpp"
 #include "tests/analysis/equilibrium/strain_plane_solver.hpp"
 
 namespace {
 
 const std::string kStateNotFound = "VERFORMUNGSZUSTAND NICHT GEFUNDEN";
-const std::string kSecant = "BERECHNUNG MIT SEKANTENMODUL";
 
 std::string f10_6(double v) {
     char b[32];
@@ -140,28 +140,6 @@ std::vector<std::string> load_cases(const std::string& erg) {
         at = next;
     }
     return parts;
-}
-
-struct Printed {
-    double RM = 0, M = 0, RD = 0, RZ = 0, BETA = 0, Fc = 0, Fs = 0, EI1 = 0, EI2 = 0;
-};
-
-Printed printed(const std::string& c) {
-    Printed p;
-    p.RM = in_block(c, kDeformation, "M_Ed,res =");
-    p.M = in_block(c, kDeformation, "M_EqS =");
-    p.RD = in_block(c, kDeformation, "eps_c2=");
-    p.RZ = in_block(c, kDeformation, "eps_s1=");
-    p.Fc = in_block(c, kDeformation, "Fc=");
-    p.Fs = in_block(c, kDeformation, "Fs=");
-    p.BETA = in_block(c.substr(c.find(kDeformation)), "Winkel nach", "BETA =");
-    const std::size_t s = c.find(kSecant);
-    if (s != std::string::npos) {
-        const std::string secant = c.substr(s);
-        p.EI1 = in_block(secant, "HAUPTBIEGESTEIFIGKEITEN", "EIy =");
-        p.EI2 = in_block(secant, "HAUPTBIEGESTEIFIGKEITEN", "EIz =");
-    }
-    return p;
 }
 
 // The deformation state printed in the load case `c` against the model `m`:
