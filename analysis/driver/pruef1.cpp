@@ -2,10 +2,94 @@
 // I section, told apart by the corners above and below mid-height.
 #include "analysis/driver/pruef1.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "analysis/core/paging.hpp"
 #include "platform/fields.hpp"
+
+namespace {
+
+struct Vec {
+    double y, z;
+};
+
+double cross(Vec a, Vec b) {
+    return a.y * b.z - a.z * b.y;
+}
+
+// Distance of point p from the side a-b.
+double distance_to_side(Vec p, Vec a, Vec b) {
+    const Vec ab{b.y - a.y, b.z - a.z};
+    const Vec ap{p.y - a.y, p.z - a.z};
+    const double len2 = ab.y * ab.y + ab.z * ab.z;
+    double t = len2 > 0.0 ? (ap.y * ab.y + ap.z * ab.z) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double dy = ap.y - t * ab.y, dz = ap.z - t * ab.z;
+    return std::sqrt(dy * dy + dz * dz);
+}
+
+// Whether the sides a-b and c-d cross or come within tol of each other.
+bool sides_meet(Vec a, Vec b, Vec c, Vec d, double tol) {
+    const Vec ab{b.y - a.y, b.z - a.z}, cd{d.y - c.y, d.z - c.z};
+    const double o1 = cross(ab, {c.y - a.y, c.z - a.z});
+    const double o2 = cross(ab, {d.y - a.y, d.z - a.z});
+    const double o3 = cross(cd, {a.y - c.y, a.z - c.z});
+    const double o4 = cross(cd, {b.y - c.y, b.z - c.z});
+    if (((o1 > 0.0 && o2 < 0.0) || (o1 < 0.0 && o2 > 0.0)) &&
+        ((o3 > 0.0 && o4 < 0.0) || (o3 < 0.0 && o4 > 0.0))) {
+        return true;
+    }
+    return distance_to_side(a, c, d) <= tol || distance_to_side(b, c, d) <= tol ||
+           distance_to_side(c, a, b) <= tol || distance_to_side(d, a, b) <= tol;
+}
+
+// Whether the outline is a simple polygon: no two corners coincide, no side
+// meets a side other than its neighbours, and no side runs back along its
+// neighbour. A hollow section whose void is joined to the outside by a slit is
+// not: the two sides of the slit lie on each other and its corners are repeated,
+// so it is never a quadrilateral, T or I, whatever its corner counts. Sides that
+// come closer than a ten-thousandth of the outline's size count as touching (a
+// slit drawn with a hairline gap). Worked relative to corner 1, so the result
+// does not depend on where the section lies.
+bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
+    constexpr int kMax = 12;  // only outlines of 4, 8 or 12 corners are tested
+    if (NB < 3 || NB > kMax) return false;
+    Vec p[kMax + 1];
+    double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+    for (int i = 1; i <= NB; ++i) {
+        p[i] = {static_cast<double>(YB(i)) - static_cast<double>(YB(1)),
+                static_cast<double>(ZB(i)) - static_cast<double>(ZB(1))};
+        ymin = std::min(ymin, p[i].y);
+        ymax = std::max(ymax, p[i].y);
+        zmin = std::min(zmin, p[i].z);
+        zmax = std::max(zmax, p[i].z);
+    }
+    const double tol = 1.0e-4 * std::max(ymax - ymin, zmax - zmin);
+    if (!(tol > 0.0)) return false;
+    auto next = [NB](int i) { return i == NB ? 1 : i + 1; };
+    for (int i = 1; i <= NB; ++i) {
+        for (int j = i + 1; j <= NB; ++j) {
+            if (std::hypot(p[i].y - p[j].y, p[i].z - p[j].z) <= tol) return false;
+        }
+    }
+    for (int i = 1; i <= NB; ++i) {
+        // Side i runs from corner i to the next; corner i joins it to side i - 1.
+        const int prev = i == 1 ? NB : i - 1;
+        if (distance_to_side(p[next(i)], p[i], p[prev]) <= tol ||
+            distance_to_side(p[prev], p[i], p[next(i)]) <= tol) {
+            return false;
+        }
+        for (int j = i + 2; j <= NB; ++j) {
+            if (next(j) == i) continue;  // neighbours across the closing corner
+            if (sides_meet(p[i], p[next(i)], p[j], p[next(j)], tol)) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
             Span1<float> Y1, Span1<float> Z1) {
@@ -44,6 +128,11 @@ void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<flo
         KOPFST = 1;
     } else if (NB == 12 && NOBEN == 6 && NUNTEN == 6) {
         LTOP = 1;
+    }
+    // Corner counts alone take a box joined by a slit for one of the shapes.
+    if (LTOP == 1 && !simple_outline(NB, YB, ZB)) {
+        LTOP = 0;
+        KOPFST = 0;
     }
 
     if (LTOP == 1 && IMAX != 1) {

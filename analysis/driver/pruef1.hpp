@@ -7,6 +7,8 @@
 // Decides from the NB corners YB, ZB of the outline whether torsion values can
 // be computed (LTOP 2, or 1 in the sibling program's mode; 0 not), marks an
 // inverted T (KOPFST 1), and turns the corner list of a torsion shape to start at
-// the bottom left corner, with a report. Y1, Z1 are work lists of NB values.
+// the bottom left corner, with a report. A shape is told by its corner counts and
+// must be a simple polygon: a box joined by a slit gets no torsion values. Y1, Z1
+// are work lists of NB values.
 void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<float> ZB,
             Span1<float> Y1, Span1<float> Z1);

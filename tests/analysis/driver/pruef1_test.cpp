@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "../torsion/torsion_harness.hpp"
 
 using torsion_test::contains;
@@ -186,4 +190,186 @@ TEST(Pruef1, BlockThatDoesNotFitStartsANewPage) {
     ASSERT_GT(lines.size(), 8u);
     EXPECT_EQ(lines[0], "\f");
     EXPECT_TRUE(contains(lines, "SEITE"));
+}
+
+namespace {
+
+// Corners above (z < mid-height) and below mid-height, counted independently.
+std::pair<int, int> counts(const std::vector<Corner>& c) {
+    float zmin = c[0].z, zmax = c[0].z;
+    for (const Corner& k : c) {
+        zmin = std::min(zmin, k.z);
+        zmax = std::max(zmax, k.z);
+    }
+    const float hh = 0.5f * (zmin + zmax);
+    int above = 0, below = 0;
+    for (const Corner& k : c) {
+        if (k.z < hh) ++above;
+        if (k.z > hh) ++below;
+    }
+    return {above, below};
+}
+
+// A box W x H: outer rectangle from outer corner `start` (0 bottom left, 1 top
+// left, 2 top right, 3 bottom right, clockwise with z down), back to it, along the
+// slit to void corner `entry`, round the void the other way and back to that
+// corner. `gap` moves the returning slit corners by that much in y (a slit drawn
+// with a hairline gap). Upside down: z -> H - z and the list reversed.
+std::vector<Corner> box(float W, float H, const std::vector<Corner>& void_ccw, int start,
+                        std::size_t entry, bool upside_down, float gap = 0.0f) {
+    const Corner outer[4] = {{0, H}, {0, 0}, {W, 0}, {W, H}};
+    std::vector<Corner> c;
+    for (int k = 0; k < 4; ++k) c.push_back(outer[(start + k) % 4]);
+    Corner back = outer[start];
+    back.y += gap;
+    c.push_back(back);
+    for (std::size_t k = 0; k <= void_ccw.size(); ++k) {
+        c.push_back(void_ccw[(entry + k) % void_ccw.size()]);
+    }
+    c.back().y += gap;
+    if (upside_down) {
+        for (Corner& k : c) k.z = H - k.z;
+        std::reverse(c.begin(), c.end());
+    }
+    return c;
+}
+
+void load(Outline& o, const std::vector<Corner>& c) {
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        o.YB(static_cast<int>(i) + 1) = c[i].y;
+        o.ZB(static_cast<int>(i) + 1) = c[i].z;
+    }
+    o.h.s().dims.NB = static_cast<int>(c.size());
+}
+
+}  // namespace
+
+// Hollow sections whose void is joined to the outside by a slit, and outlines
+// that run back along themselves: never a quadrilateral, T or I, whatever their
+// corner counts, so no torsion values, the 5-line block, and the corner list
+// left as entered. The first rows have the counts of a T (8: 6 and 2), an
+// inverted T (8: 2 and 6) or an I (12: 6 and 6); the counts are checked here so
+// that the table keeps covering them.
+TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
+    const std::vector<Corner> haunched = {{0.3f, 1.02f},  {2.1f, 1.02f},  {2.1f, 0.37f},
+                                          {1.95f, 0.22f}, {0.45f, 0.22f}, {0.3f, 0.37f}};
+    const std::vector<Corner> rect = {{0.3f, 1.02f}, {2.1f, 1.02f}, {2.1f, 0.22f}, {0.3f, 0.22f}};
+    const std::vector<Corner> tri = {{0.3f, 0.8f}, {0.9f, 0.8f}, {0.6f, 0.25f}};
+    const std::vector<Corner> octagon = {{0.55f, 0.85f}, {0.85f, 0.85f}, {1.0f, 0.7f},
+                                         {1.0f, 0.4f},   {0.85f, 0.25f}, {0.55f, 0.25f},
+                                         {0.4f, 0.4f},   {0.4f, 0.7f}};
+    const std::vector<Corner> decagon = {
+        {0.45f, 0.9f},  {0.75f, 0.9f},  {0.95f, 0.8f}, {1.05f, 0.6f}, {0.95f, 0.4f},
+        {0.75f, 0.25f}, {0.45f, 0.25f}, {0.3f, 0.4f},  {0.2f, 0.6f},  {0.3f, 0.8f}};
+    // A triangle with its apex down and a triangular void reached from its top
+    // left corner.
+    const std::vector<Corner> tri_in_tri = {{0, 0},       {1, 0},       {0.5f, 1},    {0, 0},
+                                            {0.4f, 0.2f}, {0.5f, 0.7f}, {0.6f, 0.2f}, {0.4f, 0.2f}};
+    std::vector<Corner> tri_in_tri_turned = tri_in_tri;
+    for (Corner& k : tri_in_tri_turned) k.z = 1.0f - k.z;
+    std::reverse(tri_in_tri_turned.begin(), tri_in_tri_turned.end());
+    struct Case {
+        const char* name;
+        std::vector<Corner> outline;
+        std::pair<int, int> expected_counts;  // {-1, -1}: not a shape of the table
+    };
+    const Case cases[] = {
+        {"12, haunched void, slit from the bottom left",
+         box(2.4f, 1.2f, haunched, 0, 0, false),
+         {6, 6}},
+        {"12, the same with a hairline slit of 0.05 mm",
+         box(2.4f, 1.2f, haunched, 0, 0, false, 0.00005f),
+         {6, 6}},
+        {"12, the same far from the origin", {}, {6, 6}},
+        {"12, haunched void, slit from the bottom right",
+         box(2.4f, 1.2f, haunched, 3, 1, false),
+         {6, 6}},
+        {"12, upside down", box(2.4f, 1.2f, haunched, 0, 0, true), {6, 6}},
+        {"12, upside down, slit from the top right",
+         box(2.4f, 1.2f, haunched, 2, 2, true),
+         {-1, -1}},
+        {"8, triangle in a triangle", tri_in_tri, {6, 2}},
+        {"8, the same upside down", tri_in_tri_turned, {2, 6}},
+        // The top side runs on to (1, 0) and back to (0.6, 0).
+        {"8, T whose flange top runs back along itself",
+         {{0.35f, 0.8f},
+          {0.35f, 0.2f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {0.6f, 0},
+          {0.65f, 0.2f},
+          {0.65f, 0.8f}},
+         {6, 2}},
+        {"4, sides crossing", {{0, 1}, {1, 0}, {1, 1}, {0, 0}}, {-1, -1}},
+        {"9, triangular void", box(1.2f, 1.1f, tri, 0, 0, false), {-1, -1}},
+        {"9, upside down", box(1.2f, 1.1f, tri, 2, 2, true), {-1, -1}},
+        {"10, rectangular void", box(2.4f, 1.2f, rect, 1, 3, false), {-1, -1}},
+        {"14, octagonal void", box(1.4f, 1.1f, octagon, 3, 2, false), {-1, -1}},
+        {"16, off-centre ten-cornered void", box(1.4f, 1.1f, decagon, 1, 7, true), {-1, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Corner> outline = c.outline;
+        if (outline.empty()) {
+            outline = box(2.4f, 1.2f, haunched, 0, 0, false);
+            for (Corner& k : outline) {
+                k.y += 1000.0f;
+                k.z -= 400.0f;
+            }
+        }
+        if (c.expected_counts.first >= 0) {
+            EXPECT_EQ(counts(outline), c.expected_counts);
+        }
+        Outline o({});
+        load(o, outline);
+        o.classify();
+        EXPECT_EQ(o.LTOP, 0);
+        EXPECT_EQ(o.KOPFST, 0);
+        const auto lines = o.h.screen_lines();
+        EXPECT_TRUE(contains(lines, "      ***> Für diese Querschnittsform wird"));
+        EXPECT_FALSE(contains(lines, "UMSORTIERT"));
+        EXPECT_FALSE(contains(lines, "KOPFSTEHENDER"));
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            EXPECT_EQ(o.YB(static_cast<int>(i) + 1), outline[i].y) << i;
+            EXPECT_EQ(o.ZB(static_cast<int>(i) + 1), outline[i].z) << i;
+        }
+    }
+}
+
+// A genuine I and an inverted T far from the origin and entered from another
+// corner are still turned to start at the bottom left corner, with the report.
+TEST(Pruef1, GenuineShapesFarFromTheOriginAreStillTurned) {
+    const std::vector<Corner> i_section = {
+        {0.6f, 0.85f}, {0.6f, 1.0f}, {0, 1.0f}, {0, 0.85f},    {0.2f, 0.85f}, {0.2f, 0.15f},
+        {0, 0.15f},    {0, 0},       {0.6f, 0}, {0.6f, 0.15f}, {0.4f, 0.15f}, {0.4f, 0.85f}};
+    const std::vector<Corner> inverted_t = {{0.35f, 0}, {0.65f, 0}, {0.65f, 0.6f}, {1, 0.6f},
+                                            {1, 0.8f},  {0, 0.8f},  {0, 0.6f},     {0.35f, 0.6f}};
+    struct Case {
+        const char* name;
+        const std::vector<Corner>& outline;
+        int first;  // the bottom left corner, in the list as entered (0-based)
+        int KOPFST;
+    };
+    for (const Case& c : {Case{"I", i_section, 2, 0}, Case{"inverted T", inverted_t, 5, 1}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<Corner> outline = c.outline;
+        for (Corner& k : outline) {
+            k.y += 2500.0f;
+            k.z += 1200.0f;
+        }
+        Outline o({});
+        load(o, outline);
+        o.classify();
+        EXPECT_EQ(o.LTOP, 2);
+        EXPECT_EQ(o.KOPFST, c.KOPFST);
+        const std::size_t n = outline.size();
+        for (std::size_t j = 0; j < n; ++j) {
+            const Corner& k = outline[(static_cast<std::size_t>(c.first) + j) % n];
+            EXPECT_EQ(o.YB(static_cast<int>(j) + 1), k.y) << j;
+            EXPECT_EQ(o.ZB(static_cast<int>(j) + 1), k.z) << j;
+        }
+        EXPECT_TRUE(contains(o.h.screen_lines(),
+                             "      ---> DIE ECKPUNKTE WERDEN ENTSPRECHEND UMSORTIERT."));
+    }
 }
