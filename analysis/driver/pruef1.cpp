@@ -50,9 +50,10 @@ bool sides_meet(Vec a, Vec b, Vec c, Vec d, double tol) {
 // neighbour. A hollow section whose void is joined to the outside by a slit is
 // not: the two sides of the slit lie on each other and its corners are repeated,
 // so it is never a quadrilateral, T or I, whatever its corner counts. Sides that
-// come closer than a ten-thousandth of the outline's size count as touching (a
-// slit drawn with a hairline gap). Worked relative to corner 1, so the result
-// does not depend on where the section lies.
+// come closer than a thousandth of the outline's size count as touching: a slit
+// drawn with a hairline gap is still a slit, and no concrete flange or web of a
+// genuine T or I is that thin. Worked relative to corner 1, so the result does
+// not depend on where the section lies.
 bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
     constexpr int kMax = 12;  // only outlines of 4, 8 or 12 corners are tested
     if (NB < 3 || NB > kMax) return false;
@@ -66,7 +67,7 @@ bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
         zmin = std::min(zmin, p[i].z);
         zmax = std::max(zmax, p[i].z);
     }
-    const double tol = 1.0e-4 * std::max(ymax - ymin, zmax - zmin);
+    const double tol = 1.0e-3 * std::max(ymax - ymin, zmax - zmin);
     if (!(tol > 0.0)) return false;
     auto next = [NB](int i) { return i == NB ? 1 : i + 1; };
     for (int i = 1; i <= NB; ++i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../torsion/torsion_harness.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 
 using torsion_test::contains;
 using torsion_test::Corner;
@@ -213,20 +214,19 @@ std::pair<int, int> counts(const std::vector<Corner>& c) {
 // A box W x H: outer rectangle from outer corner `start` (0 bottom left, 1 top
 // left, 2 top right, 3 bottom right, clockwise with z down), back to it, along the
 // slit to void corner `entry`, round the void the other way and back to that
-// corner. `gap` moves the returning slit corners by that much in y (a slit drawn
-// with a hairline gap). Upside down: z -> H - z and the list reversed.
+// corner. `gap` moves the slit on its way in by that much in y (a slit drawn with
+// a hairline gap). Upside down: z -> H - z and the list reversed.
 std::vector<Corner> box(float W, float H, const std::vector<Corner>& void_ccw, int start,
                         std::size_t entry, bool upside_down, float gap = 0.0f) {
     const Corner outer[4] = {{0, H}, {0, 0}, {W, 0}, {W, H}};
     std::vector<Corner> c;
     for (int k = 0; k < 4; ++k) c.push_back(outer[(start + k) % 4]);
-    Corner back = outer[start];
-    back.y += gap;
-    c.push_back(back);
+    c.push_back(outer[start]);
     for (std::size_t k = 0; k <= void_ccw.size(); ++k) {
         c.push_back(void_ccw[(entry + k) % void_ccw.size()]);
     }
-    c.back().y += gap;
+    c[4].y += gap;
+    c[5].y += gap;
     if (upside_down) {
         for (Corner& k : c) k.z = H - k.z;
         std::reverse(c.begin(), c.end());
@@ -272,13 +272,14 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
         const char* name;
         std::vector<Corner> outline;
         std::pair<int, int> expected_counts;  // {-1, -1}: not a shape of the table
+        bool readable = true;                 // accepted by the reading of a data file
     };
     const Case cases[] = {
         {"12, haunched void, slit from the bottom left",
          box(2.4f, 1.2f, haunched, 0, 0, false),
          {6, 6}},
-        {"12, the same with a hairline slit of 0.05 mm",
-         box(2.4f, 1.2f, haunched, 0, 0, false, 0.00005f),
+        {"12, the same with a hairline slit of 1 mm",
+         box(2.4f, 1.2f, haunched, 0, 0, false, 0.001f),
          {6, 6}},
         {"12, the same far from the origin", {}, {6, 6}},
         {"12, haunched void, slit from the bottom right",
@@ -300,8 +301,9 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
           {0.6f, 0},
           {0.65f, 0.2f},
           {0.65f, 0.8f}},
-         {6, 2}},
-        {"4, sides crossing", {{0, 1}, {1, 0}, {1, 1}, {0, 0}}, {-1, -1}},
+         {6, 2},
+         false},
+        {"4, sides crossing", {{0, 1}, {1, 0}, {1, 1}, {0, 0}}, {-1, -1}, false},
         {"9, triangular void", box(1.2f, 1.1f, tri, 0, 0, false), {-1, -1}},
         {"9, upside down", box(1.2f, 1.1f, tri, 2, 2, true), {-1, -1}},
         {"10, rectangular void", box(2.4f, 1.2f, rect, 1, 3, false), {-1, -1}},
@@ -323,6 +325,12 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
         }
         Outline o({});
         load(o, outline);
+        // Boxes are outlines the reading of a data file accepts.
+        const int NB = static_cast<int>(outline.size());
+        if (c.readable) {
+            EXPECT_TRUE(outline_runs_clockwise(o.YB, o.ZB, NB));
+            EXPECT_FALSE(outline_sides_cross(o.YB, o.ZB, NB));
+        }
         o.classify();
         EXPECT_EQ(o.LTOP, 0);
         EXPECT_EQ(o.KOPFST, 0);
