@@ -3,6 +3,7 @@
 #include "analysis/driver/pruef1.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string_view>
 
@@ -49,25 +50,23 @@ bool sides_meet(Vec a, Vec b, Vec c, Vec d, double tol) {
 // meets a side other than its neighbours, and no side runs back along its
 // neighbour. A hollow section whose void is joined to the outside by a slit is
 // not: the two sides of the slit lie on each other and its corners are repeated,
-// so it is never a quadrilateral, T or I, whatever its corner counts. Sides that
-// come closer than a thousandth of the outline's size count as touching: a slit
-// drawn with a hairline gap is still a slit, and no concrete flange or web of a
-// genuine T or I is that thin. Worked relative to corner 1, so the result does
-// not depend on where the section lies.
+// so it is never a quadrilateral, T or I, whatever its corner counts. Points
+// closer than the rounding of the coordinates as typed count as one, as in the
+// reading of the outline. Worked relative to corner 1, so the result does not
+// depend on where the section lies.
 bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
     constexpr int kMax = 12;  // only outlines of 4, 8 or 12 corners are tested
     if (NB < 3 || NB > kMax) return false;
     Vec p[kMax + 1];
-    double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+    double extent = 0.0, largest = 0.0;
     for (int i = 1; i <= NB; ++i) {
         p[i] = {static_cast<double>(YB(i)) - static_cast<double>(YB(1)),
                 static_cast<double>(ZB(i)) - static_cast<double>(ZB(1))};
-        ymin = std::min(ymin, p[i].y);
-        ymax = std::max(ymax, p[i].y);
-        zmin = std::min(zmin, p[i].z);
-        zmax = std::max(zmax, p[i].z);
+        extent = std::max({extent, std::fabs(p[i].y), std::fabs(p[i].z)});
+        largest = std::max({largest, std::fabs(static_cast<double>(YB(i))),
+                            std::fabs(static_cast<double>(ZB(i)))});
     }
-    const double tol = 1.0e-3 * std::max(ymax - ymin, zmax - zmin);
+    const double tol = 1.0e-6 * extent + 4.0 * static_cast<double>(FLT_EPSILON) * largest;
     if (!(tol > 0.0)) return false;
     auto next = [NB](int i) { return i == NB ? 1 : i + 1; };
     for (int i = 1; i <= NB; ++i) {

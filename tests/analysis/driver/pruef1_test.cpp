@@ -214,10 +214,9 @@ std::pair<int, int> counts(const std::vector<Corner>& c) {
 // A box W x H: outer rectangle from outer corner `start` (0 bottom left, 1 top
 // left, 2 top right, 3 bottom right, clockwise with z down), back to it, along the
 // slit to void corner `entry`, round the void the other way and back to that
-// corner. `gap` moves the slit on its way in by that much in y (a slit drawn with
-// a hairline gap). Upside down: z -> H - z and the list reversed.
+// corner. Upside down: z -> H - z and the list reversed.
 std::vector<Corner> box(float W, float H, const std::vector<Corner>& void_ccw, int start,
-                        std::size_t entry, bool upside_down, float gap = 0.0f) {
+                        std::size_t entry, bool upside_down) {
     const Corner outer[4] = {{0, H}, {0, 0}, {W, 0}, {W, H}};
     std::vector<Corner> c;
     for (int k = 0; k < 4; ++k) c.push_back(outer[(start + k) % 4]);
@@ -225,8 +224,6 @@ std::vector<Corner> box(float W, float H, const std::vector<Corner>& void_ccw, i
     for (std::size_t k = 0; k <= void_ccw.size(); ++k) {
         c.push_back(void_ccw[(entry + k) % void_ccw.size()]);
     }
-    c[4].y += gap;
-    c[5].y += gap;
     if (upside_down) {
         for (Corner& k : c) k.z = H - k.z;
         std::reverse(c.begin(), c.end());
@@ -278,9 +275,6 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
         {"12, haunched void, slit from the bottom left",
          box(2.4f, 1.2f, haunched, 0, 0, false),
          {6, 6}},
-        {"12, the same with a hairline slit of 1 mm",
-         box(2.4f, 1.2f, haunched, 0, 0, false, 0.001f),
-         {6, 6}},
         {"12, the same far from the origin", {}, {6, 6}},
         {"12, haunched void, slit from the bottom right",
          box(2.4f, 1.2f, haunched, 3, 1, false),
@@ -289,6 +283,22 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
         {"12, upside down, slit from the top right",
          box(2.4f, 1.2f, haunched, 2, 2, true),
          {-1, -1}},
+        // The slit leaves the bottom side at its middle, straight up to the
+        // lowest corner of a five-cornered void.
+        {"12, slit from the middle of the bottom side",
+         {{0, 1.2f},
+          {0, 0},
+          {2.4f, 0},
+          {2.4f, 1.2f},
+          {1.2f, 1.2f},
+          {1.2f, 1.02f},
+          {2.1f, 0.55f},
+          {1.95f, 0.22f},
+          {0.45f, 0.22f},
+          {0.3f, 0.55f},
+          {1.2f, 1.02f},
+          {1.2f, 1.2f}},
+         {6, 6}},
         {"8, triangle in a triangle", tri_in_tri, {6, 2}},
         {"8, the same upside down", tri_in_tri_turned, {2, 6}},
         // The top side runs on to (1, 0) and back to (0.6, 0).
