@@ -1009,13 +1009,16 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
             try {
                 end = example(r);
             } catch (const InternalError& x) {
+                s.pages.forget_unwritten();
                 internal_failure(r, x);
             } catch (const NonFiniteResult&) {
-                // Outside a load case: the example is given up the same way.
+                // Outside the calculation of a load case (the reading, the console
+                // summary): the example is given up the same way.
                 write_results_not_computable(s);
                 s.einaus.NDA = -std::abs(s.einaus.NDA);
                 end = recover(r);
             }
+            s.pages.forget_unwritten();
             if (end == ExampleEnd::ProgramEnd || r.result_lost) break;
             if (end == ExampleEnd::Restart) {
                 close_result_frame(s);
@@ -1024,6 +1027,7 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
             if (!another_example(r)) break;
         }
     } catch (const platform::ConsoleEnd&) {
+        s.pages.forget_unwritten();
         end_program(r);
         std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
         return 1;
@@ -1058,6 +1062,7 @@ DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int 
     // data set up, so it is not taken.
     bool accepted = read_data_set(r);
     accepted = accepted && e.KRW > 0;
+    s.pages.forget_unwritten();
 
     // The load cases of an analysis data file, read as the load-case loop reads them.
     if (accepted && YJTV == 0) {
