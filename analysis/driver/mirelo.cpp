@@ -399,6 +399,17 @@ void name_too_long(Run& r) {
     say(r, " ------->  Dateiname zu lang !!!");
 }
 
+// A name with a control character, or one whose last part after a separator is
+// empty (it would name a hidden file in that folder, and the result file and
+// the images beside it): the name as typed, in 32 columns, the console showing
+// each control character as '?'.
+void unusable_name(Run& r, const std::string& name) {
+    say(r, "");
+    say(r, " Der eingegebene Name >" + platform::fit_width(name, 32) + "<");
+    say(r, " enthält ein nicht zulässiges Steuerzeichen !!");
+    say(r, " Es dürfen nur druckbare Zeichen verwendet werden.");
+}
+
 // The name prompt and the search for the data file. Finished: found, in NAMEIN
 // and data_path.
 ExampleEnd find_data_file(Run& r) {
@@ -417,10 +428,15 @@ ExampleEnd find_data_file(Run& r) {
         name_too_long(r);
         return ExampleEnd::Restart;
     }
+    if (!platform::usable_name(name)) {
+        unusable_name(r, r.DNAM);
+        return ExampleEnd::Restart;
+    }
 
     r.NAMEIN = name + r.EXTEIN;
     std::optional<std::string> found = existing(r, r.NAMEIN);
-    if (!found && r.ILP > 0 && length(name) + r.ILP + 5 <= r.NML) {
+    if (!found && r.ILP > 0 && length(name) + r.ILP + 5 <= r.NML &&
+        platform::usable_name(trimmed(r.PFAD) + "\\" + name)) {
         r.NAMEIN = trimmed(r.PFAD) + "\\" + name + r.EXTEIN;
         found = existing(r, r.NAMEIN);
         if (!found) r.NAMEIN = name + r.EXTEIN;
@@ -448,7 +464,12 @@ ExampleEnd find_data_file(Run& r) {
             name_too_long(r);
             return ExampleEnd::Restart;
         }
-        r.NAMEIN = r.ILP == 0 ? name + r.EXTEIN : path + "\\" + name + r.EXTEIN;
+        const std::string typed = r.ILP == 0 ? name : path + "\\" + name;
+        if (!platform::usable_name(typed)) {
+            unusable_name(r, typed);
+            return ExampleEnd::Restart;
+        }
+        r.NAMEIN = typed + r.EXTEIN;
         found = existing(r, r.NAMEIN);
     }
     r.data_path = *found;
