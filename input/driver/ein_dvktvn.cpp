@@ -388,15 +388,21 @@ private:
         say_lines(s_, {"", " *****>> Bearbeitung der Eingabedatei  " + trimmed(NAMEIN.str()),
                        fields::line("(9X,'auf logischer Kanalnummer',I2)", {s_.einaus.NDE})});
         SCROLL();
+        const std::string whole = base();
         if (IL > 26) IL = 26;
-        while (++IR <= 9) {
-            a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
-            if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
+        // A numbered name keeps the first 26 characters of the base name; where
+        // that cut takes away the separator of its folder, every numbered name
+        // would lie in another folder, and the name is asked for at once.
+        if (base().find_last_of("\\/") == whole.find_last_of("\\/")) {
+            while (++IR <= 9) {
+                a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
+                if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
+            }
+            say_lines(s_, {"", " ***> Die vorgesehene Erweiterung für den Namen der Ausgabedatei",
+                           " ***> führt auf einen bereits vorhandenen Dateinamen !!",
+                           " ***> Diese Datei würde überschrieben !!"});
         }
         IR = 10;
-        say_lines(s_, {"", " ***> Die vorgesehene Erweiterung für den Namen der Ausgabedatei",
-                       " ***> führt auf einen bereits vorhandenen Dateinamen !!",
-                       " ***> Diese Datei würde überschrieben !!"});
         for (;;) {
             ask(s_, {" NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben", " :>"});
             read_name();

@@ -497,6 +497,33 @@ TEST(OutputNames, TypedNamesThatNameNoFileAreRefused) {
     EXPECT_TRUE(fs::is_empty(h.path("sub")));
 }
 
+TEST(OutputNames, NumberedNamesStayInTheFolderOfTheName) {
+    // A numbered name keeps the first 26 characters of the base name. With a
+    // folder of 26 characters, "<folder>/q" would become "<folder>_1.TVN" in the
+    // working folder: the output name is asked for instead, without the message
+    // that the numbered names are taken. A shorter folder keeps its numbered names.
+    const std::string folder(26, 'f');
+    const std::string t22 = " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>";
+    {
+        Harness h;
+        fs::create_directories(h.path(folder));
+        h.touch(folder + "/q.TVN");
+        EXPECT_EQ(h.run({folder + "/q", "j", "", folder + "/Y", ""}), 0);
+        EXPECT_TRUE(h.has(" auf logischer Kanalnummer 1\n" + t22)) << h.out();
+        EXPECT_FALSE(h.has("führt auf einen bereits vorhandenen Dateinamen"));
+        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{folder + "/Y.TVN"});
+        EXPECT_EQ(h.names(), std::set<std::string>{folder});
+    }
+    {
+        Harness h;
+        const std::string shorter(25, 'g');
+        fs::create_directories(h.path(shorter));
+        h.touch(shorter + "/qq.TVN");
+        EXPECT_EQ(h.run({shorter + "/qq", "j", "", ""}), 0);
+        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{shorter + "/_1.TVN"});
+    }
+}
+
 TEST(OutputNames, NewDataSetThenItsCorrection) {
     Harness h;
     EXPECT_EQ(h.run({"X", "0", "j", ""}), 0);
