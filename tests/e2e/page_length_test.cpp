@@ -96,10 +96,12 @@ std::vector<fs::path> all_fixtures() {
     return files;
 }
 
-// A number without a finite value as the field writer would print it: "NaN",
-// "Inf", "Infinity", with or without a sign, standing as a word of its own.
+// A number without a finite value as the field writer or the C library would
+// print it: "NaN", "Inf", "Infinity" in any case, with or without a sign,
+// standing as a word of its own.
 bool shows_non_finite(const std::string& text) {
-    static const std::regex word(R"((^|[^A-Za-z])(NaN|Inf|Infinity)([^A-Za-z]|$))");
+    static const std::regex word(R"((^|[^A-Za-z])(NaN|Inf|Infinity)([^A-Za-z]|$))",
+                                 std::regex::icase);
     return std::regex_search(text, word);
 }
 
