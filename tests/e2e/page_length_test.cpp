@@ -2,9 +2,9 @@
 // and the shipped example, computed with 66 and with 30 lines per page, gives no
 // page longer than that, the page-break record not counted, and every page after
 // a break begins with the page header.
+#include <cctype>
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -100,22 +100,40 @@ std::vector<fs::path> all_fixtures() {
 // print it: "NaN", "Inf", "Infinity" in any case, with or without a sign,
 // standing as a word of its own.
 bool shows_non_finite(const std::string& text) {
-    static const std::regex word(R"((^|[^A-Za-z])(NaN|Inf|Infinity)([^A-Za-z]|$))",
-                                 std::regex::icase);
-    return std::regex_search(text, word);
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!letter(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        std::string word;
+        for (; j < text.size() && letter(text[j]); ++j)
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(text[j])));
+        if (word == "nan" || word == "inf" || word == "infinity") return true;
+        i = j;
+    }
+    return false;
+}
+
+// The first line of a page header: 5 or 6 blanks, the header text, and
+// "   SEITE" with the page number, if any, at its end.
+bool header_line(const std::string& line) {
+    const std::size_t p = line.rfind("   SEITE");
+    if (p == std::string::npos || line.compare(0, 5, "     ") != 0) return false;
+    return line.find_first_not_of(" 0123456789-", p + 8) == std::string::npos;
 }
 
 // The lines of a result file without its page-break records and page headers
 // (the seven lines from the one that ends in "SEITE" and its number).
 std::vector<std::string> body(const std::string& erg) {
-    static const std::regex head(R"(^ {5,6}.{56}   SEITE( +[0-9-]+)?$)");
     std::vector<std::string> lines;
     std::istringstream in(erg);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == "\f") continue;
-        if (std::regex_match(lines[i], head)) {
+        if (header_line(lines[i])) {
             i += 6;
             continue;
         }
