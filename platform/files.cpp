@@ -93,6 +93,16 @@ std::string typed_path(std::string path) {
     return path;
 }
 
+bool usable_name(std::string_view name) {
+    const auto control = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F;
+    };
+    if (name.empty() || std::any_of(name.begin(), name.end(), control)) return false;
+    const std::size_t cut = name.find_last_of("\\/");
+    return cut == std::string_view::npos || cut + 1 < name.size();
+}
+
 bool is_regular_file(const std::string& path) {
     if (holds_nul(path)) return false;
     std::error_code ec;

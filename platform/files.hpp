@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -19,6 +20,12 @@ bool name_taken(const std::string& path);
 
 // A path as the user typed it: '\' becomes '/'.
 std::string typed_path(std::string path);
+
+// True when a typed name (without its extension and its trailing blanks) can
+// name a file: it holds no control byte (below the blank, or DEL), and its
+// last part, after the last backslash or slash, is not empty. A name that ends
+// in a separator would name a hidden file called by its extension alone.
+bool usable_name(std::string_view name);
 
 // True when the path names an ordinary file, or a link to one: the only kind a
 // data file is read from.

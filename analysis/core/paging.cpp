@@ -76,14 +76,23 @@ void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& l
 }
 
 void ReportPages::before_line(int unit) {
+    // The page header formats no result: its lines neither hold nor take the
+    // count of the block they stand above, which is formatted before its first
+    // line begins the page.
+    if (header) return;
     rec::EINAUS& e = s->einaus;
+    const bool report = std::abs(unit) == std::abs(e.NDA);
+    // The console shows results too (the summary of a load case in file output),
+    // and the same rule holds there.
+    if (!report && std::abs(unit) != std::abs(e.KRW)) return;
     // A number without a finite value formatted since the last line went into
     // this line (or into lines formatted and never written, before it).
     const unsigned long tally = fields::non_finite_written();
-    const bool non_finite = tally != non_finite_seen;
-    non_finite_seen = tally;
-    if (header || std::abs(unit) != std::abs(e.NDA)) return;
-    if (non_finite) throw NonFiniteResult{};
+    if (tally != non_finite_seen) {
+        non_finite_seen = tally;
+        throw NonFiniteResult{};
+    }
+    if (!report) return;
     // A line that would run past the page length begins a new page; a page that
     // holds only its header takes the line whatever the page length.
     if (e.KSU + 1 > e.KSGR && e.KSU > 7) SEITNR(*s);
@@ -94,6 +103,10 @@ void ReportPages::before_line(int unit) {
 }
 
 void ReportPages::new_load_case() {
+    non_finite_seen = fields::non_finite_written();
+}
+
+void ReportPages::forget_unwritten() {
     non_finite_seen = fields::non_finite_written();
 }
 

@@ -40,6 +40,9 @@ struct ReportPages final : platform::LineObserver {
     void new_report();
     // A load case begins: only the numbers formatted from now on count.
     void new_load_case();
+    // The dialogue goes on after an example or a failure: numbers formatted and
+    // never written count no more.
+    void forget_unwritten();
     AnalysisState* s;
     bool header = false;  // SEITNR is writing the page header, which it counts itself
     // The field writer's count of numbers without a finite value, as it stood at

@@ -399,6 +399,17 @@ void name_too_long(Run& r) {
     say(r, " ------->  Dateiname zu lang !!!");
 }
 
+// A name with a control character, or one whose last part after a separator is
+// empty (it would name a hidden file in that folder, and the result file and
+// the images beside it): the name as typed, in 32 columns, the console showing
+// each control character as '?'.
+void unusable_name(Run& r, const std::string& name) {
+    say(r, "");
+    say(r, " Der eingegebene Name >" + platform::fit_width(name, 32) + "<");
+    say(r, " enthält ein nicht zulässiges Steuerzeichen !!");
+    say(r, " Es dürfen nur druckbare Zeichen verwendet werden.");
+}
+
 // The name prompt and the search for the data file. Finished: found, in NAMEIN
 // and data_path.
 ExampleEnd find_data_file(Run& r) {
@@ -417,10 +428,15 @@ ExampleEnd find_data_file(Run& r) {
         name_too_long(r);
         return ExampleEnd::Restart;
     }
+    if (!platform::usable_name(name)) {
+        unusable_name(r, r.DNAM);
+        return ExampleEnd::Restart;
+    }
 
     r.NAMEIN = name + r.EXTEIN;
     std::optional<std::string> found = existing(r, r.NAMEIN);
-    if (!found && r.ILP > 0 && length(name) + r.ILP + 5 <= r.NML) {
+    if (!found && r.ILP > 0 && length(name) + r.ILP + 5 <= r.NML &&
+        platform::usable_name(trimmed(r.PFAD) + "\\" + name)) {
         r.NAMEIN = trimmed(r.PFAD) + "\\" + name + r.EXTEIN;
         found = existing(r, r.NAMEIN);
         if (!found) r.NAMEIN = name + r.EXTEIN;
@@ -448,7 +464,12 @@ ExampleEnd find_data_file(Run& r) {
             name_too_long(r);
             return ExampleEnd::Restart;
         }
-        r.NAMEIN = r.ILP == 0 ? name + r.EXTEIN : path + "\\" + name + r.EXTEIN;
+        const std::string typed = r.ILP == 0 ? name : path + "\\" + name;
+        if (!platform::usable_name(typed)) {
+            unusable_name(r, typed);
+            return ExampleEnd::Restart;
+        }
+        r.NAMEIN = typed + r.EXTEIN;
         found = existing(r, r.NAMEIN);
     }
     r.data_path = *found;
@@ -1009,13 +1030,16 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
             try {
                 end = example(r);
             } catch (const InternalError& x) {
+                s.pages.forget_unwritten();
                 internal_failure(r, x);
             } catch (const NonFiniteResult&) {
-                // Outside a load case: the example is given up the same way.
+                // Outside the calculation of a load case (the reading, the console
+                // summary): the example is given up the same way.
                 write_results_not_computable(s);
                 s.einaus.NDA = -std::abs(s.einaus.NDA);
                 end = recover(r);
             }
+            s.pages.forget_unwritten();
             if (end == ExampleEnd::ProgramEnd || r.result_lost) break;
             if (end == ExampleEnd::Restart) {
                 close_result_frame(s);
@@ -1024,6 +1048,7 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
             if (!another_example(r)) break;
         }
     } catch (const platform::ConsoleEnd&) {
+        s.pages.forget_unwritten();
         end_program(r);
         std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
         return 1;
@@ -1058,6 +1083,7 @@ DataFileCheck check_reading(const std::function<bool(AnalysisState&)>& put, int 
     // data set up, so it is not taken.
     bool accepted = read_data_set(r);
     accepted = accepted && e.KRW > 0;
+    s.pages.forget_unwritten();
 
     // The load cases of an analysis data file, read as the load-case loop reads them.
     if (accepted && YJTV == 0) {

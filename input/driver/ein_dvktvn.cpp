@@ -18,6 +18,7 @@
 #include "input/core/result_frame.hpp"
 #include "input/core/section_arrays.hpp"
 #include "platform/fields.hpp"
+#include "platform/files.hpp"
 #include "platform/numeric.hpp"
 #include "platform/output_files.hpp"
 #include "platform/text.hpp"
@@ -185,15 +186,13 @@ private:
                        " da noch die Extension .TVN oder .DVK angehängt wird."});
     }
 
-    // A name with a control character (a NUL byte, an escape, any character
-    // below the blank) names no file that can be written or found again.
-    bool has_control_character() const {
-        const std::string n = DNAM.str();
-        return std::any_of(n.begin(), n.end(),
-                           [](char c) { return static_cast<unsigned char>(c) < 0x20; });
-    }
+    // A name with a control character (a NUL byte, an escape, DEL, any character
+    // below the blank) names no file that can be written or found again, and a
+    // name whose last part after a separator is empty names a folder, not a
+    // file: the data set and its previews would be hidden files in that folder.
+    bool unusable_name() const { return !platform::usable_name(base()); }
 
-    // Name with a control character; the console shows each as '?'.
+    // Name that cannot be used; the console shows each control character as '?'.
     void t7_control() {
         say_lines(s_, {"", " Der eingegebene Name >" + DNAM.str() + "<",
                        " enthält ein nicht zulässiges Steuerzeichen !!",
@@ -241,7 +240,7 @@ private:
             t7();
             return Step::NamePrompt;
         }
-        if (has_control_character()) {
+        if (unusable_name()) {
             t7_control();
             return Step::NamePrompt;
         }
@@ -389,15 +388,21 @@ private:
         say_lines(s_, {"", " *****>> Bearbeitung der Eingabedatei  " + trimmed(NAMEIN.str()),
                        fields::line("(9X,'auf logischer Kanalnummer',I2)", {s_.einaus.NDE})});
         SCROLL();
+        const std::string whole = base();
         if (IL > 26) IL = 26;
-        while (++IR <= 9) {
-            a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
-            if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
+        // A numbered name keeps the first 26 characters of the base name; where
+        // that cut takes away the separator of its folder, every numbered name
+        // would lie in another folder, and the name is asked for at once.
+        if (base().find_last_of("\\/") == whole.find_last_of("\\/")) {
+            while (++IR <= 9) {
+                a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
+                if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;
+            }
+            say_lines(s_, {"", " ***> Die vorgesehene Erweiterung für den Namen der Ausgabedatei",
+                           " ***> führt auf einen bereits vorhandenen Dateinamen !!",
+                           " ***> Diese Datei würde überschrieben !!"});
         }
         IR = 10;
-        say_lines(s_, {"", " ***> Die vorgesehene Erweiterung für den Namen der Ausgabedatei",
-                       " ***> führt auf einen bereits vorhandenen Dateinamen !!",
-                       " ***> Diese Datei würde überschrieben !!"});
         for (;;) {
             ask(s_, {" NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben", " :>"});
             read_name();
@@ -410,7 +415,7 @@ private:
                 t7();
                 continue;
             }
-            if (has_control_character()) {
+            if (unusable_name()) {
                 t7_control();
                 continue;
             }
@@ -493,7 +498,7 @@ private:
                 t7();
                 continue;
             }
-            if (has_control_character()) {
+            if (unusable_name()) {
                 t7_control();
                 continue;
             }

@@ -1,5 +1,7 @@
 // Whole dialogues of talvorin, run in-process with scripted answers in a fresh
 // folder holding the data files.
+#include <map>
+
 #include "dialogue_harness.hpp"
 
 // minimal.TVN: the twelve-line file of a rectangle with two bars, C30/37, kN, one load case.
@@ -719,5 +721,105 @@ TEST(Dialogue, ConcreteWithoutModulusEndsTheExampleWithoutItsLoadCases) {
         const std::string erg = d.read("OHNEE.ERG");
         ASSERT_GE(erg.size(), why.size());
         EXPECT_EQ(erg.substr(erg.size() - why.size()), why) << erg;
+    }
+}
+
+namespace {
+
+// Every file under the folder, with its bytes.
+std::map<std::string, std::string> folder_contents(const Dialogue& d) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(d.dir())) {
+        if (!e.is_regular_file()) continue;
+        const std::string name = fs::relative(e.path(), d.dir()).string();
+        files[name] = d.read(name);
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(Dialogue, NamesThatNameNoFileAreRefusedAndAskedAgain) {
+    // A name ending in a separator names a folder: "sub\" would read the hidden
+    // file sub/.TVN and write sub/.ERG and the images beside it; "\" the same in
+    // the root folder. A control character (DEL included) names no file a user
+    // can type again. Each is refused with the message of a name with a control
+    // character and the example starts again, even where a file of that name
+    // exists; nothing is written anywhere.
+    struct Case {
+        std::string typed;  // the answer at the name prompt
+        std::string file;   // the data file the name would find, "" for none
+        std::string shown;  // the name as the console shows it
+    };
+    const std::vector<Case> cases = {
+        {"sub\\", "sub/.TVN", "sub\\"},
+        {"sub/", "sub/.TVN", "sub/"},
+        {"sub\\   ", "sub/.TVN", "sub\\"},
+        {"\\", "", "\\"},
+        {"a\x07"
+         "b",
+         "a\x07"
+         "b.TVN",
+         "a?b"},
+        {"a\x1b"
+         "b",
+         "a\x1b"
+         "b.TVN",
+         "a?b"},
+        {"a\rb", "a\rb.TVN", "a?b"},
+        {"a\x7f"
+         "b",
+         "a\x7f"
+         "b.TVN",
+         "a?b"},
+    };
+    for (const Case& c : cases) {
+        Dialogue d;
+        if (!c.file.empty()) d.put("minimal.TVN", c.file);
+        const auto before = folder_contents(d);
+        EXPECT_EQ(d.run({"", "", c.typed, "", "", "ENDE"}), 0) << c.shown;
+        std::string shown = " Der eingegebene Name >" + c.shown;
+        shown.resize(shown.size() + 32 - c.shown.size(), ' ');
+        EXPECT_TRUE(d.has(" NAME DER EINGABEDATEI >\n" + shown +
+                          "<\n"
+                          " enthält ein nicht zulässiges Steuerzeichen !!\n"
+                          " Es dürfen nur druckbare Zeichen verwendet werden.\n"))
+            << d.out();
+        EXPECT_EQ(d.count(kHeading), 2) << c.shown;
+        EXPECT_EQ(d.count(" NAME DER EINGABEDATEI >"), 2) << c.shown;
+        EXPECT_FALSE(d.has("Eingabedatei ")) << c.shown;
+        EXPECT_EQ(folder_contents(d), before) << c.shown;
+    }
+}
+
+TEST(Dialogue, NamesAfterThePathPromptThatNameNoFileAreRefused) {
+    // The full name, path and name: a control character in either, or a name
+    // that ends in a separator, is refused the same way.
+    struct Case {
+        std::string path, name, file, shown;
+    };
+    const std::vector<Case> cases = {
+        {"sub", "x\\", "sub/x/.TVN", "sub\\x\\"},
+        {"", "sub\\", "sub/.TVN", "sub\\"},
+        {"s\x7f"
+         "b",
+         "P",
+         "s\x7f"
+         "b/P.TVN",
+         "s?b\\P"},
+        {"sub", "P\x01", "sub/P\x01.TVN", "sub\\P?"},
+    };
+    for (const Case& c : cases) {
+        Dialogue d;
+        d.put("minimal.TVN", c.file);
+        const auto before = folder_contents(d);
+        EXPECT_EQ(d.run({"", "", "fehlt", c.path, c.name, "", "", "ENDE"}), 0) << c.shown;
+        std::string shown = " Der eingegebene Name >" + c.shown;
+        shown.resize(shown.size() + 32 - c.shown.size(), ' ');
+        EXPECT_TRUE(d.has(shown + "<\n enthält ein nicht zulässiges Steuerzeichen !!\n"))
+            << d.out();
+        EXPECT_EQ(d.count(kHeading), 2) << c.shown;
+        EXPECT_FALSE(d.has("Eingabedatei ")) << c.shown;
+        EXPECT_EQ(folder_contents(d), before) << c.shown;
     }
 }

@@ -222,6 +222,45 @@ TEST(EndToEnd, FinalNameTakenWhileTheLoadsAreEntered) {
     }
 }
 
+TEST(EndToEnd, NamesThatNameNoFileAreRefusedAtTheFirstAndTheLastNamePrompt) {
+    // "sub\" as the new data set's name would write the hidden file sub/.TVN and
+    // the previews sub/_vorschau1.png and so on. Refused, the name is asked
+    // again, and the data set and its previews get the name typed next. When
+    // the final name is taken meanwhile, the other name asked for follows the
+    // same rule (DEL included).
+    const std::string mine = "eine andere Datei\n";
+    const std::string refused = "<\n enthält ein nicht zulässiges Steuerzeichen !!\n";
+    InputProgramRun r;
+    fs::create_directories(r.dir() / "sub");
+    Lines answers = {"sub\\"};
+    answers.insert(answers.end(), kTBeam.begin(), kTBeam.end() - 1);
+    answers.insert(answers.end(), {"sub\\",
+                                   "T\x7f"
+                                   "B",
+                                   "TBEAM2", "", ""});
+    const int status = r.run(answers, kAnotherCase + 1, [&] {
+        std::ofstream f(r.dir() / "TBEAM.TVN", std::ios::binary);
+        f << mine;
+    });
+    EXPECT_EQ(status, 0) << r.out();
+    const std::string o = r.out();
+    const std::string sub = " Der eingegebene Name >sub\\" + std::string(28, ' ') + refused;
+    const std::size_t first = o.find(sub);
+    ASSERT_NE(first, std::string::npos) << o;
+    EXPECT_NE(o.find(" Eingabe des DATENDATEI-NAMENS", first), std::string::npos);
+    const std::size_t failed = o.find(" Fehler beim Öffnen der neuen Ausgabedatei");
+    ASSERT_NE(failed, std::string::npos) << o;
+    EXPECT_NE(o.find(sub, failed), std::string::npos) << o;
+    EXPECT_NE(o.find(" Der eingegebene Name >T?B" + std::string(29, ' ') + refused, failed),
+              std::string::npos)
+        << o;
+    EXPECT_EQ(r.bytes("TBEAM.TVN"), mine);
+    EXPECT_EQ(r.data_files(), (std::set<std::string>{"TBEAM.TVN", "TBEAM2.TVN"}));
+    EXPECT_EQ(r.file("TBEAM2.TVN"), kTBeamFile) << o;
+    EXPECT_TRUE(fs::is_empty(r.dir() / "sub"));
+    for (const std::string& plot : r.plots()) EXPECT_EQ(plot.rfind("TBEAM_", 0), 0u) << plot;
+}
+
 TEST(EndToEnd, EndOfInputInTheLoadEditorLeavesNoFile) {
     struct Case {
         const char* what;

@@ -3,6 +3,7 @@
 // and every fixture of tests/data, none of which may show Inf or NaN.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -179,4 +180,25 @@ TEST(UnusableValues, LoadCaseWithResultsBeyondTheRangeIsGivenUp) {
     EXPECT_FALSE(d.has("Lastfall  0 mit folgender Belastung"));
     EXPECT_FALSE(shows_non_finite(d.out()));
     EXPECT_FALSE(shows_non_finite(erg));
+}
+
+TEST(UnusableValues, ConsoleSummaryWithoutAFiniteValueGivesTheExampleUp) {
+    // minimal.TVN in file output, its ultimate moment spoilt to NaN after the
+    // load case's report was written (the result plot stands between the
+    // report and the console summary): the summary does not show it, and the
+    // example ends as a calculation abort, the result file saying so too.
+    Dialogue d;
+    d.put("minimal.TVN", "x.TVN");
+    const int status =
+        d.run(answers_for("x"), [](AnalysisState& s) { s.brch.BRUCHM = std::nanf(""); });
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(shows_non_finite(d.out())) << d.out();
+    EXPECT_TRUE(d.has(" Lastfall  0 mit folgender Belastung:\n")) << d.out();
+    EXPECT_TRUE(d.has(" *** Berechnungsabbruch; Eingabe überprüfen ***\n")) << d.out();
+    const std::string erg = d.read("x.ERG");
+    EXPECT_FALSE(shows_non_finite(erg));
+    EXPECT_NE(
+        erg.find("\n      *** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***\n"),
+        std::string::npos)
+        << erg;
 }

@@ -205,4 +205,36 @@ TEST(Files, TypedPathAndClock) {
     EXPECT_GE(platform::Clock().cpu_seconds(), 0.0);
 }
 
+TEST(Files, UsableNamesHoldNoControlByteAndEndInAName) {
+    struct Case {
+        std::string name;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"BALKEN", true},
+        {"sub\\BALKEN", true},
+        {"sub/BALKEN", true},
+        {"\\BALKEN", true},
+        {"..\\x", true},
+        {"Brücke", true},  // bytes above 0x7F are letters of UTF-8
+        {"a b", true},
+        {"sub\\", false},  // the hidden file sub/.TVN
+        {"sub/", false},
+        {"\\", false},
+        {"/", false},
+        {"a\\b\\", false},
+        {"", false},
+        {std::string("a\0b", 3), false},
+        {"a\x01", false},
+        {"a\x1f", false},
+        {"\x1b[2J", false},
+        {"a\rb", false},
+        {"a\tb", false},
+        {"a\x7f"
+         "b",
+         false},  // DEL
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::usable_name(c.name), c.usable) << c.name;
+}
+
 }  // namespace

@@ -297,7 +297,7 @@ TEST(PageHeaderFile, OlderWindowsFileIsDecoded) {
 TEST_F(Paging, ALineWithANumberThatIsNoNumberIsNotWritten) {
     // The check looks at the numbers formatted, not at the text: a title that
     // reads "NaN" passes, a NaN or Inf under a numeric field stops the line
-    // before it is written or counted; the console is not the result unit.
+    // before it is written or counted; the console is held to the same rule.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
     SEITNR(s);
@@ -309,11 +309,55 @@ TEST_F(Paging, ALineWithANumberThatIsNoNumberIsNotWritten) {
     const std::vector<std::string> stars = fields::write("(I3)", {nan});
     EXPECT_THROW(s.units.write(s.einaus.NDA, stars), NonFiniteResult);
     EXPECT_EQ(s.einaus.KSU, 8);
-    s.units.write(s.einaus.KRW, fields::write("(F8.3)", {nan}));
+    EXPECT_THROW(s.units.write(s.einaus.KRW, fields::write("(F8.3)", {nan})), NonFiniteResult);
     write_block(s, 1, fields::write("(6X,'M =',F11.3)", {1.5f}));
     EXPECT_EQ(s.einaus.KSU, 9);
     const std::vector<std::string> lines = result_lines();
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[7], "      NaN-Träger Inf");
     EXPECT_EQ(lines[8], "      M =      1.500");
+}
+
+TEST_F(Paging, ABlockWithANumberThatIsNoNumberIsRefusedAlsoWhereItBeginsAPage) {
+    // A block is formatted before its first line begins a new page: the page
+    // header written in between must not take the block's count. With 20 lines
+    // a page and a block of 8 announced after 7 header lines and 1 to 12 lines,
+    // the block fits on page 1 or begins page 2; either way it is refused, and a
+    // finite line after it is written as usual.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int before = 1; before <= 12; ++before) {
+        SCOPED_TRACE(before);
+        s.units.close(4);
+        ASSERT_TRUE(s.units.open_result(4, (dir_ / "BEISPIEL.ERG").string()));
+        s.einaus.KSGR = 20;
+        s.einaus.KSU = 0;
+        s.einaus.NRS = 0;
+        SEITNR(s);
+        write_block(s, before, block(before, "a"));
+        const std::vector<std::string> bad =
+            fields::write("(6X,'M_Rd =',F11.3/6X,'Fs =',F11.3)", {1.0f, nan});
+        EXPECT_THROW(write_block(s, 8, bad), NonFiniteResult);
+        write_block(s, 1, fields::write("(6X,'M =',F11.3)", {1.5f}));
+        const std::vector<std::string> lines = result_lines();
+        for (const std::string& l : lines) EXPECT_EQ(l.find("NaN"), std::string::npos) << l;
+        EXPECT_EQ(lines.back(), "      M =      1.500");
+        // The page break came where the block would have begun it.
+        const bool new_page = 7 + before + 8 > 20;
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "\f"), new_page ? 1 : 0);
+    }
+}
+
+TEST_F(Paging, ConsoleLinesAreHeldToTheSameRuleAndOtherUnitsTakeNoCount) {
+    // In file output the console shows the summary of a load case: a number
+    // without a finite value there stops the line as on the result unit. A line
+    // to a unit that is neither (a data file being written) leaves the count to
+    // the line that shows the number.
+    const float inf = std::numeric_limits<float>::infinity();
+    SEITNR(s);
+    s.units.write(s.einaus.KRW, fields::write("(' M_Rd =',F11.3)", {2.5f}));
+    const std::vector<std::string> bad = fields::write("(' M_Rd =',F11.3)", {-inf});
+    s.units.write(9, "Zeile");
+    EXPECT_THROW(s.units.write(s.einaus.KRW, bad), NonFiniteResult);
+    EXPECT_EQ(out_.str(), " M_Rd =      2.500\n");
+    EXPECT_EQ(s.einaus.KSU, 7);
 }

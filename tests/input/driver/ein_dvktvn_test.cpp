@@ -314,6 +314,40 @@ TEST(BaseName, NamesWithControlCharactersAreRefused) {
     }
 }
 
+TEST(BaseName, NamesThatNameNoFileAreRefused) {
+    // A name that ends in a separator names a folder: "sub\" would make the
+    // hidden data set sub/.TVN and its previews sub/_vorschau1.png, or correct
+    // such a file; "\" the same in the root folder. DEL is a control character
+    // like those below the blank. Each is refused, shown with '?' for a control
+    // character, and asked again; the hidden file keeps its bytes.
+    const std::string refused =
+        "<\n"
+        " enthält ein nicht zulässiges Steuerzeichen !!\n"
+        " Es dürfen nur druckbare Zeichen verwendet werden.\n" +
+        kT6;
+    struct Case {
+        std::string typed, shown;
+    };
+    for (const Case& c :
+         {Case{"sub\\", "sub\\"}, Case{"sub/", "sub/"}, Case{"sub\\  ", "sub\\"}, Case{"\\", "\\"},
+          Case{"a\x7f"
+               "b",
+               "a?b"}}) {
+        Harness h;
+        fs::create_directories(h.path("sub"));
+        h.touch("sub/.TVN");
+        EXPECT_EQ(h.run({c.typed, "X", "0", ""}), 0);
+        EXPECT_TRUE(h.has(kT6 + "\n Der eingegebene Name >" + c.shown +
+                          std::string(32 - c.shown.size(), ' ') + refused))
+            << h.out();
+        EXPECT_EQ(h.routines_called(), std::vector<std::string>{"neu"}) << c.shown;
+        EXPECT_EQ(h.written_names("neu"), std::vector<std::string>{"X.TVN"});
+        EXPECT_EQ(h.names(), (std::set<std::string>{"X.TVN", "sub"}));
+        EXPECT_EQ(std::distance(fs::directory_iterator(h.path("sub")), fs::directory_iterator()),
+                  1);
+    }
+}
+
 TEST(BaseName, TwentyEightCharactersWithAnUmlautAreAccepted) {
     Harness h;
     const std::string name = "Ä" + std::string(27, 'b');  // 28 characters, 29 bytes
@@ -440,6 +474,54 @@ TEST(OutputNames, TypedNameWithAControlCharacterIsRefused) {
                       " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>"))
         << h.out();
     EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{"Y.TVN"});
+}
+
+TEST(OutputNames, TypedNamesThatNameNoFileAreRefused) {
+    // At the output-name prompt too: a name ending in a separator, or holding
+    // DEL, is refused and asked again.
+    Harness h;
+    fs::create_directories(h.path("sub"));
+    h.touch("X.TVN");
+    for (int i = 1; i <= 9; ++i) h.touch("X_" + std::to_string(i) + ".TVN");
+    const std::string t22 = " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>";
+    EXPECT_EQ(h.run({"X", "j", "", "sub\\", "\\", "Y\x7fZ", "Y", ""}), 0);
+    for (const std::string shown : {"sub\\", "\\", "Y?Z"}) {
+        EXPECT_TRUE(h.has(" :>\n Der eingegebene Name >" + shown +
+                          std::string(32 - shown.size(), ' ') +
+                          "<\n enthält ein nicht zulässiges Steuerzeichen !!\n"
+                          " Es dürfen nur druckbare Zeichen verwendet werden.\n" +
+                          t22))
+            << shown << h.out();
+    }
+    EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{"Y.TVN"});
+    EXPECT_TRUE(fs::is_empty(h.path("sub")));
+}
+
+TEST(OutputNames, NumberedNamesStayInTheFolderOfTheName) {
+    // A numbered name keeps the first 26 characters of the base name. With a
+    // folder of 26 characters, "<folder>/q" would become "<folder>_1.TVN" in the
+    // working folder: the output name is asked for instead, without the message
+    // that the numbered names are taken. A shorter folder keeps its numbered names.
+    const std::string folder(26, 'f');
+    const std::string t22 = " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>";
+    {
+        Harness h;
+        fs::create_directories(h.path(folder));
+        h.touch(folder + "/q.TVN");
+        EXPECT_EQ(h.run({folder + "/q", "j", "", folder + "/Y", ""}), 0);
+        EXPECT_TRUE(h.has(" auf logischer Kanalnummer 1\n" + t22)) << h.out();
+        EXPECT_FALSE(h.has("führt auf einen bereits vorhandenen Dateinamen"));
+        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{folder + "/Y.TVN"});
+        EXPECT_EQ(h.names(), std::set<std::string>{folder});
+    }
+    {
+        Harness h;
+        const std::string shorter(25, 'g');
+        fs::create_directories(h.path(shorter));
+        h.touch(shorter + "/qq.TVN");
+        EXPECT_EQ(h.run({shorter + "/qq", "j", "", ""}), 0);
+        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{shorter + "/_1.TVN"});
+    }
 }
 
 TEST(OutputNames, NewDataSetThenItsCorrection) {
