@@ -165,6 +165,7 @@ int make_temporary_beside(const std::string& path, std::string& temp,
 }
 
 void remove_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mark) {
+    if (temp.empty() && !mark) return;
     const SignalsHeld held;
     if (!temp.empty()) ::unlink(temp.c_str());
     mark.reset();

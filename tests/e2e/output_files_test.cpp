@@ -1,8 +1,10 @@
 // The files both programs write besides data sets: result files and images
-// under names that hold a pipe, a device or a folder, written under a file-size
-// limit, both programs interrupted by a signal, and a NUL byte in a typed name. Each run takes
-// place in a child process with a time limit, so that a program that waits on a pipe fails the test
-// instead of hanging it.
+// under names that hold a pipe, a device or a folder or lead to the data file,
+// written under a file-size limit, reports of examples cut short by the end of
+// the input, both programs interrupted by signals at chosen and at random
+// moments and by a closed console, and a NUL byte in a typed name. Each run
+// takes place in a child process with a time limit, so that a program that
+// waits on a pipe fails the test instead of hanging it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>

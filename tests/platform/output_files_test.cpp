@@ -1,6 +1,6 @@
-// Result files and images put in place whole: only over an ordinary file, never
-// a part left under the name after a failed write, and no temporary file left
-// after an interruption.
+// Result files and images put in place whole: only over an ordinary file that
+// is not a data file read in the run, never a part left under the name after a
+// failed write, and no temporary file left after an interruption.
 #include "platform/output_files.hpp"
 
 #include <gtest/gtest.h>
