@@ -4,11 +4,14 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <pthread.h>
 #include <signal.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -28,16 +31,59 @@ struct Slot {
 };
 Slot g_slots[kSlots];
 
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals whose default action ends the program and that may come from
+// outside while a file is being written. The faults of the program itself
+// (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP) stay with the runtime and its
+// checkers; a file-size limit is ignored, so that a write fails instead.
+constexpr int kSignals[] = {
+    SIGINT,    SIGTERM,   SIGHUP,  SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2,
+    SIGXCPU,   SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGABRT,
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
+// The signals above and the real-time signals, whose default action also ends
+// the program.
+template <typename F>
+void for_each_ending_signal(F&& f) {
+    for (const int sig : kSignals) f(sig);
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) f(sig);
+}
+
+sigset_t ending_signals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for_each_ending_signal([&set](int sig) { sigaddset(&set, sig); });
+    return set;
+}
+
+// Holds the ending signals back while a temporary file is made, renamed or
+// removed and its mark changes: a signal then finds the file on disk only
+// while it is marked. A signal that came meanwhile is handled on release.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        const sigset_t set = ending_signals();
+        ::pthread_sigmask(SIG_BLOCK, &set, &old_);
+    }
+    ~SignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &old_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t old_;
+};
+
+// Only async-signal-safe calls: unlink, then the signal again.
 extern "C" void remove_temporaries_and_end(int sig) {
     const int saved = errno;
     for (Slot& s : g_slots) {
         if (s.used) ::unlink(s.path);
     }
     errno = saved;
-    // The handler was installed to run once and without blocking its signal:
-    // raised again, the signal ends the program with its own status.
+    // The handler was installed to run once and without blocking its own
+    // signal: raised again, the signal ends the program with its own status.
     ::raise(sig);
 }
 
@@ -48,16 +94,21 @@ bool holds_nul(const std::string& path) {
 }  // namespace
 
 void remove_temporaries_on_signals() {
-    for (const int sig : kSignals) {
+    const sigset_t all = ending_signals();
+    for_each_ending_signal([&all](int sig) {
         struct sigaction old {};
-        if (::sigaction(sig, nullptr, &old) != 0) continue;
-        if (old.sa_handler == SIG_IGN) continue;  // ignored by the caller's wish
+        if (::sigaction(sig, nullptr, &old) != 0) return;
+        // A signal ignored by the caller's wish stays ignored, and one that
+        // another part of the runtime handles (a profiler's timer) stays its.
+        if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) return;
         struct sigaction sa {};
         sa.sa_handler = remove_temporaries_and_end;
-        sigemptyset(&sa.sa_mask);
+        // A second ending signal waits until the first has removed the files.
+        sa.sa_mask = all;
+        sigdelset(&sa.sa_mask, sig);
         sa.sa_flags = SA_RESETHAND | SA_NODEFER;
         ::sigaction(sig, &sa, nullptr);
-    }
+    });
     ::signal(SIGXFSZ, SIG_IGN);
 }
 
@@ -90,7 +141,8 @@ mode_t new_file_mode() {
     return static_cast<mode_t>(0666 & ~mask);
 }
 
-int make_temporary_beside(const std::string& path, std::string& temp) {
+int make_temporary_beside(const std::string& path, std::string& temp,
+                          std::unique_ptr<TemporaryMark>& mark) {
     if (holds_nul(path)) return -1;
     const auto [folder, name] = split_path(path);
     if (name.empty()) return -1;
@@ -98,10 +150,60 @@ int make_temporary_beside(const std::string& path, std::string& temp) {
     const std::string templ = (folder == "/" ? std::string() : folder) + "/.~" + name + ".XXXXXX";
     std::vector<char> buf(templ.begin(), templ.end());
     buf.push_back('\0');
+    const SignalsHeld held;
     const int fd = ::mkostemp(buf.data(), O_CLOEXEC);  // O_CREAT | O_EXCL
     if (fd < 0) return -1;
+    auto m = std::make_unique<TemporaryMark>(buf.data());
+    if (!m->marked()) {  // no room to mark it: it is not kept
+        ::close(fd);
+        ::unlink(buf.data());
+        return -1;
+    }
     temp = buf.data();
+    mark = std::move(m);
     return fd;
+}
+
+void remove_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mark) {
+    if (temp.empty() && !mark) return;
+    const SignalsHeld held;
+    if (!temp.empty()) ::unlink(temp.c_str());
+    mark.reset();
+}
+
+bool move_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mark,
+                    const std::string& to) {
+    const SignalsHeld held;
+    if (::rename(temp.c_str(), to.c_str()) != 0) return false;
+    mark.reset();
+    return true;
+}
+
+bool move_temporary_no_replace(const std::string& temp, std::unique_ptr<TemporaryMark>& mark,
+                               const std::string& to) {
+    const SignalsHeld held;
+    if (::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system without the no-replace rename: link fails on an existing name.
+        if (::link(temp.c_str(), to.c_str()) != 0) return false;
+        ::unlink(temp.c_str());
+    }
+    mark.reset();
+    return true;
+}
+
+std::optional<FileId> file_id(const std::string& path) {
+    struct stat st {};
+    if (holds_nul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
+void KeptFiles::add(FileId id) {
+    if (!holds(id)) ids_.push_back(id);
+}
+
+bool KeptFiles::holds(const std::optional<FileId>& id) const {
+    return id && std::find(ids_.begin(), ids_.end(), *id) != ids_.end();
 }
 
 // ---------------------------------------------------------------- output files
@@ -110,7 +212,7 @@ OutputFile::~OutputFile() {
     discard();
 }
 
-bool OutputFile::open(const std::string& path) {
+bool OutputFile::open(const std::string& path, std::shared_ptr<const KeptFiles> kept, bool sync) {
     discard();
     if (path.empty() || holds_nul(path)) return false;
     // What the name holds decides what is replaced: nothing (a new file), an
@@ -128,6 +230,9 @@ bool OutputFile::open(const std::string& path) {
         } else if (!S_ISREG(st.st_mode)) {
             return false;
         }
+        // The data file, also under a link, a hard link or another path, is
+        // never replaced by what is computed from it.
+        if (kept && kept->holds(FileId{st.st_dev, st.st_ino})) return false;
         // A write-protected file stays as it is.
         if (::access(target.c_str(), W_OK) != 0) return false;
         mode = st.st_mode & 07777;
@@ -135,13 +240,14 @@ bool OutputFile::open(const std::string& path) {
         return false;
     }
     std::string temp;
-    const int fd = make_temporary_beside(target, temp);
+    const int fd = make_temporary_beside(target, temp, mark_);
     if (fd < 0) return false;
     fd_ = fd;
     temp_ = temp;
-    mark_ = std::make_unique<TemporaryMark>(temp_);
     target_ = target;
     mode_ = mode;
+    sync_ = sync;
+    kept_ = std::move(kept);
     failed_ = false;
     buffer_.clear();
     return true;
@@ -175,16 +281,21 @@ bool OutputFile::commit() {
     if (fd_ < 0) return true;
     bool ok = flush();
     if (ok && ::fchmod(fd_, mode_) != 0) ok = false;
-    if (ok && ::fsync(fd_) != 0) ok = false;
+    if (ok && sync_ && ::fsync(fd_) != 0) ok = false;
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) ok = false;
-    // The name may have changed kind meanwhile: only nothing or an ordinary
-    // file is replaced.
+    // The name may have changed meanwhile: only nothing or an ordinary file
+    // that is not kept is replaced. The rename replaces the name itself and
+    // never follows a link put there since.
     struct stat st {};
-    if (ok && ::lstat(target_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) ok = false;
-    if (ok && ::rename(temp_.c_str(), target_.c_str()) != 0) ok = false;
-    if (ok) temp_.clear();
+    if (ok && ::lstat(target_.c_str(), &st) == 0 &&
+        (!S_ISREG(st.st_mode) || (kept_ && kept_->holds(FileId{st.st_dev, st.st_ino}))))
+        ok = false;
+    if (ok && move_temporary(temp_, mark_, target_))
+        temp_.clear();
+    else
+        ok = false;
     discard();
     return ok;
 }
@@ -192,16 +303,17 @@ bool OutputFile::commit() {
 void OutputFile::discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
+    remove_temporary(temp_, mark_);
     temp_.clear();
-    mark_.reset();
     buffer_.clear();
     failed_ = false;
+    kept_.reset();
 }
 
-bool replace_file(const std::string& path, std::string_view bytes) {
+bool replace_file(const std::string& path, std::string_view bytes,
+                  std::shared_ptr<const KeptFiles> kept) {
     OutputFile f;
-    if (!f.open(path)) return false;
+    if (!f.open(path, std::move(kept))) return false;
     f.write(bytes);
     return f.commit();
 }

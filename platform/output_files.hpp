@@ -6,17 +6,23 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
-// SIGINT, SIGTERM, SIGHUP and SIGQUIT remove every temporary file that is being
-// written, then end the program with the signal's own status. A signal the
-// program was started to ignore stays ignored. A file-size limit makes a write
-// fail (reported as a failed write) instead of ending the program. Calling it
-// again changes nothing.
+// Every signal whose default action ends the program (SIGINT, SIGTERM, SIGHUP,
+// SIGQUIT, SIGPIPE of a closed console, SIGALRM, the user and real-time
+// signals, the CPU-time and timer signals, SIGABRT …) removes every temporary
+// file that is being written, then ends the program with the signal's own
+// status. A signal the program was started to ignore stays ignored, and one
+// that already has a handler keeps it. A file-size limit makes a write fail
+// (reported as a failed write) instead of ending the program. The faults of
+// the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP) are left to
+// the runtime and its checkers. Calling it again changes nothing.
 void remove_temporaries_on_signals();
 
 // A temporary file known to the signal handlers while the object lives; the
@@ -25,6 +31,7 @@ class TemporaryMark {
 public:
     explicit TemporaryMark(const std::string& path);
     ~TemporaryMark();
+    bool marked() const { return slot_ >= 0; }
     TemporaryMark(const TemporaryMark&) = delete;
     TemporaryMark& operator=(const TemporaryMark&) = delete;
 
@@ -33,8 +40,45 @@ private:
 };
 
 // Makes a hidden temporary file in the folder of `path` ("<folder>/.~<name>.XXXXXX",
-// created new, mode 0600); its name in `temp`. -1 when it cannot be made.
-int make_temporary_beside(const std::string& path, std::string& temp);
+// created new, mode 0600); its name in `temp`, and `mark` makes it known to the
+// signal handlers. The file is created and marked while those signals are
+// held back, so that no signal finds it on disk and unmarked. -1, with nothing
+// made, when it cannot be made.
+int make_temporary_beside(const std::string& path, std::string& temp,
+                          std::unique_ptr<TemporaryMark>& mark);
+
+// Removes the temporary file and forgets its mark, with the signals held
+// back, so that the name is never removed after another file took it.
+void remove_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mark);
+
+// Gives the temporary file a new name (rename(2), or the caller's `move`, which
+// answers like it) and forgets its mark, with the signals held back. False,
+// with the file and its mark kept, when the move failed.
+bool move_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mark,
+                    const std::string& to);
+bool move_temporary_no_replace(const std::string& temp, std::unique_ptr<TemporaryMark>& mark,
+                               const std::string& to);
+
+// The identity of a file, whatever name or link it is reached by.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
+
+// The file a path leads to, links followed; none when there is none.
+std::optional<FileId> file_id(const std::string& path);
+
+// The files that no output of the program may replace: the data files read in
+// this run, whatever name, link or hard link an output name reaches them by.
+class KeptFiles {
+public:
+    void add(FileId id);
+    bool holds(const std::optional<FileId>& id) const;
+
+private:
+    std::vector<FileId> ids_;
+};
 
 // Folder and file name of a path; the folder is "." for a bare name.
 std::pair<std::string, std::string> split_path(const std::string& path);
@@ -46,7 +90,10 @@ mode_t new_file_mode();
 // renamed over its name once complete, so that the name holds either the old
 // file or the whole new one, never a part. Only an ordinary file (or a link to
 // one, whose target is replaced) is replaced; a pipe, a device, a folder or a
-// dangling link under the name is never opened and the file is refused.
+// dangling link under the name is never opened and the file is refused, and so
+// is a name that leads to one of the kept files (the data file it is computed
+// from). Only the result file is flushed to the disc before its rename: images
+// are made again from the data file by another run.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -54,17 +101,20 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // False, with nothing created, when the name holds no ordinary file, a
-    // path holds a NUL byte, or the temporary file cannot be made.
-    bool open(const std::string& path);
+    // False, with nothing created, when the name holds no ordinary file, leads
+    // to a kept file, a path holds a NUL byte, or the temporary file cannot be
+    // made. `sync`: the file goes to the disc before it gets its name.
+    bool open(const std::string& path, std::shared_ptr<const KeptFiles> kept = nullptr,
+              bool sync = false);
     bool is_open() const { return fd_ >= 0; }
     // Buffered; a failed write is kept and makes commit() fail.
     void write(std::string_view bytes);
     // Writes out what is buffered; false once any write has failed.
     bool flush();
-    // Flushes, syncs, closes and renames the file over its name. False, with
-    // the temporary file removed and the name untouched, when any step failed.
-    // True when no file is open.
+    // Flushes, syncs when asked to, closes and renames the file over its name.
+    // False, with the temporary file removed and the name untouched, when any
+    // step failed or the name has come to hold something else than an ordinary
+    // file that is not kept. True when no file is open.
     bool commit();
     // Removes the temporary file; the name keeps what it held.
     void discard();
@@ -75,12 +125,16 @@ private:
     std::string temp_;
     std::string target_;  // the name replaced: the path, or the target of its link
     mode_t mode_ = 0;
+    bool sync_ = false;
+    std::shared_ptr<const KeptFiles> kept_;
     std::string buffer_;
     std::unique_ptr<TemporaryMark> mark_;
 };
 
-// Writes the bytes as the whole new content of `path` through an OutputFile;
-// false when the file is refused or could not be written completely.
-bool replace_file(const std::string& path, std::string_view bytes);
+// Writes the bytes as the whole new content of `path` through an OutputFile,
+// without a disc flush; false when the file is refused (also when it leads to
+// a kept file) or could not be written completely.
+bool replace_file(const std::string& path, std::string_view bytes,
+                  std::shared_ptr<const KeptFiles> kept = nullptr);
 
 }  // namespace platform

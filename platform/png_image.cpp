@@ -213,7 +213,8 @@ void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], const uns
 // colours on white, so the fastest deflate level with run-length matching
 // compresses it nearly as well as the default level at a fraction of the time;
 // the library's own writer spends most of a load case's time here.
-bool write_png(cairo_surface_t* surface, const std::string& file) {
+bool write_png(cairo_surface_t* surface, const std::string& file,
+               std::shared_ptr<const KeptFiles> kept) {
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -265,12 +266,14 @@ bool write_png(cairo_surface_t* surface, const std::string& file) {
     // Put in place whole, or not at all: a rerun replaces its images, but
     // never a pipe or a device under the name, and a full disc leaves no part.
     return replace_file(file,
-                        std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+                        std::string_view(reinterpret_cast<const char*>(out.data()), out.size()),
+                        std::move(kept));
 }
 
 }  // namespace
 
-bool render_png(const PlotWindow& w, int caption_height, const std::string& file) {
+bool render_png(const PlotWindow& w, int caption_height, const std::string& file,
+                std::shared_ptr<const KeptFiles> kept) {
     const LineGraph& g = w.control();
     const int cap = std::max(caption_height, 0);
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
@@ -313,7 +316,7 @@ bool render_png(const PlotWindow& w, int caption_height, const std::string& file
     cairo_restore(cr);
 
     cairo_surface_flush(surface.get());
-    return write_png(surface.get(), file);
+    return write_png(surface.get(), file, std::move(kept));
 }
 
 }  // namespace platform

@@ -34,6 +34,9 @@ void Console::prompt(std::string_view text) {
 
 std::string Console::read_line() {
     out_->flush();
+    // Nobody reads the console any more (a closed pipe, where its signal is
+    // ignored): no answer can be asked for, as at the end of the input.
+    if (!out_->good()) throw ConsoleEnd();
     std::string line;
     if (!std::getline(*in_, line)) throw ConsoleEnd();
     return decode_line(line);
@@ -152,6 +155,7 @@ bool DataFile::open(const std::string& path) {
     src_ = std::move(src);
     open_ = true;
     path_ = path;
+    id_ = FileId{st.st_dev, st.st_ino};
     return true;
 }
 
@@ -161,6 +165,7 @@ void DataFile::close() {
     pos_ = 0;
     open_ = false;
     path_.clear();
+    id_.reset();
     src_.reset();
 }
 
@@ -324,7 +329,9 @@ int unit_key(int unit) {
 }  // namespace
 
 Units::Units(Console& console, int console_unit)
-    : console_(&console), console_unit_(unit_key(console_unit)) {}
+    : console_(&console),
+      console_unit_(unit_key(console_unit)),
+      kept_(std::make_shared<KeptFiles>()) {}
 
 bool Units::is_console(int unit) const {
     return unit_key(unit) == console_unit_;
@@ -357,25 +364,15 @@ bool write_all(int fd, const std::string& bytes) {
     return true;
 }
 
-// Gives the file its final name without replacing an existing one.
-bool rename_no_replace(const std::string& from, const std::string& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace rename: link fails on an existing name.
-    if (::link(from.c_str(), to.c_str()) != 0) return false;
-    ::unlink(from.c_str());
-    return true;
-}
-
 // True when a new file can be made in the folder of the path: a temporary file
 // is made and removed again at once.
 bool can_create_beside(const std::string& path) {
     std::string temp;
-    const int fd = make_temporary_beside(path, temp);
+    std::unique_ptr<TemporaryMark> mark;
+    const int fd = make_temporary_beside(path, temp, mark);
     if (fd < 0) return false;
     ::close(fd);
-    ::unlink(temp.c_str());
+    remove_temporary(temp, mark);
     return true;
 }
 
@@ -424,9 +421,9 @@ bool Units::finish(int unit) {
     // A name taken meanwhile, also in another case, is never replaced.
     if (name_taken(f->final)) return false;
     std::string temp;
-    const int fd = make_temporary_beside(f->final, temp);
+    std::unique_ptr<TemporaryMark> mark;
+    const int fd = make_temporary_beside(f->final, temp, mark);
     if (fd < 0) return false;
-    const TemporaryMark mark(temp);
     std::string bytes;
     for (const std::string& l : f->lines) {
         bytes += l;
@@ -437,8 +434,8 @@ bool Units::finish(int unit) {
     if (ok && ::fsync(fd) != 0) ok = false;
     if (::close(fd) != 0) ok = false;
     if (ok && name_taken(f->final)) ok = false;
-    if (ok && !rename_no_replace(temp, f->final)) ok = false;
-    if (!ok) ::unlink(temp.c_str());
+    if (ok && !move_temporary_no_replace(temp, mark, f->final)) ok = false;
+    if (!ok) remove_temporary(temp, mark);
     return ok;
 }
 
@@ -481,7 +478,9 @@ bool Units::open_result(int unit, const std::string& path) {
     if (is_console(unit)) return false;
     close(unit);
     auto f = std::make_shared<ResultFile>();
-    if (!f->out.open(path)) return false;
+    // The report goes to the disc before it gets its name; it is one file an
+    // example, where the images are many.
+    if (!f->out.open(path, kept_, true)) return false;
     results_[unit_key(unit)] = std::move(f);
     return true;
 }
@@ -509,7 +508,10 @@ void Units::discard_result(int unit) {
 bool Units::open_data(int unit, const std::string& path) {
     if (is_console(unit)) return false;
     close(unit);
-    return data_[unit_key(unit)].open(path);
+    DataFile& f = data_[unit_key(unit)];
+    if (!f.open(path)) return false;
+    if (const std::optional<FileId> id = f.id()) kept_->add(*id);
+    return true;
 }
 
 DataFile& Units::data(int unit) {
@@ -526,7 +528,9 @@ void Units::close(int unit) {
 }
 
 void Units::close_all() {
-    for (auto& [key, f] : results_) f->out.commit();
+    // A result file still open here belongs to an example that did not end:
+    // the name keeps what it held.
+    for (auto& [key, f] : results_) f->out.discard();
     results_.clear();
     for (auto& [key, d] : data_) d.close();
     new_.clear();

@@ -9,11 +9,13 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/fields.hpp"
+#include "platform/output_files.hpp"
 
 namespace platform {
 
@@ -29,7 +31,9 @@ public:
     Console(std::istream& in, std::ostream& out) : in_(&in), out_(&out) {}
     void write(std::string_view line);   // one line; control characters replaced
     void prompt(std::string_view text);  // keeps the cursor: no newline, flushed
-    std::string read_line();             // one answer line; throws ConsoleEnd at end of input
+    // One answer line; throws ConsoleEnd at the end of the input, and when the
+    // console output can no longer be written.
+    std::string read_line();
     std::ostream& out() { return *out_; }
 
 private:
@@ -76,6 +80,8 @@ public:
     // trailing empty lines end the file.
     bool rest_is_blank();
     const std::string& path() const { return path_; }
+    // The file opened, as it was opened: none for lines held in memory.
+    std::optional<FileId> id() const { return id_; }
     void set_lines(std::vector<std::string> lines);  // a file held in memory (tests)
 
 private:
@@ -92,6 +98,7 @@ private:
     std::size_t pos_ = 0;
     bool open_ = false;
     std::string path_;
+    std::optional<FileId> id_;
     std::unique_ptr<Source> src_;
 };
 
@@ -156,14 +163,15 @@ public:
     // The result file: written under a temporary name in its folder and put in
     // place of an existing file only when it is closed complete. Refused (false,
     // nothing created) when the name holds no ordinary file (a pipe, a device, a
-    // folder) or the file cannot be made.
+    // folder), leads to a data file read in this run (through a link, a hard
+    // link or another path), or the file cannot be made.
     bool open_result(int unit, const std::string& path);
     // True while every line written to the result file on the unit went to disc
     // (what is buffered is written out first); true when none is open.
     bool result_sound(int unit);
     // Closes the result file on the unit and puts it in place. False, with the
     // file under the name untouched, when any write or step failed; true when
-    // none is open. close() and close_all() do the same without the answer.
+    // none is open. close() does the same without the answer.
     bool finish_result(int unit);
     // Drops the result file on the unit: the name keeps what it held.
     void discard_result(int unit);
@@ -172,7 +180,11 @@ public:
     // Closing the console unit does nothing; a result file is put in place, an
     // unfinished data file discarded.
     void close(int unit);
+    // The end of the program: data files are closed, and a result file or a
+    // data file still unfinished is discarded, the name keeping what it held.
     void close_all();
+    // The data files read in this run: no result file and no image replaces one.
+    std::shared_ptr<const KeptFiles> kept_files() const { return kept_; }
 
     // The data file being written. Its lines are kept until it is finished;
     // then it is made under a hidden temporary name in the folder of its final
@@ -208,6 +220,7 @@ private:
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;
     std::map<int, std::shared_ptr<NewFile>> new_;
+    std::shared_ptr<KeptFiles> kept_;
 };
 
 }  // namespace platform

@@ -50,8 +50,9 @@ void WindowService::close_frame() {
     current_.reset();
 }
 
-void WindowService::set_image_stem(std::string stem) {
+void WindowService::set_image_stem(std::string stem, std::shared_ptr<const KeptFiles> kept) {
     stem_ = std::move(stem);
+    kept_ = std::move(kept);
     used_.clear();
 }
 
@@ -113,7 +114,7 @@ const PlotWindow& RecordingWindows::window(std::size_t i) const {
 }
 
 bool CairoWindows::publish(const PlotWindow& w, const std::string& file) {
-    return render_png(w, caption_height(), file);
+    return render_png(w, caption_height(), file, kept_files());
 }
 
 std::shared_ptr<WindowService> make_cairo_windows(Console& console,

@@ -83,8 +83,9 @@ public:
 
     // The data file's path without its extension: images are written as
     // <stem>_<plot name>.png. Setting it starts a new example: the names used so
-    // far are forgotten.
-    void set_image_stem(std::string stem);
+    // far are forgotten. No image replaces one of the `kept` files (the data
+    // files read): such an image is not saved.
+    void set_image_stem(std::string stem, std::shared_ptr<const KeptFiles> kept = nullptr);
     const std::string& image_stem() const { return stem_; }
     // The name of the next plot window to be finished ("querschnitt", "lastfall0" ...).
     void name_next_plot(std::string name);
@@ -104,6 +105,8 @@ protected:
     virtual bool publish(const PlotWindow& w, const std::string& file) = 0;
     // Keeps or drops the window after it is finished.
     virtual void keep(std::unique_ptr<PlotWindow> w) = 0;
+    // The files no image may replace; none when not set.
+    const std::shared_ptr<const KeptFiles>& kept_files() const { return kept_; }
 
 private:
     friend class PlotWindow;
@@ -116,6 +119,7 @@ private:
     std::vector<FrameRecord> frames_;
     std::string stem_;
     std::string next_name_;
+    std::shared_ptr<const KeptFiles> kept_;
     std::set<std::string> used_;
     std::unique_ptr<PlotWindow> current_;
 };
@@ -148,7 +152,8 @@ protected:
 };
 
 // Writes the window as a PNG image; false when the file cannot be written.
-bool render_png(const PlotWindow& w, int caption_height, const std::string& file);
+bool render_png(const PlotWindow& w, int caption_height, const std::string& file,
+                std::shared_ptr<const KeptFiles> kept = nullptr);
 
 std::shared_ptr<WindowService> make_cairo_windows(Console& console,
                                                   const std::shared_ptr<ScreenMetrics>& screen);

@@ -234,9 +234,9 @@ void program_end(Run& r) {
     r.s.units.close_all();
 }
 
-// The program end after an example whose result file may still be open (the
-// end of the console input, a faulty control or load line): the file is
-// completed and closed first, and a failure to write it is reported.
+// The program end after an example whose result file may still be open (a
+// faulty control or load line): the file is completed and closed first, and a
+// failure to write it is reported.
 void end_program(Run& r) {
     close_result_file(r);
     program_end(r);
@@ -498,7 +498,8 @@ bool open_files(Run& r) {
         return false;
     }
     // The images of this example go beside the data file, named after it.
-    s.windows->set_image_stem(r.data_path.substr(0, r.data_path.size() - r.EXTEIN.size()));
+    s.windows->set_image_stem(r.data_path.substr(0, r.data_path.size() - r.EXTEIN.size()),
+                              s.units.kept_files());
     if (starts_blank4(s.text.KDATUM.str())) DATUM(s.text.KDATUM, *s.clock);
     const platform::LocalTime now = s.clock->now();
     std::string time = fields::line("(I2,':',I2,':',I2)", {now.hour, now.minute, now.second});
@@ -1049,7 +1050,10 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
         }
     } catch (const platform::ConsoleEnd&) {
         s.pages.forget_unwritten();
-        end_program(r);
+        // The example was cut short: its result file is dropped, and the file
+        // of an earlier run keeps its name.
+        r.s.units.discard_result(r.NWR);
+        program_end(r);
         std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
         return 1;
     }

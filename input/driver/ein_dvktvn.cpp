@@ -296,7 +296,7 @@ private:
         s_.einaus.NDE = -std::abs(s_.einaus.NDE);
         zero_buffers();
         // The previews of the new data set are named after the file to be written.
-        s_.windows->set_image_stem(stem(a_.NAMAUS.str()));
+        s_.windows->set_image_stem(stem(a_.NAMAUS.str()), s_.units.kept_files());
         r_.neu(s_, a_.NZ, a_.NN, a_.XB, a_.YB, a_.XBA, a_.YBA, a_.XF, a_.YF, a_.DE, a_.XFA, a_.YFA,
                a_.XV, a_.YV, a_.FV, a_.ZV, a_.EF, a_.BETF, a_.BFU, a_.EV, a_.BETV, a_.BVU, a_.XT,
                a_.YT, a_.XTT, a_.YTT, b_.XPLOT, b_.YPLOT, 6, a_.NAMAUS, a_.NSUP);
@@ -367,7 +367,7 @@ private:
         WINMDI(s_.tvplot, s_.mdinit, s_.winset, s_.dims, a_.XB, a_.YB, 0.0f);
         input::close_result_frame(s_);
         input::open_result_frame(s_);
-        s_.windows->set_image_stem(stem(NAMEIN.str()));
+        s_.windows->set_image_stem(stem(NAMEIN.str()), s_.units.kept_files());
         s_.windows->name_next_plot("vorschau");
         NRP = 0;
         // The cage polygon has at most 19 points.

@@ -476,15 +476,15 @@ TEST(Dialogue, PageHeaderFileIsReadAtStart) {
     EXPECT_NE(d.read("minimal.ERG").find("      Ingenieurbüro Beispiel"), std::string::npos);
 }
 
-TEST(Dialogue, EndOfConsoleInputEndsLikeTheNormalEnd) {
+TEST(Dialogue, EndOfConsoleInputEndsTheProgramWithoutTheUnfinishedReport) {
     Dialogue d;
     d.put("minimal.TVN", "minimal.TVN");
     // The answers stop at the question for a screen load case.
     EXPECT_EQ(d.run({"", "", "minimal", "", "", ""}), 1);
     EXPECT_NE(d.out().rfind(kProgramEnd), std::string::npos);
     EXPECT_EQ(std::count(d.err().begin(), d.err().end(), '\n'), 1);
-    // The result file is complete and closed.
-    EXPECT_NE(d.read("minimal.ERG").find("ITERATIONSSCHRANKEN"), std::string::npos);
+    // The example had not ended: no result file takes the name.
+    EXPECT_FALSE(d.exists("minimal.ERG"));
 }
 
 // full.TVN: special UHPC with fibres and creep data, tendons with the loss-factor

@@ -1,8 +1,10 @@
 // The files both programs write besides data sets: result files and images
-// under names that hold a pipe, a device or a folder, written under a file-size
-// limit, both programs interrupted by a signal, and a NUL byte in a typed name. Each run takes
-// place in a child process with a time limit, so that a program that waits on a pipe fails the test
-// instead of hanging it.
+// under names that hold a pipe, a device or a folder or lead to the data file,
+// written under a file-size limit, reports of examples cut short by the end of
+// the input, both programs interrupted by signals at chosen and at random
+// moments and by a closed console, and a NUL byte in a typed name. Each run
+// takes place in a child process with a time limit, so that a program that
+// waits on a pipe fails the test instead of hanging it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -10,12 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
+#include <random>
 #include <set>
 #include <sstream>
 #include <streambuf>
@@ -115,6 +121,93 @@ public:
               int sig = 0) const {
         int fds[2];
         if (::pipe(fds) != 0) return {};
+        const pid_t pid = start(analysis, images, prepare, fds);
+        std::string text;
+        for (const std::string& a : answers) text += a + "\n";
+        const ssize_t sent = ::write(fds[1], text.data(), text.size());
+        EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
+        if (marker.empty()) {
+            ::close(fds[1]);
+        } else {
+            // Waits until the program asks for the answer after the marker.
+            for (int k = 0; k < 2000 && console().find(marker) == std::string::npos; ++k)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            ::kill(pid, sig);
+        }
+        Ended e = wait_for(pid);
+        if (!marker.empty()) ::close(fds[1]);
+        return e;
+    }
+
+    // Runs a program with all its answers and sends it `sig` after `delay`,
+    // whether it is still running or not.
+    Ended run_killed(bool analysis, const Lines& answers, std::chrono::microseconds delay,
+                     int sig) const {
+        int fds[2];
+        if (::pipe(fds) != 0) return {};
+        const pid_t pid = start(analysis, true, nullptr, fds);
+        std::string text;
+        for (const std::string& a : answers) text += a + "\n";
+        const ssize_t sent = ::write(fds[1], text.data(), text.size());
+        EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
+        ::close(fds[1]);
+        std::this_thread::sleep_for(delay);
+        ::kill(pid, sig);
+        return wait_for(pid);
+    }
+
+    // Runs talvorin with all its answers and its console going into a pipe that
+    // is closed after its first `keep` bytes, as by `talvorin | head -c keep`.
+    Ended run_console_closed(const Lines& answers, std::size_t keep,
+                             bool ignore_pipe_signal) const {
+        int in[2];
+        int out[2];
+        if (::pipe(in) != 0 || ::pipe(out) != 0) return {};
+        std::string text;
+        for (const std::string& a : answers) text += a + "\n";
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(in[1]);
+            ::close(out[0]);
+            ::alarm(20);
+            const rlimit no_core{0, 0};
+            ::setrlimit(RLIMIT_CORE, &no_core);
+            if (ignore_pipe_signal) ::signal(SIGPIPE, SIG_IGN);
+            ::dup2(out[1], 1);
+            ::close(out[1]);
+            PipeIn buf(in[0]);
+            std::istream is(&buf);
+            std::cerr.rdbuf(nullptr);
+            AnalysisState s(is, std::cout);
+            s.workdir = path_.string();
+            ::_exit(MIRELO(s));
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        // With the signal ignored, the answers stay open: only the closed
+        // console can end the program.
+        EXPECT_EQ(::write(in[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+        if (!ignore_pipe_signal) ::close(in[1]);
+        std::string seen;
+        char chunk[256];
+        while (seen.size() < keep) {
+            const ssize_t n = ::read(out[0], chunk, std::min(sizeof chunk, keep - seen.size()));
+            if (n <= 0) break;
+            seen.append(chunk, static_cast<std::size_t>(n));
+        }
+        ::close(out[0]);
+        Ended e = wait_for(pid);
+        if (ignore_pipe_signal) ::close(in[1]);
+        e.out = seen;
+        return e;
+    }
+
+private:
+    // Forks the program with its answers from the pipe `fds`; the child ends
+    // after 20 s at the latest.
+    pid_t start(bool analysis, bool images, const std::function<void()>& prepare,
+                int fds[2]) const {
         std::fflush(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
@@ -144,21 +237,12 @@ public:
             ::_exit(status);
         }
         ::close(fds[0]);
-        std::string text;
-        for (const std::string& a : answers) text += a + "\n";
-        const ssize_t sent = ::write(fds[1], text.data(), text.size());
-        EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
-        if (marker.empty()) {
-            ::close(fds[1]);
-        } else {
-            // Waits until the program asks for the answer after the marker.
-            for (int k = 0; k < 2000 && console().find(marker) == std::string::npos; ++k)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            ::kill(pid, sig);
-        }
+        return pid;
+    }
+
+    Ended wait_for(pid_t pid) const {
         int status = 0;
         ::waitpid(pid, &status, 0);
-        if (!marker.empty()) ::close(fds[1]);
         Ended e;
         e.exited = WIFEXITED(status);
         e.code = e.exited ? WEXITSTATUS(status) : WTERMSIG(status);
@@ -166,7 +250,6 @@ public:
         return e;
     }
 
-private:
     std::string console() const {
         std::ifstream in(console_, std::ios::binary);
         std::stringstream ss;
@@ -301,15 +384,155 @@ TEST(ResultFile, ReportThatCannotBeWrittenIsToldAndEndsTheProgramWithFailure) {
     }
 }
 
-TEST(ResultFile, EndOfInputCompletesTheReport) {
-    // The input ends at "Weiter mit RETURN": the report is completed and closed.
-    Folder d;
-    d.put(kData / kCalc, "T.TVN");
-    const Ended e = d.run(true, {"", "", "T", "", ""});
-    EXPECT_TRUE(e.exited);
-    EXPECT_EQ(e.code, 1) << e.out;
-    EXPECT_TRUE(has(d.bytes("T.ERG"), "Rechteck")) << e.out;
-    EXPECT_EQ(d.names(), (std::set<std::string>{"T.ERG", "T.TVN"}));
+TEST(ResultFile, InputThatEndsInsideTheExampleLeavesTheEarlierReport) {
+    // The input ends after the name, at the first plot pause, at the load case's
+    // "Weiter mit RETURN" and at the question for a screen load case: the
+    // example has not ended, so its report is dropped and T.ERG keeps what an
+    // earlier run wrote, or stays absent.
+    const Lines cuts[] = {
+        {"", "", "T"}, {"", "", "T", ""}, {"", "", "T", "", ""}, {"", "", "T", "", "", ""}};
+    for (const bool earlier : {true, false}) {
+        for (const Lines& answers : cuts) {
+            SCOPED_TRACE(std::to_string(answers.size()) + (earlier ? " earlier" : " none"));
+            Folder d;
+            d.put(kData / kCalc, "T.TVN");
+            if (earlier) d.put_text("T.ERG", "Bericht eines früheren Laufs\n");
+            const Ended e = d.run(true, answers, true);
+            EXPECT_TRUE(e.exited);
+            EXPECT_EQ(e.code, 1) << e.out;
+            EXPECT_TRUE(has(e.out, "***** Ende des Programms *****")) << e.out;
+            if (earlier) {
+                EXPECT_EQ(d.bytes("T.ERG"), "Bericht eines früheren Laufs\n");
+            } else {
+                EXPECT_EQ(d.names().count("T.ERG"), 0u);
+            }
+            for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+        }
+    }
+}
+
+TEST(ResultFile, AnExampleEndedByARefusedFileOrAnAbortKeepsItsReport) {
+    // The input ends at the question for another example, after an example that
+    // ended with the refusal of its data file (a tendon without area, refused
+    // after the echo of the bars) or with a calculation abort (a prestrain
+    // beyond the number range): the example is complete, and its report, to
+    // which the console points, is written in place of the earlier one.
+    struct Case {
+        const char* fixture;
+        Lines answers;
+        const char* console;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"damaged/tendon_area_zero.TVN",
+         {"", "", "T"},
+         " *** Fehlerhafte Datendatei *** ",
+         "Fliessdehnung"},
+        {"damaged/tendon_prestrain_beyond_range.TVN",
+         {"", "", "T", "", ""},
+         " *** Berechnungsabbruch; Eingabe überprüfen ***",
+         "*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Folder d;
+        d.put(kData / c.fixture, "T.TVN");
+        d.put_text("T.ERG", "Bericht eines früheren Laufs\n");
+        const Ended e = d.run(true, c.answers);
+        EXPECT_TRUE(e.exited);
+        EXPECT_EQ(e.code, 1) << e.out;
+        EXPECT_TRUE(has(e.out, c.console)) << e.out;
+        // The input ended at the question for another example.
+        EXPECT_TRUE(has(e.out, " <RETURN> heißt  PROGRAMM beenden!  :>")) << e.out;
+        EXPECT_TRUE(has(d.bytes("T.ERG"), c.report)) << d.bytes("T.ERG");
+        EXPECT_EQ(d.names(), (std::set<std::string>{"T.ERG", "T.TVN"}));
+    }
+}
+
+// Ways to make an output name lead to the data file T.TVN of the folder.
+const char* const kToData[] = {"link", "link through another path", "hard link"};
+
+void lead_to_data(const Folder& d, const std::string& how, const std::string& name) {
+    if (std::string(how) == "link") {
+        fs::create_symlink("T.TVN", d.file(name));
+    } else if (std::string(how) == "link through another path") {
+        fs::create_directories(d.file("sub"));
+        fs::create_symlink(d.file("sub") + "/../T.TVN", d.file(name));
+    } else {
+        fs::create_hard_link(d.file("T.TVN"), d.file(name));
+    }
+}
+
+TEST(ResultFile, ANameThatLeadsToTheDataFileIsRefusedAndTheDataFileStays) {
+    // T.ERG leads to T.TVN itself: the result file cannot be created there, the
+    // example starts again (RETURN at the name then ends the program), and the
+    // data file keeps every byte.
+    const std::string data = [] {
+        std::ifstream in(kData / kCalc, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }();
+    for (const char* how : kToData) {
+        SCOPED_TRACE(how);
+        Folder d;
+        d.put(kData / kCalc, "T.TVN");
+        lead_to_data(d, how, "T.ERG");
+        const Ended e = d.run(true, {"", "", "T", "", "", ""});
+        EXPECT_TRUE(e.exited);
+        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_TRUE(
+            has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
+            << e.out;
+        EXPECT_TRUE(has(e.out, "***** Ende des Programms *****")) << e.out;
+        EXPECT_EQ(d.bytes("T.TVN"), data);
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
+}
+
+TEST(ResultFile, AnImageThatLeadsToTheDataFileIsNotSaved) {
+    // The section plot's name leads to T.TVN: that image is not saved, the other
+    // plots and the report are, and the data file keeps every byte.
+    for (const char* how : kToData) {
+        SCOPED_TRACE(how);
+        Folder d;
+        d.put(kData / kCalc, "T.TVN");
+        const std::string data = d.bytes("T.TVN");
+        lead_to_data(d, how, "T_querschnitt.png");
+        const Ended e = d.run(true, kAnalysis, true);
+        EXPECT_TRUE(e.exited);
+        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_TRUE(has(e.out, " ***> Grafik konnte nicht gespeichert werden: " +
+                                   d.file("T_querschnitt.png") + "\n"))
+            << e.out;
+        EXPECT_TRUE(
+            has(e.out, " *****>> Grafik in Datei " + d.file("T_lastfall0.png") + " gespeichert\n"))
+            << e.out;
+        EXPECT_TRUE(has(d.bytes("T.ERG"), "Rechteck")) << e.out;
+        EXPECT_EQ(d.bytes("T.TVN"), data);
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
+}
+
+TEST(ResultFile, APreviewThatLeadsToTheDataSetBeingCorrectedIsNotSaved) {
+    // ein_dvktvn shows the preview of T.TVN, whose name leads to T.TVN itself:
+    // it is not saved, the data set keeps every byte, and the dialogue goes on.
+    for (const char* how : kToData) {
+        SCOPED_TRACE(how);
+        Folder d;
+        d.put(kData / kCalc, "T.TVN");
+        const std::string data = d.bytes("T.TVN");
+        lead_to_data(d, how, "T_vorschau.png");
+        const Ended e = d.run(false, {"T", "", ""}, true);
+        EXPECT_TRUE(e.exited);
+        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_TRUE(
+            has(e.out, " ***> Grafik konnte nicht gespeichert werden: " + d.file("T_vorschau.png") +
+                           "\n\n ***> Sollen die Daten der Datei"))
+            << e.out;
+        EXPECT_EQ(d.bytes("T.TVN"), data);
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
 }
 
 TEST(Signals, InterruptedAnalysisLeavesNoTemporaryFile) {
@@ -347,6 +570,108 @@ TEST(Signals, InterruptedLoadEditorLeavesNothing) {
         EXPECT_FALSE(e.exited) << e.out;
         EXPECT_EQ(e.code, sig) << e.out;
         EXPECT_TRUE(d.names().empty());
+    }
+}
+
+// True for the bytes of a whole PNG image: the signature first, the closing
+// chunk last.
+bool whole_png(const std::string& bytes) {
+    const std::string iend("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    return bytes.rfind("\x89PNG\r\n\x1A\n", 0) == 0 && bytes.size() >= iend.size() &&
+           bytes.compare(bytes.size() - iend.size(), iend.size(), iend) == 0;
+}
+
+// The signals of the random trials: each ends a program by default.
+const int kEnding[] = {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM, SIGUSR1, SIGQUIT, SIGUSR2};
+
+// The answers of the T beam of examples/TBEAM_answers.txt.
+Lines tbeam_answers() {
+    std::ifstream script(kData / ".." / ".." / "examples" / "TBEAM_answers.txt");
+    Lines answers;
+    for (std::string line; std::getline(script, line);) answers.push_back(line);
+    return answers;
+}
+
+TEST(Signals, SignalsAtRandomMomentsLeaveNoTemporaryFile) {
+    // Both programs, with their images, are sent an ending signal at moments
+    // spread over a whole run (a fixed seed, so every run of the test tries the
+    // same spread). Whatever the moment, no hidden temporary file is left, and
+    // every file under its own name is whole: the result file of an earlier
+    // run or the new one as long as an uninterrupted run writes it, whole
+    // images, and a data set as a whole run writes it or none.
+    std::mt19937 random(56);
+    for (const bool analysis : {true, false}) {
+        SCOPED_TRACE(analysis ? "talvorin" : "ein_dvktvn");
+        const Lines answers = analysis ? kAnalysis : tbeam_answers();
+        const std::string output = analysis ? "T.ERG" : "TBEAM.TVN";
+        // One uninterrupted run: its length spreads the moments, its output is
+        // what a whole file holds.
+        Folder whole;
+        if (analysis) whole.put(kData / kCalc, "T.TVN");
+        const auto t0 = std::chrono::steady_clock::now();
+        const Ended w = whole.run(analysis, answers, true);
+        const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - t0);
+        ASSERT_TRUE(w.exited && w.code == 0) << w.out;
+        const std::string complete = whole.bytes(output);
+        ASSERT_FALSE(complete.empty());
+        constexpr int kTrials = 60;
+        for (int k = 0; k < kTrials; ++k) {
+            const int sig = kEnding[k % std::size(kEnding)];
+            // Trial k falls into the k-th of kTrials equal parts of 1.2 runs.
+            const double at =
+                (k + std::uniform_real_distribution<double>(0.0, 1.0)(random)) / kTrials * 1.2;
+            const auto delay = std::chrono::microseconds(
+                static_cast<std::int64_t>(at * static_cast<double>(span.count())));
+            SCOPED_TRACE("trial " + std::to_string(k) + ", signal " + std::to_string(sig));
+            Folder d;
+            if (analysis) {
+                d.put(kData / kCalc, "T.TVN");
+                d.put_text("T.ERG", "alt\n");
+            }
+            const Ended e = d.run_killed(analysis, answers, delay, sig);
+            if (!e.exited) {
+                EXPECT_EQ(e.code, sig);
+            }
+            for (const std::string& n : d.names()) {
+                EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+                if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) {
+                    EXPECT_TRUE(whole_png(d.bytes(n))) << n;
+                }
+            }
+            if (analysis) {
+                const std::string erg = d.bytes("T.ERG");
+                // The clock's time in the page headers differs; the length does not.
+                EXPECT_TRUE(erg == "alt\n" || erg.size() == complete.size()) << erg.size();
+            } else if (d.names().count(output)) {
+                EXPECT_EQ(d.bytes(output), complete);
+            }
+        }
+    }
+}
+
+TEST(Signals, AClosedConsoleEndsTheProgramWithoutALeftover) {
+    // talvorin's console goes into a pipe whose reader stops after 1000 bytes,
+    // long before the example ends. With the pipe's signal in force the program
+    // ends by it; with that signal ignored by the caller it ends at its next
+    // prompt as at the end of the input. Either way no temporary file is left,
+    // and the result file of an earlier run keeps its bytes.
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "signal ignored" : "signal in force");
+        Folder d;
+        d.put(kData / kCalc, "T.TVN");
+        d.put_text("T.ERG", "alt\n");
+        const Ended e = d.run_console_closed(kAnalysis, 1000, ignored);
+        EXPECT_EQ(e.out.size(), 1000u);
+        if (ignored) {
+            EXPECT_TRUE(e.exited);
+            EXPECT_EQ(e.code, 1);
+        } else {
+            EXPECT_FALSE(e.exited);
+            EXPECT_EQ(e.code, SIGPIPE);
+        }
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+        EXPECT_EQ(d.bytes("T.ERG"), "alt\n");
     }
 }
 

@@ -1,6 +1,6 @@
-// Result files and images put in place whole: only over an ordinary file, never
-// a part left under the name after a failed write, and no temporary file left
-// after an interruption.
+// Result files and images put in place whole: only over an ordinary file that
+// is not a data file read in the run, never a part left under the name after a
+// failed write, and no temporary file left after an interruption.
 #include "platform/output_files.hpp"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -180,7 +181,10 @@ TEST(OutputFile, FailedWriteLeavesTheOldFileAndNoPart) {
 }
 
 TEST(OutputFile, SignalsRemoveTheTemporaryFileAndEndWithTheirOwnStatus) {
-    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    const int signals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,  SIGPIPE,
+                           SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU,  SIGVTALRM,
+                           SIGPROF, SIGABRT, SIGSYS,  SIGRTMIN, SIGRTMAX};
+    for (const int sig : signals) {
         SCOPED_TRACE(sig);
         Folder d;
         d.put("T.ERG", "alt\n");
@@ -199,6 +203,106 @@ TEST(OutputFile, SignalsRemoveTheTemporaryFileAndEndWithTheirOwnStatus) {
         EXPECT_EQ(d.names(), std::set<std::string>{"T.ERG"});
         EXPECT_EQ(d.bytes("T.ERG"), "alt\n");
     }
+}
+
+TEST(OutputFile, ATemporaryFileIsKnownToTheSignalsFromItsCreation) {
+    // Right after it is made, before anything is written, a signal removes it.
+    Folder d;
+    const Ended e = in_child([&] {
+        platform::remove_temporaries_on_signals();
+        std::string temp;
+        std::unique_ptr<platform::TemporaryMark> mark;
+        const int fd = platform::make_temporary_beside(d.file("T.TVN"), temp, mark);
+        if (fd < 0 || !mark || d.names().size() != 1) return 1;
+        ::raise(SIGTERM);
+        return 2;
+    });
+    EXPECT_FALSE(e.exited);
+    EXPECT_EQ(e.code, SIGTERM);
+    EXPECT_TRUE(d.names().empty());
+}
+
+// Ways to make the name T.ERG lead to the file T.TVN.
+const char* const kToData[] = {"link", "link to a link", "hard link", "the same name"};
+
+std::string lead_to_data(const Folder& d, const std::string& how) {
+    if (how == "the same name") return d.file("sub/../T.TVN");
+    if (how == "link") {
+        fs::create_symlink("T.TVN", d.dir() / "T.ERG");
+    } else if (how == "link to a link") {
+        fs::create_symlink("T.TVN", d.dir() / "L");
+        fs::create_symlink(d.file("L"), d.dir() / "T.ERG");
+    } else {
+        fs::create_hard_link(d.file("T.TVN"), d.dir() / "T.ERG");
+    }
+    return d.file("T.ERG");
+}
+
+TEST(OutputFile, ANameThatLeadsToAKeptFileIsRefusedAndTheFileStays) {
+    for (const char* how : kToData) {
+        SCOPED_TRACE(how);
+        Folder d;
+        fs::create_directories(d.dir() / "sub");
+        d.put("T.TVN", "Daten\n");
+        const std::set<std::string> before = [&] {
+            lead_to_data(d, how);
+            return d.names();
+        }();
+        fs::remove(d.dir() / "T.ERG");
+        fs::remove(d.dir() / "L");
+        auto kept = std::make_shared<platform::KeptFiles>();
+        kept->add(*platform::file_id(d.file("T.TVN")));
+        const std::string name = lead_to_data(d, how);
+        platform::OutputFile f;
+        EXPECT_FALSE(f.open(name, kept));
+        EXPECT_FALSE(platform::replace_file(name, "Bild", kept));
+        EXPECT_EQ(d.bytes("T.TVN"), "Daten\n");
+        EXPECT_EQ(d.names(), before);
+        // Without the kept file the same name is an ordinary output.
+        if (std::string(how) != "the same name") {
+            EXPECT_TRUE(f.open(name));
+        }
+    }
+}
+
+TEST(OutputFile, ANameThatComesToLeadToAKeptFileIsNotReplacedAtTheEnd) {
+    // Free when the file is opened; a link or a hard link to the kept file is
+    // put under the name before the file is complete.
+    for (const char* how : {"link", "hard link"}) {
+        SCOPED_TRACE(how);
+        Folder d;
+        d.put("T.TVN", "Daten\n");
+        auto kept = std::make_shared<platform::KeptFiles>();
+        kept->add(*platform::file_id(d.file("T.TVN")));
+        platform::OutputFile f;
+        ASSERT_TRUE(f.open(d.file("T.ERG"), kept));
+        f.write("Bericht\n");
+        lead_to_data(d, how);
+        EXPECT_FALSE(f.commit());
+        EXPECT_EQ(d.bytes("T.TVN"), "Daten\n");
+        EXPECT_EQ(d.names(), (std::set<std::string>{"T.ERG", "T.TVN"}));
+    }
+}
+
+TEST(ResultUnit, NoResultFileReplacesADataFileReadInTheRun) {
+    // T.TVN is read on unit 1; T.ERG, a hard link to it, is refused as a result
+    // file, also after the data file was closed again.
+    Folder d;
+    d.put("T.TVN", "Daten\n");
+    fs::create_hard_link(d.file("T.TVN"), d.dir() / "T.ERG");
+    std::istringstream in;
+    std::ostringstream out;
+    platform::Console con(in, out);
+    platform::Units units(con);
+    ASSERT_TRUE(units.open_result(4, d.file("T.ERG")));  // nothing read yet
+    units.discard_result(4);
+    ASSERT_TRUE(units.open_data(1, d.file("T.TVN")));
+    EXPECT_FALSE(units.open_result(4, d.file("T.ERG")));
+    units.close(1);
+    EXPECT_FALSE(units.open_result(4, d.file("T.ERG")));
+    EXPECT_TRUE(units.kept_files()->holds(platform::file_id(d.file("T.ERG"))));
+    EXPECT_EQ(d.bytes("T.TVN"), "Daten\n");
+    EXPECT_EQ(d.names(), (std::set<std::string>{"T.ERG", "T.TVN"}));
 }
 
 TEST(OutputFile, AnIgnoredSignalStaysIgnored) {

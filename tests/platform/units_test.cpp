@@ -111,19 +111,33 @@ TEST(Units, ResultFileInPrinterForm) {
     EXPECT_FALSE(units.open_result(6, dir.file("fehlt/X.ERG")));
 }
 
-TEST(Units, CloseAllCompletesTheFiles) {
+TEST(Units, CloseAllDropsTheFilesStillOpenAndClosePutsThemInPlace) {
+    // close() ends a file's example: the file gets its name. close_all() is the
+    // end of the program: a file still open there belongs to an example that did
+    // not end, and its name keeps what it held.
     TempDir dir;
+    spit(dir.file("a.ERG"), "alt\n");
     std::istringstream in;
     std::ostringstream out;
     platform::Console con(in, out);
     platform::Units units(con);
     ASSERT_TRUE(units.open_result(6, dir.file("a.ERG")));
     ASSERT_TRUE(units.open_result(8, dir.file("b.TVN")));
+    ASSERT_TRUE(units.open_result(7, dir.file("c.ERG")));
     units.write(6, "a");
     units.write(8, "b");
+    units.write(7, "c");
+    units.close(7);
     units.close_all();
-    EXPECT_EQ(slurp(dir.file("a.ERG")), "a\n");
-    EXPECT_EQ(slurp(dir.file("b.TVN")), "b\n");
+    EXPECT_EQ(slurp(dir.file("a.ERG")), "alt\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("b.TVN")));
+    EXPECT_EQ(slurp(dir.file("c.ERG")), "c\n");
+    std::size_t entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.file(""))) {
+        (void)e;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 2u);  // a.ERG and c.ERG, no temporary file
 }
 
 // Old data file: Windows-1252 title, CR LF line ends, a tab and a closing Ctrl-Z.
