@@ -265,51 +265,26 @@ bool Equilibrium::solve_deformation_directly() {
     vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
     float rd = rd_final;
-    // Component across the load direction at angle b; false where no plane
-    // within the limits has the acting component at that angle.
-    auto across_at = [&](float b, float& p) {
-        vf.BETA = wrapped(b, pi());
+    // Component across the load direction at the angle `t` from it; false where
+    // no plane within the limits has the acting component at that angle. The
+    // angle is carried as an offset from the load direction, so that it is
+    // resolved as finely near 180 degrees as near 0.
+    auto across_at = [&](float t, float& p) {
+        set_angle(vf.ALFA, t, true);
         return moment_at_angle(target, tol, k, rd, p);
     };
     auto angle_of = [&](float p) { return no_moment ? p : std::atan2(p, target); };
     auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
-    float beta = vf.ALFA;
+    float beta = 0.0f;
     float p0 = 0.0f;
     // Secant steps on the angle from the load direction.
-    if (across_at(beta, p0)) {
+    if (across_at(0.0f, p0)) {
         if (std::fabs(p0) <= tol) {
             solved = true;
         } else {
-            float b0 = beta, b1 = beta - std::clamp(angle_of(p0), -0.3f, 0.3f);
-            if (no_moment) b1 = beta + 0.1f;
-            float p1 = 0.0f;
-            bool ok = across_at(b1, p1);
-            for (int i = 0; ok && i < kMaxAngleSteps; ++i) {
-                if (std::fabs(p1) <= tol) {
-                    beta = b1;
-                    solved = true;
-                    break;
-                }
-                const bool bracket = p0 * p1 < 0.0f;
-                float b2 = p1 != p0 ? (b0 * p1 - b1 * p0) / (p1 - p0) : b1 - angle_of(p1);
-                if (bracket) {
-                    if (!(b2 > std::min(b0, b1) && b2 < std::max(b0, b1))) b2 = 0.5f * (b0 + b1);
-                } else {
-                    b2 = std::clamp(b2, b1 - 0.3f, b1 + 0.3f);
-                }
-                float p2 = 0.0f;
-                ok = across_at(b2, p2);
-                if (!ok) break;
-                if (bracket && p2 * p1 >= 0.0f) {
-                    p0 *= 0.5f;
-                } else {
-                    b0 = b1;
-                    p0 = p1;
-                }
-                b1 = b2;
-                p1 = p2;
-            }
+            const float t1 = no_moment ? 0.1f : -std::clamp(angle_of(p0), -0.3f, 0.3f);
+            solved = angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta);
         }
     }
     if (!solved) {
@@ -328,7 +303,7 @@ bool Equilibrium::solve_deformation_directly() {
             // Visits the angle at `offset` from the load direction; true once
             // this side is settled.
             auto visit = [&](float offset) {
-                const float b = vf.ALFA + static_cast<float>(side) * offset;
+                const float b = static_cast<float>(side) * offset;
                 float p = 0.0f;
                 if (!across_at(b, p)) {
                     have = false;
@@ -360,7 +335,7 @@ bool Equilibrium::solve_deformation_directly() {
                 const float offset = static_cast<float>(j) * step;
                 if (offset >= best_gap) break;
                 float p = 0.0f;
-                const bool ok = across_at(vf.ALFA + static_cast<float>(side) * offset, p);
+                const bool ok = across_at(static_cast<float>(side) * offset, p);
                 bool settled = false;
                 if (j > 0 && ok != ok_before) {
                     for (int m = 1; m < kDivisions && !settled; ++m)
@@ -375,7 +350,7 @@ bool Equilibrium::solve_deformation_directly() {
         if (solved && !across_at(beta, p0)) solved = false;
     }
     if (solved) {
-        vf.BETA = wrapped(beta, pi());
+        set_angle(vf.ALFA, beta, true);
         if (final_plane_meets_load()) return true;
     }
     vf.BETA = beta_final;
