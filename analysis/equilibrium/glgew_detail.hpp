@@ -200,7 +200,7 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
 // Outcome of balancing the normal force at one neutral-axis angle.
 enum class Balance { Ok, NoPlane, Failed };
 // Outcome of the refinement of an accepted limit state.
-enum class Refined { Refined, Kept, NoPlane };
+enum class Refined { Refined, Kept, NoPlane, Untried };
 
 // The private values of the iteration (the record HI_G).
 struct HI_G {

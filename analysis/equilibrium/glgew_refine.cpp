@@ -114,10 +114,11 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
 
 // Refines the accepted plane. Kept: no refined plane was found and the
 // accepted one stays; NoPlane: no plane of the phase's limits balances the
-// normal force at the accepted angle.
+// normal force at the accepted angle; Untried: a load without moment or a
+// uniform strain, which has no direction to meet.
 Refined Equilibrium::refine_limit_state() {
     rec::VERF& vf = s_.verf;
-    if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Kept;
+    if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Untried;
     // The accepted plane, to go back to when the refinement finds no better one.
     const float beta_acc = vf.BETA, rd_acc = vf.RD, rz_acc = vf.RZ;
     auto back_to_accepted = [&]() {
