@@ -180,13 +180,16 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
 // steps are halved until the moment difference shrinks.
 bool Equilibrium::newton_on_curvature(float target, float tol) {
     rec::VERF& vf = s_.verf;
-    const float t1 = target * std::cos(vf.ALFA);
-    const float t2 = target * std::sin(vf.ALFA);
+    const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
+    const float t1 = target * ca;
+    const float t2 = target * sa;
     float rd = vf.RD;
     auto difference = [&](float c1, float c2, float& f1, float& f2) {
         const float kappa = std::sqrt(c1 * c1 + c2 * c2);
         if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
-        vf.BETA = std::atan2(c2, c1);
+        // The angle of the curvature vector as an offset from the load
+        // direction, resolved near 180 degrees as finely as near 0.
+        set_angle(vf.ALFA, std::atan2(c2 * ca - c1 * sa, c1 * ca + c2 * sa), true);
         turn_section(s_, v_, w_);
         if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
         if (!balance_at_difference(kappa * w_.HH, rd)) return false;
