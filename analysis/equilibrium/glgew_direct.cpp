@@ -259,9 +259,33 @@ bool Equilibrium::solve_deformation_directly() {
     const float tol =
         no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
     if (!(tol > 0.0f)) return false;
+    // The last plane of the search, with its angle mode and moments: where no
+    // state is found, the search's own plane is what the not-found line reports,
+    // not a plane that the solution only tried.
+    const int lumk_search = LUMK_;
+    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    const float tm = vf.TM, tmx = vf.TMX, tmy = vf.TMY, gama = vf.GAMA, t_search = T, dwi = DWI;
+    auto back_to_search = [&]() {
+        LUMK_ = lumk_search;
+        vf.BETA = beta_final;
+        vf.RD = rd_final;
+        vf.RZ = rz_final;
+        turn_section(s_, v_, w_);
+        if (vf.RZ - vf.RD <= 1.0e-7f) {
+            uniform_plane_forces(s_, v_, w_);
+        } else if (plane_forces(s_, v_, w_) == PlaneStatus::Ok) {
+            zone_moments(s_, w_);
+        }
+        vf.TM = tm;
+        vf.TMX = tmx;
+        vf.TMY = tmy;
+        vf.GAMA = gama;
+        T = t_search;
+        DWI = dwi;
+        return false;
+    };
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
-    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
     if (newton_on_curvature(target, tol) && final_plane_meets_load()) return true;
     vf.BETA = beta_final;
     vf.RD = rd_final;
@@ -356,10 +380,7 @@ bool Equilibrium::solve_deformation_directly() {
         set_angle(vf.ALFA, beta, true);
         if (final_plane_meets_load()) return true;
     }
-    vf.BETA = beta_final;
-    vf.RD = rd_final;
-    vf.RZ = rz_final;
-    return false;
+    return back_to_search();
 }
 
 // A search of the deformation phase that has ended without its state: the
