@@ -36,14 +36,18 @@ public:
     RelativePlane& operator=(const RelativePlane&) = delete;
     ~RelativePlane() { to_input(); }
 
-    // Centroid of the load case in the input axes, and relative to the point.
-    void centroid(float XGS, float YGS) {
+    // Centroid of the load case in the input axes, and relative to the point as
+    // computed there: the input-axes value far from the origin is rounded to a
+    // grid that would move the normal force off the centroid of the section.
+    void centroid(float XGS, float YGS, float xrel, float yrel) {
         XGS_ = XGS;
         YGS_ = YGS;
+        xrel_ = xrel;
+        yrel_ = yrel;
     }
     void relative() {
-        s_.last.XGS = XGS_ - n_.ry;
-        s_.last.YGS = YGS_ - n_.rz;
+        s_.last.XGS = xrel_;
+        s_.last.YGS = yrel_;
         s_.reference_y = n_.ry;
         s_.reference_z = n_.rz;
         active_ = true;
@@ -62,7 +66,7 @@ private:
     AnalysisState& s_;
     const NearSection& n_;
     Span1<float> XD_, YD_, XBZ_, YBZ_;
-    float XGS_ = 0.0f, YGS_ = 0.0f;
+    float XGS_ = 0.0f, YGS_ = 0.0f, xrel_ = 0.0f, yrel_ = 0.0f;
     bool active_ = false;
 };
 
@@ -145,9 +149,11 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         abandon(s);
         return;
     }
-    L.XGS = s.quer.X1 / s.quer.F + n.ry;
-    L.YGS = s.quer.Y1 / s.quer.F + n.rz;
-    plane.centroid(L.XGS, L.YGS);
+    const float xrel = s.quer.X1 / s.quer.F;
+    const float yrel = s.quer.Y1 / s.quer.F;
+    L.XGS = xrel + n.ry;
+    L.YGS = yrel + n.rz;
+    plane.centroid(L.XGS, L.YGS, xrel, yrel);
     if (L.NEX == 0) {
         L.XNK = L.XGS;
         L.YNK = L.YGS;

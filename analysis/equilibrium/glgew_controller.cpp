@@ -72,8 +72,9 @@ bool Equilibrium::final_plane_meets_load() {
     if (T == 0.0f) return false;
     const float dwi = direction_difference();
     DWI = dwi;
-    const float angle = std::max(0.04f, 2.0f * h_.DIFWI);
-    return std::fabs(T / vf.RM - 1.0f) <= 0.04f && std::fabs(dwi) <= angle;
+    // 0.04 rad whatever the angle tolerance of the iteration: a loose tolerance
+    // must not admit a plane turned away from the load.
+    return std::fabs(T / vf.RM - 1.0f) <= 0.04f && std::fabs(dwi) <= 0.04f;
 }
 
 // The ultimate plane again, for the plot of a load case whose deformation state

@@ -161,10 +161,46 @@ Root illinois(float a, float ga, float& b, float& gb, int steps, Fn fn, Done don
     return Root::NotReached;
 }
 
+// The zero of a function of the neutral-axis angle, measured as an offset from
+// the angle of its first value f0 (offset 0): secant steps of at most 0.3 rad
+// from the offset t1 on, and regula falsi (Illinois) once the value has changed
+// its sign. fn(t, f) sets the angle and evaluates f, false when it cannot;
+// guess(f) is the step to take where two values are equal; done(f) tells when f
+// is small enough. t is the offset of the last value evaluated.
+template <class Fn, class Guess, class Done>
+bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, float& t) {
+    float t0 = 0.0f;
+    float f1 = 0.0f;
+    t = t1;
+    if (!fn(t1, f1)) return false;
+    for (int i = 0;; ++i) {
+        if (done(f1)) return true;
+        if (i >= steps) return false;
+        const bool bracket = f0 * f1 < 0.0f;
+        float t2 = f1 != f0 ? (t0 * f1 - t1 * f0) / (f1 - f0) : t1 - guess(f1);
+        if (bracket) {
+            if (!(t2 > std::min(t0, t1) && t2 < std::max(t0, t1))) t2 = 0.5f * (t0 + t1);
+        } else {
+            t2 = std::clamp(t2, t1 - 0.3f, t1 + 0.3f);
+        }
+        float f2 = 0.0f;
+        t = t2;
+        if (!fn(t2, f2)) return false;
+        if (bracket && f2 * f1 >= 0.0f) {
+            f0 *= 0.5f;
+        } else {
+            t0 = t1;
+            f0 = f1;
+        }
+        t1 = t2;
+        f1 = f2;
+    }
+}
+
 // Outcome of balancing the normal force at one neutral-axis angle.
 enum class Balance { Ok, NoPlane, Failed };
 // Outcome of the refinement of an accepted limit state.
-enum class Refined { Refined, Kept, NoPlane };
+enum class Refined { Refined, Kept, NoPlane, Untried };
 
 // The private values of the iteration (the record HI_G).
 struct HI_G {
@@ -343,6 +379,7 @@ private:
     St steel_edge_stop(float before);
     St concrete_edge_stop(float before);
     float direction_difference() const;
+    void set_angle(float base, float offset, bool wrap);
     bool ultimate_plane(float u, float edge);
     Balance balance_at_angle(float& u, float& dwi);
     Refined refine_limit_state();

@@ -180,13 +180,16 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
 // steps are halved until the moment difference shrinks.
 bool Equilibrium::newton_on_curvature(float target, float tol) {
     rec::VERF& vf = s_.verf;
-    const float t1 = target * std::cos(vf.ALFA);
-    const float t2 = target * std::sin(vf.ALFA);
+    const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
+    const float t1 = target * ca;
+    const float t2 = target * sa;
     float rd = vf.RD;
     auto difference = [&](float c1, float c2, float& f1, float& f2) {
         const float kappa = std::sqrt(c1 * c1 + c2 * c2);
         if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
-        vf.BETA = std::atan2(c2, c1);
+        // The angle of the curvature vector as an offset from the load
+        // direction, resolved near 180 degrees as finely as near 0.
+        set_angle(vf.ALFA, std::atan2(c2 * ca - c1 * sa, c1 * ca + c2 * sa), true);
         turn_section(s_, v_, w_);
         if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
         if (!balance_at_difference(kappa * w_.HH, rd)) return false;
@@ -256,60 +259,59 @@ bool Equilibrium::solve_deformation_directly() {
     const float tol =
         no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
     if (!(tol > 0.0f)) return false;
+    // The last plane of the search, with its angle mode and moments: where no
+    // state is found, the search's own plane is what the not-found line reports,
+    // not a plane that the solution only tried.
+    const int lumk_search = LUMK_;
+    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    const float tm = vf.TM, tmx = vf.TMX, tmy = vf.TMY, gama = vf.GAMA, t_search = T, dwi = DWI;
+    auto back_to_search = [&]() {
+        LUMK_ = lumk_search;
+        vf.BETA = beta_final;
+        vf.RD = rd_final;
+        vf.RZ = rz_final;
+        turn_section(s_, v_, w_);
+        if (vf.RZ - vf.RD <= 1.0e-7f) {
+            uniform_plane_forces(s_, v_, w_);
+        } else if (plane_forces(s_, v_, w_) == PlaneStatus::Ok) {
+            zone_moments(s_, w_);
+        }
+        vf.TM = tm;
+        vf.TMX = tmx;
+        vf.TMY = tmy;
+        vf.GAMA = gama;
+        T = t_search;
+        DWI = dwi;
+        return false;
+    };
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
-    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
     if (newton_on_curvature(target, tol) && final_plane_meets_load()) return true;
     vf.BETA = beta_final;
     vf.RD = rd_final;
     vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
     float rd = rd_final;
-    // Component across the load direction at angle b; false where no plane
-    // within the limits has the acting component at that angle.
-    auto across_at = [&](float b, float& p) {
-        vf.BETA = wrapped(b, pi());
+    // Component across the load direction at the angle `t` from it; false where
+    // no plane within the limits has the acting component at that angle. The
+    // angle is carried as an offset from the load direction, so that it is
+    // resolved as finely near 180 degrees as near 0.
+    auto across_at = [&](float t, float& p) {
+        set_angle(vf.ALFA, t, true);
         return moment_at_angle(target, tol, k, rd, p);
     };
     auto angle_of = [&](float p) { return no_moment ? p : std::atan2(p, target); };
     auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
-    float beta = vf.ALFA;
+    float beta = 0.0f;
     float p0 = 0.0f;
     // Secant steps on the angle from the load direction.
-    if (across_at(beta, p0)) {
+    if (across_at(0.0f, p0)) {
         if (std::fabs(p0) <= tol) {
             solved = true;
         } else {
-            float b0 = beta, b1 = beta - std::clamp(angle_of(p0), -0.3f, 0.3f);
-            if (no_moment) b1 = beta + 0.1f;
-            float p1 = 0.0f;
-            bool ok = across_at(b1, p1);
-            for (int i = 0; ok && i < kMaxAngleSteps; ++i) {
-                if (std::fabs(p1) <= tol) {
-                    beta = b1;
-                    solved = true;
-                    break;
-                }
-                const bool bracket = p0 * p1 < 0.0f;
-                float b2 = p1 != p0 ? (b0 * p1 - b1 * p0) / (p1 - p0) : b1 - angle_of(p1);
-                if (bracket) {
-                    if (!(b2 > std::min(b0, b1) && b2 < std::max(b0, b1))) b2 = 0.5f * (b0 + b1);
-                } else {
-                    b2 = std::clamp(b2, b1 - 0.3f, b1 + 0.3f);
-                }
-                float p2 = 0.0f;
-                ok = across_at(b2, p2);
-                if (!ok) break;
-                if (bracket && p2 * p1 >= 0.0f) {
-                    p0 *= 0.5f;
-                } else {
-                    b0 = b1;
-                    p0 = p1;
-                }
-                b1 = b2;
-                p1 = p2;
-            }
+            const float t1 = no_moment ? 0.1f : -std::clamp(angle_of(p0), -0.3f, 0.3f);
+            solved = angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta);
         }
     }
     if (!solved) {
@@ -328,7 +330,7 @@ bool Equilibrium::solve_deformation_directly() {
             // Visits the angle at `offset` from the load direction; true once
             // this side is settled.
             auto visit = [&](float offset) {
-                const float b = vf.ALFA + static_cast<float>(side) * offset;
+                const float b = static_cast<float>(side) * offset;
                 float p = 0.0f;
                 if (!across_at(b, p)) {
                     have = false;
@@ -360,7 +362,7 @@ bool Equilibrium::solve_deformation_directly() {
                 const float offset = static_cast<float>(j) * step;
                 if (offset >= best_gap) break;
                 float p = 0.0f;
-                const bool ok = across_at(vf.ALFA + static_cast<float>(side) * offset, p);
+                const bool ok = across_at(static_cast<float>(side) * offset, p);
                 bool settled = false;
                 if (j > 0 && ok != ok_before) {
                     for (int m = 1; m < kDivisions && !settled; ++m)
@@ -375,13 +377,10 @@ bool Equilibrium::solve_deformation_directly() {
         if (solved && !across_at(beta, p0)) solved = false;
     }
     if (solved) {
-        vf.BETA = wrapped(beta, pi());
+        set_angle(vf.ALFA, beta, true);
         if (final_plane_meets_load()) return true;
     }
-    vf.BETA = beta_final;
-    vf.RD = rd_final;
-    vf.RZ = rz_final;
-    return false;
+    return back_to_search();
 }
 
 // A search of the deformation phase that has ended without its state: the

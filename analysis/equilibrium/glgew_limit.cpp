@@ -95,7 +95,12 @@ St Equilibrium::end_limit() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     rec::GREN& g = s.gren;
-    refine_limit_state();
+    // A limit state whose plane does not meet N and the load direction is not
+    // stored: the limit moment is given up with its report. (A plane without a
+    // finite moment goes on to the deformation search, which names it.)
+    const Refined refined = refine_limit_state();
+    if ((refined == Refined::Kept || refined == Refined::NoPlane) && std::isfinite(vf.TM))
+        return St::GiveUpForce;
     LBR = 1;
     g.GRENZM = vf.TM;
     g.GRMX = vf.TMX;

@@ -21,6 +21,16 @@ constexpr int kMaxForceSteps = 40;
 
 }  // namespace
 
+// Sets the neutral-axis angle base + offset, brought into (-pi, pi] where `wrap`
+// asks for it; the turned section uses the pair while BETA is that angle.
+void Equilibrium::set_angle(float base, float offset, bool wrap) {
+    const float b = wrap ? wrapped(base + offset, pi()) : base + offset;
+    s_.verf.BETA = b;
+    w_.beta_base = base;
+    w_.beta_offset = offset;
+    w_.beta_of = b;
+}
+
 // Difference between the direction of the inner moment of the last plane and
 // the load direction, as the angle iteration forms it; also sets GAMA.
 float Equilibrium::direction_difference() const {
@@ -104,10 +114,11 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
 
 // Refines the accepted plane. Kept: no refined plane was found and the
 // accepted one stays; NoPlane: no plane of the phase's limits balances the
-// normal force at the accepted angle.
+// normal force at the accepted angle; Untried: a load without moment or a
+// uniform strain, which has no direction to meet.
 Refined Equilibrium::refine_limit_state() {
     rec::VERF& vf = s_.verf;
-    if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Kept;
+    if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Untried;
     // The accepted plane, to go back to when the refinement finds no better one.
     const float beta_acc = vf.BETA, rd_acc = vf.RD, rz_acc = vf.RZ;
     auto back_to_accepted = [&]() {
@@ -131,7 +142,9 @@ Refined Equilibrium::refine_limit_state() {
         const float edge = far_edge_zero_steel(RDG);
         if (edge != RZG) u = 1.0f + (RZG - vf.RZ) / (RZG - edge);
     }
-    float b0 = vf.BETA;
+    // The angle is carried as an offset from the accepted one, so that it is
+    // resolved as finely near 180 degrees as near 0.
+    const float b0 = vf.BETA;
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
     if (first != Balance::Ok) {
@@ -139,35 +152,16 @@ Refined Equilibrium::refine_limit_state() {
         return first == Balance::NoPlane ? Refined::NoPlane : Refined::Kept;
     }
     if (std::fabs(d0) > kAngleTolerance) {
-        // Secant steps on the angle; once the difference has changed its sign,
-        // regula falsi (Illinois) within the bracket.
-        float b1 = b0 - std::clamp(d0, -0.3f, 0.3f);
-        float d1 = 0.0f;
-        vf.BETA = b1;
-        if (balance_at_angle(u, d1) != Balance::Ok) return back_to_accepted();
-        bool done = std::fabs(d1) <= kAngleTolerance;
-        for (int i = 0; i < kMaxAngleSteps && !done; ++i) {
-            const bool bracket = d0 * d1 < 0.0f;
-            float b2 = d1 != d0 ? (b0 * d1 - b1 * d0) / (d1 - d0) : b1 - d1;
-            if (bracket) {
-                if (!(b2 > std::min(b0, b1) && b2 < std::max(b0, b1))) b2 = 0.5f * (b0 + b1);
-            } else {
-                b2 = std::clamp(b2, b1 - 0.3f, b1 + 0.3f);
-            }
-            float d2 = 0.0f;
-            vf.BETA = b2;
-            if (balance_at_angle(u, d2) != Balance::Ok) return back_to_accepted();
-            if (bracket && d2 * d1 >= 0.0f) {
-                d0 *= 0.5f;
-            } else {
-                b0 = b1;
-                d0 = d1;
-            }
-            b1 = b2;
-            d1 = d2;
-            done = std::fabs(d1) <= kAngleTolerance;
-        }
-        if (!done) return back_to_accepted();
+        auto difference = [&](float t, float& d) {
+            set_angle(b0, t, false);
+            return balance_at_angle(u, d) == Balance::Ok;
+        };
+        float t = 0.0f;
+        if (!angle_search(
+                d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
+                [](float d) { return d; }, [](float d) { return std::fabs(d) <= kAngleTolerance; },
+                t))
+            return back_to_accepted();
     }
     DWI = direction_difference();
     h_.ADWI = std::fabs(DWI);

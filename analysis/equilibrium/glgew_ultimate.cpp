@@ -47,7 +47,8 @@ St Equilibrium::end_ultimate() {
     // plane within the limit strains balances the normal force, the ultimate
     // state would compress the whole section: the iteration gives up.
     const Refined refined = refine_limit_state();
-    if (refined == Refined::NoPlane || (refined == Refined::Kept && unbalanced_))
+    if (refined == Refined::NoPlane ||
+        ((refined == Refined::Kept || refined == Refined::Untried) && unbalanced_))
         return St::GiveUpForce;
     ultimate_stored_ = true;
     vf.LR = -1;

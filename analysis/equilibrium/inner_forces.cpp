@@ -73,9 +73,19 @@ void copy_polygon(Span1<const float> X, Span1<const float> Y, Span1<float> XD, S
 
 void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
     const float beta = s.verf.BETA;
+    float sn = std::sin(beta);
+    float cs = std::cos(beta);
+    if (w.beta_offset != 0.0f && w.beta_of == beta) {
+        const float s0 = std::sin(w.beta_base), c0 = std::cos(w.beta_base);
+        const float s1 = std::sin(w.beta_offset), c1 = std::cos(w.beta_offset);
+        sn = s0 * c1 + c0 * s1;
+        cs = c0 * c1 - s0 * s1;
+    }
     const int NB = s.dims.NB;
-    KOTR(v.XB, v.YB, v.XBN, v.YBN, NB, beta, 0.0f, 0.0f);
-    KOTR_1(s.last.XGS, s.last.YGS, w.XNN, w.YNN, beta, 0.0f, 0.0f);
+    turn_points(v.XB, v.YB, v.XBN, v.YBN, NB, sn, cs, 0.0f, 0.0f);
+    const float xg = s.last.XGS, yg = s.last.YGS;
+    w.XNN = cs * xg + sn * yg;
+    w.YNN = cs * yg - sn * xg;
     int imax = 0;
     int imin = 0;
     MIMA(v.YBN, NB, w.HMAX, w.YMIN, imax, imin);
@@ -85,11 +95,11 @@ void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
     float ymaxF = 0.0f;
     float ymaxV = 0.0f;
     if (s.dims.NF > 0) {
-        KOTR(v.XF, v.YF, v.XFN, v.YFN, s.dims.NF, beta, 0.0f, 0.0f);
+        turn_points(v.XF, v.YF, v.XFN, v.YFN, s.dims.NF, sn, cs, 0.0f, 0.0f);
         MIMA(v.YFN, s.dims.NF, ymaxF, ymin, imax, imin);
     }
     if (s.dims.NV > 0) {
-        KOTR(v.XV, v.YV, v.XVN, v.YVN, s.dims.NV, beta, 0.0f, 0.0f);
+        turn_points(v.XV, v.YV, v.XVN, v.YVN, s.dims.NV, sn, cs, 0.0f, 0.0f);
         MIMA(v.YVN, s.dims.NV, ymaxV, ymin, imax, imin);
     }
     if (s.dims.NF > 0 && s.dims.NV > 0) {

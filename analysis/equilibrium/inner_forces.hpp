@@ -48,6 +48,13 @@ struct PlaneWork {
     float ECFU = 0.0f;    // fibre limit strain
     float DFS1 = 0.0f;    // height of the whole tension zone
     float RFS1 = 0.0f;    // strain at the tension edge
+    // The neutral-axis angle as a base and a small offset from it, used while
+    // their sum is BETA: a single-precision angle near 180 degrees is resolved
+    // only to 2.4E-7 rad, which on a wide section with a shallow compressed zone
+    // turns the direction of the inner moment by more than its tolerance; the
+    // offset resolves the angle as finely all around the circle as near 0.
+    // beta_of is the BETA they were set for.
+    float beta_base = 0.0f, beta_offset = 0.0f, beta_of = 0.0f;
     // The turned section.
     float HMAX = 0.0f, YMIN = 0.0f, HH = 0.0f, YMAX = 0.0f;
     float XNN = 0.0f, YNN = 0.0f;  // turned point of action of the normal force

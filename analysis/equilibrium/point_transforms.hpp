@@ -9,6 +9,11 @@
 void KOTR(Span1<const float> X1, Span1<const float> Y1, Span1<float> X2, Span1<float> Y2, int N,
           float WI, float DX, float DY);
 
+// The same with the sine and cosine of the angle given, for an angle carried
+// more finely than one single-precision number resolves it.
+void turn_points(Span1<const float> X1, Span1<const float> Y1, Span1<float> X2, Span1<float> Y2,
+                 int N, float sn, float cs, float DX, float DY);
+
 // The same for one point; the outputs may be the input variables.
 void KOTR_1(float X1, float Y1, float& X2, float& Y2, float WI, float DX, float DY);
 

@@ -370,3 +370,105 @@ TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
     const double z = in_block(cases[0], kDeformation, "MEqS,z=");
     EXPECT_NEAR(std::hypot(y, z), in_block(cases[0], kDeformation, "M_EqS ="), 2e-6);
 }
+
+namespace {
+
+// The data file of a section with one load case per load and the given
+// iteration limits.
+std::vector<std::string> file_with_limits(const SectionFile& s, const std::vector<Load>& loads,
+                                          const std::string& limits) {
+    std::vector<std::string> l = data_file(s, 0, 0, 0.01, 0.0, 0.0, limits);
+    l.resize(l.size() - 2);
+    for (const Load& x : loads) {
+        l.push_back("         0         0         0         0");
+        l.push_back(f10_6(x.My) + f10_6(x.Mz) + f10_6(x.N) + "        0.        0.         0");
+    }
+    return l;
+}
+
+}  // namespace
+
+// Wide strips (width/depth 20 to 40) over the whole circle of load directions in
+// steps of 3 degrees, at N = 0, under tension and under compression, with the
+// default and with tight iteration limits; and the 4 m strip moved to the
+// largest offsets the coordinate bound admits. Hogging directions put a
+// compressed zone about 2 cm deep along the whole width, where the neutral axis
+// must be resolved more finely than a single-precision angle near 180 degrees.
+// M_Rd and M_gr lie within 0.2 % of the independent model of the section as
+// stored, in the load's direction; where the model has no state within the
+// strain limits, the run gives up the load case and goes on.
+TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
+    const double deg = M_PI / 180.0;
+    struct Case {
+        double width, dy, dz;
+        int step;  // degrees between directions
+        const char* limits;
+        double tol;  // relative
+    };
+    const Case cases[] = {
+        {4.0, 0, 0, 3, "", 0.002},
+        {6.0, 0, 0, 3, "", 0.002},
+        {8.0, 0, 0, 3, "", 0.002},
+        {4.0, 0, 0, 3, "   0.00175     0.001", 0.002},
+        {8.0, 0, 0, 3, "   0.00175     0.001", 0.002},
+        {4.0, 9996.0, -9999.8, 6, "", 0.001},
+        {4.0, -9996.0, 9999.8, 6, "   0.00175     0.001", 0.001},
+    };
+    int total = 0, checked = 0;
+    double worst_rd = 0.0, worst_gr = 0.0;
+    for (const Case& k : cases) {
+        const SectionFile s = strip(k.width, k.dy, k.dz);
+        SCOPED_TRACE("width " + std::to_string(k.width) + " at " + std::to_string(k.dy) + ", " +
+                     std::to_string(k.dz) + (k.limits[0] ? " tight" : " default"));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        const double Nc = plane_model::plane(mu, 0.0, mu.ecu, mu.ecu).N;
+        for (const double N : {0.0, 0.3 * Nt, 0.2 * Nc}) {
+            std::vector<Load> loads;
+            std::vector<double> rd, gr;
+            for (int a = 0; a < 360; a += k.step) {
+                const double alfa = plane_model::wrap(a * deg);
+                const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+                const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+                const bool both =
+                    u.kind == plane_model::Kind::Inside && g.kind == plane_model::Kind::Inside;
+                const double M = both ? 0.5 * g.u.M : 0.05;
+                loads.push_back({M * std::cos(alfa), M * std::sin(alfa), N});
+                rd.push_back(both ? u.u.M : -1.0);
+                gr.push_back(both ? g.u.M : -1.0);
+            }
+            SweepRun r;
+            {
+                Dialogue d;
+                d.write("s.TVN", file_with_limits(s, loads, k.limits));
+                std::vector<std::string> answers = {"", "", "s", "", ""};
+                for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+                d.run(answers);
+                r.erg = d.read("s.ERG");
+                r.aborted = d.has("Berechnungsabbruch");
+            }
+            SCOPED_TRACE("N " + std::to_string(N));
+            EXPECT_FALSE(r.aborted);
+            const std::vector<std::string> lc = load_cases(r.erg);
+            ASSERT_EQ(lc.size(), loads.size());
+            for (std::size_t i = 0; i < loads.size(); ++i) {
+                ++total;
+                if (rd[i] < 0.0) continue;
+                ++checked;
+                SCOPED_TRACE("direction " + std::to_string(static_cast<int>(i) * k.step));
+                const double MRd = in_block(lc[i], kUltimate, "M_Rd =");
+                const double Mgr = in_block(lc[i], kLimit, "M_gr =");
+                EXPECT_NEAR(MRd, rd[i], k.tol * rd[i]);
+                EXPECT_NEAR(Mgr, gr[i], k.tol * gr[i]);
+                if (std::isfinite(MRd)) worst_rd = std::max(worst_rd, std::fabs(MRd / rd[i] - 1));
+                if (std::isfinite(Mgr)) worst_gr = std::max(worst_gr, std::fabs(Mgr / gr[i] - 1));
+            }
+        }
+    }
+    std::printf(
+        "wide strips: %d loads, %d with both states in the model; largest deviation "
+        "M_Rd %.4f %%, M_gr %.4f %%\n",
+        total, checked, 100.0 * worst_rd, 100.0 * worst_gr);
+}

@@ -223,4 +223,30 @@ inline SectionFile prestressed_rectangle() {
     return s;
 }
 
+// A slab strip `width` x 0.20 m of C25/30 with bars 35 mm from the top and the
+// bottom, moved by (dy, dz) and rounded to single precision as the data file
+// stores it.
+inline SectionFile strip(double width, double dy, double dz) {
+    // As written (4 decimals) and read (single precision).
+    auto at = [](double v) {
+        return static_cast<double>(static_cast<float>(std::round(v * 1.0e4) / 1.0e4));
+    };
+    SectionFile s{"Streifen", {}, {}, {}};
+    // The midpoint of the top edge as a fifth corner: the strip is computed as a
+    // general outline, not by the torsion routine of the rectangle.
+    for (const Corner c : {Corner{0, 0.2}, Corner{0, 0}, Corner{width, 0}, Corner{width, 0.2},
+                           Corner{0.5 * width, 0.2}})
+        s.outline.push_back({at(c.y + dy), at(c.z + dz)});
+    // 27 bars at the top and 16 at the bottom, evenly spread, their diameters
+    // grown with the width so that the steel per metre stays that of the 4 m strip.
+    const double grow = std::sqrt(width / 4.0);
+    const double top = std::round(120.0 * grow) / 10.0, bottom = std::round(100.0 * grow) / 10.0;
+    for (int i = 0; i < 27; ++i)
+        s.bars.push_back({at((i + 0.5) * width / 27 + dy), at(0.165 + dz), top});
+    for (int i = 0; i < 16; ++i)
+        s.bars.push_back({at((i + 0.5) * width / 16 + dy), at(0.035 + dz), bottom});
+    s.material = "     2530. 1";
+    return s;
+}
+
 }  // namespace

@@ -432,3 +432,39 @@ TEST(UltimateCheck, AngleLadderExhaustedWhereTheDirectionJumps) {
     EXPECT_EQ(o.erg.find("WINKELITERATION ABGEBROCHEN"), std::string::npos);
     EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
 }
+
+// Wide strips under hogging moments (compressed zone at the bottom, neutral
+// axis near 180 degrees) at N = 0: a load at 0.97 times the model's M_Rd is
+// carried, one at 1.03 times is not, with the default and with tight limits.
+TEST(UltimateCheck, WideStripsCarryTheirCapacityAtHoggingAngles) {
+    const double deg = M_PI / 180.0;
+    struct VerdictCase {
+        double width, alfa;
+    };
+    const VerdictCase cases[] = {
+        {4.0, 125.0}, {5.0, 161.0}, {6.0, 177.0}, {7.0, 196.0}, {8.0, 229.0}};
+    for (const VerdictCase& c : cases) {
+        const SectionFile s = strip(c.width, 0.0, 0.0);
+        const double a = c.alfa * deg;
+        for (const bool tight : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.width) + " m at " + std::to_string(c.alfa) +
+                         (tight ? " tight" : " default"));
+            const Outcome probe = compute(s, 0.01 * std::cos(a), 0.01 * std::sin(a), 0.0, "");
+            const plane_model::State st = plane_model::ultimate_state(probe.model, a, 0.0);
+            ASSERT_EQ(st.kind, plane_model::Kind::Inside);
+            for (const double level : {0.97, 1.03}) {
+                const double M = level * st.u.M;
+                const Outcome o =
+                    compute(s, M * std::cos(a), M * std::sin(a), 0.0, tight ? kTight : "");
+                ASSERT_FALSE(o.aborted);
+                EXPECT_NEAR(o.MRd, st.u.M, 0.002 * st.u.M);
+                const double ratio = in_block(o.erg, kUltimate, "M_Rd/M_Ed,res =");
+                if (level < 1.0) {
+                    EXPECT_GE(ratio, 1.0);
+                } else {
+                    EXPECT_LT(ratio, 1.0);
+                }
+            }
+        }
+    }
+}

@@ -331,7 +331,12 @@ inline State ultimate_state(const Section& s, double alfa, double N) {
             continue;
         }
         const double d = diff(b);
-        if (have_prev && dp * d <= 0.0 && std::fabs(dp - d) < 1.0) {
+        // A change of sign. On a wide section with a shallow compressed zone the
+        // direction turns by more than a radian within one step, as it does
+        // where it wraps at +-pi: such a pair counts where the bisection ends on
+        // a root, not on the wrap.
+        const bool steep = std::fabs(dp - d) >= 1.0;
+        if (have_prev && dp * d <= 0.0) {
             double lo = bp, hi = b, flo = dp;
             for (int it = 0; it < 40; ++it) {
                 const double m = 0.5 * (lo + hi);
@@ -344,7 +349,8 @@ inline State ultimate_state(const Section& s, double alfa, double N) {
                 }
             }
             const double root = 0.5 * (lo + hi);
-            if (std::fabs(root - alfa) < best) {
+            const bool root_found = !steep || std::fabs(diff(root)) <= 1.0e-6;
+            if (root_found && std::fabs(root - alfa) < best) {
                 best = std::fabs(root - alfa);
                 st.u.beta = root;
                 st.u.r = ultimate_at(s, root, N, &st.u.et, &st.u.es);
