@@ -76,10 +76,9 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
     const float tol = tolerance();
     const Root root = illinois(a, ga, b, gb, kMaxForceSteps, residual,
                                [&](float gx) { return std::fabs(gx) <= tol; });
-    if (root == Root::Failed) return false;
-    // Accept the last plane when it balances N to what its strains can carry in
-    // single precision.
-    if (root == Root::NotReached && std::fabs(gb) > 100.0f * tol) return false;
+    // Only a plane that balances N to the tolerance is taken: the state printed
+    // carries the acting normal force, not one a thousandth of the forces off.
+    if (root != Root::Reached) return false;
     rd = b;
     return true;
 }
