@@ -92,8 +92,43 @@ bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
 // beyond the rounding of its coordinates.
 struct Shape {
     Vec p[13];
+    int NB = 0;
     double tol = 0.0;
 };
+
+// Whether the cut from corner l to corner r runs inside the section: no other
+// corner comes within the tolerance of it, no side crosses it, and its middle
+// lies inside the outline. Then it splits the outline into two parts.
+bool cut_inside(const Shape& s, int l, int r) {
+    const Vec a = s.p[l], b = s.p[r];
+    const Vec ab{b.y - a.y, b.z - a.z};
+    for (int i = 1; i <= s.NB; ++i) {
+        if (i == l || i == r) continue;
+        if (distance_to_side(s.p[i], a, b) <= s.tol) return false;
+        const int j = i == s.NB ? 1 : i + 1;
+        if (j == l || j == r) continue;
+        const Vec c = s.p[i], d = s.p[j];
+        const Vec cd{d.y - c.y, d.z - c.z};
+        const double o1 = cross(ab, {c.y - a.y, c.z - a.z});
+        const double o2 = cross(ab, {d.y - a.y, d.z - a.z});
+        const double o3 = cross(cd, {a.y - c.y, a.z - c.z});
+        const double o4 = cross(cd, {b.y - c.y, b.z - c.z});
+        if (((o1 > 0.0) != (o2 > 0.0)) && ((o3 > 0.0) != (o4 > 0.0))) return false;
+    }
+    // Winding number of the outline about the middle of the cut.
+    const Vec m{0.5 * (a.y + b.y), 0.5 * (a.z + b.z)};
+    int w = 0;
+    for (int i = 1; i <= s.NB; ++i) {
+        const Vec c = s.p[i], d = s.p[i == s.NB ? 1 : i + 1];
+        const double side = cross({d.y - c.y, d.z - c.z}, {m.y - c.y, m.z - c.z});
+        if (c.z <= m.z) {
+            if (d.z > m.z && side > 0.0) ++w;
+        } else if (d.z <= m.z && side < 0.0) {
+            --w;
+        }
+    }
+    return w == 1;
+}
 
 // Signed distance of corner c from the cut from corner l to corner r (l left of
 // r): positive below the cut, z pointing downwards.
@@ -104,19 +139,17 @@ double below_cut(const Shape& s, int c, int l, int r) {
 
 // A flange cut from its web along the line from the web corner l to the web
 // corner r, as the torsion routines cut it: the web is wider than nothing at
-// the cut; the flange lies on its side of the cut (side -1 above, +1 below),
-// its tip corners tl, tr on the cut or beyond it and its outer corners ol, or
-// clearly beyond it; the tips reach at least to the web sides, so that the
-// flange spans the web; the far corners of the web lie clearly on the other
-// side; and every web corner lies within the flange's width.
+// the cut, and the cut runs inside the section; the flange lies on its side of
+// the cut (side -1 above, +1 below), its outer corners ol, or clearly beyond
+// it; its tips tl, tr reach at least to the web sides, so that the flange spans
+// the web; the far corners of the web lie clearly on the other side; and every
+// web corner lies within the flange's width.
 bool flange_on_web(const Shape& s, int side, int l, int r, int tl, int ol, int orr, int tr,
                    std::initializer_list<int> web_far, std::initializer_list<int> web) {
     const double t = s.tol;
     const Vec* p = s.p;
     if (!(p[r].y - p[l].y > t)) return false;
-    for (int c : {tl, tr}) {
-        if (!(side * below_cut(s, c, l, r) >= -t)) return false;
-    }
+    if (!cut_inside(s, l, r)) return false;
     for (int c : {ol, orr}) {
         if (!(side * below_cut(s, c, l, r) > t)) return false;
     }
@@ -140,6 +173,7 @@ bool flange_on_web(const Shape& s, int side, int l, int r, int tl, int ol, int o
 // but not their pattern.
 bool shape_pattern(int NB, int IMAX, int KOPFST, Span1<float> YB, Span1<float> ZB) {
     Shape s;
+    s.NB = NB;
     const double y0 = static_cast<double>(YB(IMAX));
     const double z0 = static_cast<double>(ZB(IMAX));
     double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
