@@ -428,8 +428,9 @@ TEST(Pruef1, ShapePatternAfterTheCornerCounts) {
     };
     const auto gap_triangles = [&](float gap) {
         // A triangle with its apex down and a triangular void from its top left
-        // corner, the repeated void corner moved back along the void's last side.
-        std::vector<Corner> c = {{0, 0}, {1, 0}, {0.5f, 1}, {0, 0}};
+        // corner, the repeated void corner moved back along the void's last side
+        // and the repeated outer corner back along the ring's last side.
+        std::vector<Corner> c = {{0, 0}, {1, 0}, {0.5f, 1}, {0.4472f * gap, 0.8944f * gap}};
         for (const Corner& k : tri) c.push_back(k);
         c.push_back({0.4f + gap, 0.2f});
         return c;
@@ -638,6 +639,10 @@ TEST(Pruef1, ShapePatternAfterTheCornerCounts) {
         const int NB = static_cast<int>(c.outline.size());
         EXPECT_TRUE(outline_runs_clockwise(o.YB, o.ZB, NB));
         EXPECT_EQ(outline_cover(o.YB, o.ZB, NB), OutlineCover::Once);
+        // Every row has the corner counts of a T, an inverted T or an I.
+        const std::pair<int, int> n = counts(c.outline);
+        EXPECT_TRUE((NB == 8 && (n == std::pair{6, 2} || n == std::pair{2, 6})) ||
+                    (NB == 12 && n == std::pair{6, 6}));
         o.classify();
         EXPECT_EQ(o.LTOP, c.LTOP);
         EXPECT_EQ(o.KOPFST, c.KOPFST);
