@@ -88,6 +88,14 @@ TEST(OutlineShapes, ClassificationAndUltimateState) {
     gap_small.back().y = 0.35001;
     std::vector<Corner> gap_mm = box_against;
     gap_mm.back().y = 0.351;
+    // A two-cell box 3.0 x 1.2, walls 0.2, each cell joined by its own slit to
+    // the bottom left corner and run against the outer ring.
+    const std::vector<Corner> two_cells = {{0, 1.2},   {0, 0},     {3.0, 0},   {3.0, 1.2},
+                                           {0, 1.2},   {0.2, 1.0}, {1.4, 1.0}, {1.4, 0.2},
+                                           {0.2, 0.2}, {0.2, 1.0}, {0, 1.2},   {1.6, 1.0},
+                                           {2.8, 1.0}, {2.8, 0.2}, {1.6, 0.2}, {1.6, 1.0}};
+    const std::vector<Bar> two_cell_bars =
+        bars({{0.1, 1.1, 25}, {1.5, 1.1, 25}, {2.9, 1.1, 25}, {0.1, 0.1, 16}, {2.9, 0.1, 16}});
     std::vector<Case> cases = {
         {sf("T",
             {{0.35, 0.8},
@@ -191,6 +199,7 @@ TEST(OutlineShapes, ClassificationAndUltimateState) {
         {sf("box, slit end 0.2499990", rounded_down, box_bars), Expect::NoTorsion, 0.3, 0.0, 0.0},
         {sf("box, gap 0.01 mm", gap_small, box_bars), Expect::NoTorsion, 0.3, 0.0, 0.0},
         {sf("box, gap 1 mm", gap_mm, box_bars), Expect::NoTorsion, -0.15, 0.02, 0.0},
+        {sf("two-cell box", two_cells, two_cell_bars), Expect::NoTorsion, 0.3, 0.0, -0.5},
         {sf("box, void run like the ring", box_same_way, box_bars), Expect::VoidRefused, 1.0, 0.0,
          0.0},
     };
