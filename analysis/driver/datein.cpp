@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/core/outline_check.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/record_io.hpp"
 #include "analysis/core/scroll.hpp"
@@ -26,6 +27,10 @@ constexpr std::string_view kOutlineSenseMessage =
     "(/,' ***> Fehlerhafte Koordinaten bei Betonquerschnitt',/,"
     "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.3',7X,'<***',/,"
     "6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.',/)";
+constexpr std::string_view kOutlineVoidMessage =
+    "(/,' ***> Fehlerhafte Koordinaten bei Betonquerschnitt',/,"
+    "6X,'siehe Eingabe-Beschreibung Kap.',I2,',Nr.3',7X,'<***',/,"
+    "6X,'-> INNENBEREICH MUSS GEGEN DEN UHR','ZEIGERSINN LAUFEN.',/)";
 constexpr std::string_view kLimitsMessage =
     "(/,' ***> Fehlerhafte Daten bei Iterationsschranken',/,"
     "6X,'siehe Benutzeranleitung Kap.',I2,',Nr.10      <***',/)";
@@ -114,8 +119,10 @@ void DATEIN(AnalysisState& s, int& DVK, Span1<int> NZ, Span1<float> XB, Span1<fl
 
     // Record Nr.3: the start section, then the mid (or end) section when NH is not 0.
     // A corner beyond the coordinate bound is refused with the echo of its line.
-    // Each block must run clockwise (z downwards), enclose an area and have no
-    // sides that cross: one that does not is refused with the echo of its first line.
+    // Each block must run clockwise (z downwards), enclose an area, have no sides
+    // that cross or touch, and cover each point of the plane once or not at all
+    // (a void runs against its outer ring): one that does not is refused with the
+    // echo of its first line.
     std::size_t refused = 0;  // 1 + the line refused
     std::string_view refusal = kOutlineMessage;
     const auto check_block = [&](std::size_t block, Span1<float> X, Span1<float> Y) {
@@ -124,10 +131,12 @@ void DATEIN(AnalysisState& s, int& DVK, Span1<int> NZ, Span1<float> XB, Span1<fl
             refused = block + static_cast<std::size_t>((i - 1) / 4) + 1;
             return false;
         }
-        if (outline_runs_clockwise(X, Y, s.dims.NB) && !outline_sides_cross(X, Y, s.dims.NB))
-            return true;
+        const OutlineCover cover = outline_runs_clockwise(X, Y, s.dims.NB)
+                                       ? outline_cover(X, Y, s.dims.NB)
+                                       : OutlineCover::Reversed;
+        if (cover == OutlineCover::Once) return true;
         refused = block + 1;
-        refusal = kOutlineSenseMessage;
+        refusal = cover == OutlineCover::Doubled ? kOutlineVoidMessage : kOutlineSenseMessage;
         return false;
     };
     const std::size_t start_block = f.position();

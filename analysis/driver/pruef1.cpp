@@ -3,10 +3,11 @@
 #include "analysis/driver/pruef1.hpp"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
+#include "analysis/core/outline_check.hpp"
 #include "analysis/core/paging.hpp"
 #include "platform/fields.hpp"
 
@@ -51,22 +52,18 @@ bool sides_meet(Vec a, Vec b, Vec c, Vec d, double tol) {
 // neighbour. A hollow section whose void is joined to the outside by a slit is
 // not: the two sides of the slit lie on each other and its corners are repeated,
 // so it is never a quadrilateral, T or I, whatever its corner counts. Points
-// closer than the rounding of the coordinates as typed count as one, as in the
-// reading of the outline. Worked relative to corner 1, so the result does not
-// depend on where the section lies.
+// closer than the outline's point tolerance (the rounding of the coordinates)
+// count as one, as in the reading of the outline. Worked relative to corner 1,
+// so the result does not depend on where the section lies.
 bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
     constexpr int kMax = 12;  // only outlines of 4, 8 or 12 corners are tested
     if (NB < 3 || NB > kMax) return false;
     Vec p[kMax + 1];
-    double extent = 0.0, largest = 0.0;
     for (int i = 1; i <= NB; ++i) {
         p[i] = {static_cast<double>(YB(i)) - static_cast<double>(YB(1)),
                 static_cast<double>(ZB(i)) - static_cast<double>(ZB(1))};
-        extent = std::max({extent, std::fabs(p[i].y), std::fabs(p[i].z)});
-        largest = std::max({largest, std::fabs(static_cast<double>(YB(i))),
-                            std::fabs(static_cast<double>(ZB(i)))});
     }
-    const double tol = 1.0e-6 * extent + 4.0 * static_cast<double>(FLT_EPSILON) * largest;
+    const double tol = outline_point_tolerance(YB, ZB, NB);
     if (!(tol > 0.0)) return false;
     auto next = [NB](int i) { return i == NB ? 1 : i + 1; };
     for (int i = 1; i <= NB; ++i) {
@@ -85,6 +82,115 @@ bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
             if (next(j) == i) continue;  // neighbours across the closing corner
             if (sides_meet(p[i], p[next(i)], p[j], p[next(j)], tol)) return false;
         }
+    }
+    return true;
+}
+
+// The corners of a T, inverted T or I in the order of the torsion routines
+// (corner 1 the bottom left one, IMAX of the list as entered), about corner 1,
+// and the tolerance of the shape tests: a thousandth of the section's size
+// beyond the rounding of its coordinates.
+struct Shape {
+    Vec p[13];
+    int NB = 0;
+    double tol = 0.0;
+};
+
+// Whether the cut from corner l to corner r runs inside the section: no other
+// corner comes within the tolerance of it, no side crosses it, and its middle
+// lies inside the outline. Then it splits the outline into two parts.
+bool cut_inside(const Shape& s, int l, int r) {
+    const Vec a = s.p[l], b = s.p[r];
+    const Vec ab{b.y - a.y, b.z - a.z};
+    for (int i = 1; i <= s.NB; ++i) {
+        if (i == l || i == r) continue;
+        if (distance_to_side(s.p[i], a, b) <= s.tol) return false;
+        const int j = i == s.NB ? 1 : i + 1;
+        if (j == l || j == r) continue;
+        const Vec c = s.p[i], d = s.p[j];
+        const Vec cd{d.y - c.y, d.z - c.z};
+        const double o1 = cross(ab, {c.y - a.y, c.z - a.z});
+        const double o2 = cross(ab, {d.y - a.y, d.z - a.z});
+        const double o3 = cross(cd, {a.y - c.y, a.z - c.z});
+        const double o4 = cross(cd, {b.y - c.y, b.z - c.z});
+        if (((o1 > 0.0) != (o2 > 0.0)) && ((o3 > 0.0) != (o4 > 0.0))) return false;
+    }
+    // Winding number of the outline about the middle of the cut.
+    const Vec m{0.5 * (a.y + b.y), 0.5 * (a.z + b.z)};
+    int w = 0;
+    for (int i = 1; i <= s.NB; ++i) {
+        const Vec c = s.p[i], d = s.p[i == s.NB ? 1 : i + 1];
+        const double side = cross({d.y - c.y, d.z - c.z}, {m.y - c.y, m.z - c.z});
+        if (c.z <= m.z) {
+            if (d.z > m.z && side > 0.0) ++w;
+        } else if (d.z <= m.z && side < 0.0) {
+            --w;
+        }
+    }
+    return w == 1;
+}
+
+// Signed distance of corner c from the cut from corner l to corner r (l left of
+// r): positive below the cut, z pointing downwards.
+double below_cut(const Shape& s, int c, int l, int r) {
+    const Vec a = s.p[l], b = s.p[r], q = s.p[c];
+    return cross({b.y - a.y, b.z - a.z}, {q.y - a.y, q.z - a.z}) / std::hypot(b.y - a.y, b.z - a.z);
+}
+
+// A flange cut from its web along the line from the web corner l to the web
+// corner r, as the torsion routines cut it: the web is wider than nothing at
+// the cut, and the cut runs inside the section; the flange lies on its side of
+// the cut (side -1 above, +1 below), its outer corners ol, or clearly beyond
+// it; its tips tl, tr reach at least to the web sides, so that the flange spans
+// the web; the far corners of the web lie clearly on the other side; and every
+// web corner lies within the flange's width.
+bool flange_on_web(const Shape& s, int side, int l, int r, int tl, int ol, int orr, int tr,
+                   std::initializer_list<int> web_far, std::initializer_list<int> web) {
+    const double t = s.tol;
+    const Vec* p = s.p;
+    if (!(p[r].y - p[l].y > t)) return false;
+    if (!cut_inside(s, l, r)) return false;
+    for (int c : {ol, orr}) {
+        if (!(side * below_cut(s, c, l, r) > t)) return false;
+    }
+    for (int c : web_far) {
+        if (!(-side * below_cut(s, c, l, r) > t)) return false;
+    }
+    if (!(p[tl].y <= p[l].y + t) || !(p[tr].y >= p[r].y - t)) return false;
+    const double left = std::min(p[tl].y, p[ol].y) - t;
+    const double right = std::max(p[tr].y, p[orr].y) + t;
+    for (int c : web) {
+        if (!(p[c].y >= left && p[c].y <= right)) return false;
+    }
+    return true;
+}
+
+// Whether the outline of NB corners, counted from corner IMAX, has the pattern
+// of the shape its corner counts suggest: a T (flange on top, corners 2 to 7,
+// cut from the web along 2-7), an inverted T (flange at the bottom, cut along
+// 3-6) or an I (flanges cut along 4-9 and 3-10). Troughs, Pi and Z sections,
+// crosses and boxes with a gap in their slit have the counts of these shapes
+// but not their pattern.
+bool shape_pattern(int NB, int IMAX, int KOPFST, Span1<float> YB, Span1<float> ZB) {
+    Shape s;
+    s.NB = NB;
+    const double y0 = static_cast<double>(YB(IMAX));
+    const double z0 = static_cast<double>(ZB(IMAX));
+    double ymin = 0.0, ymax = 0.0, zmin = 0.0, zmax = 0.0;
+    for (int J = 1; J <= NB; ++J) {
+        const int old = (IMAX - 1 + J - 1) % NB + 1;
+        s.p[J] = {static_cast<double>(YB(old)) - y0, static_cast<double>(ZB(old)) - z0};
+        ymin = std::min(ymin, s.p[J].y);
+        ymax = std::max(ymax, s.p[J].y);
+        zmin = std::min(zmin, s.p[J].z);
+        zmax = std::max(zmax, s.p[J].z);
+    }
+    s.tol = 1.0e-3 * std::max(ymax - ymin, zmax - zmin) + outline_point_tolerance(YB, ZB, NB);
+    if (NB == 8 && KOPFST == 0) return flange_on_web(s, -1, 2, 7, 3, 4, 5, 6, {1, 8}, {1, 2, 7, 8});
+    if (NB == 8) return flange_on_web(s, 1, 3, 6, 2, 1, 8, 7, {4, 5}, {3, 4, 5, 6});
+    if (NB == 12) {
+        return flange_on_web(s, -1, 4, 9, 5, 6, 7, 8, {3, 10}, {3, 4, 9, 10}) &&
+               flange_on_web(s, 1, 3, 10, 2, 1, 12, 11, {4, 9}, {3, 4, 9, 10});
     }
     return true;
 }
@@ -129,8 +235,10 @@ void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<flo
     } else if (NB == 12 && NOBEN == 6 && NUNTEN == 6) {
         LTOP = 1;
     }
-    // Corner counts alone take a box joined by a slit for one of the shapes.
-    if (LTOP == 1 && !simple_outline(NB, YB, ZB)) {
+    // Corner counts alone take a box joined by a slit, a trough, a Pi or a Z for
+    // one of the shapes: the outline must also be a simple polygon with the
+    // pattern of that shape, as the torsion routines cut it into its parts.
+    if (LTOP == 1 && (!simple_outline(NB, YB, ZB) || !shape_pattern(NB, IMAX, KOPFST, YB, ZB))) {
         LTOP = 0;
         KOPFST = 0;
     }

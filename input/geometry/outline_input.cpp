@@ -1,6 +1,7 @@
 // Input and correction of the concrete outline by corner coordinates.
 #include "input/geometry/outline_input.hpp"
 
+#include "analysis/core/outline_check.hpp"
 #include "analysis/core/scroll.hpp"
 #include "analysis/core/value_bounds.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
@@ -13,14 +14,21 @@ using input::say;
 
 namespace {
 
-// An outline that does not run clockwise, encloses no area or crosses itself is
-// refused with the words of the analysis program's reading, so that no data set
-// carries one.
+// An outline that does not run clockwise, encloses no area, crosses itself or
+// covers a part of the plane twice (a void run like its outer ring) is refused
+// with the words of the analysis program's reading, so that no data set carries
+// one.
 bool outline_refused(InputState& s, int NB, Span1<float> XB, Span1<float> YB) {
-    if (outline_runs_clockwise(XB, YB, NB) && !outline_sides_cross(XB, YB, NB)) return false;
+    const OutlineCover cover =
+        outline_runs_clockwise(XB, YB, NB) ? outline_cover(XB, YB, NB) : OutlineCover::Reversed;
+    if (cover == OutlineCover::Once) return false;
     say(s, "");
     say(s, " ***> Fehlerhafte Koordinaten bei Betonquerschnitt");
-    say(s, fields::line("(6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.')"));
+    if (cover == OutlineCover::Doubled) {
+        say(s, fields::line("(6X,'-> INNENBEREICH MUSS GEGEN DEN UHR','ZEIGERSINN LAUFEN.')"));
+    } else {
+        say(s, fields::line("(6X,'-> PUNKTFOLGE MUSS IM UHR','ZEIGERSINN LAUFEN.')"));
+    }
     say(s, "");
     return true;
 }

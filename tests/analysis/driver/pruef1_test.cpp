@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "../torsion/torsion_harness.hpp"
+#include "analysis/core/outline_check.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 
 using torsion_test::contains;
@@ -339,7 +341,7 @@ TEST(Pruef1, SlitBoxesAndFoldedOutlinesGetNoTorsionValues) {
         const int NB = static_cast<int>(outline.size());
         if (c.readable) {
             EXPECT_TRUE(outline_runs_clockwise(o.YB, o.ZB, NB));
-            EXPECT_FALSE(outline_sides_cross(o.YB, o.ZB, NB));
+            EXPECT_EQ(outline_cover(o.YB, o.ZB, NB), OutlineCover::Once);
         }
         o.classify();
         EXPECT_EQ(o.LTOP, 0);
@@ -389,5 +391,269 @@ TEST(Pruef1, GenuineShapesFarFromTheOriginAreStillTurned) {
         }
         EXPECT_TRUE(contains(o.h.screen_lines(),
                              "      ---> DIE ECKPUNKTE WERDEN ENTSPRECHEND UMSORTIERT."));
+    }
+}
+
+namespace {
+
+std::vector<Corner> moved(std::vector<Corner> c, float dy, float dz) {
+    for (Corner& k : c) {
+        k.y += dy;
+        k.z += dz;
+    }
+    return c;
+}
+
+}  // namespace
+
+// Outlines with the corner counts of a T, an inverted T or an I: the genuine
+// shapes (tapered, leaning and off-centre webs, haunched and sloping flanges),
+// also far from the origin and entered from another corner, keep their torsion
+// values; troughs, Pi and Z sections, crosses and boxes whose slit has a real
+// gap (the two sides of the slit apart by 0.01 to 1 mm) have the counts but not
+// the pattern of the shape, and get none. Every outline is one the reading of a
+// data file accepts.
+TEST(Pruef1, ShapePatternAfterTheCornerCounts) {
+    const std::vector<Corner> haunched = {{0.3f, 1.02f},  {2.1f, 1.02f},  {2.1f, 0.37f},
+                                          {1.95f, 0.22f}, {0.45f, 0.22f}, {0.3f, 0.37f}};
+    const std::vector<Corner> tri = {{0.4f, 0.2f}, {0.5f, 0.7f}, {0.6f, 0.2f}};
+    // A box from the existing table with the ends of its slit apart: the
+    // repeated void corner moved back along the void's last side, the repeated
+    // outer corner back along the ring's last side, or both.
+    const auto gap_box = [&](float gap, int ends) {
+        std::vector<Corner> c = box(2.4f, 1.2f, haunched, 0, 0, false);
+        if (ends & 1) c.back().z -= gap;
+        if (ends & 2) c[4].y += gap;
+        return c;
+    };
+    const auto gap_triangles = [&](float gap) {
+        // A triangle with its apex down and a triangular void from its top left
+        // corner, the repeated void corner moved back along the void's last side
+        // and the repeated outer corner back along the ring's last side.
+        std::vector<Corner> c = {{0, 0}, {1, 0}, {0.5f, 1}, {0.4472f * gap, 0.8944f * gap}};
+        for (const Corner& k : tri) c.push_back(k);
+        c.push_back({0.4f + gap, 0.2f});
+        return c;
+    };
+    struct Case {
+        std::string name;
+        std::vector<Corner> outline;
+        int LTOP, KOPFST;
+    };
+    std::vector<Case> cases = {
+        {"T",
+         {{0.35f, 0.8f},
+          {0.35f, 0.2f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {1, 0.2f},
+          {0.65f, 0.2f},
+          {0.65f, 0.8f}},
+         2,
+         0},
+        {"T, tapered web",
+         {{0.4f, 0.8f},
+          {0.35f, 0.2f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {1, 0.2f},
+          {0.65f, 0.2f},
+          {0.6f, 0.8f}},
+         2,
+         0},
+        {"T, leaning web",
+         {{0.45f, 0.8f},
+          {0.35f, 0.2f},
+          {0, 0.2f},
+          {0, 0},
+          {1, 0},
+          {1, 0.2f},
+          {0.65f, 0.2f},
+          {0.75f, 0.8f}},
+         2,
+         0},
+        {"T, haunched flange",
+         {{0.35f, 0.8f},
+          {0.35f, 0.3f},
+          {0, 0.15f},
+          {0, 0},
+          {1, 0},
+          {1, 0.15f},
+          {0.65f, 0.3f},
+          {0.65f, 0.8f}},
+         2,
+         0},
+        // The flange underside falls from the web to the tips (a haunch of
+        // negative height, as the input program's beam generator takes it).
+        {"T, flange underside falling to the tips",
+         {{0.35f, 0.8f},
+          {0.35f, 0.13f},
+          {0, 0.15f},
+          {0, 0},
+          {1, 0},
+          {1, 0.15f},
+          {0.65f, 0.13f},
+          {0.65f, 0.8f}},
+         2,
+         0},
+        {"inverted T",
+         {{0, 0.8f},
+          {0, 0.6f},
+          {0.35f, 0.6f},
+          {0.35f, 0},
+          {0.65f, 0},
+          {0.65f, 0.6f},
+          {1, 0.6f},
+          {1, 0.8f}},
+         2,
+         1},
+        {"inverted T, sloping ledges",
+         {{0, 0.8f},
+          {0, 0.65f},
+          {0.35f, 0.55f},
+          {0.35f, 0},
+          {0.65f, 0},
+          {0.65f, 0.55f},
+          {1, 0.65f},
+          {1, 0.8f}},
+         2,
+         1},
+        {"I, off-centre web",
+         {{0, 1},
+          {0, 0.85f},
+          {0.15f, 0.85f},
+          {0.15f, 0.15f},
+          {0, 0.15f},
+          {0, 0},
+          {0.6f, 0},
+          {0.6f, 0.15f},
+          {0.3f, 0.15f},
+          {0.3f, 0.85f},
+          {0.6f, 0.85f},
+          {0.6f, 1}},
+         2,
+         0},
+        {"I, narrow bottom flange",
+         {{0.1f, 1},
+          {0.1f, 0.85f},
+          {0.25f, 0.85f},
+          {0.25f, 0.15f},
+          {0, 0.15f},
+          {0, 0},
+          {0.6f, 0},
+          {0.6f, 0.15f},
+          {0.35f, 0.15f},
+          {0.35f, 0.85f},
+          {0.5f, 0.85f},
+          {0.5f, 1}},
+         2,
+         0},
+        {"I, tapered flanges",
+         {{0, 1},
+          {0, 0.88f},
+          {0.2f, 0.82f},
+          {0.2f, 0.18f},
+          {0, 0.12f},
+          {0, 0},
+          {0.6f, 0},
+          {0.6f, 0.12f},
+          {0.4f, 0.18f},
+          {0.4f, 0.82f},
+          {0.6f, 0.88f},
+          {0.6f, 1}},
+         2,
+         0},
+        // 6 corners above mid-height and 2 below, the counts of a T.
+        {"trough 2.4 x 1.0",
+         {{0, 1},
+          {0, 0},
+          {0.25f, 0},
+          {0.25f, 0.4f},
+          {2.15f, 0.4f},
+          {2.15f, 0},
+          {2.4f, 0},
+          {2.4f, 1}},
+         0,
+         0},
+        {"Z with a deep bottom flange",
+         {{0, 0},
+          {0.6f, 0},
+          {0.6f, 0.4f},
+          {1.5f, 0.4f},
+          {1.5f, 1},
+          {0.45f, 1},
+          {0.45f, 0.15f},
+          {0, 0.15f}},
+         0,
+         0},
+        // 2 above, 6 below: an inverted T by the counts.
+        {"Pi 2.4 x 1.0",
+         {{0, 1},
+          {0, 0},
+          {2.4f, 0},
+          {2.4f, 1},
+          {2.15f, 1},
+          {2.15f, 0.6f},
+          {0.25f, 0.6f},
+          {0.25f, 1}},
+         0,
+         0},
+        // 6 and 6: an I by the counts.
+        {"cross",
+         {{0.45f, 1.2f},
+          {0.45f, 0.75f},
+          {0, 0.75f},
+          {0, 0.45f},
+          {0.45f, 0.45f},
+          {0.45f, 0},
+          {0.75f, 0},
+          {0.75f, 0.45f},
+          {1.2f, 0.45f},
+          {1.2f, 0.75f},
+          {0.75f, 0.75f},
+          {0.75f, 1.2f}},
+         0,
+         0},
+    };
+    for (const float gap : {1e-5f, 1e-4f, 1e-3f}) {
+        for (int ends = 1; ends <= 3; ++ends) {
+            cases.push_back({"box, gap " + std::to_string(gap) + " at ends " + std::to_string(ends),
+                             gap_box(gap, ends), 0, 0});
+        }
+        cases.push_back({"triangles, gap " + std::to_string(gap), gap_triangles(gap), 0, 0});
+    }
+    const std::size_t n = cases.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // The same far from the origin, entered from its second corner.
+        std::vector<Corner> far = moved(cases[i].outline, -8000.0f, 9000.0f);
+        std::rotate(far.begin(), far.begin() + 1, far.end());
+        cases.push_back(
+            {cases[i].name + ", far from the origin", far, cases[i].LTOP, cases[i].KOPFST});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Outline o({});
+        load(o, c.outline);
+        const int NB = static_cast<int>(c.outline.size());
+        EXPECT_TRUE(outline_runs_clockwise(o.YB, o.ZB, NB));
+        EXPECT_EQ(outline_cover(o.YB, o.ZB, NB), OutlineCover::Once);
+        // Every row has the corner counts of a T, an inverted T or an I.
+        const std::pair<int, int> n = counts(c.outline);
+        EXPECT_TRUE((NB == 8 && (n == std::pair{6, 2} || n == std::pair{2, 6})) ||
+                    (NB == 12 && n == std::pair{6, 6}));
+        o.classify();
+        EXPECT_EQ(o.LTOP, c.LTOP);
+        EXPECT_EQ(o.KOPFST, c.KOPFST);
+        const auto lines = o.h.screen_lines();
+        EXPECT_EQ(contains(lines, "      ***> Für diese Querschnittsform wird"), c.LTOP == 0);
+        if (c.LTOP == 0) {
+            EXPECT_FALSE(contains(lines, "UMSORTIERT"));
+            for (int i = 1; i <= NB; ++i) {
+                EXPECT_EQ(o.YB(i), c.outline[static_cast<std::size_t>(i) - 1].y) << i;
+                EXPECT_EQ(o.ZB(i), c.outline[static_cast<std::size_t>(i) - 1].z) << i;
+            }
+        }
     }
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/core/outline_check.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 #include "dialogue_run.hpp"
 #include "input/core/section_arrays.hpp"
 #include "input/geometry/circular_void.hpp"
@@ -208,3 +210,24 @@ TEST(BoxSection, EndOfInputAtTheCornerCountAfterARefusal) {
 }
 
 }  // namespace
+
+// Every box the generator writes covers each point of its section once: the
+// void runs against the outer contour (quadrilateral voids, circles of 8, 12
+// and 16 corners, an off-centre circle, a wide trapezoid).
+TEST(BoxSection, GeneratedVoidsRunAgainstTheOuterContour) {
+    const std::vector<std::vector<std::string>> answers = {
+        {"1.0", "0.6", "0.8", "", "0.2", "0.15", "0.1", "0.12"},
+        {"3.0", "1.5", "1.2", "", "0.25", "0.2", "0.3", "0.3"},
+        circle_box({"8"}),
+        circle_box({"12"}),
+        circle_box({""}),
+        {"2.0", "1.6", "1.5", "0.7,0.5,0.3", "16"},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a[3] + " " + a.back());
+        Box b(a);
+        const int NB = b.r.s.dims.NB;
+        EXPECT_TRUE(outline_runs_clockwise(b.a.XB, b.a.YB, NB));
+        EXPECT_EQ(outline_cover(b.a.XB, b.a.YB, NB), OutlineCover::Once);
+    }
+}

@@ -206,14 +206,15 @@ TEST(OutlineCorrection, StartOrMidAnswerAndHandEntry) {
 }
 
 TEST(OutlineCorrection, HandEntryOfTheNewStartOrMidSection) {
-    // Start section kept (answer -1), the mid section typed: the rectangle 0.4 x 0.6.
+    // Start section kept (answer -1), the mid section typed: the rectangle 0.4 x 0.6
+    // with a corner in the middle of each side.
     Correction m(kTBeam, 0, 1,
-                 {"0", "0", "-1", "-0.2,0.6", "-0.2,0", "0.2,0", "0.2,0.6", "-0.2,0.6", "-0.2,0",
-                  "0.2,0", "0.2,0.6", "-1"});
+                 {"0", "0", "-1", "-0.2,0.6", "-0.2,0.3", "-0.2,0", "0,0", "0.2,0", "0.2,0.3",
+                  "0.2,0.6", "0,0.6", "-1"});
     ASSERT_TRUE(m.run(0, 8));
     EXPECT_TRUE(m.r.all_read());
     m.expect_start(kTBeam);
-    m.expect_mid_z({0.6f, 0.0f, 0.0f, 0.6f, 0.6f, 0.0f, 0.0f, 0.6f});
+    m.expect_mid_z({0.6f, 0.3f, 0.0f, 0.0f, 0.0f, 0.3f, 0.6f, 0.6f});
     EXPECT_TRUE(m.r.has_block({"", kHandEntryMid, " " + std::string(52, '='),
                                " Am Ende der Eingabe für alle Eckpunkte ist",
                                " eine punktweise Korrektur nochmals möglich !"}));

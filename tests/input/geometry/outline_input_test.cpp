@@ -289,3 +289,32 @@ TEST(CornerInput, FarCornersAndCrossingOutlinesAreAskedAgain) {
     EXPECT_EQ(a.XBA(3), 0.3f);
     EXPECT_TRUE(r.all_read());
 }
+
+TEST(CornerInput, TwoCellBoxAndAVoidRunLikeItsRing) {
+    // A two-cell box 3.0 x 1.2, each cell joined to the bottom left corner by its
+    // own slit. Typed with the second cell run like the outer ring it covers that
+    // cell twice and is refused with its own line; typed with both cells run
+    // against the ring it is taken.
+    const std::vector<std::string> ring = {"0,1.2", "0,0", "3.0,0", "3.0,1.2", "0,1.2"};
+    const std::vector<std::string> cell1 = {"0.2,1.0", "1.4,1.0", "1.4,0.2",
+                                            "0.2,0.2", "0.2,1.0", "0,1.2"};
+    const std::vector<std::string> same_way = {"1.6,1.0", "1.6,0.2", "2.8,0.2", "2.8,1.0",
+                                               "1.6,1.0"};
+    const std::vector<std::string> against = {"1.6,1.0", "2.8,1.0", "2.8,0.2", "1.6,0.2",
+                                              "1.6,1.0"};
+    std::vector<std::string> answers;
+    for (const auto* part : {&ring, &cell1, &same_way, &ring, &cell1, &against}) {
+        answers.insert(answers.end(), part->begin(), part->end());
+    }
+    Script r(answers);
+    input::SectionArrays a;
+    KOBQAL(r.s, 25, 16, a.XBA, a.YBA);
+    EXPECT_TRUE(r.all_read());
+    EXPECT_TRUE(r.has_block({" Punkt 16  y,z in [m] :>1.6,1.0", "",
+                             " ***> Fehlerhafte Koordinaten bei Betonquerschnitt",
+                             "      -> INNENBEREICH MUSS GEGEN DEN UHRZEIGERSINN LAUFEN.", "",
+                             " y- und z-Koordinaten der 16 ECKPUNKTE des BETONQUERSCHNITTS"}));
+    EXPECT_EQ(r.count(" ***> Fehlerhafte Koordinaten bei Betonquerschnitt"), 1);
+    EXPECT_EQ(a.XBA(13), 2.8f);
+    EXPECT_EQ(a.YBA(13), 1.0f);
+}
