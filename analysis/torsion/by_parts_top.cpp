@@ -582,36 +582,6 @@ Step web_polygon(Work& w) {
 
 // A web with a slanted lower edge is cut level from its deep side, wider and
 // wider until the solution holds or the cut reaches the web's width.
-// A cut that leaves an axis-parallel rectangle takes the rectangle formula
-// for both estimates, with the shear centre at its middle.
-bool cut_rectangle(Work& w) {
-    if (w.nn() != 4) return false;
-    for (int i = 1; i <= 4; ++i) {
-        const int j = i % 4 + 1;
-        const bool upright = same(w, w.xx(i), w.xx(j));
-        const bool level = same(w, w.yy(i), w.yy(j));
-        if (upright == level) return false;
-        const int k = j % 4 + 1;
-        if (upright == same(w, w.xx(j), w.xx(k))) return false;
-    }
-    float ymin = w.xx(1), ymax = w.xx(1), zmin = w.yy(1), zmax = w.yy(1);
-    for (int i = 2; i <= 4; ++i) {
-        ymin = std::fmin(ymin, w.xx(i));
-        ymax = std::fmax(ymax, w.xx(i));
-        zmin = std::fmin(zmin, w.yy(i));
-        zmax = std::fmax(zmax, w.yy(i));
-    }
-    rec::TOST& t = w.s.tost;
-    float J = 0.0f;
-    VENANT(ymax - ymin, 0.0f, zmax - zmin, 0.0f, J);
-    if (!(J > 0.0f)) return false;
-    t.TWS = J;
-    t.TWM = J;
-    t.XME = 0.5f * (ymin + ymax);
-    t.YME = 0.5f * (zmin + zmax);
-    return true;
-}
-
 Step web_cut(Work& w) {
     AnalysisState& s = w.s;
     const int n = w.nd();
@@ -673,7 +643,7 @@ Step web_cut(Work& w) {
                 w.yy(NN) = w.yy(NN - 1);
                 w.g(NN) = w.hd(NN - 1);
             }
-            const Solved r = cut_rectangle(w) ? Solved::Strict : solve(w);
+            const Solved r = solve(w);
             if (r == Solved::TooLarge) return capacity(w);
             if (ends(r)) return Step::Return;
             moduli(w, 2);
