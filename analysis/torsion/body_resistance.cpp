@@ -134,6 +134,9 @@ void TORWID_1(AnalysisState& s) {
     rec::TOST& t = s.tost;
     const int n = ko.NND;
     const float TGRZ = s.steu.DIFZ + (s.steu.FAKZ >= 10000.0f ? 2.0f : 0.0f);
+    // Corners and levels are compared relative to the section's size.
+    const float size = section_size(ko);
+    auto same = [size](float a, float b) { return agree(a, b, kSame, size); };
     for (int i = 1; i <= n; ++i) {
         a.X0(i) = ko.XT(i);
         a.Y0(i) = ko.YT(i);
@@ -162,8 +165,7 @@ void TORWID_1(AnalysisState& s) {
             const float BRR = ko.XT(4) - ko.XT(1);
             const float DK = ko.YT(1) - ko.YT(2);
             const float DKK = ko.YT(4) - ko.YT(3);
-            if (coincide(BR, BRR, kSame) && coincide(DK, DKK, kSame) &&
-                coincide(ko.XT(4), ko.XT(3), kSame)) {
+            if (same(BR, BRR) && same(DK, DKK) && same(ko.XT(4), ko.XT(3))) {
                 VENANT(DK, 0.0f, BR, 0.0f, t.TW(1));
                 t.XME = ko.XT(2) + BR / 2.0f;
                 t.YME = ko.YT(2) + DK / 2.0f;
@@ -203,7 +205,7 @@ void TORWID_1(AnalysisState& s) {
         JS = 3;
     } else {
         JS = 3;
-        IZ = coincide(ko.XT(9), ko.XT(10), kSame) ? 0 : 1;
+        IZ = same(ko.XT(9), ko.XT(10)) ? 0 : 1;
     }
 
     // Part 1, top flange: corners JS+1 ... JS+IZ+6.
@@ -211,7 +213,7 @@ void TORWID_1(AnalysisState& s) {
         const int NN = IZ + 6;
         auto flange = [JS](int i) { return JS + i; };
         load_part(s, 1, flange, NN);
-        if (coincide(ko.YT(JS + 2), ko.YT(JS + 1), kSame)) {
+        if (same(ko.YT(JS + 2), ko.YT(JS + 1))) {
             // The flange underside next to the web is level.
             const float B = ko.XT(JS + 4) - ko.XT(JS + 3);
             const float D = ko.YT(JS + 2) - ko.YT(JS + 3);
@@ -237,7 +239,7 @@ void TORWID_1(AnalysisState& s) {
         const int web[4] = {JS, JS + 1, JS + IZ + 6, JS + IZ + 7};
         auto corner = [&web](int i) { return web[i - 1]; };
         load_part(s, 2, corner, 4);
-        if (coincide(kr.XX(1), kr.XX(2), kSame)) {
+        if (same(kr.XX(1), kr.XX(2))) {
             // The web's left side is vertical: height B, width D.
             const float B = kr.YY(1) - kr.YY(2);
             const float D = kr.XX(4) - kr.XX(1);
@@ -278,7 +280,7 @@ void TORWID_1(AnalysisState& s) {
     } else {
         const float B = ko.XT(n) - ko.XT(1);
         float D = 0.0f;
-        if (coincide(ko.YT(2), ko.YT(3), kSame)) {
+        if (same(ko.YT(2), ko.YT(3))) {
             // The flange top next to the web is level.
             D = ko.YT(1) - ko.YT(2);
             w.XMM(3) = ko.XT(1) + B / 2.0f;

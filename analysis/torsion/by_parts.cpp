@@ -39,12 +39,12 @@ void body_table(Work& w) {
 
 }  // namespace
 
-bool same(float a, float b) {
-    return coincide(a, b, 0.0001f);
+bool same(const Work& w, float a, float b) {
+    return agree(a, b, 0.0001f, section_size(w.s.koto));
 }
 
-bool same3(float a, float b) {
-    return std::fabs(a - b) <= 0.001f * std::fabs(b);
+bool same3(const Work& w, float a, float b) {
+    return agree(a, b, 0.001f, section_size(w.s.koto));
 }
 
 bool narrow(float width) {

@@ -55,17 +55,19 @@ void shift_down(Work& w, int by, int count) {
 void count_corners(Work& w) {
     const int n = w.nd();
     w.NUG = w.NOG = w.NXL = w.NXR = w.NSL = w.NSZL = w.NSR = w.NSZR = 0;
-    auto at = [&](int i, int k) { return same(w.xd(i), y_(w, k)) && same(w.yd(i), z_(w, k)); };
+    auto at = [&](int i, int k) {
+        return same(w, w.xd(i), y_(w, k)) && same(w, w.yd(i), z_(w, k));
+    };
     for (int i = 1; i <= n; ++i) {
         const float y = w.xd(i), z = w.yd(i);
         if (z >= z_(w, 3) - 0.001f) ++w.NUG;
         if (z <= z_(w, 4) + 0.001f) ++w.NOG;
-        if (y <= y_(w, 4) + 0.001f && !same(y, y_(w, 4))) ++w.NXL;
-        if (y >= y_(w, 9) - 0.001f && !same(y, y_(w, 9))) ++w.NXR;
+        if (y <= y_(w, 4) + 0.001f && !same(w, y, y_(w, 4))) ++w.NXL;
+        if (y >= y_(w, 9) - 0.001f && !same(w, y, y_(w, 9))) ++w.NXR;
         if (at(i, 3) || at(i, 4)) ++w.NSL;
-        if (same(y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) ++w.NSZL;
+        if (same(w, y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) ++w.NSZL;
         if (at(i, 9) || at(i, 10)) ++w.NSR;
-        if (same(y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) ++w.NSZR;
+        if (same(w, y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) ++w.NSZR;
     }
     w.NST = w.NSR + w.NSL + w.NSZR + w.NSZL;
 }
@@ -115,7 +117,7 @@ Step node_i14(Work& w) {
 
 // Third corner on the left web line: layout B5, otherwise node I14.
 Step b5_or_i14(Work& w) {
-    return same(w.xd(3), y_(w, 3)) ? Step::B5 : node_i14(w);
+    return same(w, w.xd(3), y_(w, 3)) ? Step::B5 : node_i14(w);
 }
 
 Step node_i4b(Work& w) {
@@ -130,7 +132,7 @@ Step node_i3(Work& w) {
     const int n = w.nd();
     if (n < 10) return layout_b2(w, 3);
     if (n == 10) {
-        if (!same(w.xd(8), w.xd(7))) return layout_b2(w, 3);
+        if (!same(w, w.xd(8), w.xd(7))) return layout_b2(w, 3);
         // I4
         if (w.yd(10) - w.yd(9) >= quarter_tip(w)) {
             w.b7_corners = 4;
@@ -138,17 +140,17 @@ Step node_i3(Work& w) {
         }
         return node_i4b(w);
     }
-    if (n == 11) return same(w.xd(9), w.xd(8)) ? node_i4b(w) : layout_b2(w, 3);
+    if (n == 11) return same(w, w.xd(9), w.xd(8)) ? node_i4b(w) : layout_b2(w, 3);
     if (n == 12) return layout_b2(w, 3);
     return Step::NotPossible;
 }
 
 Step node_i2(Work& w) {
     const int n = w.nd();
-    if (same(w.xd(n), y_(w, 10))) return Step::ReduceToT;
-    if (same(w.xd(n), y_(w, 12))) return node_i3(w);
+    if (same(w, w.xd(n), y_(w, 10))) return Step::ReduceToT;
+    if (same(w, w.xd(n), y_(w, 12))) return node_i3(w);
     if (w.yd(n) <= z_(w, 11)) return Step::LevelTrimWeb;
-    if (same(w.xd(n - 3), y_(w, 10))) return node_i11(w);
+    if (same(w, w.xd(n - 3), y_(w, 10))) return node_i11(w);
     return node_i12(w);
 }
 
@@ -163,11 +165,11 @@ Step node_i7c(Work& w) {
 Step node_i7a(Work& w) {
     const int n = w.nd();
     if (n == 10) {
-        if (!same(w.xd(3), w.xd(4))) return layout_b1(w, 3, 3);
+        if (!same(w, w.xd(3), w.xd(4))) return layout_b1(w, 3, 3);
         if (w.yd(1) - w.yd(2) >= quarter_tip(w)) return Step::B5;
         return node_i7c(w);
     }
-    if (n == 11) return same(w.xd(3), w.xd(4)) ? node_i7c(w) : layout_b1(w, 3, 3);
+    if (n == 11) return same(w, w.xd(3), w.xd(4)) ? node_i7c(w) : layout_b1(w, 3, 3);
     return layout_b1(w, 3, 3);
 }
 
@@ -192,23 +194,23 @@ Step node_i7b(Work& w) {
 }
 
 Step node_i8(Work& w) {
-    if (same(w.xd(11), y_(w, 10))) return b5_or_i14(w);
+    if (same(w, w.xd(11), y_(w, 10))) return b5_or_i14(w);
     return Step::HandOver;
 }
 
 Step node_i10(Work& w) {
-    if (same(w.yd(1), w.yd(w.nd()))) return b5_or_i14(w);
+    if (same(w, w.yd(1), w.yd(w.nd()))) return b5_or_i14(w);
     return layout_b1(w, 3, 3);
 }
 
 Step node_i7d(Work& w) {
     const int n = w.nd();
     if (n < 11) {
-        if (same(w.yd(1), z_(w, 2))) return level_trim(w, 1);
+        if (same(w, w.yd(1), z_(w, 2))) return level_trim(w, 1);
         return node_i10(w);
     }
     if (n == 11) {
-        if (!same(w.xd(3), y_(w, 3))) return node_i14(w);
+        if (!same(w, w.xd(3), y_(w, 3))) return node_i14(w);
         if (w.yd(n) > z_(w, 11)) return Step::B5;
         if (w.yd(1) - w.yd(2) >= quarter_tip(w)) {
             w.IZ = 3;
@@ -219,8 +221,8 @@ Step node_i7d(Work& w) {
     if (n == 12) return node_i8(w);
     if (n == 13) {
         // I8b
-        if (same(w.xd(12), y_(w, 12))) return Step::HandOver;
-        if (same(w.xd(12), y_(w, 10))) return b5_or_i14(w);
+        if (same(w, w.xd(12), y_(w, 12))) return Step::HandOver;
+        if (same(w, w.xd(12), y_(w, 10))) return b5_or_i14(w);
         w.replace_at = 8;
         return Step::CornerReplace;
     }
@@ -229,16 +231,16 @@ Step node_i7d(Work& w) {
 
 Step node_i7(Work& w) {
     const int n = w.nd();
-    if (same(w.yd(n), z_(w, 12)) && n == 12) return node_i8(w);
-    if (same(w.xd(n), y_(w, 10))) return node_i7a(w);
-    if (same(w.xd(n), y_(w, 12))) return node_i7b(w);
+    if (same(w, w.yd(n), z_(w, 12)) && n == 12) return node_i8(w);
+    if (same(w, w.xd(n), y_(w, 10))) return node_i7a(w);
+    if (same(w, w.xd(n), y_(w, 12))) return node_i7b(w);
     return node_i7d(w);
 }
 
 Step node_i15(Work& w) {
     const int n = w.nd();
-    if (same(w.yd(n), w.yd(n - 1))) {
-        return same(w.yd(5), z_(w, 10)) ? node_i11(w) : node_i12(w);
+    if (same(w, w.yd(n), w.yd(n - 1))) {
+        return same(w, w.yd(5), z_(w, 10)) ? node_i11(w) : node_i12(w);
     }
     return layout_b2(w, 3);
 }
@@ -254,7 +256,7 @@ Step node_i16(Work& w) {
         return level_trim(w, 1);
     }
     if (n == 12) {
-        if (same(w.yd(3), z_(w, 3)) && same(w.yd(10), z_(w, 10))) return Step::HandOver;
+        if (same(w, w.yd(3), z_(w, 3)) && same(w, w.yd(10), z_(w, 10))) return Step::HandOver;
         return Step::Rotation;
     }
     if (n == 13) return Step::Rotation;
@@ -263,9 +265,9 @@ Step node_i16(Work& w) {
 
 Step node_i5(Work& w) {
     const int n = w.nd();
-    if (same(w.xd(1), y_(w, 1))) {
+    if (same(w, w.xd(1), y_(w, 1))) {
         // I6
-        if (same(w.yd(1), z_(w, 2)) && n == 12) return Step::Rotation;
+        if (same(w, w.yd(1), z_(w, 2)) && n == 12) return Step::Rotation;
         return node_i7(w);
     }
     // I9
@@ -291,13 +293,13 @@ Step i_setup(Work& w) {
     }
     // A body that starts inside the bottom flange and ends on its underside is
     // turned so that it starts on the underside.
-    if (n >= 11 && w.yd(1) > z_(w, 3) && !same(w.yd(n), w.yd(1)) && same(w.yd(n), z_(w, 1))) {
+    if (n >= 11 && w.yd(1) > z_(w, 3) && !same(w, w.yd(n), w.yd(1)) && same(w, w.yd(n), z_(w, 1))) {
         rotate_body(w);
     }
     if (w.LUMK > 0) return Step::ReversedI;
     if ((n == 9 || n == 10) && (w.NUG == 1 || w.NUG == 2)) {
         // The body just touches the bottom flange: the extra corner is dropped.
-        if (same(w.xd(n), y_(w, 10))) {
+        if (same(w, w.xd(n), y_(w, 10))) {
             shift_down(w, 1, n - 1);
         } else {
             w.s.koto.NND = n - 1;
@@ -308,11 +310,11 @@ Step i_setup(Work& w) {
     if (n < 7) return Step::ReduceToT;
     if (n == 7) {
         // I1
-        if (same(w.xd(1), y_(w, 1))) return layout_b1(w, 3, 3);
-        if (same(w.xd(7), y_(w, 12))) return layout_b2(w, 3);
+        if (same(w, w.xd(1), y_(w, 1))) return layout_b1(w, 3, 3);
+        if (same(w, w.xd(7), y_(w, 12))) return layout_b2(w, 3);
         return Step::ReduceToT;
     }
-    if (same(w.xd(1), y_(w, 3))) return node_i2(w);
+    if (same(w, w.xd(1), y_(w, 3))) return node_i2(w);
     return node_i5(w);
 }
 
@@ -378,7 +380,7 @@ Step b5(Work& w) {
     const int n = w.nd();
     for (int i = 1; i <= 3; ++i) w.q_body(i, i);
     const float yend = w.xd(w.ND0);
-    if (n == 10 && !same(w.yd(1), w.yd(n))) {
+    if (n == 10 && !same(w, w.yd(1), w.yd(n))) {
         if (!offset_at(w, z_(w, 3), n, 1, w.DX)) return Step::NotPossible;
         w.IZ = 2;
         if (w.DX + yend - y_(w, 3) - 0.0095f > 0.0f) {

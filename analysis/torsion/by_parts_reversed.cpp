@@ -15,8 +15,8 @@ namespace by_parts {
 namespace {
 
 // Equal side heights: |a/b - 1| <= 0.001.
-bool equal_sides(float a, float b) {
-    return coincide(a, b, 0.001f);
+bool equal_sides(const Work& w, float a, float b) {
+    return agree(a, b, 0.001f, section_size(w.s.koto));
 }
 
 // Three-way sign of an arithmetic test.
@@ -65,14 +65,14 @@ Step reversed(Work& w) {
         w.nn() = 4;
         for (int i = 1; i <= 4; ++i) w.q_body(i, i);
         moduli(w, 2);
-        if (equal_sides(hL, w.yd(4) - w.yd(3))) return rectangle_part2(w, hL);
+        if (equal_sides(w, hL, w.yd(4) - w.yd(3))) return rectangle_part2(w, hL);
         return web_acceptance(w);
     }
-    if (NDK == 8 && w.nb() == 8 && same(w.xd(3), w.xd(4)) && same(w.xd(5), w.xd(6))) {
+    if (NDK == 8 && w.nb() == 8 && same(w, w.xd(3), w.xd(4)) && same(w, w.xd(5), w.xd(6))) {
         return Step::HandOver;
     }
     if (NDK == 5) {
-        if (equal_sides(hL, w.yd(5) - w.yd(4))) {
+        if (equal_sides(w, hL, w.yd(5) - w.yd(4))) {
             w.nn() = 4;
             w.q_body(1, 1);
             w.q_body(2, 2);
@@ -94,10 +94,10 @@ Step reversed(Work& w) {
 }
 
 Step reversed6(Work& w) {
-    if (same(w.xd(1), w.xb(5))) return Step::NotPossible;
-    if (same3(w.yd(1), w.yb(4))) return Step::LayoutC;
-    if (same3(w.yd(5), w.yb(4))) return Step::LayoutD;
-    if (same3(w.xd(3), w.xd(4)) && same3(w.yd(2), w.yb(4))) {
+    if (same(w, w.xd(1), w.xb(5))) return Step::NotPossible;
+    if (same3(w, w.yd(1), w.yb(4))) return Step::LayoutC;
+    if (same3(w, w.yd(5), w.yb(4))) return Step::LayoutD;
+    if (same3(w, w.xd(3), w.xd(4)) && same3(w, w.yd(2), w.yb(4))) {
         // Turn the body by one corner.
         const int n = w.nd();
         const float x1 = w.xd(1), y1 = w.yd(1), h1 = w.hd(1);
@@ -111,8 +111,8 @@ Step reversed6(Work& w) {
         w.hd(n) = h1;
         return Step::LayoutC;
     }
-    if (same3(w.xd(3), w.xd(4))) return Step::ThinFlange;
-    if (same(w.yd(2), w.yb(2))) return Step::RectA;
+    if (same3(w, w.xd(3), w.xd(4))) return Step::ThinFlange;
+    if (same(w, w.yd(2), w.yb(2))) return Step::RectA;
     return Step::NotPossible;
 }
 
@@ -124,7 +124,7 @@ Step tip_test(Work& w) {
 Step thin_flange(Work& w) {
     const bool c = std::fabs(w.yd(4) - w.yd(3)) <= 0.405f * (w.yb(3) - w.yb(4));
     if (c) return Step::TipTest;
-    if (same(w.yd(2), w.yd(5))) {
+    if (same(w, w.yd(2), w.yd(5))) {
         w.start_count = 4;
         return Step::FlangePolygon;
     }
@@ -174,7 +174,7 @@ Step mean_rectangle(Work& w, char which) {
 Step left_cut_flange(Work& w) {
     if (w.yd(2) == w.yd(3)) return Step::NotPossible;
     w.DX = (w.xd(3) - w.xd(2)) * (w.yd(2) - w.yb(2)) / (w.yd(2) - w.yd(3));
-    const bool square = same(w.yb(2), w.yb(3));
+    const bool square = same(w, w.yb(2), w.yb(3));
     int NN = w.NDK - 2 - (square ? 1 : 0);
     w.q_point(1, w.xb(2) + w.DX, w.yb(2));
     for (int i = 2; i <= NN; ++i) w.q_body(i, i + 1);
@@ -187,7 +187,7 @@ Step left_cut_flange(Work& w) {
 }
 
 Step right_cut_flange(Work& w) {
-    const bool square = same(w.yb(2), w.yb(3));
+    const bool square = same(w, w.yb(2), w.yb(3));
     int NN = square ? w.NDK - 3 : w.NDK - 2;
     w.IZ = square ? 2 : 1;
     for (int i = 1; i <= NN - 1; ++i) w.q_body(i, w.IZ + i);
@@ -213,17 +213,23 @@ Step mean_height_choice(Work& w) {
 
 Step reversed7(Work& w) {
     // Level test with YD(2) as the reference (a zero needs an exact zero).
-    if (coincide(w.yd(6), w.yd(2), 0.0001f)) {
-        if (0.75f * (w.yb(3) + w.yb(4)) <= w.yd(4)) return mean_height_choice(w);
+    if (agree(w.yd(6), w.yd(2), 0.0001f, section_size(w.s.koto))) {
+        // Depths taken from the top of the section, as for a section whose
+        // top lies on the axis.
+        float top = w.yb(1);
+        for (int k = 2; k <= w.nb(); ++k) top = std::fmin(top, w.yb(k));
+        if (0.75f * ((w.yb(3) - top) + (w.yb(4) - top)) <= w.yd(4) - top) {
+            return mean_height_choice(w);
+        }
         w.start_count = 5;
         return Step::FlangePolygon;
     }
-    if (same(w.yd(2), w.yb(2))) {
+    if (same(w, w.yd(2), w.yb(2))) {
         if (w.yd(6) == w.yd(5)) return Step::NotPossible;
         w.DX = (w.yd(6) - w.yb(7)) * (w.xd(6) - w.xd(5)) / (w.yd(6) - w.yd(5));
         return Step::RightCutFlange;
     }
-    if (same(w.yd(6), w.yb(7))) return Step::LeftCutFlange;
+    if (same(w, w.yd(6), w.yb(7))) return Step::LeftCutFlange;
     if (w.yd(2) > w.yb(2) && w.yd(6) > w.yb(7)) return Step::WebPolygonA;
     return Step::NotPossible;
 }
@@ -233,7 +239,7 @@ Step flange_polygon(Work& w) {
     const int n0 = w.start_count;
     int NN = n0;
     int offset = 1;
-    if (same(w.yb(2), w.yb(3))) {
+    if (same(w, w.yb(2), w.yb(3))) {
         NN = n0 - 1;
         const int t = sign3(w.xd(3) - w.xd(2));
         if (t == 0) return Step::NotPossible;
@@ -271,17 +277,18 @@ Step flange_check(Work& w) {
 
 Step reversed8(Work& w) {
     w.JUMP = 2;
-    const bool square = same(w.yb(2), w.yb(3));
+    const bool square = same(w, w.yb(2), w.yb(3));
     auto q_from = [&](int offset, int count) {
         for (int i = 1; i <= count; ++i) w.q_body(i, i + offset);
         w.nn() = count;
     };
-    if (w.NDK == 8 && same(w.yd(2), w.yb(2))) {
+    if (w.NDK == 8 && same(w, w.yd(2), w.yb(2))) {
         if (!square) {
             q_from(1, 6);
             return flange_check(w);
         }
-        if (equal_sides(w.yd(3) - w.yd(4), w.yd(6) - w.yd(5)) && same(w.xd(5) - w.xd(4), w.BRO)) {
+        if (equal_sides(w, w.yd(3) - w.yd(4), w.yd(6) - w.yd(5)) &&
+            same(w, w.xd(5) - w.xd(4), w.BRO)) {
             if (5.0f * (w.yd(3) - w.yd(4)) / (w.yb(3) - w.yb(4)) >= 1.0f) return Step::RectFlange;
             return Step::RectB;
         }
@@ -314,7 +321,7 @@ Step web_after_flange2(Work& w) {
     if (s.tost.TWM == 0.0f && t3 != 0.0f) return Step::WebPolygonC;
     s.tost.TW(1) = mean_estimate(s);
     const int n = w.nd();
-    if (coincide(w.yd(n) - w.yd(w.NMI), w.yd(1) - w.yd(2), 0.0001f)) {
+    if (agree(w.yd(n) - w.yd(w.NMI), w.yd(1) - w.yd(2), 0.0001f, section_size(w.s.koto))) {
         const int t = sign3(t3);
         if (t < 0) return Step::Return;
         if (t > 0) return Step::WebRectBottomFlange;
@@ -329,7 +336,7 @@ Step web_after_flange3(Work& w) {
 }
 
 bool ends_off_web(Work& w) {
-    return !same(w.xd(w.nd()), w.xb(8));
+    return !same(w, w.xd(w.nd()), w.xb(8));
 }
 
 Step web_polygon_ab(Work& w, bool b) {
@@ -380,8 +387,8 @@ Step web_polygon_c(Work& w) {
     if (r == Solved::Strict || r == Solved::Relaxed) return Step::BottomFlangeDispatch;
     const int t = sign3(static_cast<float>(NN - 4));
     if (t < 0) return Step::Return;
-    if (t == 0) return same(w.yy(1), w.yy(4)) ? Step::SecondWebCut : Step::WebCut;
-    return same(w.xx(3), w.xx(4)) ? Step::WebCut : Step::SecondWebCut;
+    if (t == 0) return same(w, w.yy(1), w.yy(4)) ? Step::SecondWebCut : Step::WebCut;
+    return same(w, w.xx(3), w.xx(4)) ? Step::WebCut : Step::SecondWebCut;
 }
 
 Step web_after_flange_end(Work& w) {
@@ -453,16 +460,16 @@ Step second_web_cut(Work& w) {
                     w.xx(3) = w.xx(4) - w.DX;
                     if (w.nn() == 6) {
                         go = Go::ClosingRight;
-                    } else if (same(w.yd(1), w.yd(n))) {
+                    } else if (same(w, w.yd(1), w.yd(n))) {
                         go = Go::Solve;
                     } else {
                         w.q_copy(6, 1);
                         w.nn() = 6;
                         go = Go::ClosingRight;
                     }
-                } else if (w.nn() == 6 || !same(w.xd(n), w.xb(8))) {
+                } else if (w.nn() == 6 || !same(w, w.xd(n), w.xb(8))) {
                     go = Go::ClosingRight;
-                } else if (same(w.yd(1), w.yd(n))) {
+                } else if (same(w, w.yd(1), w.yd(n))) {
                     go = Go::Widen;
                 } else {
                     w.q_copy(6, 1);
@@ -491,16 +498,16 @@ Step second_web_cut(Work& w) {
                     w.xx(3) = w.xx(2) + w.DX;
                     if (w.nn() == 6) {
                         go = Go::ClosingLeft;
-                    } else if (same(w.yd(1), w.yd(n))) {
+                    } else if (same(w, w.yd(1), w.yd(n))) {
                         go = Go::Solve;
                     } else {
                         w.q_copy(6, 5);
                         w.nn() = 6;
                         go = Go::ClosingLeft;
                     }
-                } else if (w.nn() == 6 || !same(w.xd(n), w.xb(8))) {
+                } else if (w.nn() == 6 || !same(w, w.xd(n), w.xb(8))) {
                     go = Go::ClosingLeft;
-                } else if (same(w.yd(1), w.yd(n))) {
+                } else if (same(w, w.yd(1), w.yd(n))) {
                     go = Go::Widen;
                 } else {
                     w.q_copy(6, 5);

@@ -14,8 +14,8 @@ namespace by_parts {
 namespace {
 
 // Equal side heights: |a/b - 1| <= 0.001.
-bool equal_sides(float a, float b) {
-    return coincide(a, b, 0.001f);
+bool equal_sides(const Work& w, float a, float b) {
+    return agree(a, b, 0.001f, section_size(w.s.koto));
 }
 
 // The body keeps five corners from corner `from` + 1 on.
@@ -49,7 +49,8 @@ Step generic(Work& w, int II, int IZ) {
     for (int i = IZ + 1; i <= NN; ++i) w.q_body(i, i + II);
     w.nn() = NN;
     moduli(w, 3);
-    if (coincide(w.yy(2), w.yy(3), 0.001f) && coincide(w.yy(2), w.yy(5), 0.001f)) {
+    if (agree(w.yy(2), w.yy(3), 0.001f, section_size(w.s.koto)) &&
+        agree(w.yy(2), w.yy(5), 0.001f, section_size(w.s.koto))) {
         w.BR = w.xx(NN) - w.xx(1);
         w.DK = w.yy(1) - w.yy(2);
         VENANT(w.BR, 0.0f, w.DK, 0.0f, s.tost.TW(3));
@@ -134,7 +135,7 @@ Step cut_bottom_flange(Work& w) {
         w.IZ = 3;
         return cut_a(w);
     }
-    if (n < 6 && same(w.xd(1), w.xb(w.JECK))) {
+    if (n < 6 && same(w, w.xd(1), w.xb(w.JECK))) {
         if (w.yd(n) == w.yd(1)) return Step::NotPossible;
         w.DDX = (w.xd(n) - w.xd(1)) / (w.yd(n) - w.yd(1));
         w.DX = w.DDX * (w.yd(2) - w.yd(1));
@@ -296,34 +297,34 @@ Step eight_corners(Work& w) {
     const int n = w.nd();
     w.II = 2;
     if (w.NST == 0) return Step::I12;
-    if (same(w.xd(1), w.xb(1))) {
+    if (same(w, w.xd(1), w.xb(1))) {
         if (w.yd(w.NMI) > w.yb(4)) return generic(w, 2, 3);
-        if (same(w.yd(4), w.yb(4))) return Step::CutVariantA;
+        if (same(w, w.yd(4), w.yb(4))) return Step::CutVariantA;
         return five_corner(w);
     }
     if (w.yd(1) > w.yb(3)) return generic(w, 2, 2);
-    if (same(w.yd(n), w.yd(w.NMI))) return Step::I12;
+    if (same(w, w.yd(n), w.yd(w.NMI))) return Step::I12;
     w.IZ = 3;
     w.II = 0;
-    if (same3(w.yd(1), w.yb(6))) return web_foot(w);
+    if (same3(w, w.yd(1), w.yb(6))) return web_foot(w);
     body_from(w, 3);
     return Step::ZoneTest;
 }
 
 Step nine_corners(Work& w) {
     w.IZ = 4;
-    if (same(w.xd(1), w.xb(3)) && same(w.yd(1), w.yb(3))) {
-        if (same(w.yd(5), w.yb(9))) return generic(w, 4, 1);
+    if (same(w, w.xd(1), w.xb(3)) && same(w, w.yd(1), w.yb(3))) {
+        if (same(w, w.yd(5), w.yb(9))) return generic(w, 4, 1);
         body_from(w, 4);
         return Step::ZoneTest;
     }
-    if (same(w.xd(1), w.xb(1))) {
-        if (same(w.xd(8), w.xd(9))) {
-            if (w.yd(5) > w.yb(4)) return generic(w, 2, same(w.xd(5), w.xb(3)) ? 4 : 3);
+    if (same(w, w.xd(1), w.xb(1))) {
+        if (same(w, w.xd(8), w.xd(9))) {
+            if (w.yd(5) > w.yb(4)) return generic(w, 2, same(w, w.xd(5), w.xb(3)) ? 4 : 3);
             return generic(w, 3, 3);
         }
-        if (same(w.xd(w.NMI), w.xb(10)) && same(w.yd(w.NMI), w.yb(10))) {
-            return same(w.yd(4), w.yb(4)) ? generic(w, 4, 3) : five_corner(w);
+        if (same(w, w.xd(w.NMI), w.xb(10)) && same(w, w.yd(w.NMI), w.yb(10))) {
+            return same(w, w.yd(4), w.yb(4)) ? generic(w, 4, 3) : five_corner(w);
         }
         if (w.xd(8) - tip(w) - w.xd(7) <= 0.0f) return five_corner(w);
         return top_flange_aside(w, 4);
@@ -336,13 +337,13 @@ Step nine_corners(Work& w) {
 }
 
 Step ten_corners(Work& w) {
-    if (same(w.xd(9), w.xb(10))) {
-        if (same(w.xd(8), w.xb(10))) return generic(w, 5, 3);
+    if (same(w, w.xd(9), w.xb(10))) {
+        if (same(w, w.xd(8), w.xb(10))) return generic(w, 5, 3);
         if (w.xd(8) - tip(w) - w.xd(7) > 0.0f) return top_flange_aside(w, 4);
         return five_corner(w);
     }
-    if (!same(w.xd(1), w.xb(3))) return generic(w, 4, 3);
-    if (same(w.xd(2), w.xb(3))) return generic(w, 5, 1);
+    if (!same(w, w.xd(1), w.xb(3))) return generic(w, 4, 3);
+    if (same(w, w.xd(2), w.xb(3))) return generic(w, 5, 1);
     if (w.xd(3) - tip(w) - w.xd(2) <= 0.0f) {
         body_from(w, 5);
         return Step::ZoneTest;
@@ -357,23 +358,23 @@ Step reversed_i(Work& w) {
     if (n < 8) return Step::ZoneTest;
     if (n == 8) {
         if (w.NXL != 8) return eight_corners(w);
-        if (same(w.yd(1), w.yd(8))) return Step::B6;
+        if (same(w, w.yd(1), w.yd(8))) return Step::B6;
         return Step::ZoneTest;
     }
     if (n == 9) return nine_corners(w);
     if (n == 10) return ten_corners(w);
     if (n == 11) {
-        return generic(w, 5, same(w.xd(1), w.xb(1)) || same(w.yd(1), w.yb(1)) ? 3 : 2);
+        return generic(w, 5, same(w, w.xd(1), w.xb(1)) || same(w, w.yd(1), w.yb(1)) ? 3 : 2);
     }
     if (n == 12) {
-        if (same(w.yd(4), w.yb(4)) && same(w.yd(9), w.yb(9))) return Step::HandOver;
-        if (!same(w.xd(3), w.xb(3))) return generic(w, 5, 4);
-        if (same(w.xd(10), w.xb(10))) return generic(w, 6, 3);
-        if (!same(w.yd(n), w.yd(1))) return generic(w, 6, 2);
+        if (same(w, w.yd(4), w.yb(4)) && same(w, w.yd(9), w.yb(9))) return Step::HandOver;
+        if (!same(w, w.xd(3), w.xb(3))) return generic(w, 5, 4);
+        if (same(w, w.xd(10), w.xb(10))) return generic(w, 6, 3);
+        if (!same(w, w.yd(n), w.yd(1))) return generic(w, 6, 2);
         return generic(w, 6, 3);
     }
-    if (same(w.yd(4), w.yb(4)) && same(w.yd(10), w.yb(9))) return generic(w, 7, 3);
-    if (!same(w.xd(3), w.xb(3))) return generic(w, 6, 4);
+    if (same(w, w.yd(4), w.yb(4)) && same(w, w.yd(10), w.yb(9))) return generic(w, 7, 3);
+    if (!same(w, w.xd(3), w.xb(3))) return generic(w, 6, 4);
     return generic(w, 6, 3);
 }
 
@@ -385,7 +386,7 @@ Step reduce_to_reversed_t(Work& w) {
     w.NDK = w.nd();
     w.NMI = w.NDK - 1;
     w.DXABFR = std::min((w.BRO - w.STB) / 8.0f, w.STB / 2.0f);
-    w.tapered = !same(w.yb(3), w.yb(2));
+    w.tapered = !same(w, w.yb(3), w.yb(2));
     if (w.nd() >= 6) {
         w.IZZ = w.NDK - 2;
         w.IZ = 0;
@@ -488,7 +489,7 @@ Step reversed_removal(Work& w) {
         for (int i = 1; i <= 4; ++i) w.q_body(i, w.IZ + i - 1);
         w.nn() = 4;
         const float a = w.yy(1) - w.yy(2);
-        if (equal_sides(a, w.yy(4) - w.yy(3))) {
+        if (equal_sides(w, a, w.yy(4) - w.yy(3))) {
             VENANT(a, 0.0f, w.STB, 0.0f, s.tost.TW(2));
             moduli(w, 2);
             const float xm = (w.xx(1) + w.xx(4)) / 2.0f, ym = (w.yy(1) + w.yy(2)) / 2.0f;

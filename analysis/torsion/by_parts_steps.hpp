@@ -179,10 +179,12 @@ struct Work {
 };
 
 // Small rules every step uses.
-bool same(float a, float b);   // a coincides with b within 0.0001
-bool same3(float a, float b);  // |a - b| <= 0.001 |b|
-bool narrow(float w);          // a width of at most 0.0095 m
-void moduli(Work& w, int k);   // moduli of part k from g(1..NN)
+// a coincides with b within 0.0001 (same) or 0.001 (same3) of |b|, and never
+// more than that share of the section's size (agree).
+bool same(const Work& w, float a, float b);
+bool same3(const Work& w, float a, float b);
+bool narrow(float w);         // a width of at most 0.0095 m
+void moduli(Work& w, int k);  // moduli of part k from g(1..NN)
 // Result of the potential solution of the part polygon. Aborted: NDA negative
 // after the solver. LeftOut: the polygon is degenerate (no area, or a contour
 // that touches, crosses or runs back along itself); it was not solved and has

@@ -32,9 +32,12 @@ Step whole_body(Work& w) {
     const int n = w.nd();
     q_range(w, 1, n);
     moduli(w, 1);
-    if (n == 4 && same(w.xd(3), w.xd(4)) &&
-        std::fabs(w.yd(4) - w.yd(1)) <= 0.001f * std::fabs(w.yd(1))) {
-        // A rectangle: the formula with the body's own width.
+    // A rectangle: the right side upright and the bottom level, and, so that a
+    // trapezoid is not taken for the rectangle of its left side, the left side
+    // upright and the top level as well.
+    if (n == 4 && same(w, w.xd(3), w.xd(4)) && same3(w, w.yd(4), w.yd(1)) &&
+        same(w, w.xd(1), w.xd(2)) && same3(w, w.yd(3), w.yd(2))) {
+        // The formula with the body's own width.
         const float DK = w.yd(1) - w.yd(2);
         const float width = w.xd(3) - w.xd(2);
         VENANT(width, 0.0f, DK, 0.0f, s.tost.TW(1));
@@ -71,7 +74,7 @@ Step whole_body_store(Work& w) {
 
 Step rect_recovery(Work& w) {
     const int NN = w.nn();
-    if ((NN == 4 && same(w.xd(3) - w.xd(1), w.BRO)) || NN > 4) {
+    if ((NN == 4 && same(w, w.xd(3) - w.xd(1), w.BRO)) || NN > 4) {
         w.STB = w.BRO;
         return Step::WebCut;
     }
@@ -90,7 +93,7 @@ Step rect_recovery(Work& w) {
 
 Step t_entry(Work& w) {
     w.DXABFR = std::min((w.BRO - w.STB) / 8.0f, w.STB / 2.0f);
-    w.tapered = !same(w.yb(3), w.yb(2));
+    w.tapered = !same(w, w.yb(3), w.yb(2));
     return w.LUMK > 0 ? Step::Reversed : Step::TSelect;
 }
 
@@ -161,19 +164,19 @@ Step t_select(Work& w) {
     auto z = [&](int k) { return w.yb(k); };
     // T1: the body is the flange with the web's top corners.
     if (w.nb() == 8 && n == 8) {
-        if (same(w.xd(n), y(7)) && same(w.yd(n), z(7))) {
+        if (same(w, w.xd(n), y(7)) && same(w, w.yd(n), z(7))) {
             q_range(w, 2, 8);
             w.layout = 'T';
             return Step::QuietFlange;
         }
-        if (same(w.xd(1), y(2)) && same(w.yd(1), z(2))) {
+        if (same(w, w.xd(1), y(2)) && same(w, w.yd(1), z(2))) {
             q_range(w, 1, 7);
             w.layout = 'T';
             return Step::QuietFlange;
         }
     }
     if (NDK < 7) {
-        if (same(w.yd(1), z(2))) {  // T3
+        if (same(w, w.yd(1), z(2))) {  // T3
             if (NDK <= 5) return Step::WholeBody;
             if (std::fabs(w.yd(2) - z(4)) <= 0.0001f && w.yd(n) - w.yd(n - 1) > 3.0f * w.STB) {
                 return Step::LayoutA;
@@ -181,15 +184,14 @@ Step t_select(Work& w) {
             return Step::WholeBody;
         }
         if (w.yd(1) < z(2)) {  // T4
-            if (NDK <= 4 || std::fabs(w.yd(1) - z(4)) > 0.001f * std::fabs(z(4)))
-                return Step::WholeBody;
+            if (NDK <= 4 || !same3(w, w.yd(1), z(4))) return Step::WholeBody;
             if (NDK == 5) return top_trim(w);
             top_trim_values(w, n - 2);
             return Step::LayoutC;
         }
         // T5
         if (NDK <= 5) return bottom_trim(w);
-        if (same(w.yd(n), z(1))) {
+        if (same(w, w.yd(n), z(1))) {
             w.DX = (w.yd(2) - w.yd(n - 1)) * (w.xd(n - 1) - w.xd(n)) / (w.yd(n) - w.yd(n - 1));
             w.DDX = (w.xd(n - 1) - w.xd(2)) - w.DX;
             return Step::LayoutD;
@@ -200,8 +202,8 @@ Step t_select(Work& w) {
     if (NDK == 7) {
         const float DY = z(2) + 3.0f * w.STB;  // T6
         if (w.yd(1) <= DY && w.yd(n) <= DY) return Step::WholeBody;
-        if (same(w.xd(n), y(8))) return Step::LayoutE;  // T7
-        if (same(w.yd(1), z(2))) return Step::LayoutA;
+        if (same(w, w.xd(n), y(8))) return Step::LayoutE;  // T7
+        if (same(w, w.yd(1), z(2))) return Step::LayoutA;
         return Step::LayoutB;
     }
     // T8: compact-body rule.
@@ -211,28 +213,30 @@ Step t_select(Work& w) {
         return Step::WholeBody;
     }
     auto t14 = [&]() {
-        if (same(w.xd(5), w.xd(6)) || std::fabs(w.xd(3) - w.xd(4)) <= 0.001f * std::fabs(y(4))) {
+        if (same(w, w.xd(5), w.xd(6)) ||
+            std::fabs(w.xd(3) - w.xd(4)) <=
+                0.001f * std::fmin(std::fabs(y(4)), section_size(w.s.koto))) {
             return Step::LayoutF;
         }
         if (w.yd(n) <= w.yd(1)) return y(2) - w.xd(3) <= w.DXABFR ? Step::WholeBody : Step::LayoutF;
         return w.xd(6) - y(7) <= w.DXABFR ? Step::WholeBody : Step::LayoutF;
     };
-    if (NDK == 8) {                            // T10
-        if (same(w.xd(n) - w.xd(1), w.STB)) {  // T11
-            if (same(w.yd(1) - w.yd(2), w.yd(n) - w.yd(n - 1))) {
+    if (NDK == 8) {                               // T10
+        if (same(w, w.xd(n) - w.xd(1), w.STB)) {  // T11
+            if (same(w, w.yd(1) - w.yd(2), w.yd(n) - w.yd(n - 1))) {
                 if (y(2) - w.xd(3) <= w.DXABFR && w.xd(6) - y(7) <= w.DXABFR)
                     return Step::WholeBody;
                 return Step::LayoutF;
             }
             return t14();
         }
-        if (same(w.yd(1), z(1))) {  // T12
+        if (same(w, w.yd(1), z(1))) {  // T12
             return y(2) - w.xd(3) <= w.DXABFR ? Step::WholeBody : Step::LayoutE;
         }
         return w.xd(5) - y(7) <= w.DXABFR ? Step::WholeBody : Step::LayoutE;
     }
     if (NDK == 9) {  // T13
-        if (!same(w.xd(n), y(8))) return t14();
+        if (!same(w, w.xd(n), y(8))) return t14();
         if (w.yd(1) < w.yd(n)) return w.xd(7) - y(7) <= w.DXABFR ? Step::WholeBody : Step::LayoutG;
         if (w.yd(1) > w.yd(n)) return y(2) - w.xd(3) <= w.DXABFR ? Step::WholeBody : Step::LayoutG;
         return Step::LayoutG;
@@ -298,7 +302,8 @@ Step layout_f(Work& w) {
         q_range(w, 2, 7);
         return Step::StandardFlange;
     }
-    if (same(w.yd(3) - w.yd(4), w.yd(6) - w.yd(5)) && same(w.xd(5) - w.xd(3), w.xd(6) - w.xd(4))) {
+    if (same(w, w.yd(3) - w.yd(4), w.yd(6) - w.yd(5)) &&
+        same(w, w.xd(5) - w.xd(3), w.xd(6) - w.xd(4))) {
         return Step::RectFlange;
     }
     q_range(w, 3, 6);
@@ -345,7 +350,7 @@ Step reporting_flange(Work& w) {
     moduli(w, 1);
     if (r != Solved::Strict) return Step::FlangeFailure;
     w.s.tost.TW(1) = mean_estimate(w.s);
-    if (w.tapered && w.IZ == -1 && same(w.yy(2), w.yy(4))) return Step::FlangeFailure;
+    if (w.tapered && w.IZ == -1 && same(w, w.yy(2), w.yy(4))) return Step::FlangeFailure;
     w.JUMP = 1;
     return Step::FlangeStore;
 }
@@ -353,8 +358,8 @@ Step reporting_flange(Work& w) {
 // Layout F, tapered: the full standard flange is solved once per driver pass.
 Step standard_flange(Work& w) {
     AnalysisState& s = w.s;
-    const bool standard = same(((w.xx(5) - w.xx(2)) + (w.xx(4) - w.xx(3))) / 2.0f, w.BRO) &&
-                          same(w.yy(2) - (w.yy(3) + w.yy(4)) / 2.0f, w.yb(3) - w.yb(4));
+    const bool standard = same(w, ((w.xx(5) - w.xx(2)) + (w.xx(4) - w.xx(3))) / 2.0f, w.BRO) &&
+                          same(w, w.yy(2) - (w.yy(3) + w.yy(4)) / 2.0f, w.yb(3) - w.yb(4));
     if (!standard || s.LTV < 0) return Step::ReportingFlange;
     const float ym = (w.xx(3) + w.xx(4)) / 2.0f;
     const float zm = (w.yy(3) + w.yy(4)) / 2.0f;
@@ -562,7 +567,7 @@ Step web_polygon(Work& w) {
     w.q_body(2, 2);
     for (int i = 3; i <= NN; ++i) w.q_body(i, w.NDKOR + w.IZ + i + 4);
     moduli(w, 2);
-    if (NN == 4 && same(w.yy(1), w.yy(4))) {
+    if (NN == 4 && same(w, w.yy(1), w.yy(4))) {
         if (s.tost.TW(3) == 0.0f) return Step::WebRectangle;
         if (s.tost.TW(3) > 0.0f) return Step::WebRectBottomFlange;
         return Step::NotPossible;
@@ -583,12 +588,12 @@ Step web_cut(Work& w) {
     w.DX = 0.2f * w.STB;
     enum class Go { CutFirst, AddFirst, CutEnd, AddEnd };
     Go go = Go::CutFirst;
-    if (same(w.yd(1), w.yd(n))) {
+    if (same(w, w.yd(1), w.yd(n))) {
         go = Go::CutFirst;
     } else if (w.yd(n) <= w.yd(1)) {
-        go = same(w.xd(n), w.xb(w.nb())) ? Go::AddFirst : Go::CutFirst;
+        go = same(w, w.xd(n), w.xb(w.nb())) ? Go::AddFirst : Go::CutFirst;
     } else {
-        go = same(w.xd(n), w.xb(w.nb())) ? Go::AddEnd : Go::CutEnd;
+        go = same(w, w.xd(n), w.xb(w.nb())) ? Go::AddEnd : Go::CutEnd;
     }
     for (;;) {
         if (w.DX >= w.STB) return Step::FlangeFailure;

@@ -18,6 +18,7 @@
 #include "analysis/equilibrium/point_transforms.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 #include "analysis/torsion/rectangle_moduli.hpp"
+#include "analysis/torsion/slender_body.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 
@@ -219,7 +220,48 @@ bool degenerate_polygon(const rec::KOOR& k) {
 
 // ---------------------------------------------------------------- driver
 
+namespace {
+
+// The boundary collocation of the polygon in its principal axes; false when
+// the polygon has no usable contour or its subdivision aborted (NDA negative):
+// the failed-solution values stand then.
+bool collocation(AnalysisState& s, int N) {
+    rec::KOOR& k = s.koor;
+    rec::TOST& t = s.tost;
+    // The contour is subdivided and solved without its sides of zero length
+    // (a repeated corner): such a side carries no boundary element and has no
+    // direction for the offset contour. The caller's polygon keeps its count.
+    const int NC = drop_zero_sides(k, N);
+    if (NC < 3) {
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return false;
+    }
+    k.NN = NC;
+    TEILEN(s);
+    if (s.einaus.NDA < 0) {
+        k.NN = N;
+        return false;
+    }
+    if (!finite_elements(s.rawe)) {
+        // A contour that turns back on itself has no offset contour.
+        k.NN = N;
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return false;
+    }
+    LOESEN(s);
+    k.NN = N;
+    return true;
+}
+
+}  // namespace
+
 void TORPOT(AnalysisState& s) {
+    potential_torsion(s, true);
+}
+
+void potential_torsion(AnalysisState& s, bool slender_rule) {
     rec::KOOR& k = s.koor;
     rec::TOST& t = s.tost;
     rec::QUER& q = s.quer;
@@ -267,32 +309,29 @@ void TORPOT(AnalysisState& s) {
     KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
     YPSI(q, k.X, k.Y, N1, 1);
 
-    // The contour is subdivided and solved without its sides of zero length
-    // (a repeated corner): such a side carries no boundary element and has no
-    // direction for the offset contour. The caller's polygon keeps its count.
-    const int NC = drop_zero_sides(k, N);
-    if (NC < 3) {
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
-        return;
-    }
-    k.NN = NC;
-    TEILEN(s);
-    if (s.einaus.NDA < 0) {
-        k.NN = N;
-        return;
-    }
-    if (!finite_elements(s.rawe)) {
-        // A contour that turns back on itself has no offset contour.
-        k.NN = N;
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
-        return;
-    }
-    LOESEN(s);
-    k.NN = N;
-
     const int LTO = s.steu.LTO;
+    // A straight slender body: from kSlenderFrom on the thin-walled constant,
+    // exact in that limit, stands for both estimates; from kSlenderCheck on the
+    // collocation is kept only where both its estimates agree with it.
+    float J = 0.0f, xm = 0.0f, ym = 0.0f;
+    const float lambda = slender_rule ? slender_torsion(k.X, k.Y, N, J, xm, ym) : 0.0f;
+    const bool thin = lambda >= kSlenderFrom;
+    if (!thin) {
+        if (!collocation(s, N)) return;
+        if (lambda > 0.0f && !(std::fabs(t.TWS - J) <= kSlenderAgree * J &&
+                               std::fabs(t.TWM - J) <= kSlenderAgree * J)) {
+            t.TWS = J;
+            t.TWM = J;
+            t.XM = xm;
+            t.YM = ym;
+        }
+    } else {
+        t.TWS = J;
+        t.TWM = J;
+        t.XM = xm;
+        t.YM = ym;
+    }
+
     if (LTO >= 4) {
         put(s, "(/,6X,'Lage Hauptachsensystem')");
         put(s, "(6X,22('-'))");

@@ -9,7 +9,12 @@
 // Solves the polygon NN, XX, YY of KOOR (at most 13 corners, positive sense):
 // TWS, TWM, XM, YM, XST, YST, PHIT, XME, YME of TOST. A count outside 3..13
 // gives the failed-solution values TWS = -10, TWM = -1 and nothing else.
+// A slender straight body (slender_body.hpp) takes the thin-walled constant
+// for both estimates and its shear centre instead of the collocation.
 void TORPOT(AnalysisState& s);
+// The same; slender_rule false solves a slender straight body by collocation
+// as well, instead of by thin-walled theory (TORPOT takes it).
+void potential_torsion(AnalysisState& s, bool slender_rule);
 
 // True when the polygon NN, XX, YY of KOOR encloses no torsion-carrying area:
 // a coordinate that is not a number, fewer than three corners once sides of

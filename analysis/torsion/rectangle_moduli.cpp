@@ -2,10 +2,31 @@
 #include "analysis/torsion/rectangle_moduli.hpp"
 
 #include <cmath>
+#include <limits>
 
 bool coincide(float a, float b, float tol) {
     if (b == 0.0f) return a == 0.0f;
     return std::fabs(a - b) <= tol * std::fabs(b);
+}
+
+float section_size(const rec::KOTO& ko) {
+    if (ko.NN <= 0) return 0.0f;
+    float ymin = ko.XR(1), ymax = ko.XR(1), zmin = ko.YR(1), zmax = ko.YR(1);
+    for (int i = 2; i <= ko.NN && i <= 15; ++i) {
+        ymin = std::fmin(ymin, ko.XR(i));
+        ymax = std::fmax(ymax, ko.XR(i));
+        zmin = std::fmin(zmin, ko.YR(i));
+        zmax = std::fmax(zmax, ko.YR(i));
+    }
+    return std::fmax(ymax - ymin, zmax - zmin);
+}
+
+bool agree(float a, float b, float tol, float size) {
+    const float ref = std::fabs(b);
+    const float grid = 4.0f * std::numeric_limits<float>::epsilon() * ref;
+    // Without a section size (no outline at hand) the plain relative test.
+    const float base = size > 0.0f ? std::fmin(ref, size) : ref;
+    return std::fabs(a - b) <= std::fmax(tol * base, grid);
 }
 
 void VENANT(float X1, float X2, float Y1, float Y2, float& ID) {
@@ -35,7 +56,7 @@ void EMSKTG(AnalysisState& s, float RO, float RU, float& AO, float& AU, float& E
     AO = v.AE * (RO - v.DY);
     AU = v.AE * (RU - v.DY);
     // A bottom edge within 0.1 % of the neutral axis lies on it.
-    if (v.DY != 0.0f && coincide(RU, v.DY, 0.001f)) AU = 0.0f;
+    if (v.DY != 0.0f && agree(RU, v.DY, 0.001f, section_size(s.koto))) AU = 0.0f;
     if (AO >= 0.0f) {
         // Top edge not compressed: the initial moduli.
         ESEK = w.EB;

@@ -10,6 +10,18 @@
 // on an axis never divides by zero.
 bool coincide(float a, float b, float tol);
 
+// The larger extent of the section outline NN, XR, YR of KOTO: the size to
+// which coordinate comparisons of the torsion routines are taken.
+float section_size(const rec::KOTO& ko);
+
+// Two coordinates (or lengths) of a section of the given size agree when
+// |a - b| <= tol*min(|b|, size). Near the origin this is the comparison of
+// coincide; far from it the tolerance stays a share of the section, not of the
+// distance from the origin, so the result does not depend on where the
+// section lies. It is never finer than the single-precision grid of b; a size
+// of 0 (no outline at hand) gives the plain relative test.
+bool agree(float a, float b, float tol, float size);
+
 // St. Venant torsion constant ID of the rectangle with sides |X2 - X1| and
 // |Y1 - Y2| (series of eleven terms); 0 when a side has no length.
 void VENANT(float X1, float X2, float Y1, float Y2, float& ID);

@@ -4,6 +4,7 @@
 // the passes of the cracked state the reinforcement cage and its stiffness.
 #include "analysis/torsion/torsion_driver.hpp"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -161,6 +162,10 @@ void LAUFTO(AnalysisState& s, int DVK, int LZU, int LUMK, int KERL, Span1<float>
 
         TORWID_0(s, LZU, LUMK, KTO, KTW, XB, YB, XD, YD, XI, YI, WI, PHIDR, KOMPLETT);
         if (s.einaus.NDA < 0) {
+            // The torsion of this body could not be computed (its report is
+            // written): the load case has no torsion values, but the load
+            // case and the example go on.
+            s.einaus.NDA = std::abs(s.einaus.NDA);
             st.YJTV = YJTV_A;
             return;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogue_harness.hpp"
+#include "tests/analysis/torsion/fd_torsion.hpp"
 
 namespace {
 
@@ -143,21 +144,29 @@ TEST(TorsionParts, InvertedTBodyIsCutAtTheFlangeTop) {
               std::string::npos);
     EXPECT_EQ(lc2.find("NUMERISCH UNGENAU"), std::string::npos);
     EXPECT_EQ(lc2.find("NICHT MÖGLICH"), std::string::npos);
-    // Web: the wedge above the flange top, its sharp tip cut off 0.01 m wide.
+    // Web: the wedge above the flange top, 0.254 long and 0.041 deep, too
+    // slender for the collocation: it takes the thin-walled constant whole,
+    // within 10 % of the finite-difference solution of the wedge.
     EXPECT_NE(lc2.find("      ANTEIL DES STEGES\n\n"
-                       "           1      -0.094       0.648\n"
+                       "           1      -0.104       0.650\n"
                        "           2       0.150       0.609\n"
-                       "           3       0.150       0.650\n"
-                       "           4      -0.094       0.650\n"),
+                       "           3       0.150       0.650\n"),
               std::string::npos);
+    const std::size_t web = lc2.find("ANTEIL DES STEGES");
+    const double tws = value_after(lc2.substr(web), "TWS =");
+    const double twm = value_after(lc2.substr(web), "TWM =");
+    EXPECT_EQ(tws, twm);
+    const double fd =
+        torsion_test::fd_torsion_constant({{-0.104, 0.650}, {0.150, 0.609}, {0.150, 0.650}});
+    EXPECT_NEAR(tws, fd, 0.10 * fd);
 }
 
 // torsion_strip_cut_away.TVN: rectangle 0.4 x 0.8 with concrete partial factors
 // 0.05 / 0.02; the cracked body of the second load case is a slender triangle
-// (0.4 wide, 0.054 deep) that the solver cannot resolve. Its deep end is cut
-// back step by step until nothing of it is left: that last polygon has no area
-// and is left out with the notice, with no torsion values for the load case.
-TEST(TorsionParts, StripCutAwayToNothingIsNotPossible) {
+// (0.4 wide, 0.054 deep) that the collocation cannot resolve. It takes the
+// thin-walled constant, within 10 % of the finite-difference solution of the
+// triangle, and the load case its torsion values.
+TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
     Dialogue d;
     d.put("torsion_strip_cut_away.TVN", "s.TVN");
     EXPECT_EQ(d.run(file_answers("s", 2)), 0);
@@ -167,20 +176,14 @@ TEST(TorsionParts, StripCutAwayToNothingIsNotPossible) {
     EXPECT_EQ(erg.find("NaN"), std::string::npos);
     EXPECT_EQ(erg.find("DEFEKTE MATRIXZEILE"), std::string::npos);
     EXPECT_EQ(erg.find("FEHLERHAFT"), std::string::npos);
-    EXPECT_NE(lc1.find("                     1      -0.200       0.000\n"
-                       "                     2       0.200       0.000\n"
-                       "                     3       0.200       0.054\n"
-                       "\n\n"
-                       "                   ** BERECHNUNG NICHT MÖGLICH **\n"
-                       "                   STEUERGROESSEN ...  LUMK =  0\n"),
-              std::string::npos);
+    EXPECT_EQ(erg.find("NICHT MÖGLICH"), std::string::npos);
     // The whole section, computed in the first load case: the rectangle's constant.
     const std::string lc0 = load_case(erg, 0).substr(0, load_case(erg, 0).size() - lc1.size());
     const double tw = value_after(lc0, "TW1  =");
     EXPECT_NEAR(tw, rectangle_constant(0.4, 0.8), 1e-5 * rectangle_constant(0.4, 0.8));
-    // No part of the cracked body carries torsion: no stiffness block after the notice.
-    const std::size_t notice = lc1.find("** BERECHNUNG NICHT MÖGLICH **");
-    EXPECT_EQ(lc1.find("ST. VENANT'SCHE TORSIONSSTEIFIGKEIT", notice), std::string::npos);
+    const double body = value_after(lc1, "TW1  =");
+    const double fd = torsion_test::fd_torsion_constant({{-0.2, 0.0}, {0.2, 0.0}, {0.2, 0.054}});
+    EXPECT_NEAR(body, fd, 0.10 * fd);
 }
 
 // torsion_inverted_t_web_through_flange.TVN: inverted T, web 0.3 x 0.35 on a

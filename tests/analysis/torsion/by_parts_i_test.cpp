@@ -13,6 +13,7 @@
 #include "analysis/torsion/by_parts.hpp"
 #include "analysis/torsion/torsion_driver.hpp"
 #include "by_parts_fixture.hpp"
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 using by_parts_test::near_rel;
@@ -549,10 +550,12 @@ TEST(ByPartsI, InvertedTShortBodyWithItsFlangeLeftOutIsOnePart) {
     }
 }
 
-TEST(ByPartsI, InvertedTThinFlangeLeftOutByTheSolver) {
+TEST(ByPartsI, InvertedTThinFlangeComputedAsASlenderBody) {
     // A real run gets there too: flange 2.0 x 0.04, web 0.3 x 0.6, an axis
-    // just above the flange top. The solver misses the thin flange polygon by
-    // more than 3 %; the five-corner body is then solved whole.
+    // just above the flange top. The flange piece is 21 times as long as it
+    // is thick: it gets its constant by thin-walled theory, and every part
+    // computed lies within 10 % of the finite-difference solution of its
+    // polygon; the example goes on.
     const Body outline = {{0, 0.64f}, {0, 0.6f},     {0.85f, 0.6f}, {0.85f, 0},
                           {1.15f, 0}, {1.15f, 0.6f}, {2, 0.6f},     {2, 0.64f}};
     const Body body = {{0, 0.64f}, {0, 0.6f}, {0.85f, 0.6f}, {0.85f, 0.5848f}, {1.4814f, 0.64f}};
@@ -564,23 +567,24 @@ TEST(ByPartsI, InvertedTThinFlangeLeftOutByTheSolver) {
         s.koto.YT(i) = outline[static_cast<size_t>(i) - 1].z;
     }
     p.run(0);
-    EXPECT_TRUE(contains(p.h.screen_lines(), "UNTERGURTANTEIL BLEIBT DESHALB UNBERÜCKSICHTIGT."));
-    ASSERT_EQ(s.koor.NN, 5);
-    for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(s.koor.XX(i), body[static_cast<size_t>(i) - 1].y) << i;
-        EXPECT_EQ(s.koor.YY(i), body[static_cast<size_t>(i) - 1].z) << i;
-    }
-    EXPECT_EQ(s.towe.ZN(1), 5.0f);
-    for (int k = 2; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
-    // The sliver body defeats the solver as well: the resistance routine's
-    // report, whose two corner tables both hold the five body corners.
-    EXPECT_LT(s.einaus.NDA, 0);
+    EXPECT_GT(s.einaus.NDA, 0);
     const auto lines = p.h.screen_lines();
-    EXPECT_TRUE(contains(lines, "** BERECHNUNG ZU UNGENAU oder NICHT MÖGLICH **"));
-    EXPECT_EQ(
-        torsion_test::count_containing(lines, "                         5       1.481       0.640"),
-        2);
-    EXPECT_FALSE(contains(lines, "                         6 "));
+    EXPECT_FALSE(contains(lines, "UNGENAU"));
+    EXPECT_FALSE(contains(lines, "UNTERGURTANTEIL BLEIBT DESHALB UNBERÜCKSICHTIGT."));
+    int computed = 0;
+    for (int k = 1; k <= 3; ++k) {
+        const int n = static_cast<int>(s.towe.ZN(k));
+        if (s.tost.TW(k) == 0.0f) continue;
+        ++computed;
+        ASSERT_GE(n, 3) << k;
+        std::vector<torsion_test::Pt> poly;
+        const Arr1<float, 10>& X = k == 1 ? s.aldi.XZ1 : k == 2 ? s.aldi.XZ2 : s.aldi.XZ3;
+        const Arr1<float, 10>& Y = k == 1 ? s.aldi.YZ1 : k == 2 ? s.aldi.YZ2 : s.aldi.YZ3;
+        for (int i = 1; i <= n; ++i) poly.push_back({X(i), Y(i)});
+        const double fd = torsion_test::fd_torsion_constant(poly, 16);
+        EXPECT_NEAR(s.tost.TW(k), fd, 0.10 * fd) << k;
+    }
+    EXPECT_GE(computed, 1);
 }
 
 TEST(ByPartsI, RotationsOfABodyEnd) {

@@ -11,6 +11,7 @@
 #include "analysis/torsion/by_parts_steps.hpp"
 #include "analysis/torsion/torsion_driver.hpp"
 #include "by_parts_fixture.hpp"
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 using by_parts_test::near_rel;
@@ -433,4 +434,22 @@ TEST(ByParts, DriverRepeatsACompactBodyWithFlangeAndWebApart) {
     EXPECT_EQ(torsion_test::count_containing(lines, "RO1  =  -5.014E-04"), 4);
     EXPECT_NEAR(s.towe.EO(1), -5.01417e-4f, 5e-9f);
     EXPECT_EQ(s.steu.YJTV, 0);
+}
+
+// A hogging strip 3 x 0.2: the compressed body is a trapezoid with a level
+// bottom and upright ends, 0.041 deep at the left and 0.010 at the right. It
+// is not the rectangle of its left depth (3 x 0.041 would be 3.9 times too
+// stiff): it is solved as the slender body it is, within 10 % of the
+// finite-difference solution.
+TEST(ByParts, LevelBottomTrapezoidIsNotTakenForARectangle) {
+    const std::vector<Corner> strip = {{0, 0.2f}, {0, 0}, {3, 0}, {3, 0.2f}};
+    const std::vector<Corner> body = {{0, 0.2f}, {0, 0.159f}, {3, 0.19f}, {3, 0.2f}};
+    Parts p(strip, body);
+    p.run(1);
+    AnalysisState& s = p.h.s();
+    const double fd =
+        torsion_test::fd_torsion_constant({{0, 0.2}, {0, 0.159}, {3, 0.19}, {3, 0.2}}, 16);
+    near_rel(s.tost.TW(1), fd, 0.10, "TW1");
+    EXPECT_EQ(s.tost.TWS, s.tost.TWM);
+    EXPECT_GT(s.einaus.NDA, 0);
 }

@@ -353,3 +353,25 @@ TEST(PartStrains, EdgeStrainsByShapeAndSide) {
         for (int i = 0; i < 6; ++i) EXPECT_EQ(r[i], c.expect[i]) << c.name << " result " << i + 1;
     }
 }
+
+// A body whose torsion cannot be computed (here its contour needs more pieces
+// than the solver is given) gets its report and no torsion values in either
+// pass, and the result unit stays valid: the example goes on.
+TEST(TorsionDriver, BodyWithoutTorsionValuesLeavesTheExampleGoingOn) {
+    for (const int LZU : {1, 0}) {
+        Driver d({{0, 0.5f}, {0.05f, 0}, {0.3f, 0}, {0.3f, 0.5f}});
+        AnalysisState& s = d.h.s();
+        s.teil.KMAX = 20;
+        s.steu.YJTV = 0;
+        s.verf.RZM = 0.0f;  // fully compressed in the cracked pass: the whole outline
+        d.zone_is_outline({0.5f, 0.0f, 0.0f, 0.5f});
+        d.call(0, LZU, 0, LZU == 1 ? -1 : 0, 0.15f, 0.25f, 0.0f);
+        SCOPED_TRACE(LZU);
+        const auto lines = d.h.screen_lines();
+        EXPECT_TRUE(contains(lines, "***** Abbruch im UP TEILEN *****"));
+        EXPECT_GT(s.einaus.NDA, 0);
+        EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+        EXPECT_FALSE(contains(lines, "Torsionswiderstand"));
+        EXPECT_EQ(s.steu.YJTV, 0);
+    }
+}

@@ -125,7 +125,7 @@ TEST(Torpot, AbortedSubdivisionReturnsAtOnce) {
     s.koor.XX(2) = 0;
     s.koor.YY(2) = 0;
     for (int i = 3; i <= 13; ++i) {
-        s.koor.XX(i) = 10;
+        s.koor.XX(i) = 1;
         s.koor.YY(i) = 0.01f * static_cast<float>(i - 3);
     }
     s.tost.TWS = 5.0f;

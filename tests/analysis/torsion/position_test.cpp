@@ -1,0 +1,224 @@
+// The torsion of a section does not depend on where it lies: a quadrilateral, a
+// haunched T, an inverted T and an I section, uncracked and with a compressed
+// body, at the origin and moved towards the coordinate bound of 10 km, get the
+// same constants, the same split into parts and the same shear centres
+// relative to the section. The dimensions are multiples of 1/32 m, which
+// single precision holds exactly up to 16 km, so the moved section is the same
+// section.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "analysis/torsion/body_resistance.hpp"
+#include "analysis/torsion/by_parts.hpp"
+#include "torsion_harness.hpp"
+
+namespace {
+
+using torsion_test::Corner;
+using torsion_test::Harness;
+
+struct Result {
+    float TW[3];
+    float XM[3], YM[3];
+    float ZN[3];
+};
+
+void load(AnalysisState& s, const std::vector<Corner>& outline, int KOPFST, float dy, float dz) {
+    rec::KOTO& k = s.koto;
+    int i = 0;
+    for (const Corner& c : outline) {
+        ++i;
+        k.XR(i) = c.y + dy;
+        k.YR(i) = c.z + dz;
+    }
+    k.NN = i;
+    k.KOPFST = KOPFST;
+    s.dims.NB = i;
+    s.steu.DIFZ = 10.0f;
+    s.steu.FAKZ = 1000.0f;
+    s.werk.EB = 3.0e7f;
+    s.werk.B(1) = 2.8e7f;
+}
+
+Result result(const AnalysisState& s) {
+    Result r{};
+    for (int k = 1; k <= 3; ++k) {
+        r.TW[k - 1] = s.tost.TW(k);
+        r.XM[k - 1] = s.towe.XMM(k);
+        r.YM[k - 1] = s.towe.YMM(k);
+        r.ZN[k - 1] = s.towe.ZN(k);
+    }
+    return r;
+}
+
+// The whole section without strains.
+Result uncracked(const std::vector<Corner>& outline, int KOPFST, float dy, float dz) {
+    Harness h;
+    AnalysisState& s = h.s();
+    load(s, outline, KOPFST, dy, dz);
+    Arr1<float, 51> XB{"XB"}, YB{"YB"};
+    for (int i = 1; i <= s.koto.NN; ++i) {
+        XB(i) = s.koto.XR(i);
+        YB(i) = s.koto.YR(i);
+    }
+    Arr1<float, 55> XD{"XD"}, YD{"YD"};
+    int KTO = 0, KTW = 0, KOMPLETT = 0;
+    TORWID_0(s, 1, 0, KTO, KTW, XB, YB, XD, YD, 0.0f, 0.0f, 0.0f, 0.0f, KOMPLETT);
+    EXPECT_GT(s.einaus.NDA, 0);
+    return result(s);
+}
+
+// A compressed body below the level `na` (not turned: the ordinates are z).
+Result cracked(const std::vector<Corner>& outline, const std::vector<Corner>& body, int KOPFST,
+               int LUMK, float na, float dy, float dz) {
+    Harness h;
+    AnalysisState& s = h.s();
+    load(s, outline, KOPFST, dy, dz);
+    rec::KOTO& k = s.koto;
+    int i = 0;
+    for (const Corner& c : body) {
+        ++i;
+        k.XT(i) = c.y + dy;
+        k.YT(i) = c.z + dz;
+        s.aldi.YBD(i) = c.z + dz;
+    }
+    k.NND = i;
+    s.dims.ND = i;
+    s.verf.DY = na + dz;
+    s.verf.AE = LUMK > 0 ? 0.002f : -0.002f;
+    int KOMPLETT = 0;
+    TORWID_2(s, LUMK, 0, na + dz, KOMPLETT);
+    EXPECT_GT(s.einaus.NDA, 0);
+    return result(s);
+}
+
+void same_result(const Result& a, const Result& b, float dy, float dz, const std::string& what) {
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(what + " part " + std::to_string(k + 1));
+        EXPECT_NEAR(b.TW[k], a.TW[k], 0.001f * std::fabs(a.TW[k]));
+        EXPECT_EQ(b.ZN[k], a.ZN[k]);
+        if (a.TW[k] > 0.0f) {
+            // Relative to the section, to the grid of single precision there.
+            EXPECT_NEAR(b.XM[k] - dy, a.XM[k], 0.002f);
+            EXPECT_NEAR(b.YM[k] - dz, a.YM[k], 0.002f);
+        }
+    }
+}
+
+// A haunched T: flange 1.3125 x 0.15625 with haunches to 0.3125, web 0.3125 wide.
+const std::vector<Corner> kHaunchedT = {{0.5f, 1.0f},       {0.5f, 0.3125f}, {0.0f, 0.15625f},
+                                        {0.0f, 0.0f},       {1.3125f, 0.0f}, {1.3125f, 0.15625f},
+                                        {0.8125f, 0.3125f}, {0.8125f, 1.0f}};
+// An inverted T: bottom flange 1.0 x 0.25, web 0.25 x 0.75.
+const std::vector<Corner> kInvertedT = {{0.0f, 1.0f},   {0.0f, 0.75f},  {0.375f, 0.75f},
+                                        {0.375f, 0.0f}, {0.625f, 0.0f}, {0.625f, 0.75f},
+                                        {1.0f, 0.75f},  {1.0f, 1.0f}};
+// An I section: top flange 0.75 x 0.1875, web 0.1875, bottom flange 0.5 x 0.25.
+const std::vector<Corner> kI = {{0.125f, 1.25f},     {0.125f, 1.0f},   {0.28125f, 1.0f},
+                                {0.28125f, 0.1875f}, {0.0f, 0.1875f},  {0.0f, 0.0f},
+                                {0.75f, 0.0f},       {0.75f, 0.1875f}, {0.46875f, 0.1875f},
+                                {0.46875f, 1.0f},    {0.625f, 1.0f},   {0.625f, 1.25f}};
+// A quadrilateral, not a rectangle.
+const std::vector<Corner> kQuad = {{0.0f, 0.75f}, {0.125f, 0.0f}, {1.0f, 0.0f}, {0.875f, 0.5f}};
+
+const float kMoves[][2] = {{-8000.0f, 9000.0f}, {9984.0f, -9984.0f}, {-9984.0f, -9984.0f}};
+
+}  // namespace
+
+TEST(TorsionPosition, UncrackedSectionsGetTheSameConstantsAnywhere) {
+    struct Case {
+        const char* name;
+        const std::vector<Corner>& outline;
+        int KOPFST;
+    };
+    const Case cases[] = {{"haunched T", kHaunchedT, 0},
+                          {"inverted T", kInvertedT, 1},
+                          {"I", kI, 0},
+                          {"quadrilateral", kQuad, 0}};
+    for (const Case& c : cases) {
+        const Result at = uncracked(c.outline, c.KOPFST, 0.0f, 0.0f);
+        EXPECT_GT(at.TW[0] + at.TW[1] + at.TW[2], 0.0f) << c.name;
+        for (const auto& m : kMoves) {
+            same_result(at, uncracked(c.outline, c.KOPFST, m[0], m[1]), m[0], m[1], c.name);
+        }
+    }
+}
+
+TEST(TorsionPosition, CompressedBodiesGetTheSameConstantsAnywhere) {
+    struct Case {
+        const char* name;
+        const std::vector<Corner>& outline;
+        std::vector<Corner> body;
+        int KOPFST, LUMK;
+        float na;
+    };
+    const Case cases[] = {
+        // The haunched T compressed down into its web at z 0.5.
+        {"haunched T, web",
+         kHaunchedT,
+         {{0.5f, 0.5f},
+          {0.5f, 0.3125f},
+          {0.0f, 0.15625f},
+          {0.0f, 0.0f},
+          {1.3125f, 0.0f},
+          {1.3125f, 0.15625f},
+          {0.8125f, 0.3125f},
+          {0.8125f, 0.5f}},
+         0,
+         0,
+         0.5f},
+        // Its flange alone, down to z 0.125.
+        {"haunched T, flange",
+         kHaunchedT,
+         {{0.0f, 0.125f}, {0.0f, 0.0f}, {1.3125f, 0.0f}, {1.3125f, 0.125f}},
+         0,
+         0,
+         0.125f},
+        // The inverted T hogging: its bottom flange and web up to z 0.5.
+        {"inverted T",
+         kInvertedT,
+         {{0.0f, 1.0f},
+          {0.0f, 0.75f},
+          {0.375f, 0.75f},
+          {0.375f, 0.5f},
+          {0.625f, 0.5f},
+          {0.625f, 0.75f},
+          {1.0f, 0.75f},
+          {1.0f, 1.0f}},
+         1,
+         1,
+         0.5f},
+        // The I section sagging, down to z 0.5.
+        {"I",
+         kI,
+         {{0.28125f, 0.5f},
+          {0.28125f, 0.1875f},
+          {0.0f, 0.1875f},
+          {0.0f, 0.0f},
+          {0.75f, 0.0f},
+          {0.75f, 0.1875f},
+          {0.46875f, 0.1875f},
+          {0.46875f, 0.5f}},
+         0,
+         0,
+         0.5f},
+        // The quadrilateral, down to z 0.375.
+        {"quadrilateral",
+         kQuad,
+         {{0.0625f, 0.375f}, {0.125f, 0.0f}, {1.0f, 0.0f}, {0.90625f, 0.375f}},
+         0,
+         0,
+         0.375f},
+    };
+    for (const Case& c : cases) {
+        const Result at = cracked(c.outline, c.body, c.KOPFST, c.LUMK, c.na, 0.0f, 0.0f);
+        EXPECT_GT(at.TW[0] + at.TW[1] + at.TW[2], 0.0f) << c.name;
+        for (const auto& m : kMoves) {
+            same_result(at, cracked(c.outline, c.body, c.KOPFST, c.LUMK, c.na, m[0], m[1]), m[0],
+                        m[1], c.name);
+        }
+    }
+}
