@@ -99,6 +99,14 @@ bool usable_name(std::string_view name) {
         return b < 0x20 || b == 0x7F;
     };
     if (name.empty() || std::any_of(name.begin(), name.end(), control)) return false;
+    // The control characters U+0080 to U+009F: in UTF-8 the lead byte 0xC2
+    // with a second byte below 0xA0. (A typed Windows-1252 byte without a
+    // character, 0x81, 0x8D, 0x8F, 0x90 or 0x9D, arrives as one of them.)
+    for (std::size_t i = 0; i + 1 < name.size(); ++i) {
+        const auto next = static_cast<unsigned char>(name[i + 1]);
+        if (static_cast<unsigned char>(name[i]) == 0xC2 && next >= 0x80 && next < 0xA0)
+            return false;
+    }
     const std::size_t cut = name.find_last_of("\\/");
     return cut == std::string_view::npos || cut + 1 < name.size();
 }

@@ -22,7 +22,8 @@ bool name_taken(const std::string& path);
 std::string typed_path(std::string path);
 
 // True when a typed name (without its extension and its trailing blanks) can
-// name a file: it holds no control byte (below the blank, or DEL), and its
+// name a file: it holds no control character (below the blank, DEL, or one of
+// U+0080 to U+009F), and its
 // last part, after the last backslash or slash, is not empty. A name that ends
 // in a separator would name a hidden file called by its extension alone.
 bool usable_name(std::string_view name);

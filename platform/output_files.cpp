@@ -28,6 +28,9 @@ constexpr int kSlots = 8;
 struct Slot {
     volatile sig_atomic_t used = 0;
     char path[PATH_MAX] = {};
+    // The file itself, once made: no output may replace it by any name.
+    bool identified = false;
+    FileId id;
 };
 Slot g_slots[kSlots];
 
@@ -75,20 +78,36 @@ private:
     sigset_t old_;
 };
 
-// Only async-signal-safe calls: unlink, then the signal again.
+// Only async-signal-safe calls: unlink, then the signal again. The handler
+// runs with every ending signal held back, its own included, so that a second
+// one (a second Ctrl-C, a TERM after an INT) waits until the files are removed;
+// it stays pending and ends with the program.
 extern "C" void remove_temporaries_and_end(int sig) {
-    const int saved = errno;
     for (Slot& s : g_slots) {
         if (s.used) ::unlink(s.path);
     }
-    errno = saved;
-    // The handler was installed to run once and without blocking its own
-    // signal: raised again, the signal ends the program with its own status.
+    // The signal's own action again, and only this signal let through: raised
+    // once more, it ends the program with its own status.
+    struct sigaction dfl {};
+    dfl.sa_handler = SIG_DFL;
+    sigemptyset(&dfl.sa_mask);
+    ::sigaction(sig, &dfl, nullptr);
     ::raise(sig);
+    sigset_t own;
+    sigemptyset(&own);
+    sigaddset(&own, sig);
+    ::sigprocmask(SIG_UNBLOCK, &own, nullptr);
+    // Not reached: the signal has ended the program.
+    ::_exit(128 + sig);
 }
 
 bool holds_nul(const std::string& path) {
     return path.find('\0') != std::string::npos;
+}
+
+// A kept file, or a temporary file that the program holds.
+bool never_replaced(const KeptFiles* kept, const FileId& id) {
+    return (kept && kept->holds(id)) || held_temporary(id);
 }
 
 }  // namespace
@@ -103,10 +122,10 @@ void remove_temporaries_on_signals() {
         if ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL) return;
         struct sigaction sa {};
         sa.sa_handler = remove_temporaries_and_end;
-        // A second ending signal waits until the first has removed the files.
+        // A second ending signal, of any kind and of the same one, waits until
+        // the first has removed the files.
         sa.sa_mask = all;
-        sigdelset(&sa.sa_mask, sig);
-        sa.sa_flags = SA_RESETHAND | SA_NODEFER;
+        sa.sa_flags = 0;
         ::sigaction(sig, &sa, nullptr);
     });
     ::signal(SIGXFSZ, SIG_IGN);
@@ -126,7 +145,23 @@ TemporaryMark::TemporaryMark(const std::string& path) {
 }
 
 TemporaryMark::~TemporaryMark() {
-    if (slot_ >= 0) g_slots[slot_].used = 0;
+    if (slot_ < 0) return;
+    g_slots[slot_].identified = false;
+    g_slots[slot_].used = 0;
+}
+
+void TemporaryMark::identify(FileId id) {
+    if (slot_ < 0) return;
+    g_slots[slot_].id = id;
+    g_slots[slot_].identified = true;
+}
+
+bool held_temporary(const std::optional<FileId>& id) {
+    if (!id) return false;
+    for (const Slot& s : g_slots) {
+        if (s.used && s.identified && s.id == *id) return true;
+    }
+    return false;
 }
 
 std::pair<std::string, std::string> split_path(const std::string& path) {
@@ -154,11 +189,13 @@ int make_temporary_beside(const std::string& path, std::string& temp,
     const int fd = ::mkostemp(buf.data(), O_CLOEXEC);  // O_CREAT | O_EXCL
     if (fd < 0) return -1;
     auto m = std::make_unique<TemporaryMark>(buf.data());
-    if (!m->marked()) {  // no room to mark it: it is not kept
+    struct stat st {};
+    if (!m->marked() || ::fstat(fd, &st) != 0) {  // no room to mark it: it is not kept
         ::close(fd);
         ::unlink(buf.data());
         return -1;
     }
+    m->identify(FileId{st.st_dev, st.st_ino});
     temp = buf.data();
     mark = std::move(m);
     return fd;
@@ -230,9 +267,11 @@ bool OutputFile::open(const std::string& path, std::shared_ptr<const KeptFiles> 
         } else if (!S_ISREG(st.st_mode)) {
             return false;
         }
-        // The data file, also under a link, a hard link or another path, is
-        // never replaced by what is computed from it.
-        if (kept && kept->holds(FileId{st.st_dev, st.st_ino})) return false;
+        // A file the run reads (the data file, the page-header file) or a
+        // temporary file it holds (its own result file being written, reached
+        // through a link into /proc/self/fd, say) is never replaced, under
+        // whatever link, hard link or other path the name leads to it.
+        if (never_replaced(kept.get(), FileId{st.st_dev, st.st_ino})) return false;
         // A write-protected file stays as it is.
         if (::access(target.c_str(), W_OK) != 0) return false;
         mode = st.st_mode & 07777;
@@ -290,7 +329,7 @@ bool OutputFile::commit() {
     // never follows a link put there since.
     struct stat st {};
     if (ok && ::lstat(target_.c_str(), &st) == 0 &&
-        (!S_ISREG(st.st_mode) || (kept_ && kept_->holds(FileId{st.st_dev, st.st_ino}))))
+        (!S_ISREG(st.st_mode) || never_replaced(kept_.get(), FileId{st.st_dev, st.st_ino})))
         ok = false;
     if (ok && move_temporary(temp_, mark_, target_))
         temp_.clear();

@@ -18,12 +18,22 @@ namespace platform {
 // SIGQUIT, SIGPIPE of a closed console, SIGALRM, the user and real-time
 // signals, the CPU-time and timer signals, SIGABRT …) removes every temporary
 // file that is being written, then ends the program with the signal's own
-// status. A signal the program was started to ignore stays ignored, and one
-// that already has a handler keeps it. A file-size limit makes a write fail
-// (reported as a failed write) instead of ending the program. The faults of
+// status. A second ending signal that comes meanwhile, of another kind or the
+// same again, waits until the files are removed and changes nothing: the
+// program ends with the status of the first. A signal the program was started
+// to ignore stays ignored, and one that already has a handler keeps it. A
+// file-size limit makes a write fail (reported as a failed write) instead of
+// ending the program. The faults of
 // the program itself (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP) are left to
 // the runtime and its checkers. Calling it again changes nothing.
 void remove_temporaries_on_signals();
+
+// The identity of a file, whatever name or link it is reached by.
+struct FileId {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    bool operator==(const FileId&) const = default;
+};
 
 // A temporary file known to the signal handlers while the object lives; the
 // path is copied into storage the handlers can read without allocating.
@@ -32,6 +42,8 @@ public:
     explicit TemporaryMark(const std::string& path);
     ~TemporaryMark();
     bool marked() const { return slot_ >= 0; }
+    // The file made under the path: no output replaces it while it is marked.
+    void identify(FileId id);
     TemporaryMark(const TemporaryMark&) = delete;
     TemporaryMark& operator=(const TemporaryMark&) = delete;
 
@@ -59,18 +71,17 @@ bool move_temporary(const std::string& temp, std::unique_ptr<TemporaryMark>& mar
 bool move_temporary_no_replace(const std::string& temp, std::unique_ptr<TemporaryMark>& mark,
                                const std::string& to);
 
-// The identity of a file, whatever name or link it is reached by.
-struct FileId {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    bool operator==(const FileId&) const = default;
-};
-
 // The file a path leads to, links followed; none when there is none.
 std::optional<FileId> file_id(const std::string& path);
 
-// The files that no output of the program may replace: the data files read in
-// this run, whatever name, link or hard link an output name reaches them by.
+// True when the file is one of the temporary files the program holds (marked
+// and made): no output replaces it, whatever name or link leads to it.
+bool held_temporary(const std::optional<FileId>& id);
+
+// The files that no output of the program may replace: the files read in this
+// run (data files, the page-header file), whatever name, link or hard link an
+// output name reaches them by. The temporary files the program holds are
+// never replaced either (held_temporary).
 class KeptFiles {
 public:
     void add(FileId id);
@@ -91,9 +102,9 @@ mode_t new_file_mode();
 // file or the whole new one, never a part. Only an ordinary file (or a link to
 // one, whose target is replaced) is replaced; a pipe, a device, a folder or a
 // dangling link under the name is never opened and the file is refused, and so
-// is a name that leads to one of the kept files (the data file it is computed
-// from). Only the result file is flushed to the disc before its rename: images
-// are made again from the data file by another run.
+// is a name that leads to one of the kept files (the files the run reads) or to
+// a temporary file the program holds. Only the result file is flushed to the disc before its
+// rename: images are made again from the data file by another run.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -102,8 +113,8 @@ public:
     OutputFile& operator=(const OutputFile&) = delete;
 
     // False, with nothing created, when the name holds no ordinary file, leads
-    // to a kept file, a path holds a NUL byte, or the temporary file cannot be
-    // made. `sync`: the file goes to the disc before it gets its name.
+    // to a kept file or a temporary file held, a path holds a NUL byte, or the temporary file
+    // cannot be made. `sync`: the file goes to the disc before it gets its name.
     bool open(const std::string& path, std::shared_ptr<const KeptFiles> kept = nullptr,
               bool sync = false);
     bool is_open() const { return fd_ >= 0; }

@@ -449,6 +449,7 @@ bool Units::discard(int unit) {
 void Units::write(int unit, std::string_view line) {
     if (observer_) observer_->before_line(unit);
     if (is_console(unit)) {
+        if (console_copy_) console_copy_->emplace_back(line);
         console_->write(line);
         return;
     }

@@ -159,6 +159,9 @@ public:
     void page_break(int unit);  // the page-break record: a line holding only a form feed
     // The observer told of every line written (not of page-break records); none by default.
     void set_line_observer(LineObserver* observer) { observer_ = observer; }
+    // While set, every line written to the console is also added to `lines`
+    // (what the console showed of a step, to be written elsewhere); nullptr stops it.
+    void copy_console(std::vector<std::string>* lines) { console_copy_ = lines; }
 
     // The result file: written under a temporary name in its folder and put in
     // place of an existing file only when it is closed complete. Refused (false,
@@ -183,8 +186,11 @@ public:
     // The end of the program: data files are closed, and a result file or a
     // data file still unfinished is discarded, the name keeping what it held.
     void close_all();
-    // The data files read in this run: no result file and no image replaces one.
+    // The files read in this run (the data files, and what else is read, such
+    // as a page-header file): no result file and no image replaces one.
     std::shared_ptr<const KeptFiles> kept_files() const { return kept_; }
+    // Adds a file read in this run without a unit to the kept files.
+    void keep(FileId id) { kept_->add(id); }
 
     // The data file being written. Its lines are kept until it is finished;
     // then it is made under a hidden temporary name in the folder of its final
@@ -217,6 +223,7 @@ private:
     Console* console_;
     int console_unit_;
     LineObserver* observer_ = nullptr;
+    std::vector<std::string>* console_copy_ = nullptr;
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;
     std::map<int, std::shared_ptr<NewFile>> new_;

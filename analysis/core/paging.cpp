@@ -119,12 +119,14 @@ void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines)
     write_block(s, n, lines, n);
 }
 
-bool read_page_header(rec::TEXT& text, const std::string& folder) {
+bool read_page_header(rec::TEXT& text, const std::string& folder,
+                      std::optional<platform::FileId>* read) {
     const std::optional<std::string> path =
         platform::find_file((folder.empty() ? std::string(".") : folder) + "/SEITENKOPF.TXT");
     if (!path) return false;
     platform::DataFile file;
     if (!file.open(*path)) return false;
+    if (read) *read = file.id();
     file.next();  // free text
     if (const std::string* line = file.next()) text.ZK1 = *line;
     if (const std::string* line = file.next()) text.ZK2 = *line;

@@ -3,12 +3,14 @@
 // page-header file SEITENKOPF.TXT.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "analysis/core/driver_records.hpp"
 #include "analysis/core/state.hpp"
 #include "platform/files.hpp"
+#include "platform/output_files.hpp"
 #include "platform/text.hpp"
 
 // Begins a new page on the result unit NDA: the page-break record when the page
@@ -70,5 +72,7 @@ void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines)
 // no exact name exists): line 1 is free text, lines 2 and 3 become ZK1 and ZK2
 // (their first 56 characters, blank-padded). A header text whose line the file
 // lacks keeps its current value. Returns false, changing nothing, when the file
-// does not exist or cannot be opened.
-bool read_page_header(rec::TEXT& text, const std::string& folder);
+// does not exist or cannot be opened. `read`, when given, receives the file
+// read, so that no output of the run replaces it.
+bool read_page_header(rec::TEXT& text, const std::string& folder,
+                      std::optional<platform::FileId>* read = nullptr);

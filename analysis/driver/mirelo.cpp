@@ -88,6 +88,21 @@ struct Run {
     int NRP = 0;
     float GAMV = 0.0f;
     bool result_lost = false;  // a result file could not be written: the exit status says so
+    // What the console showed while the data file was read and the first plots
+    // drawn: a refused example writes it into its result file.
+    std::vector<std::string> shown;
+};
+
+// Copies what the console shows during a step of the example into `shown`.
+class ConsoleCopy {
+public:
+    explicit ConsoleCopy(Run& r) : r_(r) { r.s.units.copy_console(&r.shown); }
+    ~ConsoleCopy() { r_.s.units.copy_console(nullptr); }
+    ConsoleCopy(const ConsoleCopy&) = delete;
+    ConsoleCopy& operator=(const ConsoleCopy&) = delete;
+
+private:
+    Run& r_;
 };
 
 // ---------------------------------------------------------------- dialogue helpers
@@ -220,7 +235,10 @@ void start_up(Run& r) {
     r.KSGR_A = s.einaus.KSGR;
     r.ILP = 0;
     s.einaus.NRS = 0;
-    if (read_page_header(s.text, s.workdir)) {
+    std::optional<platform::FileId> header_file;
+    if (read_page_header(s.text, s.workdir, &header_file)) {
+        // Read in this run: no result file or image may replace it.
+        if (header_file) s.units.keep(*header_file);
         say(r, "");
         say(r, " *****>> Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen");
     }
@@ -271,9 +289,20 @@ bool read_data_set(Run& r) {
     return true;
 }
 
+// A refused example's result file holds its refusal: the messages the console
+// showed, so that it never takes the place of an earlier result empty.
+void write_refusal(Run& r, const std::vector<std::string>& lines) {
+    if (!file_output(r)) return;
+    // The lines were checked as the console showed them; a number formatted
+    // for a line never written is not theirs.
+    r.s.pages.forget_unwritten();
+    write_block(r.s, static_cast<int>(lines.size()), lines);
+}
+
 ExampleEnd recover(Run& r) {
     rec::EINAUS& e = r.s.einaus;
-    if (e.KRW < 0) {
+    const bool refused = e.KRW < 0;
+    if (refused) {
         e.KRW = -e.KRW;
         say(r, " *** Fehlerhafte Datendatei *** ");
     }
@@ -283,6 +312,12 @@ ExampleEnd recover(Run& r) {
         say(r, "     siehe Programmausgabe für Einzelheiten");
         say(r, "");
     }
+    if (refused) {
+        std::vector<std::string> lines = std::move(r.shown);
+        lines.emplace_back(" *** Fehlerhafte Datendatei *** ");
+        write_refusal(r, lines);
+    }
+    r.shown.clear();
     r.s.units.close(e.NDE);
     const bool kept = close_result_file(r);
     close_result_frame(r.s);
@@ -294,10 +329,12 @@ void internal_failure(Run& r, const InternalError& x) {
     rec::EINAUS& e = r.s.einaus;
     e.KRW = std::abs(e.KRW);
     e.NDA = std::abs(e.NDA);
-    say(r, "");
-    say(r, std::string(" *** Interner Programmfehler: ") + x.what());
-    say(r, " *** Das Beispiel wird abgebrochen ***");
-    say(r, "");
+    const std::vector<std::string> lines = {
+        "", std::string(" *** Interner Programmfehler: ") + x.what(),
+        " *** Das Beispiel wird abgebrochen ***", ""};
+    say(r, lines);
+    write_refusal(r, lines);
+    r.shown.clear();
     r.s.units.close(e.NDE);
     close_result_file(r);
     close_result_frame(r.s);
@@ -594,8 +631,11 @@ void first_plots(Run& r) {
     r.NRP = 0;
     s.aldi.ALF_PL = 0.0f;
     s.windows->name_next_plot("querschnitt");
-    BITVTO(s, 0, s.dims.NB, 0, s.dims.NF, s.dims.NV, 0, 0, 0, a.XB, a.YB, a.XF, a.YF, a.XV, a.YV,
-           w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, p.XPLOT, p.YPLOT, 15, IPLDIM, r.NRP);
+    {
+        const ConsoleCopy copy(r);
+        BITVTO(s, 0, s.dims.NB, 0, s.dims.NF, s.dims.NV, 0, 0, 0, a.XB, a.YB, a.XF, a.YF, a.XV,
+               a.YV, w.XD, w.YD, a.XF, a.YF, w.XBZ, w.YBZ, p.XPLOT, p.YPLOT, 15, IPLDIM, r.NRP);
+    }
     say(r, "");
     say(r, " Pause zum Anschauen des Querschnitts, weiter mit RETURN");
     answer(r);
@@ -610,12 +650,15 @@ void first_plots(Run& r) {
     s.tvplot.PLOYU = PLOH;
     s.dimx.NXDIM = 0;
     for (int i = 1; i <= l.IZ; ++i) s.dimx.NXDIM = std::max(s.dimx.NXDIM, l.NXV(i));
-    s.windows->name_next_plot("werkstoff_oben");
-    BILD2F(s, r.DINPLO, NTX1, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[0], LP[1], 250, 15,
-           l.NXV, s.dimx.NXDIM, 1);
-    s.windows->name_next_plot("werkstoff_unten");
-    BILD2F(s, r.DINPLO, NTX2, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[2], LP[3], 250, 15,
-           l.NXV, s.dimx.NXDIM, 2);
+    {
+        const ConsoleCopy copy(r);
+        s.windows->name_next_plot("werkstoff_oben");
+        BILD2F(s, r.DINPLO, NTX1, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[0], LP[1], 250, 15,
+               l.NXV, s.dimx.NXDIM, 1);
+        s.windows->name_next_plot("werkstoff_unten");
+        BILD2F(s, r.DINPLO, NTX2, p.XPLOT, p.YPLOT, l.XZZ, l.YZZ, r.LEGBKL, LP[2], LP[3], 250, 15,
+               l.NXV, s.dimx.NXDIM, 2);
+    }
     say(r, "");
     say(r, " Pause zum Anschauen der Bilder, weiter mit RETURN");
     answer(r);
@@ -985,7 +1028,13 @@ ExampleEnd example(Run& r) {
     a.XV.fill(0.0f);
     a.YV.fill(0.0f);
     // A value of the input echo without a finite value: a faulty data file.
-    if (!read_data_set(r)) e.KRW = -std::abs(e.KRW);
+    r.shown.clear();
+    bool read = false;
+    {
+        const ConsoleCopy copy(r);
+        read = read_data_set(r);
+    }
+    if (!read) e.KRW = -std::abs(e.KRW);
     if (e.KRW < 0) return recover(r);
     // Everything after the echo sees the outline without repeated corners.
     drop_repeated_corners(s.dims.NB, a.XB, a.YB);
@@ -1011,6 +1060,7 @@ ExampleEnd example(Run& r) {
         return finish_example(r);
     }
     if (e.KRW < 0) return recover(r);
+    r.shown.clear();
     WINMDI(s.tvplot, s.mdinit, s.winset, s.dims, a.XB, a.YB, s.aldi.DHKR);
     new_result_frame(r);
     int KOPF = 0;

@@ -392,8 +392,14 @@ private:
         if (IL > 26) IL = 26;
         // A numbered name keeps the first 26 characters of the base name; where
         // that cut takes away the separator of its folder, every numbered name
-        // would lie in another folder, and the name is asked for at once.
-        if (base().find_last_of("\\/") == whole.find_last_of("\\/")) {
+        // would lie in another folder, and where it leaves nothing but blanks
+        // after the separator, every numbered name would lose the name of the
+        // data set ("<folder>/_1.TVN"): the name is then asked for at once.
+        const std::string cut = base();
+        const std::size_t sep = cut.find_last_of("\\/");
+        const std::size_t part = sep == std::string::npos ? 0 : sep + 1;
+        if (sep == whole.find_last_of("\\/") &&
+            cut.find_first_not_of(' ', part) != std::string::npos) {
             while (++IR <= 9) {
                 a_.NAMAUS = base() + NR.substr(static_cast<std::size_t>(2 * (IR - 1)), 2) + EXAU;
                 if (!input::taken(s_, trimmed(a_.NAMAUS.str()))) return Step::Writing;

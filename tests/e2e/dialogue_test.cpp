@@ -772,8 +772,19 @@ TEST(Dialogue, NamesThatNameNoFileAreRefusedAndAskedAgain) {
          "a\x7f"
          "b.TVN",
          "a?b"},
+        // The control characters U+0080 to U+009F, typed in UTF-8 or as a
+        // Windows-1252 byte without a character, which reads as one of them.
+        {"a\u0085b", "a\u0085b.TVN", "a?b"},
+        {"a\u009Bb", "a\u009Bb.TVN", "a?b"},
+        {"a\x81"
+         "b",
+         "a\u0081b.TVN", "a?b"},
+        {"a\x9D"
+         "b",
+         "a\u009Db.TVN", "a?b"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
         Dialogue d;
         if (!c.file.empty()) d.put("minimal.TVN", c.file);
         const auto before = folder_contents(d);
@@ -821,5 +832,84 @@ TEST(Dialogue, NamesAfterThePathPromptThatNameNoFileAreRefused) {
         EXPECT_EQ(d.count(kHeading), 2) << c.shown;
         EXPECT_FALSE(d.has("Eingabedatei ")) << c.shown;
         EXPECT_EQ(folder_contents(d), before) << c.shown;
+    }
+}
+
+TEST(Dialogue, NamesOfLettersSignsAndBlanksFindTheirDataFile) {
+    // Umlauts, the euro sign, other scripts, an emoji, a blank inside and a '-'
+    // at the start are letters and signs of a name: the data file is found and
+    // the result file written beside it under the same name.
+    for (const std::string name : {"Brücke €", "Балка", "梁 🏗", "-x", "Maß-1"}) {
+        SCOPED_TRACE(name);
+        Dialogue d;
+        d.put("minimal.TVN", name + ".TVN");
+        EXPECT_EQ(d.run(file_run(name)), 0);
+        EXPECT_TRUE(d.has(" *****>> Eingabedatei " + name + ".TVN auf log. Kanalnr. 1\n"))
+            << d.out();
+        EXPECT_FALSE(d.has("Steuerzeichen"));
+        EXPECT_NE(d.read(name + ".ERG").find("ITERATIONSSCHRANKEN"), std::string::npos);
+    }
+}
+
+TEST(Dialogue, ARefusedDataFileWritesItsRefusalInPlaceOfAnEarlierResult) {
+    // T.ERG holds a complete result of an earlier run; T.TVN is then refused:
+    // empty (no title), an unreadable control line, more corners than the
+    // arrays hold, an outline that runs the wrong way (refused before the
+    // input echo begins), or a tendon without area (refused after the echo of
+    // the bars). T.ERG never becomes an empty file: it ends with exactly the
+    // refusal that the console showed after naming it, closed by the line of
+    // the faulty data file.
+    const std::vector<std::string> calc = Dialogue::lines_of("calc_rect.TVN");
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;  // the data file, or
+        const char* fixture;             // a fixture of tests/data
+        const char* message;             // a line of the refusal
+        bool echo_before;                // the input echo stands before it
+    };
+    std::vector<std::string> control = calc;
+    control[1] = "         4         x         0";
+    std::vector<std::string> corners = calc;
+    corners[1] = "        60         4         0";
+    const Case cases[] = {
+        {"empty", {}, nullptr, " Die Datendatei endet vorzeitig", false},
+        {"control line", control, nullptr, ">         4         x         0", false},
+        {"corners", corners, nullptr, "60", false},
+        {"outline sense",
+         {},
+         "damaged/outline_counter_clockwise.TVN",
+         " Die fehlerhafte Datenzeile lautet :",
+         false},
+        {"tendon area",
+         {},
+         "damaged/tendon_area_zero.TVN",
+         " Die fehlerhafte Datenzeile lautet :",
+         true},
+    };
+    const std::string named = " *****>> Ausgabedatei T.ERG auf log. Kanalnr. 4\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogue d;
+        if (c.fixture) {
+            d.put(c.fixture, "T.TVN");
+        } else {
+            d.write("T.TVN", c.lines);
+        }
+        d.write("T.ERG", {"Ergebnis eines früheren Laufs"});
+        EXPECT_EQ(d.run({"", "", "T", ""}), 0);
+        const std::string o = d.out();
+        const std::size_t from = o.find(named);
+        const std::size_t to = o.find(kFaultyFile, from);
+        ASSERT_NE(from, std::string::npos) << o;
+        ASSERT_NE(to, std::string::npos) << o;
+        const std::string refusal =
+            o.substr(from + named.size(), to + kFaultyFile.size() - from - named.size());
+        EXPECT_NE(refusal.find(c.message), std::string::npos) << refusal;
+        const std::string erg = d.read("T.ERG");
+        ASSERT_GE(erg.size(), refusal.size()) << erg;
+        EXPECT_EQ(erg.substr(erg.size() - refusal.size()), refusal) << erg;
+        // Before the echo nothing else stands in the file.
+        EXPECT_EQ(erg.size() > refusal.size(), c.echo_before) << erg;
+        EXPECT_EQ(erg.find("früheren Laufs"), std::string::npos) << erg;
     }
 }

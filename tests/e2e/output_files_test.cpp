@@ -5,6 +5,7 @@
 // moments and by a closed console, and a NUL byte in a typed name. Each run
 // takes place in a child process with a time limit, so that a program that
 // waits on a pipe fails the test instead of hanging it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -153,6 +154,28 @@ public:
         ::close(fds[1]);
         std::this_thread::sleep_for(delay);
         ::kill(pid, sig);
+        return wait_for(pid);
+    }
+
+    // Runs talvorin, without images, with all its answers; after `delay` sends
+    // it `first`, then after `gap` (a busy wait, finer than a sleep) `second`,
+    // as a user who presses Ctrl-C twice or whose terminal closes after it.
+    Ended run_killed_twice(const Lines& answers, std::chrono::microseconds delay, int first,
+                           std::chrono::nanoseconds gap, int second) const {
+        int fds[2];
+        if (::pipe(fds) != 0) return {};
+        const pid_t pid = start(true, false, nullptr, fds);
+        std::string text;
+        for (const std::string& a : answers) text += a + "\n";
+        const ssize_t sent = ::write(fds[1], text.data(), text.size());
+        EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
+        ::close(fds[1]);
+        std::this_thread::sleep_for(delay);
+        ::kill(pid, first);
+        const auto t = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - t < gap) {
+        }
+        ::kill(pid, second);
         return wait_for(pid);
     }
 
@@ -535,6 +558,82 @@ TEST(ResultFile, APreviewThatLeadsToTheDataSetBeingCorrectedIsNotSaved) {
     }
 }
 
+TEST(ResultFile, NoOutputReplacesThePageHeaderFileOrTheResultFileBeingWritten) {
+    // The page-header file read at the start belongs to the files the run reads:
+    // T.ERG or the section plot's image, led to it by a link, a link through
+    // another path or a hard link, is not written and SEITENKOPF.TXT keeps its
+    // bytes. The image led by a link into /proc/self/fd to the program's own
+    // open temporary result file is not written either: T.ERG then holds the
+    // report, never an image.
+    const std::string header = "frei\nKopfzeile eins\nKopfzeile zwei\n";
+    const auto lead_to_header = [](const Folder& d, const std::string& how,
+                                   const std::string& name) {
+        if (how == "link") {
+            fs::create_symlink("SEITENKOPF.TXT", d.file(name));
+        } else if (how == "link through another path") {
+            fs::create_directories(d.file("sub"));
+            fs::create_symlink(d.file("sub") + "/../SEITENKOPF.TXT", d.file(name));
+        } else {
+            fs::create_hard_link(d.file("SEITENKOPF.TXT"), d.file(name));
+        }
+    };
+    for (const char* how : {"link", "link through another path", "hard link"}) {
+        SCOPED_TRACE(how);
+        {
+            Folder d;
+            d.put(kData / kCalc, "T.TVN");
+            d.put_text("SEITENKOPF.TXT", header);
+            lead_to_header(d, how, "T.ERG");
+            const Ended e = d.run(true, {"", "", "T", "", "", ""});
+            EXPECT_TRUE(e.exited);
+            EXPECT_EQ(e.code, 0) << e.out;
+            EXPECT_TRUE(has(e.out, "Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen"));
+            EXPECT_TRUE(
+                has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
+                << e.out;
+            EXPECT_EQ(d.bytes("SEITENKOPF.TXT"), header);
+        }
+        {
+            Folder d;
+            d.put(kData / kCalc, "T.TVN");
+            d.put_text("SEITENKOPF.TXT", header);
+            lead_to_header(d, how, "T_querschnitt.png");
+            const Ended e = d.run(true, kAnalysis, true);
+            EXPECT_TRUE(e.exited);
+            EXPECT_EQ(e.code, 0) << e.out;
+            EXPECT_TRUE(has(e.out, " ***> Grafik konnte nicht gespeichert werden: " +
+                                       d.file("T_querschnitt.png") + "\n"))
+                << e.out;
+            EXPECT_EQ(d.bytes("SEITENKOPF.TXT"), header);
+            EXPECT_TRUE(has(d.bytes("T.ERG"), "Kopfzeile eins")) << e.out;
+        }
+    }
+    {
+        SCOPED_TRACE("/proc/self/fd");
+        Folder d;
+        d.put(kData / kCalc, "T.TVN");
+        d.put_text("T.ERG", "alt\n");
+        const Ended e = d.run(true, kAnalysis, true, [&d] {
+            // In the program: the lowest free descriptor goes to the console
+            // file, the next to the data file, the one after to the temporary
+            // result file.
+            const int probe = ::open("/dev/null", O_RDONLY);
+            ::close(probe);
+            fs::create_symlink("/proc/self/fd/" + std::to_string(probe + 2),
+                               d.file("T_querschnitt.png"));
+        });
+        EXPECT_TRUE(e.exited);
+        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_TRUE(has(e.out, " ***> Grafik konnte nicht gespeichert werden: " +
+                                   d.file("T_querschnitt.png") + "\n"))
+            << e.out;
+        const std::string erg = d.bytes("T.ERG");
+        EXPECT_NE(erg.rfind("\x89PNG", 0), 0u);
+        EXPECT_TRUE(has(erg, "Rechteck")) << erg.substr(0, 200);
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
+}
+
 TEST(Signals, InterruptedAnalysisLeavesNoTemporaryFile) {
     // At the load case's "Weiter mit RETURN" the report is being written; the
     // signal removes it, the result file of an earlier run stays as it was, and
@@ -648,6 +747,83 @@ TEST(Signals, SignalsAtRandomMomentsLeaveNoTemporaryFile) {
             }
         }
     }
+}
+
+TEST(Signals, TwoSignalsAtRandomMomentsLeaveNoTemporaryFile) {
+    // talvorin writes the report of 40 load cases (calc_rect.TVN with its load
+    // case repeated) and is sent two ending signals one right after the other,
+    // at a moment spread over the whole run and with a gap of up to 10 us
+    // between them, while the first is being handled (a fixed seed, so every
+    // run of the test tries the same moments). The second signal, of the same kind or another,
+    // waits until the first has removed the temporary file: none is left, T.ERG holds the earlier
+    // run's bytes or the whole new report, and the program ends by one of the two signals (the
+    // first that reached it) or, after its end, by itself.
+    std::string data;
+    {
+        std::ifstream in(kData / kCalc, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        data = ss.str();
+    }
+    // The load case is the file's last two lines.
+    const std::size_t cut = data.rfind('\n', data.rfind('\n', data.size() - 2) - 1) + 1;
+    const std::string load_case = data.substr(cut);
+    for (int k = 1; k < 40; ++k) data += load_case;
+    Lines answers = {"", "", "T", "", ""};
+    answers.insert(answers.end(), 40, "");  // "Weiter mit RETURN" after each load case
+    answers.insert(answers.end(), {"", ""});
+
+    Folder whole;
+    whole.put_text("T.TVN", data);
+    const auto t0 = std::chrono::steady_clock::now();
+    const Ended w = whole.run(true, answers);
+    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - t0);
+    ASSERT_TRUE(w.exited && w.code == 0) << w.out;
+    const std::string complete = whole.bytes("T.ERG");
+    ASSERT_GT(complete.size(), 40u * 1000u);
+
+    struct Pair {
+        int first, second;
+    };
+    const Pair pairs[] = {{SIGINT, SIGINT},
+                          {SIGTERM, SIGTERM},
+                          {SIGHUP, SIGHUP},
+                          {SIGINT, SIGTERM},
+                          {SIGTERM, SIGINT}};
+    std::mt19937 random(63);
+    constexpr int kTrials = 60;  // for each pair
+    constexpr int kGap = 10000;  // ns: the longest gap between the two signals
+    int interrupted = 0;
+    for (const Pair& p : pairs) {
+        for (int k = 0; k < kTrials; ++k) {
+            // Trial k falls into the k-th of kTrials equal parts of a run.
+            const double at =
+                (k + std::uniform_real_distribution<double>(0.0, 1.0)(random)) / kTrials;
+            const auto delay = std::chrono::microseconds(
+                static_cast<std::int64_t>(at * static_cast<double>(span.count())));
+            const auto gap =
+                std::chrono::nanoseconds(std::uniform_int_distribution<int>(0, kGap)(random));
+            SCOPED_TRACE("signals " + std::to_string(p.first) + ", " + std::to_string(p.second) +
+                         ", trial " + std::to_string(k));
+            Folder d;
+            d.put_text("T.TVN", data);
+            d.put_text("T.ERG", "alt\n");
+            const Ended e = d.run_killed_twice(answers, delay, p.first, gap, p.second);
+            if (e.exited) {
+                EXPECT_EQ(e.code, 0) << e.out;
+            } else {
+                ++interrupted;
+                EXPECT_TRUE(e.code == p.first || e.code == p.second) << e.code;
+            }
+            for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+            const std::string erg = d.bytes("T.ERG");
+            // The clock's time in the page headers differs; the length does not.
+            EXPECT_TRUE(erg == "alt\n" || erg.size() == complete.size()) << erg.size();
+        }
+    }
+    // Most trials fall inside the run.
+    EXPECT_GT(interrupted, static_cast<int>(std::size(pairs)) * kTrials / 2);
 }
 
 TEST(Signals, AClosedConsoleEndsTheProgramWithoutALeftover) {

@@ -284,6 +284,62 @@ TEST(OutputFile, ANameThatComesToLeadToAKeptFileIsNotReplacedAtTheEnd) {
     }
 }
 
+TEST(OutputFile, NoOutputReplacesATemporaryFileThatIsHeld) {
+    // T.ERG is being written under its hidden temporary name. An image whose
+    // name leads to that temporary file, by a link to its name, a hard link or
+    // a link into /proc/self/fd to the open file, is refused, at its start and
+    // at its end, whether the other file keeps kept files or none; the report
+    // is then completed under its own name.
+    for (const char* how : {"link", "hard link", "/proc/self/fd", "link on the way"}) {
+        SCOPED_TRACE(how);
+        Folder d;
+        d.put("T.ERG", "alt\n");
+        platform::OutputFile report;
+        ASSERT_TRUE(report.open(d.file("T.ERG"), std::make_shared<platform::KeptFiles>()));
+        report.write("Bericht\n");
+        ASSERT_TRUE(report.flush());
+        std::string temp;
+        for (const std::string& n : d.names())
+            if (n.rfind(".~T.ERG.", 0) == 0) temp = d.file(n);
+        ASSERT_FALSE(temp.empty());
+        const std::string image = d.file("T_bild.png");
+        const auto lead = [&] {
+            if (std::string(how) == "link") {
+                fs::create_symlink(temp, image);
+            } else if (std::string(how) == "hard link") {
+                fs::create_hard_link(temp, image);
+            } else {
+                // The descriptor of the open temporary file.
+                std::string fd;
+                for (const auto& e : fs::directory_iterator("/proc/self/fd")) {
+                    std::error_code ec;
+                    if (fs::read_symlink(e.path(), ec) == temp) fd = e.path().string();
+                }
+                ASSERT_FALSE(fd.empty());
+                fs::create_symlink(fd, image);
+            }
+        };
+        if (std::string(how) == "link on the way") {
+            // Free when the image is begun, a link to the temporary file when it ends.
+            platform::OutputFile f;
+            ASSERT_TRUE(f.open(image));
+            f.write("PNG");
+            fs::create_hard_link(temp, image + ".x");
+            fs::rename(image + ".x", image);
+            EXPECT_FALSE(f.commit());
+        } else {
+            lead();
+            platform::OutputFile f;
+            EXPECT_FALSE(f.open(image));
+            EXPECT_FALSE(f.open(image, std::make_shared<platform::KeptFiles>()));
+            EXPECT_FALSE(platform::replace_file(image, "PNG"));
+        }
+        EXPECT_TRUE(report.commit());
+        EXPECT_EQ(d.bytes("T.ERG"), "Bericht\n");
+        for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
+}
+
 TEST(ResultUnit, NoResultFileReplacesADataFileReadInTheRun) {
     // T.TVN is read on unit 1; T.ERG, a hard link to it, is refused as a result
     // file, also after the data file was closed again.

@@ -247,8 +247,29 @@ TEST(Files, UsableNamesHoldNoControlByteAndEndInAName) {
         {"a\x7f"
          "b",
          false},  // DEL
+        // The control characters U+0080 to U+009F, and the characters around them.
+        {"a\u0080b", false},
+        {"a\u0085b", false},  // next line
+        {"a\u009Bb", false},  // the escape of a terminal in one character
+        {"a\u009Fb", false},
+        {"a\u00A0b", true},  // no-break space
+        {"Maß €", true},
+        {"Straße\\Brücke", true},
+        {"Балка", true},
+        {"梁", true},
+        {"Träger 🏗", true},
+        {"  -x", true},
+        {"-x", true},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::usable_name(c.name), c.usable) << c.name;
+    // A typed Windows-1252 byte without a character (0x81, 0x8D, 0x8F, 0x90,
+    // 0x9D) is read as the control character of the same number.
+    for (const char b : {'\x81', '\x8D', '\x8F', '\x90', '\x9D'}) {
+        const std::string typed = std::string("a") + b + "b";
+        EXPECT_FALSE(platform::usable_name(platform::decode_line(typed))) << int(b);
+    }
+    // The other bytes of Windows-1252 are letters and signs: € (0x80), Š (0x8A), ü (0xFC).
+    EXPECT_TRUE(platform::usable_name(platform::decode_line("a\x80\x8A\xFC")));
 }
 
 }  // namespace

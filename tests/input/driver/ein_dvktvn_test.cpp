@@ -21,6 +21,7 @@
 
 #include "input/core/dialogue.hpp"
 #include "input/core/paths.hpp"
+#include "platform/text.hpp"
 
 namespace fs = std::filesystem;
 
@@ -298,16 +299,21 @@ TEST(BaseName, NamesWithControlCharactersAreRefused) {
         " enthält ein nicht zulässiges Steuerzeichen !!\n"
         " Es dürfen nur druckbare Zeichen verwendet werden.\n" +
         kT6;
-    for (const std::string& name : {std::string("a\0b", 3), std::string("\x1b[2J"),
-                                    std::string("X\x01"), std::string("\x1fY")}) {
+    // The control characters U+0080 to U+009F as well, typed in UTF-8 or as a
+    // Windows-1252 byte without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D).
+    struct Case {
+        std::string typed, shown;
+    };
+    for (const Case& c :
+         {Case{std::string("a\0b", 3), "a?b"}, Case{"\x1b[2J", "?[2J"}, Case{"X\x01", "X?"},
+          Case{"\x1fY", "?Y"}, Case{"a\u0080b", "a?b"}, Case{"Ä\u009F", "Ä?"}, Case{"\u0085", "?"},
+          Case{"a\x81", "a?"}, Case{"a\x8D", "a?"}, Case{"a\x8F", "a?"}, Case{"a\x90", "a?"},
+          Case{"a\x9D", "a?"}}) {
+        SCOPED_TRACE(c.shown);
         Harness h;
-        EXPECT_EQ(h.run({name, "X", "0", ""}), 0);
-        std::string shown = name;
-        for (char& c : shown) {
-            if (static_cast<unsigned char>(c) < 0x20) c = '?';
-        }
-        EXPECT_TRUE(h.has(kT6 + "\n Der eingegebene Name >" + shown +
-                          std::string(32 - shown.size(), ' ') + refused))
+        EXPECT_EQ(h.run({c.typed, "X", "0", ""}), 0);
+        EXPECT_TRUE(h.has(kT6 + "\n Der eingegebene Name >" + c.shown +
+                          std::string(32 - platform::utf8_length(c.shown), ' ') + refused))
             << h.out();
         EXPECT_EQ(h.written_names("neu"), std::vector<std::string>{"X.TVN"});
         EXPECT_EQ(h.names(), std::set<std::string>{"X.TVN"});
@@ -345,6 +351,24 @@ TEST(BaseName, NamesThatNameNoFileAreRefused) {
         EXPECT_EQ(h.names(), (std::set<std::string>{"X.TVN", "sub"}));
         EXPECT_EQ(std::distance(fs::directory_iterator(h.path("sub")), fs::directory_iterator()),
                   1);
+    }
+}
+
+TEST(BaseName, NamesOfLettersSignsAndBlanksAreAccepted) {
+    // Umlauts, the euro sign (typed in UTF-8 or as the Windows-1252 byte 0x80),
+    // other scripts, an emoji, blanks inside and a '-' or blanks at the start
+    // name a new data set as typed.
+    struct Case {
+        std::string typed, name;
+    };
+    for (const Case& c : {Case{"Brücke €", "Brücke €"}, Case{"Tr\xE4ger \x80", "Träger €"},
+                          Case{"Балка", "Балка"}, Case{"梁 🏗", "梁 🏗"}, Case{"-x", "-x"},
+                          Case{" -y", " -y"}, Case{"a\u00A0b", "a\u00A0b"}}) {
+        SCOPED_TRACE(c.name);
+        Harness h;
+        EXPECT_EQ(h.run({c.typed, "0", ""}), 0);
+        EXPECT_FALSE(h.has("Steuerzeichen")) << h.out();
+        EXPECT_EQ(h.written_names("neu"), std::vector<std::string>{c.name + ".TVN"});
     }
 }
 
@@ -497,30 +521,40 @@ TEST(OutputNames, TypedNamesThatNameNoFileAreRefused) {
     EXPECT_TRUE(fs::is_empty(h.path("sub")));
 }
 
-TEST(OutputNames, NumberedNamesStayInTheFolderOfTheName) {
-    // A numbered name keeps the first 26 characters of the base name. With a
-    // folder of 26 characters, "<folder>/q" would become "<folder>_1.TVN" in the
-    // working folder: the output name is asked for instead, without the message
-    // that the numbered names are taken. A shorter folder keeps its numbered names.
-    const std::string folder(26, 'f');
+TEST(OutputNames, NumberedNamesKeepTheFolderAndTheNameOfTheDataSet) {
+    // A numbered name keeps the first 26 characters of the base name. Where that
+    // cut takes away the separator of the folder ("<26 f>/q" would become
+    // "<26 f>_1.TVN" in the working folder) or everything after it ("<25 g>/qq"
+    // would become "<25 g>/_1.TVN", a data set named by its number alone; the
+    // same for a blank left after it), the output name is asked for at once,
+    // without the message that the numbered names are taken. Where the cut
+    // leaves a part of the name, the numbered names carry it.
     const std::string t22 = " NAMEN der AUSGABEDATEI (OHNE Extension .TVN oder .DVK) eingeben\n :>";
-    {
+    struct Case {
+        std::string folder, name;
+        std::string written;  // "" : the output name is asked for; Y is typed
+    };
+    const std::string f26(26, 'f');
+    const std::string g25(25, 'g');
+    const std::string h24(24, 'h');
+    const std::string k20(20, 'k');
+    for (const Case& c : {Case{f26, "q", ""}, Case{g25, "qq", ""}, Case{h24, " q", ""},
+                          Case{h24, "qq", h24 + "/q_1.TVN"}, Case{k20, "qq", k20 + "/qq_1.TVN"}}) {
+        SCOPED_TRACE(c.folder.size());
+        SCOPED_TRACE(c.name);
         Harness h;
-        fs::create_directories(h.path(folder));
-        h.touch(folder + "/q.TVN");
-        EXPECT_EQ(h.run({folder + "/q", "j", "", folder + "/Y", ""}), 0);
-        EXPECT_TRUE(h.has(" auf logischer Kanalnummer 1\n" + t22)) << h.out();
-        EXPECT_FALSE(h.has("führt auf einen bereits vorhandenen Dateinamen"));
-        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{folder + "/Y.TVN"});
-        EXPECT_EQ(h.names(), std::set<std::string>{folder});
-    }
-    {
-        Harness h;
-        const std::string shorter(25, 'g');
-        fs::create_directories(h.path(shorter));
-        h.touch(shorter + "/qq.TVN");
-        EXPECT_EQ(h.run({shorter + "/qq", "j", "", ""}), 0);
-        EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{shorter + "/_1.TVN"});
+        fs::create_directories(h.path(c.folder));
+        h.touch(c.folder + "/" + c.name + ".TVN");
+        if (c.written.empty()) {
+            EXPECT_EQ(h.run({c.folder + "/" + c.name, "j", "", c.folder + "/Y", ""}), 0);
+            EXPECT_TRUE(h.has(" auf logischer Kanalnummer 1\n" + t22)) << h.out();
+            EXPECT_FALSE(h.has("führt auf einen bereits vorhandenen Dateinamen"));
+            EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{c.folder + "/Y.TVN"});
+        } else {
+            EXPECT_EQ(h.run({c.folder + "/" + c.name, "j", "", ""}), 0);
+            EXPECT_EQ(h.written_names("alt"), std::vector<std::string>{c.written});
+        }
+        EXPECT_EQ(h.names(), std::set<std::string>{c.folder});
     }
 }
 
