@@ -685,3 +685,34 @@ TEST(DeformationSweep, EccentricNormalForceFarFromTheOrigin) {
     ASSERT_EQ(u.kind, plane_model::Kind::Inside);
     EXPECT_NEAR(in_block(d.read("e.ERG"), kUltimate, "M_Rd ="), u.u.M, 5.0e-4 * u.u.M);
 }
+
+// A slab 10 x 0.25 m of C35/45 with 30 d16 at the top and 20 d12 at the bottom,
+// evenly spread: the moment My -0.1472694, Mz 0.2403217 MNm at N = 0, whose
+// search ended "not found" after 450 steps, and the load at 229.5 degrees under
+// N = +0.902 MN. Both states exist in the independent model; both are printed
+// and meet it.
+TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
+    SectionFile s{"Platte", {}, {}, {}};
+    s.outline = {{0, 0.25}, {0, 0}, {10, 0}, {10, 0.25}, {5, 0.25}};
+    for (int i = 0; i < 30; ++i) s.bars.push_back({(i + 0.5) * 10.0 / 30, 0.205, 16});
+    for (int i = 0; i < 20; ++i) s.bars.push_back({(i + 0.5) * 10.0 / 20, 0.045, 12});
+    for (Bar& b : s.bars)
+        b.y = static_cast<double>(static_cast<float>(std::round(b.y * 1e4) / 1e4));
+    s.material = "     3545. 1";
+    const double a = 229.5 * M_PI / 180.0, M = 0.15;
+    const std::vector<Load> loads = {{-0.1472694, 0.2403217, 0.0},
+                                     {M * std::cos(a), M * std::sin(a), 0.902}};
+    const SweepRun r = run_sweep(s, loads);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> c = load_cases(r.erg);
+    ASSERT_EQ(c.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i));
+        const double alfa = std::atan2(loads[i].Mz, loads[i].My);
+        const double m = std::hypot(loads[i].My, loads[i].Mz);
+        ASSERT_TRUE(
+            plane_model::deformation_state(r.models.deformation, alfa, loads[i].N, m).found);
+        ASSERT_NE(c[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(c[i], r.models.deformation, loads[i].N, alfa, m));
+    }
+}
