@@ -116,7 +116,12 @@ void WR_KRW(AnalysisState& s, int KERL) {
         const std::string_view limit =
             mn ? R"~(" Verformungszustand:" / " M_R,grenz  =" F11.6 " MNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~"
                : R"~(" Verformungszustand:" / " M_R,grenz  =" F11.3 " kNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~";
-        say(s, fields::write(limit, {g.GRENZM, g.BETG, degrees(s, g.BETG), g.GRD, g.GRZ}));
+        if (g.GRENZM == 0.0f) {
+            // The limit moment was given up: no value of it exists to be shown.
+            say(s, {" Verformungszustand:", " M_R,grenz: GRENZMOMENT NICHT GEFUNDEN"});
+        } else {
+            say(s, fields::write(limit, {g.GRENZM, g.BETG, degrees(s, g.BETG), g.GRD, g.GRZ}));
+        }
         const std::string_view iterated =
             mn ? R"~(" M_iteriert =" F11.6 " MNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~"
                : R"~(" M_iteriert =" F11.3 " kNm, Neigungswinkel Nulllinie =" F7.4 " (" F6.1 "Grad)" / " Dehnungen: eps_c2 = " 1P E10.3 "; eps_s1 =" E10.3)~";

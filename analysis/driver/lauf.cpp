@@ -158,8 +158,19 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         L.XNK = L.XGS;
         L.YNK = L.YGS;
     }
-    L.RMX = L.AMX + L.ANK * (L.YNK - L.YGS);
-    L.RMY = L.AMY - L.ANK * (L.XNK - L.XGS);
+    // The lever arm of the normal force about the centroid, formed relative to
+    // the reference point: the centroid in the input axes is rounded to the
+    // grid of its coordinates, which far from the origin would move the lever
+    // arm by that grid. The point of the normal force less the reference point
+    // is exact, since both lie close together.
+    float ey = 0.0f;
+    float ez = 0.0f;
+    if (L.NEX != 0) {
+        ey = (L.XNK - n.ry) - xrel;
+        ez = (L.YNK - n.rz) - yrel;
+    }
+    L.RMX = L.AMX + L.ANK * ez;
+    L.RMY = L.AMY - L.ANK * ey;
     write_load(s, KERL);
 
     // Factor of the global safety concept, and the iteration.

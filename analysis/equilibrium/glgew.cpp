@@ -497,6 +497,10 @@ void Equilibrium::run() {
                     go(St::Finish);
                     break;
                 }
+                if (limit_state_directly()) {
+                    go(St::EndLimit);
+                    break;
+                }
                 report_steel_strain_range(s_, m_, L);
                 if (LBR == 0) {
                     s_.einaus.NDA = -std::abs(s_.einaus.NDA);

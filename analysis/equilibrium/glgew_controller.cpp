@@ -242,7 +242,9 @@ St Equilibrium::controller(bool form_a) {
     // bending direction whose load direction no strain plane reaches) means that
     // the ultimate state cannot be reached, and the iteration gives up with its
     // report instead of ending as a deformation state without an ultimate one.
-    if (LBR == 0) return St::GiveUpForce;
+    // So are those of the limit moment: there the limit state is solved
+    // directly from the angle of the ultimate state instead.
+    if (LBR <= 0) return St::GiveUpForce;
     ControllerEnd end = ControllerEnd::Limits;
     if (form_a) {
         LUMV = LUMK_;

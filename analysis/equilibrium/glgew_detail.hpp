@@ -26,6 +26,12 @@ namespace glgew_detail {
 // few thousand, and the longest searches that end in their own abort report stay
 // below twenty thousand, so a search still running here only repeats itself.
 constexpr long kMaxStepsPerCall = 99999;
+// Force steps of the deformation search after which its state is solved
+// directly: a search that has not found it by then wanders between limit
+// strains and angles, at a cost of up to a hundred times an ordinary load case,
+// and often ends without it. Where the direct solution finds no state, the
+// search goes on.
+constexpr long kDirectAfterSteps = 2000;
 // Repetitions of the step back out of the uniform-strain state.
 constexpr int kMaxStepBack = 1000;
 // Accepted states in one run whose moment no longer approaches the acting moment,
@@ -172,7 +178,11 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
     float t0 = 0.0f;
     float f1 = 0.0f;
     t = t1;
-    if (!fn(t1, f1)) return false;
+    for (int tries = 0; !fn(t, f1); ++tries) {
+        if (tries >= 20) return false;
+        t = 0.5f * t;
+    }
+    t1 = t;
     for (int i = 0;; ++i) {
         if (done(f1)) return true;
         if (i >= steps) return false;
@@ -183,9 +193,15 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
         } else {
             t2 = std::clamp(t2, t1 - 0.3f, t1 + 0.3f);
         }
+        // Where no value exists at the new offset (no plane there carries the
+        // load), the step is halved back towards the last offset evaluated.
         float f2 = 0.0f;
         t = t2;
-        if (!fn(t2, f2)) return false;
+        for (int tries = 0; !fn(t, f2); ++tries) {
+            if (tries >= 20) return false;
+            t = 0.5f * (t1 + t);
+        }
+        t2 = t;
         if (bracket && f2 * f1 >= 0.0f) {
             f0 *= 0.5f;
         } else {
@@ -291,6 +307,7 @@ private:
     int MDIF = 0;
     int MNEG = 0;
     long steps_ = 0;
+    long deformation_steps_ = 0;  // force steps of the deformation search
     double T0 = 0.0, TTT = 0.0;
     float RM0 = 0.0f;  // the acting moment that marks a load without moment
     // Angle iteration.
@@ -331,6 +348,10 @@ private:
     // The last plane of the ultimate limit state is the admissible plane nearest
     // to balance, not a balanced one.
     bool unbalanced_ = false;
+    // The limit state has been solved directly once in this call.
+    bool direct_limit_tried_ = false;
+    // The deformation state has been solved directly once in this call.
+    bool direct_tried_ = false;
     // The search state the last time the saved state was brought back.
     RestorePoint restore_point_{};
     bool restore_point_set_ = false;
@@ -383,10 +404,11 @@ private:
     bool ultimate_plane(float u, float edge);
     Balance balance_at_angle(float& u, float& dwi);
     Refined refine_limit_state();
+    bool limit_state_directly();
     bool final_plane_meets_load();
     bool balance_at_difference(float k, float& rd);
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
-    bool newton_on_curvature(float target, float tol);
+    bool newton_on_curvature(float target, float tol, float turn_step);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

@@ -23,6 +23,16 @@ constexpr int kMaxForceSteps = 40;
 constexpr int kMaxDifferenceSteps = 40;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxNewtonSteps = 30;
+// Relative steps of the derivatives of Newton's method: along the curvature
+// vector and across it (a turn of the vector in radians).
+// A section of like stiffness about both axes takes the coarser steps (the
+// finer turn would read the noise of the single-precision moments); a wide
+// slab, whose moment turns steeply with the curvature, the finer turn.
+constexpr float kRadialStep = 1.0e-3f;
+constexpr float kTurnSteps[] = {3.0e-3f, 1.0e-4f};
+// A Newton iteration that stalls within this multiple of the tolerance has
+// reached the resolution of the plane's angle.
+constexpr float kStalledFactor = 10.0f;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
@@ -177,7 +187,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
 // turns with the curvature without the jumps of the angle iteration, also where
 // tendons or an eccentric normal force give a moment at zero curvature. The
 // steps are halved until the moment difference shrinks.
-bool Equilibrium::newton_on_curvature(float target, float tol) {
+bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) {
     rec::VERF& vf = s_.verf;
     const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
     const float t1 = target * ca;
@@ -220,24 +230,48 @@ bool Equilibrium::newton_on_curvature(float target, float tol) {
     for (int it = 0; it < kMaxNewtonSteps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
-        const float h = std::max(3.0e-3f * std::sqrt(c1 * c1 + c2 * c2), 1.0e-8f);
+        // The derivatives along the curvature vector and across it, each with a
+        // step of its own: where the section is far stiffer about one axis than
+        // about the other (a wide slab), the moment turns steeply as the
+        // curvature turns, and a turn of a few thousandths would cross the
+        // cracking of the whole width.
+        const float k = std::sqrt(c1 * c1 + c2 * c2);
+        const float e1 = c1 / k, e2 = c2 / k;
+        const float hr = std::max(kRadialStep * k, 1.0e-8f);
+        const float ht = std::max(turn_step * k, 1.0e-9f);
         float a1 = 0.0f, a2 = 0.0f, b1 = 0.0f, b2 = 0.0f;
-        if (!difference(c1 + h, c2, a1, a2) || !difference(c1, c2 + h, b1, b2)) return false;
-        const float j11 = (a1 - f1) / h, j12 = (b1 - f1) / h;
-        const float j21 = (a2 - f2) / h, j22 = (b2 - f2) / h;
+        if (!difference(c1 + hr * e1, c2 + hr * e2, a1, a2) ||
+            !difference(c1 - ht * e2, c2 + ht * e1, b1, b2))
+            return false;
+        const float j11 = (a1 - f1) / hr, j12 = (b1 - f1) / ht;
+        const float j21 = (a2 - f2) / hr, j22 = (b2 - f2) / ht;
         const float det = j11 * j22 - j12 * j21;
         if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return false;
-        const float d1 = -(j22 * f1 - j12 * f2) / det;
-        const float d2 = -(j11 * f2 - j21 * f1) / det;
+        float dr = -(j22 * f1 - j12 * f2) / det;
+        float dt = -(j11 * f2 - j21 * f1) / det;
+        // At most a turn of 0.3 rad and half the curvature less per step.
+        const float limit = std::min({1.0f, 0.3f * k / std::max(std::fabs(dt), 1.0e-30f),
+                                      0.5f * k / std::max(-dr, 1.0e-30f)});
+        if (!std::isfinite(limit)) return false;
+        dr *= limit;
+        dt *= limit;
         float lambda = 1.0f;
         bool better = false;
         float n1 = c1, n2 = c2, g1 = 0.0f, g2 = 0.0f;
-        for (int ls = 0; ls < 12 && !better; ++ls, lambda *= 0.5f) {
-            n1 = c1 + lambda * d1;
-            n2 = c2 + lambda * d2;
+        for (int ls = 0; ls < 16 && !better; ++ls, lambda *= 0.5f) {
+            n1 = c1 + lambda * (dr * e1 - dt * e2);
+            n2 = c2 + lambda * (dr * e2 + dt * e1);
             better = difference(n1, n2, g1, g2) && std::sqrt(g1 * g1 + g2 * g2) < r;
         }
-        if (!better) return false;
+        if (!better) {
+            // No step reduces the difference further: the single-precision angle
+            // of the plane cannot resolve it (a wide slab, whose moment turns by
+            // hundreds of times its size per radian). The plane is taken when it
+            // lies within ten times the tolerance; the acceptance of the search
+            // then judges it by its own tolerances.
+            difference(c1, c2, f1, f2);
+            return r <= kStalledFactor * tol;
+        }
         c1 = n1;
         c2 = n2;
         f1 = g1;
@@ -285,10 +319,12 @@ bool Equilibrium::solve_deformation_directly() {
     };
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
-    if (newton_on_curvature(target, tol) && final_plane_meets_load()) return true;
-    vf.BETA = beta_final;
-    vf.RD = rd_final;
-    vf.RZ = rz_final;
+    for (const float turn_step : kTurnSteps) {
+        if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load()) return true;
+        vf.BETA = beta_final;
+        vf.RD = rd_final;
+        vf.RZ = rz_final;
+    }
     float k = std::max(rz_final - rd_final, 1.0e-4f);
     float rd = rd_final;
     // Component across the load direction at the angle `t` from it; false where
@@ -373,7 +409,9 @@ bool Equilibrium::solve_deformation_directly() {
                 if (settled || visit(offset)) break;
             }
         }
-        if (solved && !across_at(beta, p0)) solved = false;
+        // The plane at the chosen angle, balanced again: its component across
+        // the load direction is checked once more.
+        if (solved && (!across_at(beta, p0) || std::fabs(p0) > tol)) solved = false;
     }
     if (solved) {
         set_angle(vf.ALFA, beta, true);
@@ -386,7 +424,20 @@ bool Equilibrium::solve_deformation_directly() {
 // state by the direct solution, if there is one.
 bool Equilibrium::direct_state_found() {
     if (LBR != 1 || s_.steu.LM > 0) return false;
+    // Solved once per load case: a second attempt from a later plane of the
+    // same search finds what the first found.
+    if (direct_tried_) return false;
+    direct_tried_ = true;
     if (!solve_deformation_directly()) return false;
+    // The state is taken only where the search's own acceptance would take it:
+    // the moment in the load direction within the moment tolerance of the
+    // phase, and its direction within the angle tolerance.
+    if (!no_load_moment()) {
+        const rec::VERF& vf = s_.verf;
+        const float along = T * std::cos(DWI);
+        if (static_cast<float>(rel_moment(along - vf.RM)) > DDD || std::fabs(DWI) > h_.DIFWI)
+            return false;
+    }
     s_.steu.LM = 0;
     s_.verf.LR = 5;
     return true;

@@ -163,6 +163,8 @@ St Equilibrium::step() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     if (++steps_ > kMaxStepsPerCall) return LBR == 1 ? St::NotFound : St::GiveUpForce;
+    if (LBR == 1 && ++deformation_steps_ > kDirectAfterSteps && direct_state_found())
+        return St::Finish;
     if (s.idex.DD <= 1.0e-4f) return St::GiveUpForce;
     uniform_plane = false;
     if (LZENTR == 1) {

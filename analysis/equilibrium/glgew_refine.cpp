@@ -13,11 +13,20 @@ namespace glgew_detail {
 
 namespace {
 
-// Angle difference (radians) and relative force residual of the refined state.
+// Largest angle difference (radians) and relative force residual of the refined
+// state. Where the moment turns steeply with the direction (a wide slab bent
+// near its own plane), the angle difference is brought down further, until the
+// change of the moment it stands for is within kMomentShare of the moment.
 constexpr float kAngleTolerance = 1.0e-4f;
+constexpr float kMomentShare = 1.0e-4f;
+// An angle difference the single-precision moment components cannot resolve.
+constexpr float kAngleFloor = 1.0e-6f;
 constexpr float kForceTolerance = 1.0e-5f;
-constexpr int kMaxAngleSteps = 16;
+constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
+// Angles tried around the circle where the search from the accepted plane
+// does not reach the load direction.
+constexpr int kAngleScan = 36;
 
 }  // namespace
 
@@ -96,13 +105,11 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
             ga = gb;
             du *= 2.0f;
         }
-        if (!converged(gb)) {
-            const Root root = illinois(a, ga, b, gb, kMaxForceSteps, residual, converged);
-            if (root == Root::Failed) return Balance::Failed;
-            // The last plane must balance N to the accuracy its strains can carry.
-            const float scale = std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(s_.last.ANK);
-            if (root == Root::NotReached && std::fabs(gb) > 1.0e-3f * scale) return Balance::Failed;
-        }
+        // The plane taken balances N to the force tolerance, as the deformation
+        // state does, never only to a fraction of the forces.
+        if (!converged(gb) &&
+            illinois(a, ga, b, gb, kMaxForceSteps, residual, converged) != Root::Reached)
+            return Balance::Failed;
     }
     u = b;
     zone_moments(s_, w_);
@@ -112,27 +119,28 @@ Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
     return Balance::Ok;
 }
 
-// Refines the accepted plane. Kept: no refined plane was found and the
-// accepted one stays; NoPlane: no plane of the phase's limits balances the
-// normal force at the accepted angle; Untried: a load without moment or a
-// uniform strain, which has no direction to meet.
+// Refines the accepted plane. Kept: no plane in the load direction was found
+// and the accepted one stays (it is not stored as a limit state); NoPlane: no
+// plane of the phase's limits balances the normal force at the accepted angle
+// nor at any angle around it; Untried: a load without moment or a uniform
+// strain, which has no direction to meet.
 Refined Equilibrium::refine_limit_state() {
     rec::VERF& vf = s_.verf;
     if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Untried;
     // The accepted plane, to go back to when the refinement finds no better one.
     const float beta_acc = vf.BETA, rd_acc = vf.RD, rz_acc = vf.RZ;
-    auto back_to_accepted = [&]() {
+    auto back_to_accepted = [&](Refined r) {
         vf.BETA = beta_acc;
         vf.RD = rd_acc;
         vf.RZ = rz_acc;
         turn_section(s_, v_, w_);
-        if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return Refined::Kept;
+        if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return r;
         zone_moments(s_, w_);
         inner_moments(s_, w_);
         DWI = direction_difference();
         T = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
         vf.TM = T;
-        return Refined::Kept;
+        return r;
     };
     // Parameter of the accepted plane.
     float u = 1.0f;
@@ -142,26 +150,130 @@ Refined Equilibrium::refine_limit_state() {
         const float edge = far_edge_zero_steel(RDG);
         if (edge != RZG) u = 1.0f + (RZG - vf.RZ) / (RZG - edge);
     }
-    // The angle is carried as an offset from the accepted one, so that it is
+    const float u_acc = u;
+    // The last two planes evaluated: their angle differences and moments, from
+    // which the change of the moment with the direction is estimated.
+    float d_last = 0.0f, t_last = 0.0f, d_before = 0.0f, t_before = 0.0f;
+    int evaluated = 0;
+    auto record = [&](float d) {
+        d_before = d_last;
+        t_before = t_last;
+        d_last = d;
+        t_last = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+        ++evaluated;
+    };
+    auto met = [&](float d) {
+        const float ad = std::fabs(d);
+        if (ad <= kAngleFloor) return true;
+        if (ad > kAngleTolerance || evaluated < 2) return false;
+        // Two planes closer than the resolution of the direction.
+        if (std::fabs(d_last - d_before) <= kAngleFloor) return true;
+        const float slope = std::fabs((t_last - t_before) / (d_last - d_before));
+        return ad * slope <= kMomentShare * t_last;
+    };
+    // The angle is carried as an offset from the angle `base`, so that it is
     // resolved as finely near 180 degrees as near 0.
-    const float b0 = vf.BETA;
+    // The accepted angle may itself be a base and an offset.
+    const bool split = w_.beta_of == vf.BETA && w_.beta_offset != 0.0f;
+    float base = split ? w_.beta_base : vf.BETA;
+    float t_base = split ? w_.beta_offset : 0.0f;
+    // The plane nearest to the load direction met so far.
+    float best_d = 1.0e30f, best_base = base, best_t = t_base, best_u = u;
+    auto difference = [&](float t_in, float& d) {
+        const float u_in = u;
+        const float t = t_base + t_in;
+        set_angle(base, t, false);
+        if (balance_at_angle(u, d) != Balance::Ok) return false;
+        record(d);
+        if (std::fabs(d) < best_d) {
+            best_d = std::fabs(d);
+            best_base = base;
+            best_t = t;
+            best_u = u_in;
+        }
+        return true;
+    };
+    // Where the moment's change with the direction cannot be resolved to the
+    // finer target, the plane nearest to the load direction is taken when it
+    // lies within the angle tolerance.
+    auto nearest_within = [&]() {
+        if (best_d > kAngleTolerance) return false;
+        const float base_was = base, t_base_was = t_base;
+        base = best_base;
+        t_base = 0.0f;
+        u = best_u;
+        float d = 0.0f;
+        if (difference(best_t, d) && std::fabs(d) <= kAngleTolerance) return true;
+        base = base_was;
+        t_base = t_base_was;
+        return false;
+    };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
-    if (first != Balance::Ok) {
-        back_to_accepted();
-        return first == Balance::NoPlane ? Refined::NoPlane : Refined::Kept;
-    }
-    if (std::fabs(d0) > kAngleTolerance) {
-        auto difference = [&](float t, float& d) {
-            set_angle(b0, t, false);
-            return balance_at_angle(u, d) == Balance::Ok;
-        };
+    // No plane of the limits balances N at the accepted angle: the state would
+    // compress (or stretch) the whole section.
+    if (first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
+    bool reached = false;
+    if (first == Balance::Ok) {
+        record(d0);
+        best_d = std::fabs(d0);
         float t = 0.0f;
-        if (!angle_search(
-                d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
-                [](float d) { return d; }, [](float d) { return std::fabs(d) <= kAngleTolerance; },
-                t))
-            return back_to_accepted();
+        reached = std::fabs(d0) <= kAngleFloor ||
+                  angle_search(
+                      d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
+                      [](float d) { return d; }, met, t) ||
+                  nearest_within();
+    }
+    if (!reached) {
+        // Around the circle from the load direction, on both sides: the nearest
+        // angle at which the direction difference changes its sign (not by a
+        // wrap of a whole turn), then regula falsi within that bracket.
+        base = vf.ALFA;
+        t_base = 0.0f;
+        const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
+        float t_prev[2] = {0.0f, 0.0f}, d_prev[2] = {0.0f, 0.0f};
+        bool have[2] = {false, false};
+        for (int j = 0; j <= kAngleScan / 2 && !reached; ++j) {
+            for (int side = 0; side < 2 && !reached; ++side) {
+                if (j == 0 && side == 1) {
+                    t_prev[1] = t_prev[0];
+                    d_prev[1] = d_prev[0];
+                    have[1] = have[0];
+                    continue;
+                }
+                const float t = (side == 0 ? 1.0f : -1.0f) * static_cast<float>(j) * step;
+                u = u_acc;
+                float d = 0.0f;
+                const bool ok = difference(t, d);
+                if (ok && met(d)) {
+                    reached = true;
+                } else if (ok && have[side] && d * d_prev[side] < 0.0f &&
+                           std::fabs(d - d_prev[side]) < pi()) {
+                    float b = t;
+                    const Root root =
+                        illinois(t_prev[side], d_prev[side], b, d, kMaxAngleSteps, difference, met);
+                    reached = root == Root::Reached || nearest_within();
+                    if (!reached) {
+                        // The bracket's end again for the next step of the scan.
+                        u = u_acc;
+                        if (!difference(t, d)) d = 0.0f;
+                    }
+                }
+                t_prev[side] = t;
+                d_prev[side] = d;
+                have[side] = ok;
+            }
+        }
+    }
+    // Where no plane was brought to the load direction, the accepted plane
+    // stays only if it meets that direction itself.
+    if (!reached) {
+        const float dwi_before = DWI;
+        DWI = 1.0f;
+        back_to_accepted(Refined::Kept);
+        const bool meets = std::fabs(DWI) <= kAngleTolerance;
+        if (DWI == 1.0f) DWI = dwi_before;
+        return meets ? Refined::Refined : Refined::Kept;
     }
     DWI = direction_difference();
     h_.ADWI = std::fabs(DWI);

@@ -46,9 +46,14 @@ St Equilibrium::end_ultimate() {
     // The accepted plane is refined to the plane in the load direction. Where no
     // plane within the limit strains balances the normal force, the ultimate
     // state would compress the whole section: the iteration gives up.
+    // A plane kept unrefined lies off the load direction (within a loose angle
+    // tolerance of the record, it may be far off): its moment is the capacity
+    // in another direction and is not stored. (A plane without a finite moment
+    // goes on, and its load case is reported as not computable.)
     const Refined refined = refine_limit_state();
     if (refined == Refined::NoPlane ||
-        ((refined == Refined::Kept || refined == Refined::Untried) && unbalanced_))
+        (refined == Refined::Kept && (unbalanced_ || std::isfinite(vf.TM))) ||
+        (refined == Refined::Untried && unbalanced_))
         return St::GiveUpForce;
     ultimate_stored_ = true;
     vf.LR = -1;
@@ -97,6 +102,8 @@ St Equilibrium::give_up_force() {
         return St::NotFound;
     }
     if (LBR == -1) {
+        // The limit state is solved directly where the search gives it up.
+        if (limit_state_directly()) return St::EndLimit;
         // The limit moment is given up with its report; the load case keeps its
         // ultimate state and gets no limit-moment and no deformation block.
         report_limit_state_given_up(s, m_, L);
@@ -106,6 +113,30 @@ St Equilibrium::give_up_force() {
     report_limit_state_given_up(s, m_, L);
     s.einaus.NDA = -std::abs(s.einaus.NDA);
     return St::Return;
+}
+
+// The limit state solved directly: the plane of the phase's limit strains in
+// the load direction that balances the normal force, sought from the angle of
+// the ultimate state, whose compressed zone lies on the same side. True when it
+// was found; the plane is then the current one.
+bool Equilibrium::limit_state_directly() {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
+    if (LBR != -1 || direct_limit_tried_ || !ultimate_stored_ || no_load_moment()) return false;
+    direct_limit_tried_ = true;
+    // The angles are those of the section as given, not of a half turn, and
+    // the limits those of the phase.
+    LUMK_ = 0;
+    s.rand.RDD = RDG;
+    s.rand.RDZ = RZG;
+    set_angle(s.brch.BETU, 0.0f, true);
+    vf.RD = RDG;
+    vf.RZ = RZG;
+    uniform_plane = false;
+    T = 1.0f;
+    if (refine_limit_state() != Refined::Refined) return false;
+    if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
+    return true;
 }
 
 St Equilibrium::angle_failure() {

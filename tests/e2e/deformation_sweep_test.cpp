@@ -472,3 +472,247 @@ TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
         "M_Rd %.4f %%, M_gr %.4f %%\n",
         total, checked, 100.0 * worst_rd, 100.0 * worst_gr);
 }
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSampled = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSampled = true;
+#else
+constexpr bool kSampled = false;
+#endif
+#else
+constexpr bool kSampled = false;
+#endif
+
+// A panel `length` x `thickness` of C30/37 with `per_face` bars of `d` mm along
+// each long face, its corners and bars turned by `turn` degrees about the
+// origin and moved by (dy, dz), rounded as the data file stores them. The
+// midpoint of one long side is a fifth corner, so that the panel is computed as
+// a general outline. Unturned it is a slab lying along y; turned by 90 degrees
+// it is a wall.
+SectionFile panel(double length, double thickness, int per_face, double d, double turn,
+                  double dy = 0.0, double dz = 0.0) {
+    auto at = [](double v) {
+        return static_cast<double>(static_cast<float>(std::round(v * 1.0e4) / 1.0e4));
+    };
+    const double c = std::cos(turn * M_PI / 180.0), s = std::sin(turn * M_PI / 180.0);
+    auto put = [&](double y, double z) {
+        return Corner{at(y * c - z * s + dy), at(y * s + z * c + dz)};
+    };
+    SectionFile f{"Scheibe", {}, {}, {}};
+    for (const Corner k : {Corner{0, thickness}, Corner{0, 0}, Corner{length, 0},
+                           Corner{length, thickness}, Corner{0.5 * length, thickness}})
+        f.outline.push_back(put(k.y, k.z));
+    const double cover = std::min(0.04, 0.2 * thickness);
+    for (const double z : {thickness - cover, cover}) {
+        for (int i = 0; i < per_face; ++i) {
+            const Corner p = put((i + 0.5) * length / per_face, z);
+            f.bars.push_back({p.y, p.z, d});
+        }
+    }
+    return f;
+}
+
+}  // namespace
+
+// A wall (height/thickness 30), slabs (width/depth 40 and 50) and a strip
+// turned in the input axes, in eight directions around the circle (four in the
+// sanitizer build, which samples the sweep) and at the directions next to
+// bending in the section's own plane, where the moment turns steeply with the
+// direction; at N = 0, under tension and under compression with the default
+// iteration limits, and at N = 0 and under tension with tight ones. M_Rd and
+// M_gr lie within 0.2 % of the independent model of the section as stored, in
+// the load's direction. At half the limit moment the run prints the deformation
+// state wherever the model has one, and it meets the load and the model; a load
+// without a state in the model gets the reason line.
+TEST(DeformationSweep, WallsSlabsAndATurnedStripInEveryDirection) {
+    const double deg = M_PI / 180.0;
+    struct Case {
+        double length, thickness;
+        int per_face;
+        double d, turn;
+    };
+    const Case cases[] = {
+        {6.0, 0.2, 19, 12, 90.0},  // wall, height/thickness 30
+        {10.0, 0.2, 25, 12, 0.0},  // slab, width/depth 50
+        {12.0, 0.3, 25, 16, 0.0},  // slab, 40
+        {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
+    };
+    const std::string limit_sets[] = {"", "   0.00175     0.001"};
+    // The panel's own directions of bending in its plane (90 and 270 degrees)
+    // and the load directions close to them.
+    const double steep[] = {94.5, 265.5, 271.5, 274.5};
+    int total = 0, checked = 0, states = 0, without = 0;
+    double worst_rd = 0.0, worst_gr = 0.0;
+    for (const Case& k : cases) {
+        const SectionFile s = panel(k.length, k.thickness, k.per_face, k.d, k.turn);
+        SCOPED_TRACE("panel " + std::to_string(k.length) + " x " + std::to_string(k.thickness) +
+                     " turned " + std::to_string(k.turn));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        const double Nc = plane_model::plane(mu, 0.0, mu.ecu, mu.ecu).N;
+        std::vector<double> directions;
+        for (int a = 0; a < 360; a += kSampled ? 90 : 45) directions.push_back(a + 7.5);
+        for (std::size_t j = 0; j < std::size(steep); j += kSampled ? 2 : 1)
+            directions.push_back(steep[j] + k.turn);
+        for (const std::string& limits : limit_sets) {
+            for (const double N : {0.0, 0.3 * Nt, 0.2 * Nc}) {
+                // Tight limits under tension and at N = 0 only: the sweep is
+                // kept to seconds.
+                if (!limits.empty() && N < 0.0) continue;
+                SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
+                             std::to_string(N));
+                struct Expected {
+                    double alfa, M, rd, gr;
+                };
+                std::vector<Load> loads;
+                std::vector<Expected> expected;
+                for (const double a : directions) {
+                    const double alfa = plane_model::wrap(a * deg);
+                    const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+                    const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+                    const bool both =
+                        u.kind == plane_model::Kind::Inside && g.kind == plane_model::Kind::Inside;
+                    const double M = both ? 0.5 * g.u.M : 0.05;
+                    loads.push_back({M * std::cos(alfa), M * std::sin(alfa), N});
+                    expected.push_back({alfa, M, both ? u.u.M : -1.0, both ? g.u.M : -1.0});
+                }
+                Dialogue d;
+                d.write("s.TVN", file_with_limits(s, loads, limits));
+                std::vector<std::string> answers = {"", "", "s", "", ""};
+                for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+                d.run(answers);
+                EXPECT_FALSE(d.has("Berechnungsabbruch"));
+                const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+                ASSERT_EQ(lc.size(), loads.size());
+                for (std::size_t i = 0; i < loads.size(); ++i) {
+                    ++total;
+                    const Expected& e = expected[i];
+                    if (e.rd < 0.0) continue;
+                    ++checked;
+                    SCOPED_TRACE("direction " + std::to_string(e.alfa / deg));
+                    const double MRd = in_block(lc[i], kUltimate, "M_Rd =");
+                    const double Mgr = in_block(lc[i], kLimit, "M_gr =");
+                    EXPECT_NEAR(MRd, e.rd, 0.002 * e.rd);
+                    EXPECT_NEAR(Mgr, e.gr, 0.002 * e.gr);
+                    if (std::isfinite(MRd))
+                        worst_rd = std::max(worst_rd, std::fabs(MRd / e.rd - 1));
+                    if (std::isfinite(Mgr))
+                        worst_gr = std::max(worst_gr, std::fabs(Mgr / e.gr - 1));
+                    if (lc[i].find(kDeformation) == std::string::npos) {
+                        ++without;
+                        const plane_model::DeformationState ms =
+                            plane_model::deformation_state(mg, e.alfa, N, e.M);
+                        EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
+                        EXPECT_FALSE(ms.found) << "the model finds beta " << ms.beta / deg << " et "
+                                               << ms.pl.et << " es " << ms.pl.es;
+                        continue;
+                    }
+                    ++states;
+                    EXPECT_TRUE(expect_state(lc[i], mg, N, e.alfa, e.M));
+                }
+            }
+        }
+    }
+    std::printf(
+        "walls, slabs and a turned strip: %d loads, %d with both limit states in the model, "
+        "%d deformation states, %d without; largest deviation M_Rd %.4f %%, M_gr %.4f %%\n",
+        total, checked, states, without, 100.0 * worst_rd, 100.0 * worst_gr);
+}
+
+// A wall 3.0 x 0.2 m with a loose angle limit of 0.3 rad in record Nr.10: the
+// angle iteration may accept a plane many degrees off the load. M_Rd and M_gr
+// are still those of the load's direction, as the independent model of the
+// section gives them, and not the capacity in another direction.
+TEST(DeformationSweep, LooseAngleLimitStillGivesTheCapacityInTheLoadDirection) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = panel(3.0, 0.2, 15, 12, 90.0);
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double directions[] = {13.0, 40.0, 77.0, 167.0, 200.0};
+    std::vector<Load> loads;
+    for (const double a : directions)
+        loads.push_back({0.05 * std::cos(a * deg), 0.05 * std::sin(a * deg), 0.0});
+    Dialogue d;
+    d.write("s.TVN", file_with_limits(s, loads, "       0.3       0.1"));
+    std::vector<std::string> answers = {"", "", "s", "", ""};
+    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+    d.run(answers);
+    const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(directions[i]));
+        const double alfa = plane_model::wrap(directions[i] * deg);
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa, 0.0);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa, 0.0);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
+    }
+}
+
+// The 4 m strip 9 km from the origin under N = -3.962 MN acting 0.05 m off its
+// centroid (and 0.03 m across): the moment of the normal force about the
+// centroid, M_Ed,res, and M_Rd are those of the section as stored, within
+// 0.05 %, although the centroid in the input axes is rounded to a millimetre.
+TEST(DeformationSweep, EccentricNormalForceFarFromTheOrigin) {
+    const SectionFile s = strip(4.0, 9000.0, -9000.0);
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const double N = -3.962;
+    // The point of action as written (4 decimals) and read (single precision).
+    const double yn = static_cast<double>(static_cast<float>(9002.03));
+    const double zn = static_cast<double>(static_cast<float>(-9000.0 + 0.1 + 0.05));
+    std::vector<std::string> lines = data_file(s, 0, 0, 0.0, 0.0, 0.0);
+    lines.back() = f10(0.0, 5) + f10(0.0, 5) + f10(N, 5) + f10(9002.03) + f10(-8999.85) +
+                   "         1        0.";
+    Dialogue d;
+    d.write("e.TVN", lines);
+    d.run(file_run("e"));
+    ASSERT_FALSE(d.has("Berechnungsabbruch"));
+    const double RMX = N * (zn - mu.zc);
+    const double RMY = -N * (yn - mu.yc);
+    const double M = std::hypot(RMX, RMY);
+    EXPECT_NEAR(static_cast<double>(d.state().verf.RM), M, 5.0e-4 * M);
+    const plane_model::State u = plane_model::ultimate_state(mu, std::atan2(RMY, RMX), N);
+    ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(in_block(d.read("e.ERG"), kUltimate, "M_Rd ="), u.u.M, 5.0e-4 * u.u.M);
+}
+
+// A slab 10 x 0.25 m of C35/45 with 30 d16 at the top and 20 d12 at the bottom,
+// evenly spread: the moment My -0.1472694, Mz 0.2403217 MNm at N = 0, whose
+// search ended "not found" after 450 steps, and the load at 229.5 degrees under
+// N = +0.902 MN. Both states exist in the independent model; both are printed
+// and meet it.
+TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
+    SectionFile s{"Platte", {}, {}, {}};
+    s.outline = {{0, 0.25}, {0, 0}, {10, 0}, {10, 0.25}, {5, 0.25}};
+    for (int i = 0; i < 30; ++i) s.bars.push_back({(i + 0.5) * 10.0 / 30, 0.205, 16});
+    for (int i = 0; i < 20; ++i) s.bars.push_back({(i + 0.5) * 10.0 / 20, 0.045, 12});
+    for (Bar& b : s.bars)
+        b.y = static_cast<double>(static_cast<float>(std::round(b.y * 1e4) / 1e4));
+    s.material = "     3545. 1";
+    const double a = 229.5 * M_PI / 180.0, M = 0.15;
+    const std::vector<Load> loads = {{-0.1472694, 0.2403217, 0.0},
+                                     {M * std::cos(a), M * std::sin(a), 0.902}};
+    const SweepRun r = run_sweep(s, loads);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> c = load_cases(r.erg);
+    ASSERT_EQ(c.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("load " + std::to_string(i));
+        const double alfa = std::atan2(loads[i].Mz, loads[i].My);
+        const double m = std::hypot(loads[i].My, loads[i].Mz);
+        ASSERT_TRUE(
+            plane_model::deformation_state(r.models.deformation, alfa, loads[i].N, m).found);
+        ASSERT_NE(c[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(c[i], r.models.deformation, loads[i].N, alfa, m));
+    }
+}

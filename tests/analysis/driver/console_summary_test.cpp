@@ -186,6 +186,21 @@ TEST_F(Summary, GivenUpDeformationStateShowsNoIteratedMoment) {
     EXPECT_EQ(out.find("493.300"), std::string::npos);
 }
 
+// A limit moment given up (GRENZM left at 0 by the iteration) shows no number:
+// a zero would read as a limit moment of nothing.
+TEST_F(Summary, GivenUpLimitMomentShowsNoNumber) {
+    s.verf.RM = 0.01f;
+    s.brch.BRUCHM = 300.0f;
+    s.load_case.LU_GLGEW = 0;
+    s.gren.GRENZM = 0.0f;
+    s.steu.LM = -1;
+    const std::string out = krw();
+    EXPECT_NE(out.find("\n Verformungszustand:\n M_R,grenz: GRENZMOMENT NICHT GEFUNDEN\n"
+                       " M_iteriert: VERFORMUNGSZUSTAND NICHT GEFUNDEN\n"),
+              std::string::npos);
+    EXPECT_EQ(out.find("M_R,grenz  ="), std::string::npos);
+}
+
 TEST_F(Summary, MnFormAndNormalForceByItsPointOfAction) {
     s.einh.KEH = 1;
     s.last.ANK = -0.5f;
