@@ -23,11 +23,3 @@ void YPSIR8(int N1, Span1<double> X, Span1<double> Y, double& F, double& X1, dou
 // coordinates counts as none. A void traversed in the opposite sense and joined
 // to the outline by a slit lowers the area but does not turn its sign.
 bool outline_runs_clockwise(Span1<const float> X, Span1<const float> Y, int NB);
-
-// True when the outline X(1..NB), Y(1..NB) (closing corner not given) crosses
-// itself: two of its sides cross, a corner lies inside a side that does not end
-// at it, or the outline passes twice through one point and crosses itself there.
-// Sides that run along each other between the same two points (a slit joining
-// a void to the outline, walked in and out) do not count. Points closer than the
-// rounding of the coordinates count as one; repeated corners are passed over.
-bool outline_sides_cross(Span1<const float> X, Span1<const float> Y, int NB);

@@ -104,6 +104,14 @@ TEST(OutlineCover, HowOutlinesCoverThePlane) {
         {"crossing in a corner passed twice",
          {{0, 2}, {1, 1}, {2, 0}, {2, 2}, {1, 1}, {0, 0}},
          OutlineCover::Reversed},
+        // Two sides along each other over part of their length only: the
+        // corner (0.2, 1) lies inside the closing side.
+        {"sides overlapping in part",
+         {{0, 1}, {0, 0}, {0.6, 0}, {0.6, 1}, {0.2, 1}, {0.2, 0.5}, {0.4, 0.5}, {0.4, 1}},
+         OutlineCover::Crossing},
+        {"repeated corner",
+         {{-0.2, 0.8}, {-0.2, 0}, {-0.2, 0}, {0.2, 0}, {0.2, 0.8}},
+         OutlineCover::Once},
         // Two parts that touch in one corner without crossing there.
         {"two parts touching in a corner",
          {{0, 2}, {0, 1}, {1, 1}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}},
