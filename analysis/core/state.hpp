@@ -20,10 +20,14 @@
 #include "platform/windows.hpp"
 
 // What the calculation sequence of the current load case handed on to the
-// summary: whether the equilibrium iteration ran, and the LU it was given.
+// summary: whether the equilibrium iteration ran, the LU it was given, and
+// whether it gave up the ultimate limit state of this load case (no plane of
+// the ultimate strains was found in the load direction; the example goes on
+// with the next load case).
 struct LoadCaseRun {
     bool iterated = false;
     int LU_GLGEW = 0;
+    bool ultimate_given_up = false;
 };
 
 struct AnalysisState;

@@ -91,6 +91,17 @@ void WR_KRW(AnalysisState& s, int KERL) {
         return;
     }
     normal_force(s, mn);
+    if (s.load_case.ultimate_given_up) {
+        // No plane of the ultimate strains points in the load direction: no
+        // value of the load case exists to be shown.
+        say(s,
+            fields::write(
+                mn ? R"~(" Resultierendes Moment M_Ed =" F11.6 " MNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)")~"
+                   : R"~(" Resultierendes Moment M_Ed =" F11.3 " kNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)")~",
+                {v.RM, v.ALFA, degrees(s, v.ALFA)}));
+        say(s, {" GZT:", " M_Rd: GRENZZUSTAND NICHT GEFUNDEN"});
+        return;
+    }
     say(s,
         fields::write(
             mn ? R"~(" Resultierendes Moment M_Ed =" F11.6 " MNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)" / " GZT:" / " M_Rd =" F11.6 " MNm, Neigungswinkel der Nulllinie =" F7.4 " (" F6.1 "Grad)")~"

@@ -503,7 +503,7 @@ void Equilibrium::run() {
                 }
                 report_steel_strain_range(s_, m_, L);
                 if (LBR == 0) {
-                    s_.einaus.NDA = -std::abs(s_.einaus.NDA);
+                    ultimate_given_up();
                     go(St::Return);
                 } else {
                     // In the limit-moment and deformation phases the load case
@@ -549,10 +549,10 @@ void Equilibrium::run() {
                 break;
             case St::Return:
                 // The ultimate limit state ends in one of two ways only: stored in
-                // BRCH, or given up with a report and the result unit marked.
-                if (!ultimate_stored_ && s_.einaus.NDA >= 0) {
+                // BRCH, or given up for this load case with a report.
+                if (!ultimate_stored_ && !s_.load_case.ultimate_given_up && s_.einaus.NDA >= 0) {
                     report_limit_state_given_up(s_, m_, L);
-                    s_.einaus.NDA = -std::abs(s_.einaus.NDA);
+                    ultimate_given_up();
                 }
                 return;
         }
@@ -570,6 +570,7 @@ void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, 
            int ITS, int IEL, int KNR, int DVK) {
     const SectionViews v{XB,  YB,  XF,  YF, FE,   XV,  YV,  FV,   ZV, XD,   YD,  XBN, YBN, XFN,
                          YFN, XVN, YVN, EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV};
+    s.load_case.ultimate_given_up = false;
     glgew_detail::Equilibrium eq(s, v, LUMK, MemberStep{ITS, IEL, KNR}, DVK);
     eq.run();
 }

@@ -394,6 +394,7 @@ private:
     St phase_dispatch();
     St end_ultimate();
     St give_up_force();
+    void ultimate_given_up();
     St angle_failure();
     float far_edge_zero_steel(float RD) const;
     float far_edge_zero_concrete() const;

@@ -111,8 +111,17 @@ St Equilibrium::give_up_force() {
         return St::Finish;
     }
     report_limit_state_given_up(s, m_, L);
-    s.einaus.NDA = -std::abs(s.einaus.NDA);
+    ultimate_given_up();
     return St::Return;
+}
+
+// The ultimate limit state of this load case is given up after its report: the
+// load case ends without ultimate state, limit moment, deformation state and
+// compressed body, and the load cases that follow are computed all the same.
+void Equilibrium::ultimate_given_up() {
+    s_.load_case.ultimate_given_up = true;
+    s_.steu.LM = -1;
+    s_.dims.ND = 0;
 }
 
 // The limit state solved directly: the plane of the phase's limit strains in

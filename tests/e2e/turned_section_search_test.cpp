@@ -125,7 +125,7 @@ TEST(TurnedSectionSearch, NeighbouringLoadFindsDeformationState) {
 // positive; with the zone at the top it is positive anyway. No strain plane has
 // its moment in the load direction: the ultimate state is not reached, and the
 // iteration ends as a given-up force iteration (its report, the console note,
-// the example abandoned), never with M_Rd = 0 and no report. A positive My of
+// the load case without values), never with M_Rd = 0 and no report. A positive My of
 // the same size is carried and gives its ultimate block.
 TEST(TurnedSectionSearch, TensionWithMomentAgainstTheSteelIsGivenUpWithReport) {
     struct Case {
@@ -142,8 +142,11 @@ TEST(TurnedSectionSearch, TensionWithMomentAgainstTheSteelIsGivenUpWithReport) {
         const std::string erg = d.read("r.ERG");
         EXPECT_NE(erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), std::string::npos);
         EXPECT_TRUE(d.has("  UP GLGEW Gleichgewichtsiteration abgebrochen"));
-        EXPECT_TRUE(d.has("Berechnungsabbruch"));
-        // No ultimate block, and nothing of the example after the report.
+        // The load case alone is given up: the example is not abandoned, and
+        // the summary shows no value of the ultimate state.
+        EXPECT_FALSE(d.has("Berechnungsabbruch"));
+        EXPECT_TRUE(d.has(" M_Rd: GRENZZUSTAND NICHT GEFUNDEN"));
+        // No ultimate block, and nothing of the load case after the report.
         EXPECT_EQ(erg.find("GRENZZUSTAND DER TRAGFÄHIGKEIT MIT PARABEL"), std::string::npos);
         EXPECT_EQ(erg.find("TORSIONSSTEIFIGKEIT", erg.find("ABGEBROCHEN NACH SCHRITT")),
                   std::string::npos);

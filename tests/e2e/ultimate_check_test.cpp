@@ -188,13 +188,14 @@ TEST(UltimateCheck, NearSquashLoadIsFoundBetweenTheStrainSteps) {
         const Outcome o = compute(rectangle(), 0.1 * std::cos(a), 0.1 * std::sin(a), -2.8, "");
         const plane_model::State st = plane_model::ultimate_state(o.model, a, -2.8);
         // The plane lies inside the section, or (straight) has its far edge just
-        // at zero, where the report of a plane beyond is right as well.
+        // at zero, where the report of a plane beyond is right as well. Either
+        // way the example is not abandoned.
         ASSERT_TRUE(st.kind == plane_model::Kind::Inside || st.kind == plane_model::Kind::Edge);
-        if (st.kind == plane_model::Kind::Inside || !o.aborted) {
-            EXPECT_FALSE(o.aborted);
+        EXPECT_FALSE(o.aborted);
+        const bool reported = o.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN") != std::string::npos;
+        if (st.kind == plane_model::Kind::Inside || !reported) {
+            EXPECT_FALSE(reported);
             EXPECT_NEAR(o.MRd, st.u.M, 0.005 * st.u.M);
-        } else {
-            EXPECT_NE(o.erg.find("ITERATION GRENZZUSTAND ABGEBROCHEN"), std::string::npos);
         }
     }
 }
@@ -232,8 +233,9 @@ bool has_non_finite(const std::string& erg) {
 // model: where a plane with the neutral axis inside the section carries the
 // load's direction, the block with M_Rd within 0.5 % and BETA within 1 degree
 // (default limits); where only a plane with the whole section compressed or no
-// plane at all does, the give-up report. Then the same loads at 1.03 times the
-// model's M_Rd: the block, with the ratio 1/1.03.
+// plane at all does, the give-up report of that load case, without abandoning
+// the example. Then the same loads at 1.03 times the model's M_Rd: the block,
+// with the ratio 1/1.03.
 TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
     const double deg = M_PI / 180.0;
     int inside = 0, given_up = 0;
@@ -255,7 +257,7 @@ TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
                 EXPECT_FALSE(has_non_finite(o.erg));
                 const bool report = o.erg.find("ABGEBROCHEN") != std::string::npos;
                 // Never silent: the block or a report.
-                EXPECT_TRUE(o.MRd > 0.0 || (report && o.aborted));
+                EXPECT_TRUE(o.MRd > 0.0 || report);
                 switch (st.kind) {
                     case plane_model::Kind::Inside: {
                         ++inside;
@@ -270,7 +272,8 @@ TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
                     case plane_model::Kind::Beyond:
                     case plane_model::Kind::None:
                         ++given_up;
-                        EXPECT_TRUE(report && o.aborted);
+                        EXPECT_TRUE(report);
+                        EXPECT_FALSE(o.aborted);
                         EXPECT_EQ(o.MRd, 0.0);
                         break;
                     case plane_model::Kind::Edge:
@@ -287,6 +290,64 @@ TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
     // The sweep holds loads of both kinds.
     EXPECT_GT(inside, 150);
     EXPECT_GT(given_up, 20);
+}
+
+// Three load cases on the rectangle: one whose direction only a plane with the
+// whole section compressed carries, between two that planes through the
+// section carry. The middle one ends with its report and without any block or
+// value; the example goes on, and the third load case has the capacity of the
+// independent model.
+TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = rectangle();
+    const plane_model::Section m = compute(s, 0.05, 0.0, 0.0, "").model;
+    const double Nc = plane_model::plane(m, 0.0, m.ecu, m.ecu).N;
+    struct Load {
+        double alfa, N, M;
+    };
+    const Load loads[] = {
+        {30.0 * deg, 0.4 * Nc, 0.0}, {0.0, 0.8 * Nc, 0.02}, {60.0 * deg, 0.2 * Nc, 0.0}};
+    std::vector<plane_model::State> model;
+    for (const Load& l : loads) model.push_back(plane_model::ultimate_state(m, l.alfa, l.N));
+    ASSERT_EQ(model[0].kind, plane_model::Kind::Inside);
+    ASSERT_EQ(model[1].kind, plane_model::Kind::Beyond);
+    ASSERT_EQ(model[2].kind, plane_model::Kind::Inside);
+    std::vector<std::string> file;
+    for (std::size_t i = 0; i < 3; ++i) {
+        // Half the model's capacity where it has one.
+        const double M = i == 1 ? loads[i].M : 0.5 * model[i].u.M;
+        const std::vector<std::string> one = data_file(s, 0, 0, M * std::cos(loads[i].alfa),
+                                                       M * std::sin(loads[i].alfa), loads[i].N);
+        if (i == 0) {
+            file = one;
+        } else {
+            file.insert(file.end(), one.end() - 2, one.end());
+        }
+    }
+    Dialogue d;
+    d.write("g.TVN", file);
+    std::vector<std::string> answers = file_run("g");
+    for (int i = 0; i < 4; ++i) answers.push_back("");
+    d.run(answers);
+    EXPECT_FALSE(d.has("Berechnungsabbruch"));
+    EXPECT_TRUE(d.has(" M_Rd: GRENZZUSTAND NICHT GEFUNDEN"));
+    const std::string erg = d.read("g.ERG");
+    std::vector<std::string> lc;
+    const std::string head = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+    for (std::size_t p = erg.find(head); p != std::string::npos;) {
+        const std::size_t next = erg.find(head, p + head.size());
+        lc.push_back(erg.substr(p, next == std::string::npos ? std::string::npos : next - p));
+        p = next;
+    }
+    ASSERT_EQ(lc.size(), 3u);
+    EXPECT_NE(lc[1].find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), std::string::npos);
+    for (const std::string& block : {kUltimate, kLimit, kDeformation, kTangent})
+        EXPECT_EQ(lc[1].find(block), std::string::npos) << block;
+    for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
+        EXPECT_EQ(lc[i].find("ABGEBROCHEN"), std::string::npos);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), model[i].u.M, 0.005 * model[i].u.M);
+        EXPECT_NE(lc[i].find(kDeformation), std::string::npos);
+    }
 }
 
 namespace {

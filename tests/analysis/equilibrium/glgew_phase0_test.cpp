@@ -195,7 +195,12 @@ TEST(UltimateReports, ForceIterationGivenUpAfterASuccessfulCall) {
     f.s.gren.GRENZM = 0.3f;
     f.load(0.1f, 0.0f, -5.0f);
     f.run();
-    EXPECT_LT(f.s.einaus.NDA, 0);
+    // The load case alone is given up: the result unit stays usable for the
+    // next one.
+    EXPECT_GT(f.s.einaus.NDA, 0);
+    EXPECT_TRUE(f.s.load_case.ultimate_given_up);
+    EXPECT_EQ(f.s.steu.LM, -1);
+    EXPECT_EQ(f.s.dims.ND, 0);
     const auto lines = f.result_lines();
     EXPECT_EQ(count_lines(lines, "           ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), 1);
     EXPECT_EQ(count_lines(lines, "           RANDVERZERRUNGEN..     e_c2 ="), 1);
@@ -212,7 +217,8 @@ TEST(UltimateReports, ScreenOutputGetsNoConsoleNote) {
     f.section_R1();
     f.load(0.1f, 0.0f, -5.0f);
     f.run();
-    EXPECT_LT(f.s.einaus.NDA, 0);
+    EXPECT_GT(f.s.einaus.NDA, 0);
+    EXPECT_TRUE(f.s.load_case.ultimate_given_up);
     const auto lines = f.t.console_lines();
     EXPECT_EQ(count_lines(lines, "ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), 1);
     EXPECT_EQ(count_lines(lines, "UP GLGEW Gleichgewichtsiteration abgebrochen"), 0);
