@@ -773,13 +773,19 @@ TEST(Signals, TwoSignalsAtRandomMomentsLeaveNoTemporaryFile) {
     answers.insert(answers.end(), 40, "");  // "Weiter mit RETURN" after each load case
     answers.insert(answers.end(), {"", ""});
 
+    // The length of a run: the shortest of three, so that a run slowed down by
+    // the rest of the machine does not spread the trials past the end of the
+    // later, faster ones.
     Folder whole;
     whole.put_text("T.TVN", data);
-    const auto t0 = std::chrono::steady_clock::now();
-    const Ended w = whole.run(true, answers);
-    const auto span = std::chrono::duration_cast<std::chrono::microseconds>(
-        std::chrono::steady_clock::now() - t0);
-    ASSERT_TRUE(w.exited && w.code == 0) << w.out;
+    auto span = std::chrono::microseconds::max();
+    for (int run = 0; run < 3; ++run) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const Ended w = whole.run(true, answers);
+        span = std::min(span, std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now() - t0));
+        ASSERT_TRUE(w.exited && w.code == 0) << w.out;
+    }
     const std::string complete = whole.bytes("T.ERG");
     ASSERT_GT(complete.size(), 40u * 1000u);
 
