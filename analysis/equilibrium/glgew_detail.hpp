@@ -29,9 +29,9 @@ constexpr long kMaxStepsPerCall = 99999;
 // Force steps of the deformation search after which its state is solved
 // directly: a search that has not found it by then wanders between limit
 // strains and angles, at a cost of up to a hundred times an ordinary load case,
-// and often ends without it. Where the direct solution finds no state, the
-// search goes on.
-constexpr long kDirectAfterSteps = 2000;
+// and often ends without it; the direct solution costs about as much as a
+// hundred force steps. Where it finds no state, the search goes on.
+constexpr long kDirectAfterSteps = 1000;
 // Repetitions of the step back out of the uniform-strain state.
 constexpr int kMaxStepBack = 1000;
 // Accepted states in one run whose moment no longer approaches the acting moment,

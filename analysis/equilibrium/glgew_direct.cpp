@@ -33,10 +33,17 @@ constexpr float kTurnSteps[] = {3.0e-3f, 1.0e-4f};
 // A Newton iteration that stalls within this multiple of the tolerance has
 // reached the resolution of the plane's angle.
 constexpr float kStalledFactor = 10.0f;
+// Successive shortened Newton steps that leave more than this share of the
+// difference, after which the iteration stops.
+constexpr float kSlowProgress = 0.9f;
+constexpr int kMaxSlowSteps = 2;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
+// A last plane of the search whose moment lies within this share of the
+// acting moment is near enough to the load for Newton's method to start there.
+constexpr float kNearLoad = 0.25f;
 
 }  // namespace
 
@@ -227,6 +234,7 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
         c2 = 1.0e-4f * std::sin(vf.ALFA);
         if (!difference(c1, c2, f1, f2)) return false;
     }
+    int slow = 0;
     for (int it = 0; it < kMaxNewtonSteps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
@@ -257,8 +265,9 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
         dt *= limit;
         float lambda = 1.0f;
         bool better = false;
+        int tries = 0;
         float n1 = c1, n2 = c2, g1 = 0.0f, g2 = 0.0f;
-        for (int ls = 0; ls < 16 && !better; ++ls, lambda *= 0.5f) {
+        for (; tries < 16 && !better; ++tries, lambda *= 0.5f) {
             n1 = c1 + lambda * (dr * e1 - dt * e2);
             n2 = c2 + lambda * (dr * e2 + dt * e1);
             better = difference(n1, n2, g1, g2) && std::sqrt(g1 * g1 + g2 * g2) < r;
@@ -276,6 +285,14 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
         c2 = n2;
         f1 = g1;
         f2 = g2;
+        // Shortened steps that each take off less than a tenth of the
+        // difference: the moment does not follow the curvature smoothly here
+        // (a section that cracks or yields between the planes), and the other
+        // starts of the direct solution are cheaper than further steps. (A
+        // whole step that gains little is only held back by the step limits.)
+        const float r_new = std::sqrt(g1 * g1 + g2 * g2);
+        slow = tries > 1 && r_new > kSlowProgress * r ? slow + 1 : 0;
+        if (slow >= kMaxSlowSteps) return r_new <= kStalledFactor * tol;
     }
     return std::sqrt(f1 * f1 + f2 * f2) <= tol;
 }
@@ -319,12 +336,42 @@ bool Equilibrium::solve_deformation_directly() {
     };
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
-    for (const float turn_step : kTurnSteps) {
-        if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load()) return true;
+    // Newton's method from a plane at the search's last angle: the search's
+    // last plane itself, and the plane at that angle whose moment has the
+    // acting component in the load direction. Where the search ended far from
+    // the load (on the flat top of the moment-curvature line near the limit
+    // moment, where Newton's steps go astray), the second is tried first.
+    auto newton_from_here = [&]() {
+        const float beta_start = vf.BETA, rd_start = vf.RD, rz_start = vf.RZ;
+        for (const float turn_step : kTurnSteps) {
+            if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load())
+                return true;
+            vf.BETA = beta_start;
+            vf.RD = rd_start;
+            vf.RZ = rz_start;
+        }
+        return false;
+    };
+    auto from_last_plane = [&]() {
         vf.BETA = beta_final;
         vf.RD = rd_final;
         vf.RZ = rz_final;
-    }
+        return newton_from_here();
+    };
+    auto from_acting_component = [&]() {
+        float k_start = std::max(rz_final - rd_final, 1.0e-4f);
+        float rd_start = rd_final;
+        float p_start = 0.0f;
+        set_angle(vf.ALFA, wrapped(beta_final - vf.ALFA, pi()), true);
+        return moment_at_angle(target, tol, k_start, rd_start, p_start) && newton_from_here();
+    };
+    const bool near_load = no_moment || std::fabs(std::fabs(tm) - target) <= kNearLoad * target;
+    if (near_load ? from_last_plane() || from_acting_component()
+                  : from_acting_component() || from_last_plane())
+        return true;
+    vf.BETA = beta_final;
+    vf.RD = rd_final;
+    vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
     float rd = rd_final;
     // Component across the load direction at the angle `t` from it; false where
