@@ -100,6 +100,8 @@ void WR_KRW(AnalysisState& s, int KERL) {
                    : R"~(" Resultierendes Moment M_Ed =" F11.3 " kNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)")~",
                 {v.RM, v.ALFA, degrees(s, v.ALFA)}));
         say(s, {" GZT:", " M_Rd: GRENZZUSTAND NICHT GEFUNDEN"});
+        // A load without moment: the section does not carry the normal force.
+        if (s.last.RMX == 0.0f && s.last.RMY == 0.0f) WR_SHF(s);
         return;
     }
     say(s,

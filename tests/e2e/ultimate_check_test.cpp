@@ -292,11 +292,13 @@ TEST(UltimateCheck, SweepOfDirectionsAndNormalForces) {
     EXPECT_GT(given_up, 20);
 }
 
-// Three load cases on the rectangle: one whose direction only a plane with the
-// whole section compressed carries, between two that planes through the
-// section carry. The middle one ends with its report and without any block or
-// value; the example goes on, and the third load case has the capacity of the
-// independent model.
+// Four load cases on the rectangle: the second has a direction that only a
+// plane with the whole section compressed carries, the fourth a compression
+// beyond the squash load without moment; the first and third are carried by
+// planes through the section. The second and fourth end with their report and
+// without any block or value, the fourth with the console's note that the
+// ultimate state is not reached; the example goes on, and the third load case
+// has the capacity of the independent model.
 TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
     const double deg = M_PI / 180.0;
     const SectionFile s = rectangle();
@@ -305,17 +307,20 @@ TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
     struct Load {
         double alfa, N, M;
     };
-    const Load loads[] = {
-        {30.0 * deg, 0.4 * Nc, 0.0}, {0.0, 0.8 * Nc, 0.02}, {60.0 * deg, 0.2 * Nc, 0.0}};
+    const Load loads[] = {{30.0 * deg, 0.4 * Nc, 0.0},
+                          {0.0, 0.8 * Nc, 0.02},
+                          {60.0 * deg, 0.2 * Nc, 0.0},
+                          {0.0, 1.2 * Nc, 0.0}};
     std::vector<plane_model::State> model;
     for (const Load& l : loads) model.push_back(plane_model::ultimate_state(m, l.alfa, l.N));
     ASSERT_EQ(model[0].kind, plane_model::Kind::Inside);
     ASSERT_EQ(model[1].kind, plane_model::Kind::Beyond);
     ASSERT_EQ(model[2].kind, plane_model::Kind::Inside);
+    ASSERT_EQ(model[3].kind, plane_model::Kind::None);
     std::vector<std::string> file;
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         // Half the model's capacity where it has one.
-        const double M = i == 1 ? loads[i].M : 0.5 * model[i].u.M;
+        const double M = i % 2 == 1 ? loads[i].M : 0.5 * model[i].u.M;
         const std::vector<std::string> one = data_file(s, 0, 0, M * std::cos(loads[i].alfa),
                                                        M * std::sin(loads[i].alfa), loads[i].N);
         if (i == 0) {
@@ -327,10 +332,11 @@ TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
     Dialogue d;
     d.write("g.TVN", file);
     std::vector<std::string> answers = file_run("g");
-    for (int i = 0; i < 4; ++i) answers.push_back("");
+    for (int i = 0; i < 5; ++i) answers.push_back("");
     d.run(answers);
     EXPECT_FALSE(d.has("Berechnungsabbruch"));
     EXPECT_TRUE(d.has(" M_Rd: GRENZZUSTAND NICHT GEFUNDEN"));
+    EXPECT_TRUE(d.has(" Last ohne Moment *****> ACHTUNG: GZT wird NICHT erreicht! <*****"));
     const std::string erg = d.read("g.ERG");
     std::vector<std::string> lc;
     const std::string head = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
@@ -339,10 +345,12 @@ TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
         lc.push_back(erg.substr(p, next == std::string::npos ? std::string::npos : next - p));
         p = next;
     }
-    ASSERT_EQ(lc.size(), 3u);
-    EXPECT_NE(lc[1].find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), std::string::npos);
-    for (const std::string& block : {kUltimate, kLimit, kDeformation, kTangent})
-        EXPECT_EQ(lc[1].find(block), std::string::npos) << block;
+    ASSERT_EQ(lc.size(), 4u);
+    for (const std::size_t i : {std::size_t{1}, std::size_t{3}}) {
+        EXPECT_NE(lc[i].find("ITERATION GRENZZUSTAND ABGEBROCHEN NACH SCHRITT"), std::string::npos);
+        for (const std::string& block : {kUltimate, kLimit, kDeformation, kTangent})
+            EXPECT_EQ(lc[i].find(block), std::string::npos) << block;
+    }
     for (const std::size_t i : {std::size_t{0}, std::size_t{2}}) {
         EXPECT_EQ(lc[i].find("ABGEBROCHEN"), std::string::npos);
         EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), model[i].u.M, 0.005 * model[i].u.M);
