@@ -23,7 +23,7 @@
 // summary: whether the equilibrium iteration ran, the LU it was given, and
 // whether it gave up the ultimate limit state of this load case (no plane of
 // the ultimate strains was found in the load direction; the example goes on
-// with the next load case).
+// with the next load case). The last is set by the iteration itself.
 struct LoadCaseRun {
     bool iterated = false;
     int LU_GLGEW = 0;

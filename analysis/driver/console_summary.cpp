@@ -91,24 +91,24 @@ void WR_KRW(AnalysisState& s, int KERL) {
         return;
     }
     normal_force(s, mn);
+    say(s,
+        fields::write(
+            mn ? R"~(" Resultierendes Moment M_Ed =" F11.6 " MNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)" / " GZT:")~"
+               : R"~(" Resultierendes Moment M_Ed =" F11.3 " kNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)" / " GZT:")~",
+            {v.RM, v.ALFA, degrees(s, v.ALFA)}));
     if (s.load_case.ultimate_given_up) {
         // No plane of the ultimate strains points in the load direction: no
         // value of the load case exists to be shown.
-        say(s,
-            fields::write(
-                mn ? R"~(" Resultierendes Moment M_Ed =" F11.6 " MNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)")~"
-                   : R"~(" Resultierendes Moment M_Ed =" F11.3 " kNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)")~",
-                {v.RM, v.ALFA, degrees(s, v.ALFA)}));
-        say(s, {" GZT:", " M_Rd: GRENZZUSTAND NICHT GEFUNDEN"});
+        say(s, {" M_Rd: GRENZZUSTAND NICHT GEFUNDEN"});
         // A load without moment: the section does not carry the normal force.
         if (s.last.RMX == 0.0f && s.last.RMY == 0.0f) WR_SHF(s);
         return;
     }
     say(s,
         fields::write(
-            mn ? R"~(" Resultierendes Moment M_Ed =" F11.6 " MNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)" / " GZT:" / " M_Rd =" F11.6 " MNm, Neigungswinkel der Nulllinie =" F7.4 " (" F6.1 "Grad)")~"
-               : R"~(" Resultierendes Moment M_Ed =" F11.3 " kNm, Neigungswinkel =" F7.4 " (" F5.1 "Grad)" / " GZT:" / " M_Rd =" F11.3 " kNm, Neigungswinkel der Nulllinie =" F7.4 " (" F6.1 "Grad)")~",
-            {v.RM, v.ALFA, degrees(s, v.ALFA), b.BRUCHM, b.BETU, degrees(s, b.BETU)}));
+            mn ? R"~(" M_Rd =" F11.6 " MNm, Neigungswinkel der Nulllinie =" F7.4 " (" F6.1 "Grad)")~"
+               : R"~(" M_Rd =" F11.3 " kNm, Neigungswinkel der Nulllinie =" F7.4 " (" F6.1 "Grad)")~",
+            {b.BRUCHM, b.BETU, degrees(s, b.BETU)}));
     if (b.RFU == 0.0f) {
         say(s, fields::write(R"~(" Dehnungen: eps_c2u = " 1P E10.3 "; eps_s1 =" E10.3)~",
                              {b.RDU, b.RZU}));

@@ -99,7 +99,6 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     RelativePlane plane(s, n, XD, YD, XBZ, YBZ);
     s.load_case.iterated = false;
     s.load_case.LU_GLGEW = LUQ;
-    s.load_case.ultimate_given_up = false;
     if (KERL == 0) write_banner(s);
 
     // Centroid and principal angle handed to the torsion of the compressed body.

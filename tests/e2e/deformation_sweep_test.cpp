@@ -14,27 +14,6 @@ namespace {
 
 const std::string kStateNotFound = "VERFORMUNGSZUSTAND NICHT GEFUNDEN";
 
-std::string f10_6(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%10.6f", v);
-    return b;
-}
-
-struct Load {
-    double My, Mz, N;
-};
-
-// The data file of a section with one load case per load, without torsion.
-std::vector<std::string> file_with_loads(const SectionFile& s, const std::vector<Load>& loads) {
-    std::vector<std::string> l = data_file(s, 0, 0, 0.01, 0.0, 0.0);
-    l.resize(l.size() - 2);
-    for (const Load& x : loads) {
-        l.push_back("         0         0         0         0");
-        l.push_back(f10_6(x.My) + f10_6(x.Mz) + f10_6(x.N) + "        0.        0.         0");
-    }
-    return l;
-}
-
 // The models of a section with the laws, strain limits, safety factors and
 // prestress factors that a run used: `deformation` of the deformation state and
 // the limit moment, `ultimate` of the ultimate limit state.
@@ -371,23 +350,6 @@ TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
     EXPECT_NEAR(std::hypot(y, z), in_block(cases[0], kDeformation, "M_EqS ="), 2e-6);
 }
 
-namespace {
-
-// The data file of a section with one load case per load and the given
-// iteration limits.
-std::vector<std::string> file_with_limits(const SectionFile& s, const std::vector<Load>& loads,
-                                          const std::string& limits) {
-    std::vector<std::string> l = data_file(s, 0, 0, 0.01, 0.0, 0.0, limits);
-    l.resize(l.size() - 2);
-    for (const Load& x : loads) {
-        l.push_back("         0         0         0         0");
-        l.push_back(f10_6(x.My) + f10_6(x.Mz) + f10_6(x.N) + "        0.        0.         0");
-    }
-    return l;
-}
-
-}  // namespace
-
 // Wide strips (width/depth 20 to 40) over the whole circle of load directions in
 // steps of 3 degrees, at N = 0, under tension and under compression, with the
 // default and with tight iteration limits; and the 4 m strip moved to the
@@ -442,7 +404,7 @@ TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
             SweepRun r;
             {
                 Dialogue d;
-                d.write("s.TVN", file_with_limits(s, loads, k.limits));
+                d.write("s.TVN", file_with_loads(s, loads, k.limits));
                 std::vector<std::string> answers = {"", "", "s", "", ""};
                 for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
                 d.run(answers);
@@ -583,7 +545,7 @@ TEST(DeformationSweep, WallsSlabsAndATurnedStripInEveryDirection) {
                     expected.push_back({alfa, M, both ? u.u.M : -1.0, both ? g.u.M : -1.0});
                 }
                 Dialogue d;
-                d.write("s.TVN", file_with_limits(s, loads, limits));
+                d.write("s.TVN", file_with_loads(s, loads, limits));
                 std::vector<std::string> answers = {"", "", "s", "", ""};
                 for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
                 d.run(answers);
@@ -640,7 +602,7 @@ TEST(DeformationSweep, LooseAngleLimitStillGivesTheCapacityInTheLoadDirection) {
     for (const double a : directions)
         loads.push_back({0.05 * std::cos(a * deg), 0.05 * std::sin(a * deg), 0.0});
     Dialogue d;
-    d.write("s.TVN", file_with_limits(s, loads, "       0.3       0.1"));
+    d.write("s.TVN", file_with_loads(s, loads, "       0.3       0.1"));
     std::vector<std::string> answers = {"", "", "s", "", ""};
     for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
     d.run(answers);

@@ -140,18 +140,26 @@ public:
         return e;
     }
 
-    // Runs a program with all its answers and sends it `sig` after `delay`,
-    // whether it is still running or not.
-    Ended run_killed(bool analysis, const Lines& answers, std::chrono::microseconds delay,
-                     int sig) const {
+    // Starts a program with all its answers written to its input at once; -1
+    // when no pipe could be made.
+    pid_t start_with_answers(bool analysis, bool images, const Lines& answers) const {
         int fds[2];
-        if (::pipe(fds) != 0) return {};
-        const pid_t pid = start(analysis, true, nullptr, fds);
+        if (::pipe(fds) != 0) return -1;
+        const pid_t pid = start(analysis, images, nullptr, fds);
         std::string text;
         for (const std::string& a : answers) text += a + "\n";
         const ssize_t sent = ::write(fds[1], text.data(), text.size());
         EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
         ::close(fds[1]);
+        return pid;
+    }
+
+    // Runs a program with all its answers and sends it `sig` after `delay`,
+    // whether it is still running or not.
+    Ended run_killed(bool analysis, const Lines& answers, std::chrono::microseconds delay,
+                     int sig) const {
+        const pid_t pid = start_with_answers(analysis, true, answers);
+        if (pid < 0) return {};
         std::this_thread::sleep_for(delay);
         ::kill(pid, sig);
         return wait_for(pid);
@@ -162,14 +170,8 @@ public:
     // as a user who presses Ctrl-C twice or whose terminal closes after it.
     Ended run_killed_twice(const Lines& answers, std::chrono::microseconds delay, int first,
                            std::chrono::nanoseconds gap, int second) const {
-        int fds[2];
-        if (::pipe(fds) != 0) return {};
-        const pid_t pid = start(true, false, nullptr, fds);
-        std::string text;
-        for (const std::string& a : answers) text += a + "\n";
-        const ssize_t sent = ::write(fds[1], text.data(), text.size());
-        EXPECT_EQ(sent, static_cast<ssize_t>(text.size()));
-        ::close(fds[1]);
+        const pid_t pid = start_with_answers(true, false, answers);
+        if (pid < 0) return {};
         std::this_thread::sleep_for(delay);
         ::kill(pid, first);
         const auto t = std::chrono::steady_clock::now();

@@ -93,6 +93,31 @@ inline std::vector<std::string> data_file(const SectionFile& s, double dy, doubl
     return l;
 }
 
+// A moment and a normal force of one load case, at the centroid.
+struct Load {
+    double My, Mz, N;
+};
+
+inline std::string f10_6(double v) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%10.6f", v);
+    return b;
+}
+
+// The data file of a section with one load case per load (full sequence,
+// without torsion) and the given iteration limits (empty: the defaults).
+inline std::vector<std::string> file_with_loads(const SectionFile& s,
+                                                const std::vector<Load>& loads,
+                                                const std::string& limits = "") {
+    std::vector<std::string> l = data_file(s, 0, 0, 0.01, 0.0, 0.0, limits);
+    l.resize(l.size() - 2);
+    for (const Load& x : loads) {
+        l.push_back("         0         0         0         0");
+        l.push_back(f10_6(x.My) + f10_6(x.Mz) + f10_6(x.N) + "        0.        0.         0");
+    }
+    return l;
+}
+
 // All numbers that follow a label in a text, in order.
 inline std::vector<double> all_after(const std::string& text, const std::string& label) {
     std::vector<double> v;

@@ -80,7 +80,7 @@ SectionFile prestressed() {
     return s;
 }
 
-struct Load {
+struct PositionLoad {
     double My, Mz, N;
     bool service;  // at most 0.8 M_gr: the stiffnesses are compared as well
 };
@@ -88,7 +88,7 @@ struct Load {
 struct PositionCase {
     const char* name;
     SectionFile (*section)();
-    std::vector<Load> loads;
+    std::vector<PositionLoad> loads;
 };
 
 }  // namespace
@@ -105,7 +105,7 @@ TEST(SectionPosition, ResultsDoNotDependOnWhereTheSectionLies) {
     const double offsets[][2] = {{0, 1}, {1, 0}, {-10, 3}, {20, 20}, {100, 0}};
     for (const PositionCase& c : cases) {
         const SectionFile s = c.section();
-        for (const Load& ld : c.loads) {
+        for (const PositionLoad& ld : c.loads) {
             SCOPED_TRACE(std::string(c.name) + " My " + std::to_string(ld.My) + " Mz " +
                          std::to_string(ld.Mz));
             const Printed o = run(data_file(s, 0, 0, ld.My, ld.Mz, ld.N), 0, 0);

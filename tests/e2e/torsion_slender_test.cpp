@@ -13,16 +13,6 @@
 
 namespace {
 
-struct Load {
-    double My, Mz, N;
-};
-
-std::string f10_6(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%10.6f", v);
-    return b;
-}
-
 // A slab strip width x depth (4 corners: torsion is computed for it) with two
 // layers of bars 0.035 m from the top and from the bottom, every 0.15 m but at
 // most 25 to a layer (the program takes 50 bars).
@@ -37,17 +27,6 @@ SectionFile slab(double width, double depth, double diameter = 12) {
     return s;
 }
 
-// The data file with one load case of the full sequence (LU 0) per load.
-std::vector<std::string> file_with_loads(const SectionFile& s, const std::vector<Load>& loads) {
-    std::vector<std::string> l = data_file(s, 0, 0, 0.01, 0.0, 0.0);
-    l.resize(l.size() - 2);
-    for (const Load& x : loads) {
-        l.push_back("         0         0         0         0");
-        l.push_back(f10_6(x.My) + f10_6(x.Mz) + f10_6(x.N) + "        0.        0.         0");
-    }
-    return l;
-}
-
 struct Outcome {
     std::string erg;
     bool aborted = false;
@@ -60,8 +39,6 @@ Outcome run_file(const SectionFile& s, const std::vector<Load>& loads) {
     for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
     // The result plot of each load case is not drawn: only the report is read.
     d.run(answers, [](AnalysisState&) {});
-    if (std::getenv("W61_DEBUG"))
-        std::printf("%s\n----\n%s\n", d.out().c_str(), d.read("p.ERG").c_str());
     return {d.read("p.ERG"), d.has("Berechnungsabbruch")};
 }
 

@@ -304,31 +304,26 @@ TEST(UltimateCheck, LoadCaseWithoutPlaneInItsDirectionIsGivenUpAlone) {
     const SectionFile s = rectangle();
     const plane_model::Section m = compute(s, 0.05, 0.0, 0.0, "").model;
     const double Nc = plane_model::plane(m, 0.0, m.ecu, m.ecu).N;
-    struct Load {
+    struct Case {
         double alfa, N, M;
     };
-    const Load loads[] = {{30.0 * deg, 0.4 * Nc, 0.0},
+    const Case cases[] = {{30.0 * deg, 0.4 * Nc, 0.0},
                           {0.0, 0.8 * Nc, 0.02},
                           {60.0 * deg, 0.2 * Nc, 0.0},
                           {0.0, 1.2 * Nc, 0.0}};
     std::vector<plane_model::State> model;
-    for (const Load& l : loads) model.push_back(plane_model::ultimate_state(m, l.alfa, l.N));
+    for (const Case& c : cases) model.push_back(plane_model::ultimate_state(m, c.alfa, c.N));
     ASSERT_EQ(model[0].kind, plane_model::Kind::Inside);
     ASSERT_EQ(model[1].kind, plane_model::Kind::Beyond);
     ASSERT_EQ(model[2].kind, plane_model::Kind::Inside);
     ASSERT_EQ(model[3].kind, plane_model::Kind::None);
-    std::vector<std::string> file;
+    std::vector<Load> loads;
     for (std::size_t i = 0; i < 4; ++i) {
         // Half the model's capacity where it has one.
-        const double M = i % 2 == 1 ? loads[i].M : 0.5 * model[i].u.M;
-        const std::vector<std::string> one = data_file(s, 0, 0, M * std::cos(loads[i].alfa),
-                                                       M * std::sin(loads[i].alfa), loads[i].N);
-        if (i == 0) {
-            file = one;
-        } else {
-            file.insert(file.end(), one.end() - 2, one.end());
-        }
+        const double M = i % 2 == 1 ? cases[i].M : 0.5 * model[i].u.M;
+        loads.push_back({M * std::cos(cases[i].alfa), M * std::sin(cases[i].alfa), cases[i].N});
     }
+    const std::vector<std::string> file = file_with_loads(s, loads);
     Dialogue d;
     d.write("g.TVN", file);
     std::vector<std::string> answers = file_run("g");
