@@ -410,6 +410,9 @@ private:
     bool balance_at_difference(float k, float& rd);
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
     bool newton_on_curvature(float target, float tol, float turn_step);
+    bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);
+    bool newton_towards(float t1, float t2, float tol, float turn_step, int max_steps);
+    bool newton_in_load_steps(float target, float tol, float turn_step);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

@@ -4,8 +4,9 @@
 // iterations give up or its states stop approaching the load, the state still
 // exists whenever a plane within the strain limits of the phase carries the load.
 // It is then solved by Newton's method on the curvature vector of the plane, each
-// plane with the edge strain that balances the normal force. Where Newton's
-// method fails (a plane leaving the strain limits on every step), the state is
+// plane with the edge strain that balances the normal force, from the search's
+// own planes and in load steps from a small curvature. Where Newton's method
+// fails (a plane leaving the strain limits on every step), the state is
 // sought as three nested one-dimensional problems: at a neutral-axis angle and a
 // strain difference between the steel and the compressed edge, the edge strain
 // that balances the normal force; at an angle, the strain difference whose inner
@@ -41,6 +42,15 @@ constexpr int kMaxSlowSteps = 2;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
+// Load steps: the strain difference over the section of the small curvatures
+// that give the initial stiffness, the first step as a share of the acting
+// moment, the tolerance of the states on the way as a multiple of the final
+// one, Newton steps per load step, and the load steps tried in all.
+constexpr float kStartDifference = 1.0e-5f;
+constexpr float kFirstLoadStep = 0.25f;
+constexpr float kStepTolerance = 100.0f;
+constexpr int kMaxStepNewtonSteps = 8;
+constexpr int kMaxLoadSteps = 12;
 // A last plane of the search whose moment lies within this share of the
 // acting moment is near enough to the load for Newton's method to start there.
 constexpr float kNearLoad = 0.25f;
@@ -188,6 +198,29 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     }
 }
 
+// The balanced plane of the curvature vector (c1, c2), per metre in the axes of
+// the section, and its inner moment (m1, m2) in those axes. `rd` is the start of
+// the edge strain and its result.
+bool Equilibrium::moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2) {
+    rec::VERF& vf = s_.verf;
+    const float kappa = std::sqrt(c1 * c1 + c2 * c2);
+    if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
+    // The angle of the curvature vector as an offset from the load direction,
+    // resolved near 180 degrees as finely as near 0.
+    const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
+    set_angle(vf.ALFA, std::atan2(c2 * ca - c1 * sa, c1 * ca + c2 * sa), true);
+    turn_section(s_, v_, w_);
+    if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
+    if (!balance_at_difference(kappa * w_.HH, rd)) return false;
+    zone_moments(s_, w_);
+    inner_moments(s_, w_);
+    const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+    const float g = vf.BETA + std::atan2(vf.TMY, vf.TMX);
+    m1 = t * std::cos(g);
+    m2 = t * std::sin(g);
+    return std::isfinite(m1) && std::isfinite(m2);
+}
+
 // Newton's method on the curvature vector of the plane: the inner moment of the
 // balanced plane as a function of its curvature (per metre, in the direction of
 // the neutral-axis angle) is the gradient of the section's strain energy, so it
@@ -195,27 +228,21 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
 // tendons or an eccentric normal force give a moment at zero curvature. The
 // steps are halved until the moment difference shrinks.
 bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) {
+    const rec::VERF& vf = s_.verf;
+    return newton_towards(target * std::cos(vf.ALFA), target * std::sin(vf.ALFA), tol, turn_step,
+                          kMaxNewtonSteps);
+}
+
+// Newton's method from the present plane towards the inner moment (t1, t2) in
+// the axes of the section, within `tol`, in at most `max_steps` steps.
+bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step, int max_steps) {
     rec::VERF& vf = s_.verf;
-    const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
-    const float t1 = target * ca;
-    const float t2 = target * sa;
     float rd = vf.RD;
     auto difference = [&](float c1, float c2, float& f1, float& f2) {
-        const float kappa = std::sqrt(c1 * c1 + c2 * c2);
-        if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
-        // The angle of the curvature vector as an offset from the load
-        // direction, resolved near 180 degrees as finely as near 0.
-        set_angle(vf.ALFA, std::atan2(c2 * ca - c1 * sa, c1 * ca + c2 * sa), true);
-        turn_section(s_, v_, w_);
-        if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
-        if (!balance_at_difference(kappa * w_.HH, rd)) return false;
-        zone_moments(s_, w_);
-        inner_moments(s_, w_);
-        const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-        const float g = vf.BETA + std::atan2(vf.TMY, vf.TMX);
-        f1 = t * std::cos(g) - t1;
-        f2 = t * std::sin(g) - t2;
-        return std::isfinite(f1) && std::isfinite(f2);
+        if (!moment_of_curvature(c1, c2, rd, f1, f2)) return false;
+        f1 -= t1;
+        f2 -= t2;
+        return true;
     };
     // From the last plane of the search, or else from a small curvature in the
     // load direction.
@@ -235,7 +262,7 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
         if (!difference(c1, c2, f1, f2)) return false;
     }
     int slow = 0;
-    for (int it = 0; it < kMaxNewtonSteps; ++it) {
+    for (int it = 0; it < max_steps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
         // The derivatives along the curvature vector and across it, each with a
@@ -297,6 +324,76 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
     return std::sqrt(f1 * f1 + f2 * f2) <= tol;
 }
 
+// The acting moment reached in load steps. The first state comes from the
+// stiffness of the section at small curvatures about both axes: the curvature
+// that carries a share of the acting moment with that stiffness (for a wide slab
+// the stiffness in its plane is thousands of times that across it, and the
+// curvature's direction lies far from the load's). From there the moment is
+// raised step by step to the acting moment, each state the start of Newton's
+// method for the next, so that every step starts where the tangent stiffness of
+// the section holds near the state sought. From a plane far beyond the state
+// Newton's method can fail where the moment does not follow the curvature: with
+// the whole section in tension and the far steel yielded, more curvature about
+// that axis adds no moment, and the derivatives do not tell how far back the
+// state lies. A step that fails is halved; a step that succeeds lets the next
+// one grow.
+bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step) {
+    rec::VERF& vf = s_.verf;
+    const float t1 = target * std::cos(vf.ALFA), t2 = target * std::sin(vf.ALFA);
+    // A small curvature: the strain difference kStartDifference over the
+    // section's larger extent, from the heights of the section turned to both
+    // axes.
+    float extent = 0.0f;
+    for (const float a : {0.0f, 0.5f * pi()}) {
+        set_angle(a, 0.0f, true);
+        turn_section(s_, v_, w_);
+        extent = std::max(extent, w_.HH);
+    }
+    if (!(extent > 0.0f)) return false;
+    const float h = kStartDifference / extent;
+    float rd = vf.RD;
+    // Moments at +-h about both axes: the moment of the uncurved plane as their
+    // mean, the stiffness from their differences.
+    float mp[2][2] = {}, mm[2][2] = {};
+    for (int j = 0; j < 2; ++j) {
+        const float e1 = j == 0 ? h : 0.0f, e2 = j == 0 ? 0.0f : h;
+        if (!moment_of_curvature(e1, e2, rd, mp[j][0], mp[j][1]) ||
+            !moment_of_curvature(-e1, -e2, rd, mm[j][0], mm[j][1]))
+            return false;
+    }
+    const float m01 = 0.25f * (mp[0][0] + mm[0][0] + mp[1][0] + mm[1][0]);
+    const float m02 = 0.25f * (mp[0][1] + mm[0][1] + mp[1][1] + mm[1][1]);
+    const float s11 = (mp[0][0] - mm[0][0]) / (2.0f * h), s21 = (mp[0][1] - mm[0][1]) / (2.0f * h);
+    const float s12 = (mp[1][0] - mm[1][0]) / (2.0f * h), s22 = (mp[1][1] - mm[1][1]) / (2.0f * h);
+    const float det = s11 * s22 - s12 * s21;
+    if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return false;
+    const float d1 = kFirstLoadStep * (t1 - m01), d2 = kFirstLoadStep * (t2 - m02);
+    float c1 = (s22 * d1 - s12 * d2) / det;
+    float c2 = (s11 * d2 - s21 * d1) / det;
+    float m1 = 0.0f, m2 = 0.0f;
+    if (!moment_of_curvature(c1, c2, rd, m1, m2)) return false;
+    // From the moment of that first state to the acting moment.
+    const float step_tol = kStepTolerance * tol;
+    float t = 0.0f, dt = kFirstLoadStep;
+    for (int attempt = 0; attempt < kMaxLoadSteps; ++attempt) {
+        const float tn = std::min(1.0f, t + dt);
+        const bool last = tn >= 1.0f;
+        const float beta = vf.BETA, rd0 = vf.RD, rz0 = vf.RZ;
+        if (newton_towards(m1 + tn * (t1 - m1), m2 + tn * (t2 - m2), last ? tol : step_tol,
+                           turn_step, last ? kMaxNewtonSteps : kMaxStepNewtonSteps)) {
+            if (last) return true;
+            t = tn;
+            dt *= 2.0f;
+        } else {
+            vf.BETA = beta;
+            vf.RD = rd0;
+            vf.RZ = rz0;
+            dt *= 0.5f;
+        }
+    }
+    return false;
+}
+
 // The deformation state of the load by the direct solution; true when a plane
 // within the limits of the phase carries it and meets the load.
 bool Equilibrium::solve_deformation_directly() {
@@ -338,9 +435,11 @@ bool Equilibrium::solve_deformation_directly() {
     LUMK_ = 0;
     // Newton's method from a plane at the search's last angle: the search's
     // last plane itself, and the plane at that angle whose moment has the
-    // acting component in the load direction. Where the search ended far from
-    // the load (on the flat top of the moment-curvature line near the limit
-    // moment, where Newton's steps go astray), the second is tried first.
+    // acting component in the load direction; and the load steps from a small
+    // curvature. Where the search ended far from the load (on the flat top of
+    // the moment-curvature line near the limit moment, or beyond the state with
+    // the far steel yielded, where Newton's steps go astray), its last plane is
+    // tried last.
     auto newton_from_here = [&]() {
         const float beta_start = vf.BETA, rd_start = vf.RD, rz_start = vf.RZ;
         for (const float turn_step : kTurnSteps) {
@@ -366,8 +465,15 @@ bool Equilibrium::solve_deformation_directly() {
         return moment_at_angle(target, tol, k_start, rd_start, p_start) && newton_from_here();
     };
     const bool near_load = no_moment || std::fabs(std::fabs(tm) - target) <= kNearLoad * target;
-    if (near_load ? from_last_plane() || from_acting_component()
-                  : from_acting_component() || from_last_plane())
+    auto in_load_steps = [&]() {
+        for (const float turn_step : kTurnSteps) {
+            if (newton_in_load_steps(target, tol, turn_step) && final_plane_meets_load())
+                return true;
+        }
+        return false;
+    };
+    if (near_load ? from_last_plane() || from_acting_component() || in_load_steps()
+                  : from_acting_component() || in_load_steps() || from_last_plane())
         return true;
     vf.BETA = beta_final;
     vf.RD = rd_final;

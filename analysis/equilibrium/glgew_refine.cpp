@@ -21,6 +21,10 @@ constexpr float kAngleTolerance = 1.0e-4f;
 constexpr float kMomentShare = 1.0e-4f;
 // An angle difference the single-precision moment components cannot resolve.
 constexpr float kAngleFloor = 1.0e-6f;
+// Two planes on either side of the load direction, no farther apart than
+// kAngleFloor, whose moments agree within this share: the direction between
+// them is a matter of rounding, not of the state.
+constexpr float kRoundingShare = 1.0e-3f;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
@@ -177,8 +181,13 @@ Refined Equilibrium::refine_limit_state() {
     const bool split = w_.beta_of == vf.BETA && w_.beta_offset != 0.0f;
     float base = split ? w_.beta_base : vf.BETA;
     float t_base = split ? w_.beta_offset : 0.0f;
-    // The plane nearest to the load direction met so far.
+    // The plane nearest to the load direction met so far, and the nearest
+    // planes on either side of it (angle and moment).
     float best_d = 1.0e30f, best_base = base, best_t = t_base, best_u = u;
+    struct Side {
+        bool have = false;
+        float d = 0.0f, base = 0.0f, t = 0.0f, m = 0.0f;
+    } side_of[2];
     auto difference = [&](float t_in, float& d) {
         const float u_in = u;
         const float t = t_base + t_in;
@@ -191,19 +200,36 @@ Refined Equilibrium::refine_limit_state() {
             best_t = t;
             best_u = u_in;
         }
+        Side& sd = side_of[d < 0.0f ? 1 : 0];
+        if (!sd.have || std::fabs(d) < std::fabs(sd.d)) sd = {true, d, base, t, t_last};
         return true;
+    };
+    // The direction of the inner moment jumps across the load direction
+    // between two planes that no angle can separate further, while their
+    // moments agree within the share kRoundingShare: the jump is the rounding of
+    // the moment, which on a slender section bent near its own plane is the
+    // small difference of the large moments of its forces, and the direction
+    // cannot be resolved more finely than that jump.
+    auto unresolvable = [&]() {
+        if (!side_of[0].have || !side_of[1].have) return false;
+        const Side& a = side_of[0];
+        const Side& b = side_of[1];
+        const float gap = std::fabs((a.base - b.base) + (a.t - b.t));
+        return gap <= kAngleFloor && std::fabs(a.m - b.m) <= kRoundingShare * std::max(a.m, b.m);
     };
     // Where the moment's change with the direction cannot be resolved to the
     // finer target, the plane nearest to the load direction is taken when it
-    // lies within the angle tolerance.
+    // lies within the angle tolerance, or within the iteration's own angle
+    // tolerance where the direction cannot be resolved more finely.
     auto nearest_within = [&]() {
-        if (best_d > kAngleTolerance) return false;
+        const float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
+        if (best_d > within || (within > kAngleTolerance && !unresolvable())) return false;
         const float base_was = base, t_base_was = t_base;
         base = best_base;
         t_base = 0.0f;
         u = best_u;
         float d = 0.0f;
-        if (difference(best_t, d) && std::fabs(d) <= kAngleTolerance) return true;
+        if (difference(best_t, d) && std::fabs(d) <= within) return true;
         base = base_was;
         t_base = t_base_was;
         return false;

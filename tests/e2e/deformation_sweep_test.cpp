@@ -678,3 +678,85 @@ TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
         EXPECT_TRUE(expect_state(c[i], r.models.deformation, loads[i].N, alfa, m));
     }
 }
+
+// Walls and slabs under a tension near their tensile capacity (80 to 95 % of
+// it), bent at half the limit moment in sixteen directions (eight in the
+// sanitizer build), with the default and with tight limits. The state lies
+// with the whole section in tension and the far steel at or just past its yield
+// strain, where the moment about the thin axis no longer grows with the
+// curvature: every load that the independent model carries gets its state,
+// which meets the load and the model, and a load without one gets the reason
+// line.
+TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
+    const double deg = M_PI / 180.0;
+    struct Case {
+        double length, thickness;
+        int per_face;
+        double d, turn;
+    };
+    const Case cases[] = {
+        {6.0, 0.2, 19, 12, 90.0},  // wall
+        {10.0, 0.2, 25, 12, 0.0},  // slab
+        {12.0, 0.3, 25, 16, 0.0},  // slab
+        {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
+    };
+    const std::string limit_sets[] = {"", "   0.00175     0.001"};
+    int total = 0, states = 0, without = 0;
+    for (const Case& k : cases) {
+        const SectionFile s = panel(k.length, k.thickness, k.per_face, k.d, k.turn);
+        SCOPED_TRACE("panel " + std::to_string(k.length) + " x " + std::to_string(k.thickness) +
+                     " turned " + std::to_string(k.turn));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        for (const std::string& limits : limit_sets) {
+            for (const double share : {0.8, 0.87, 0.95}) {
+                const double N = share * Nt;
+                SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
+                             std::to_string(N));
+                std::vector<Load> loads;
+                std::vector<double> alfa, moment;
+                for (int j = 0; j < 16; j += kSampled ? 2 : 1) {
+                    const double a = plane_model::wrap((j * 22.5 + 11.25 + k.turn) * deg);
+                    // Loads whose ultimate limit state and limit moment exist.
+                    const plane_model::State u = plane_model::ultimate_state(mu, a, N);
+                    const plane_model::State g = plane_model::ultimate_state(mg, a, N);
+                    if (u.kind != plane_model::Kind::Inside || g.kind != plane_model::Kind::Inside)
+                        continue;
+                    const double M = 0.5 * g.u.M;
+                    loads.push_back({M * std::cos(a), M * std::sin(a), N});
+                    alfa.push_back(a);
+                    moment.push_back(M);
+                }
+                if (loads.empty()) continue;
+                Dialogue d;
+                d.write("s.TVN", file_with_loads(s, loads, limits));
+                std::vector<std::string> answers = {"", "", "s", "", ""};
+                for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+                d.run(answers);
+                EXPECT_FALSE(d.has("Berechnungsabbruch"));
+                const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+                ASSERT_EQ(lc.size(), loads.size());
+                for (std::size_t i = 0; i < lc.size(); ++i) {
+                    ++total;
+                    SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
+                    const plane_model::DeformationState ms =
+                        plane_model::deformation_state(mg, alfa[i], N, moment[i]);
+                    if (lc[i].find(kDeformation) == std::string::npos) {
+                        ++without;
+                        EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
+                        EXPECT_FALSE(ms.found) << "the model finds beta " << ms.beta / deg << " et "
+                                               << ms.pl.et << " es " << ms.pl.es;
+                        continue;
+                    }
+                    ++states;
+                    EXPECT_TRUE(expect_state(lc[i], mg, N, alfa[i], moment[i]));
+                }
+            }
+        }
+    }
+    EXPECT_GT(states, 0);
+    std::printf("under a tension near the capacity: %d loads, %d states, %d without\n", total,
+                states, without);
+}
