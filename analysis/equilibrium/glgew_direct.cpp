@@ -5,13 +5,15 @@
 // exists whenever a plane within the strain limits of the phase carries the load.
 // It is then solved by Newton's method on the curvature vector of the plane, each
 // plane with the edge strain that balances the normal force, from the search's
-// own planes and in load steps from a small curvature. Where Newton's method
-// fails (a plane leaving the strain limits on every step), the state is
-// sought as three nested one-dimensional problems: at a neutral-axis angle and a
-// strain difference between the steel and the compressed edge, the edge strain
-// that balances the normal force; at an angle, the strain difference whose inner
-// moment has the acting moment as its component in the load direction; and the
-// angle at which the component across the load direction vanishes.
+// own planes and in load steps from a small curvature; or as the angle at which
+// the plane balanced along its own curvature direction also meets the acting
+// moment across it. Where these fail (a plane leaving the strain limits on
+// every step), the state is sought as three nested one-dimensional problems: at
+// a neutral-axis angle and a strain difference between the steel and the
+// compressed edge, the edge strain that balances the normal force; at an angle,
+// the strain difference whose inner moment has the acting moment as its
+// component in the load direction; and the angle at which the component across
+// the load direction vanishes.
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -42,6 +44,9 @@ constexpr int kMaxSlowSteps = 2;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
+// Angles around the circle at which the balance along the curvature direction
+// is tried.
+constexpr int kCurvatureScan = 48;
 // Load steps: the strain difference over the section of the small curvatures
 // that give the initial stiffness, the first step as a share of the acting
 // moment, the tolerance of the states on the way as a multiple of the final
@@ -472,8 +477,10 @@ bool Equilibrium::solve_deformation_directly() {
         }
         return false;
     };
-    if (near_load ? from_last_plane() || from_acting_component() || in_load_steps()
-                  : from_acting_component() || in_load_steps() || from_last_plane())
+    auto along_curvature = [&]() { return !no_moment && solve_along_curvature(target, tol); };
+    if (near_load
+            ? from_last_plane() || from_acting_component() || along_curvature() || in_load_steps()
+            : from_acting_component() || along_curvature() || in_load_steps() || from_last_plane())
         return true;
     vf.BETA = beta_final;
     vf.RD = rd_final;
@@ -573,6 +580,107 @@ bool Equilibrium::solve_deformation_directly() {
     return back_to_search();
 }
 
+// At the angle `t` from the load direction, the balanced plane whose moment has
+// the acting moment's component along the plane's own curvature direction; `h`
+// is then the difference of the components across it. Along the curvature the
+// moment never falls as the curvature grows (it is the gradient of the
+// section's strain energy), so that component has one root, also where the
+// moment-curvature line has a flat stretch (the far steel yielded while the
+// whole section is in tension), which a component along any other direction
+// may cross twice. `k` (strain difference) and `rd` are the start and the
+// result.
+bool Equilibrium::across_curvature(float t, float target, float tol, float& k, float& rd,
+                                   float& h) {
+    rec::VERF& vf = s_.verf;
+    const float want = target * std::cos(t);
+    if (!(want > tol)) return false;
+    set_angle(vf.ALFA, t, true);
+    turn_section(s_, v_, w_);
+    if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
+    const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
+    auto evaluate = [&](float kk, float& f) {
+        if (!balance_at_difference(kk, rd)) return false;
+        zone_moments(s_, w_);
+        inner_moments(s_, w_);
+        f = vf.TMX - want;
+        return std::isfinite(f);
+    };
+    float ka = std::clamp(k, kSmallestDifference, kmax), fa = 0.0f;
+    if (!evaluate(ka, fa)) {
+        ka = kSmallestDifference;
+        if (!evaluate(ka, fa)) return false;
+    }
+    float kb = ka, fb = fa;
+    if (std::fabs(fa) > tol) {
+        const float factor = fa < 0.0f ? 2.0f : 0.5f;
+        for (int i = 0;; ++i) {
+            const float kn = std::clamp(kb * factor, kSmallestDifference, kmax);
+            if (kn == kb || i >= 40) return false;
+            ka = kb;
+            fa = fb;
+            kb = kn;
+            if (!evaluate(kb, fb)) return false;
+            if (std::fabs(fb) <= tol || fa * fb < 0.0f) break;
+        }
+        if (std::fabs(fb) > tol &&
+            illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate,
+                     [tol](float f) { return std::fabs(f) <= tol; }) == Root::Failed)
+            return false;
+    }
+    k = kb;
+    h = vf.TMY + target * std::sin(t);
+    return std::isfinite(h);
+}
+
+// The deformation state as the angle at which the moment across the curvature
+// direction meets the acting moment's, each angle's plane balanced along its
+// curvature direction: around the circle from the load direction, the first
+// change of sign, then regula falsi within that bracket.
+bool Equilibrium::solve_along_curvature(float target, float tol) {
+    rec::VERF& vf = s_.verf;
+    const float step = 2.0f * pi() / static_cast<float>(kCurvatureScan);
+    float k = 1.0e-4f, rd = vf.RD;
+    auto across_at = [&](float t, float& h) { return across_curvature(t, target, tol, k, rd, h); };
+    auto within = [tol](float h) { return std::fabs(h) <= tol; };
+    for (int side = -1; side <= 1; side += 2) {
+        bool have = false;
+        float ta = 0.0f, ha = 0.0f;
+        k = 1.0e-4f;
+        for (int j = 0; j <= kCurvatureScan / 4; ++j) {
+            const float t = static_cast<float>(side * j) * step;
+            float h = 0.0f;
+            if (!across_at(t, h)) {
+                have = false;
+                continue;
+            }
+            bool bracket = std::fabs(h) <= tol;
+            float tb = t, hb = h;
+            if (!bracket && have && ha * h < 0.0f) {
+                const Root r = illinois(ta, ha, tb, hb, kMaxAngleSteps, across_at, within);
+                bracket = r != Root::Failed;
+            }
+            if (bracket) {
+                // The plane of the root, balanced once more at its angle, taken
+                // where the search's own acceptance takes it.
+                return across_at(tb, hb) && final_plane_meets_load() && within_search_tolerances();
+            }
+            have = true;
+            ta = t;
+            ha = h;
+        }
+    }
+    return false;
+}
+
+// The search's own acceptance of the present state: the moment in the load
+// direction within the moment tolerance of the phase, and its direction within
+// the angle tolerance.
+bool Equilibrium::within_search_tolerances() const {
+    if (no_load_moment()) return true;
+    const float along = T * std::cos(DWI);
+    return static_cast<float>(rel_moment(along - s_.verf.RM)) <= DDD && std::fabs(DWI) <= h_.DIFWI;
+}
+
 // A search of the deformation phase that has ended without its state: the
 // state by the direct solution, if there is one.
 bool Equilibrium::direct_state_found() {
@@ -581,16 +689,7 @@ bool Equilibrium::direct_state_found() {
     // same search finds what the first found.
     if (direct_tried_) return false;
     direct_tried_ = true;
-    if (!solve_deformation_directly()) return false;
-    // The state is taken only where the search's own acceptance would take it:
-    // the moment in the load direction within the moment tolerance of the
-    // phase, and its direction within the angle tolerance.
-    if (!no_load_moment()) {
-        const rec::VERF& vf = s_.verf;
-        const float along = T * std::cos(DWI);
-        if (static_cast<float>(rel_moment(along - vf.RM)) > DDD || std::fabs(DWI) > h_.DIFWI)
-            return false;
-    }
+    if (!solve_deformation_directly() || !within_search_tolerances()) return false;
     s_.steu.LM = 0;
     s_.verf.LR = 5;
     return true;
