@@ -760,3 +760,37 @@ TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
     std::printf("under a tension near the capacity: %d loads, %d states, %d without\n", total,
                 states, without);
 }
+
+// A 3 m x 0.15 m slab under 90 % of its tensile capacity, bent at 80 % of the
+// limit moment in two directions: the states lie beyond the flat stretch of
+// the moment-curvature line (the far steel yielded while the whole section is
+// in tension), with the concrete edge compressed again and the steel well past
+// its yield strain. Each is printed and meets the load and the model.
+TEST(DeformationExamples, SlabStatesBeyondTheFlatStretchUnderHighTension) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = panel(3.0, 0.15, 15, 10, 0.0);
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double N = 0.9 * plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    std::vector<Load> loads;
+    std::vector<double> alfa, moment;
+    for (const double a : {117.5, -62.5}) {
+        const plane_model::State g = plane_model::ultimate_state(mg, a * deg, N);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        const double M = 0.8 * g.u.M;
+        loads.push_back({M * std::cos(a * deg), M * std::sin(a * deg), N});
+        alfa.push_back(a * deg);
+        moment.push_back(M);
+    }
+    const SweepRun r = run_sweep(s, loads);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> c = load_cases(r.erg);
+    ASSERT_EQ(c.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
+        ASSERT_TRUE(plane_model::deformation_state(mg, alfa[i], N, moment[i]).found);
+        ASSERT_NE(c[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(c[i], mg, N, alfa[i], moment[i]));
+    }
+}
