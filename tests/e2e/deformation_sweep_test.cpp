@@ -94,10 +94,12 @@ struct SweepRun {
     Models models;
 };
 
-// Runs the loads of a section, one load case each, without torsion.
-SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads) {
+// Runs the loads of a section, one load case each, without torsion, with the
+// iteration limits `limits` (record Nr.10; empty: the defaults).
+SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
+                   const std::string& limits = "") {
     Dialogue d;
-    d.write("s.TVN", file_with_loads(s, loads));
+    d.write("s.TVN", file_with_loads(s, loads, limits));
     std::vector<std::string> answers = {"", "", "s", "", ""};
     for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
     d.run(answers);
@@ -544,13 +546,9 @@ TEST(DeformationSweep, WallsSlabsAndATurnedStripInEveryDirection) {
                     loads.push_back({M * std::cos(alfa), M * std::sin(alfa), N});
                     expected.push_back({alfa, M, both ? u.u.M : -1.0, both ? g.u.M : -1.0});
                 }
-                Dialogue d;
-                d.write("s.TVN", file_with_loads(s, loads, limits));
-                std::vector<std::string> answers = {"", "", "s", "", ""};
-                for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
-                d.run(answers);
-                EXPECT_FALSE(d.has("Berechnungsabbruch"));
-                const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+                const SweepRun r = run_sweep(s, loads, limits);
+                EXPECT_FALSE(r.aborted);
+                const std::vector<std::string> lc = load_cases(r.erg);
                 ASSERT_EQ(lc.size(), loads.size());
                 for (std::size_t i = 0; i < loads.size(); ++i) {
                     ++total;
@@ -730,13 +728,9 @@ TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
                     moment.push_back(M);
                 }
                 if (loads.empty()) continue;
-                Dialogue d;
-                d.write("s.TVN", file_with_loads(s, loads, limits));
-                std::vector<std::string> answers = {"", "", "s", "", ""};
-                for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
-                d.run(answers);
-                EXPECT_FALSE(d.has("Berechnungsabbruch"));
-                const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+                const SweepRun r = run_sweep(s, loads, limits);
+                EXPECT_FALSE(r.aborted);
+                const std::vector<std::string> lc = load_cases(r.erg);
                 ASSERT_EQ(lc.size(), loads.size());
                 for (std::size_t i = 0; i < lc.size(); ++i) {
                     ++total;
