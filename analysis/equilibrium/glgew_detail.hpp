@@ -402,6 +402,8 @@ private:
     St concrete_edge_stop(float before);
     float direction_difference() const;
     void set_angle(float base, float offset, bool wrap);
+    double plane_angle() const;
+    void set_plane_angle(double angle);
     bool ultimate_plane(float u, float edge);
     Balance balance_at_angle(float& u, float& dwi);
     Refined refine_limit_state();

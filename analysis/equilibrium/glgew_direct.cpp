@@ -203,6 +203,25 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     }
 }
 
+// Sets the neutral-axis angle `angle` as an offset from the load direction or
+// from the nearest quarter turn, whichever is nearer: the smaller the offset,
+// the finer its digits resolve the angle. On a slab or a wall the curvature lies
+// within a few thousandths of a radian of the section's own axis, and the
+// moment across it turns with thousands of times the section's stiffness about
+// that axis; near 180 degrees BETA itself resolves the angle no finer than
+// 2e-7 rad.
+void Equilibrium::set_plane_angle(double angle) {
+    const double quarter = 0.5 * static_cast<double>(pi());
+    const float to_quarter = static_cast<float>(quarter * std::nearbyint(angle / quarter));
+    const double from_load =
+        std::remainder(angle - static_cast<double>(s_.verf.ALFA), 4.0 * quarter);
+    const double from_quarter = angle - static_cast<double>(to_quarter);
+    if (std::fabs(from_quarter) < std::fabs(from_load))
+        set_angle(to_quarter, static_cast<float>(from_quarter), true);
+    else
+        set_angle(s_.verf.ALFA, static_cast<float>(from_load), true);
+}
+
 // The balanced plane of the curvature vector (c1, c2), per metre in the axes of
 // the section, and its inner moment (m1, m2) in those axes. `rd` is the start of
 // the edge strain and its result.
@@ -210,19 +229,17 @@ bool Equilibrium::moment_of_curvature(float c1, float c2, float& rd, float& m1, 
     rec::VERF& vf = s_.verf;
     const float kappa = std::sqrt(c1 * c1 + c2 * c2);
     if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
-    // The angle of the curvature vector as an offset from the load direction,
-    // resolved near 180 degrees as finely as near 0.
-    const float ca = std::cos(vf.ALFA), sa = std::sin(vf.ALFA);
-    set_angle(vf.ALFA, std::atan2(c2 * ca - c1 * sa, c1 * ca + c2 * sa), true);
+    const double angle = std::atan2(static_cast<double>(c2), static_cast<double>(c1));
+    set_plane_angle(angle);
     turn_section(s_, v_, w_);
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     if (!balance_at_difference(kappa * w_.HH, rd)) return false;
     zone_moments(s_, w_);
     inner_moments(s_, w_);
     const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-    const float g = vf.BETA + std::atan2(vf.TMY, vf.TMX);
-    m1 = t * std::cos(g);
-    m2 = t * std::sin(g);
+    const double g = angle + std::atan2(static_cast<double>(vf.TMY), static_cast<double>(vf.TMX));
+    m1 = t * static_cast<float>(std::cos(g));
+    m2 = t * static_cast<float>(std::sin(g));
     return std::isfinite(m1) && std::isfinite(m2);
 }
 
@@ -256,8 +273,9 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
     const float k0 = w_.HH > 0.0f ? (vf.RZ - vf.RD) / w_.HH : 0.0f;
     bool ok = false;
     if (k0 > 0.0f && std::isfinite(k0)) {
-        c1 = k0 * std::cos(vf.BETA);
-        c2 = k0 * std::sin(vf.BETA);
+        const double beta = plane_angle();
+        c1 = k0 * static_cast<float>(std::cos(beta));
+        c2 = k0 * static_cast<float>(std::sin(beta));
         ok = difference(c1, c2, f1, f2);
     }
     if (!ok) {
@@ -383,14 +401,15 @@ bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step)
     for (int attempt = 0; attempt < kMaxLoadSteps; ++attempt) {
         const float tn = std::min(1.0f, t + dt);
         const bool last = tn >= 1.0f;
-        const float beta = vf.BETA, rd0 = vf.RD, rz0 = vf.RZ;
+        const double beta = plane_angle();
+        const float rd0 = vf.RD, rz0 = vf.RZ;
         if (newton_towards(m1 + tn * (t1 - m1), m2 + tn * (t2 - m2), last ? tol : step_tol,
                            turn_step, last ? kMaxNewtonSteps : kMaxStepNewtonSteps)) {
             if (last) return true;
             t = tn;
             dt *= 2.0f;
         } else {
-            vf.BETA = beta;
+            set_plane_angle(beta);
             vf.RD = rd0;
             vf.RZ = rz0;
             dt *= 0.5f;
@@ -416,6 +435,7 @@ bool Equilibrium::solve_deformation_directly() {
     // not a plane that the solution only tried.
     const int lumk_search = LUMK_;
     const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    const double angle_final = plane_angle();
     const float tm = vf.TM, tmx = vf.TMX, tmy = vf.TMY, gama = vf.GAMA, t_search = T, dwi = DWI;
     auto back_to_search = [&]() {
         LUMK_ = lumk_search;
@@ -446,18 +466,19 @@ bool Equilibrium::solve_deformation_directly() {
     // the far steel yielded, where Newton's steps go astray), its last plane is
     // tried last.
     auto newton_from_here = [&]() {
-        const float beta_start = vf.BETA, rd_start = vf.RD, rz_start = vf.RZ;
+        const double beta_start = plane_angle();
+        const float rd_start = vf.RD, rz_start = vf.RZ;
         for (const float turn_step : kTurnSteps) {
             if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load())
                 return true;
-            vf.BETA = beta_start;
+            set_plane_angle(beta_start);
             vf.RD = rd_start;
             vf.RZ = rz_start;
         }
         return false;
     };
     auto from_last_plane = [&]() {
-        vf.BETA = beta_final;
+        set_plane_angle(angle_final);
         vf.RD = rd_final;
         vf.RZ = rz_final;
         return newton_from_here();
@@ -466,7 +487,7 @@ bool Equilibrium::solve_deformation_directly() {
         float k_start = std::max(rz_final - rd_final, 1.0e-4f);
         float rd_start = rd_final;
         float p_start = 0.0f;
-        set_angle(vf.ALFA, wrapped(beta_final - vf.ALFA, pi()), true);
+        set_plane_angle(angle_final);
         return moment_at_angle(target, tol, k_start, rd_start, p_start) && newton_from_here();
     };
     const bool near_load = no_moment || std::fabs(std::fabs(tm) - target) <= kNearLoad * target;
@@ -662,7 +683,22 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
             if (bracket) {
                 // The plane of the root, balanced once more at its angle, taken
                 // where the search's own acceptance takes it.
-                return across_at(tb, hb) && final_plane_meets_load() && within_search_tolerances();
+                if (!across_at(tb, hb)) return false;
+                if (final_plane_meets_load() && within_search_tolerances()) return true;
+                // Where the angle's digits leave the root short of the
+                // tolerances, Newton's method from its plane, which lies beyond
+                // the flat stretch where the moment follows the curvature.
+                const double angle = plane_angle();
+                const float rd_root = vf.RD, rz_root = vf.RZ;
+                for (const float turn_step : kTurnSteps) {
+                    set_plane_angle(angle);
+                    vf.RD = rd_root;
+                    vf.RZ = rz_root;
+                    if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load() &&
+                        within_search_tolerances())
+                        return true;
+                }
+                return false;
             }
             have = true;
             ta = t;

@@ -44,6 +44,11 @@ void Equilibrium::set_angle(float base, float offset, bool wrap) {
     w_.beta_of = b;
 }
 
+// The neutral-axis angle of the present plane as the turned section uses it.
+double Equilibrium::plane_angle() const {
+    return turning_angle(s_, w_);
+}
+
 // Difference between the direction of the inner moment of the last plane and
 // the load direction, as the angle iteration forms it; also sets GAMA.
 float Equilibrium::direction_difference() const {

@@ -71,16 +71,17 @@ void copy_polygon(Span1<const float> X, Span1<const float> Y, Span1<float> XD, S
 
 }  // namespace
 
-void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
+double turning_angle(const AnalysisState& s, const PlaneWork& w) {
     const float beta = s.verf.BETA;
-    float sn = std::sin(beta);
-    float cs = std::cos(beta);
-    if (w.beta_offset != 0.0f && w.beta_of == beta) {
-        const float s0 = std::sin(w.beta_base), c0 = std::cos(w.beta_base);
-        const float s1 = std::sin(w.beta_offset), c1 = std::cos(w.beta_offset);
-        sn = s0 * c1 + c0 * s1;
-        cs = c0 * c1 - s0 * s1;
-    }
+    if (w.beta_offset != 0.0f && w.beta_of == beta)
+        return static_cast<double>(w.beta_base) + static_cast<double>(w.beta_offset);
+    return static_cast<double>(beta);
+}
+
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
+    const double angle = turning_angle(s, w);
+    const float sn = static_cast<float>(std::sin(angle));
+    const float cs = static_cast<float>(std::cos(angle));
     const int NB = s.dims.NB;
     turn_points(v.XB, v.YB, v.XBN, v.YBN, NB, sn, cs, 0.0f, 0.0f);
     const float xg = s.last.XGS, yg = s.last.YGS;

@@ -78,8 +78,14 @@ struct PlaneWork {
 
 enum class PlaneStatus { Ok, ZoneTooLarge };
 
-// Turns outline, centroid, bars and tendons by BETA of VERF; sets the extremes of
-// the turned section and DD of IDEX.
+// The neutral-axis angle by which the section is turned: base + offset of the
+// work values while BETA of VERF is their sum, in double precision, so that an
+// offset resolves the angle as finely as its own digits allow, also where the
+// base lies far from the angle; otherwise BETA.
+double turning_angle(const AnalysisState& s, const PlaneWork& w);
+
+// Turns outline, centroid, bars and tendons by the turning angle; sets the
+// extremes of the turned section and DD of IDEX.
 void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w);
 
 // Normal forces of the plane through RD and RZ of VERF: curvature, neutral axis,

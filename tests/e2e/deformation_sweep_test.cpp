@@ -678,11 +678,14 @@ TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
 }
 
 // Walls and slabs under a tension near their tensile capacity (80 to 95 % of
-// it), bent at half the limit moment in sixteen directions (eight in the
-// sanitizer build), with the default and with tight limits. The state lies
-// with the whole section in tension and the far steel at or just past its yield
-// strain, where the moment about the thin axis no longer grows with the
-// curvature: every load that the independent model carries gets its state,
+// it), bent at half and at 0.8 of the limit moment in sixteen directions
+// (eight in the sanitizer build), with the default and with tight limits. At
+// half the limit moment the state lies with the whole section in tension and
+// the far steel at or just past its yield strain, where the moment about the
+// thin axis no longer grows with the curvature; at 0.8 beyond that flat
+// stretch, with the steel far past its yield strain and the concrete edge
+// compressed again, in a plane within thousandths of a radian of the slab's
+// own axis. Every load that the independent model carries gets its state,
 // which meets the load and the model, and a load without one gets the reason
 // line.
 TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
@@ -710,42 +713,45 @@ TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
         const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
         for (const std::string& limits : limit_sets) {
             for (const double share : {0.8, 0.87, 0.95}) {
-                const double N = share * Nt;
-                SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
-                             std::to_string(N));
-                std::vector<Load> loads;
-                std::vector<double> alfa, moment;
-                for (int j = 0; j < 16; j += kSampled ? 2 : 1) {
-                    const double a = plane_model::wrap((j * 22.5 + 11.25 + k.turn) * deg);
-                    // Loads whose ultimate limit state and limit moment exist.
-                    const plane_model::State u = plane_model::ultimate_state(mu, a, N);
-                    const plane_model::State g = plane_model::ultimate_state(mg, a, N);
-                    if (u.kind != plane_model::Kind::Inside || g.kind != plane_model::Kind::Inside)
-                        continue;
-                    const double M = 0.5 * g.u.M;
-                    loads.push_back({M * std::cos(a), M * std::sin(a), N});
-                    alfa.push_back(a);
-                    moment.push_back(M);
-                }
-                if (loads.empty()) continue;
-                const SweepRun r = run_sweep(s, loads, limits);
-                EXPECT_FALSE(r.aborted);
-                const std::vector<std::string> lc = load_cases(r.erg);
-                ASSERT_EQ(lc.size(), loads.size());
-                for (std::size_t i = 0; i < lc.size(); ++i) {
-                    ++total;
-                    SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
-                    const plane_model::DeformationState ms =
-                        plane_model::deformation_state(mg, alfa[i], N, moment[i]);
-                    if (lc[i].find(kDeformation) == std::string::npos) {
-                        ++without;
-                        EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
-                        EXPECT_FALSE(ms.found) << "the model finds beta " << ms.beta / deg << " et "
-                                               << ms.pl.et << " es " << ms.pl.es;
-                        continue;
+                for (const double level : {0.5, 0.8}) {
+                    const double N = share * Nt;
+                    SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
+                                 std::to_string(N) + ", level " + std::to_string(level));
+                    std::vector<Load> loads;
+                    std::vector<double> alfa, moment;
+                    for (int j = 0; j < 16; j += kSampled ? 2 : 1) {
+                        const double a = plane_model::wrap((j * 22.5 + 11.25 + k.turn) * deg);
+                        // Loads whose ultimate limit state and limit moment exist.
+                        const plane_model::State u = plane_model::ultimate_state(mu, a, N);
+                        const plane_model::State g = plane_model::ultimate_state(mg, a, N);
+                        if (u.kind != plane_model::Kind::Inside ||
+                            g.kind != plane_model::Kind::Inside)
+                            continue;
+                        const double M = level * g.u.M;
+                        loads.push_back({M * std::cos(a), M * std::sin(a), N});
+                        alfa.push_back(a);
+                        moment.push_back(M);
                     }
-                    ++states;
-                    EXPECT_TRUE(expect_state(lc[i], mg, N, alfa[i], moment[i]));
+                    if (loads.empty()) continue;
+                    const SweepRun r = run_sweep(s, loads, limits);
+                    EXPECT_FALSE(r.aborted);
+                    const std::vector<std::string> lc = load_cases(r.erg);
+                    ASSERT_EQ(lc.size(), loads.size());
+                    for (std::size_t i = 0; i < lc.size(); ++i) {
+                        ++total;
+                        SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
+                        const plane_model::DeformationState ms =
+                            plane_model::deformation_state(mg, alfa[i], N, moment[i]);
+                        if (lc[i].find(kDeformation) == std::string::npos) {
+                            ++without;
+                            EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
+                            EXPECT_FALSE(ms.found) << "the model finds beta " << ms.beta / deg
+                                                   << " et " << ms.pl.et << " es " << ms.pl.es;
+                            continue;
+                        }
+                        ++states;
+                        EXPECT_TRUE(expect_state(lc[i], mg, N, alfa[i], moment[i]));
+                    }
                 }
             }
         }

@@ -222,4 +222,45 @@ TEST(InnerForces, StripOfMoreThanFifteenCorners) {
     }
 }
 
+// A 10 m x 0.2 m slab turned by an angle given as a base and an offset far
+// from it (the load direction and the plane's offset from it): the corners
+// turn by the sum of the two to the digits of the offset. The plane of a slab
+// lies within thousandths of a radian of its own axis, and an error of 5e-8 rad
+// in its angle moves the far corner by 5e-7 m across the slab.
+TEST(InnerForces, TurnedByBaseAndOffsetToTheDigitsOfTheOffset) {
+    struct Case {
+        float base;
+        double angle;
+    };
+    const double pi = std::acos(-1.0);
+    const Case cases[] = {
+        {0.5890486f, 1.1034e-5},          // load at 33.75 degrees, plane near 0
+        {-2.1598449f, -pi + 2.468e-5},    // load at -123.75 degrees, plane near 180
+        {1.3744468f, 0.5 * pi - 7.3e-6},  // load at 78.75 degrees, plane near 90
+    };
+    for (const Case& k : cases) {
+        EquilibriumFixture f;
+        f.outline({{0.0f, 0.2f}, {0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 0.2f}});
+        PlaneWork w;
+        const float offset = static_cast<float>(k.angle - static_cast<double>(k.base));
+        const double turned = static_cast<double>(k.base) + static_cast<double>(offset);
+        f.s.verf.BETA = k.base + offset;
+        w.beta_base = k.base;
+        w.beta_offset = offset;
+        w.beta_of = f.s.verf.BETA;
+        const SectionViews v = views(f);
+        turn_section(f.s, v, w);
+        const double c = std::cos(turned), sn = std::sin(turned);
+        // Each turned coordinate within its own rounding: the one across the
+        // slab, a few centimetres, to 3e-8 m.
+        auto within = [](double value) { return 3.0e-8 + 1.2e-7 * std::fabs(value); };
+        for (int i = 1; i <= 4; ++i) {
+            const double x = static_cast<double>(v.XB(i)), y = static_cast<double>(v.YB(i));
+            const double xt = c * x + sn * y, yt = c * y - sn * x;
+            EXPECT_NEAR(static_cast<double>(v.XBN(i)), xt, within(xt)) << "corner " << i;
+            EXPECT_NEAR(static_cast<double>(v.YBN(i)), yt, within(yt)) << "corner " << i;
+        }
+    }
+}
+
 }  // namespace
