@@ -414,6 +414,7 @@ private:
     bool newton_on_curvature(float target, float tol, float turn_step);
     bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);
     bool newton_towards(float t1, float t2, float tol, float turn_step, int max_steps);
+    bool newton_from_present(float target, float tol, bool search_tolerances);
     bool newton_in_load_steps(float target, float tol, float turn_step);
     bool across_curvature(float t, float target, float tol, float& k, float& rd, float& h);
     bool solve_along_curvature(float target, float tol);

@@ -347,6 +347,24 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
     return std::sqrt(f1 * f1 + f2 * f2) <= tol;
 }
 
+// Newton's method from the present plane, once with each turn step, the plane
+// restored before the second; true once its state meets the load, and, where
+// `search_tolerances` asks for it, the search's own tolerances.
+bool Equilibrium::newton_from_present(float target, float tol, bool search_tolerances) {
+    rec::VERF& vf = s_.verf;
+    const double angle = plane_angle();
+    const float rd = vf.RD, rz = vf.RZ;
+    for (const float turn_step : kTurnSteps) {
+        if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load() &&
+            (!search_tolerances || within_search_tolerances()))
+            return true;
+        set_plane_angle(angle);
+        vf.RD = rd;
+        vf.RZ = rz;
+    }
+    return false;
+}
+
 // The acting moment reached in load steps. The first state comes from the
 // stiffness of the section at small curvatures about both axes: the curvature
 // that carries a share of the acting moment with that stiffness (for a wide slab
@@ -465,18 +483,7 @@ bool Equilibrium::solve_deformation_directly() {
     // the moment-curvature line near the limit moment, or beyond the state with
     // the far steel yielded, where Newton's steps go astray), its last plane is
     // tried last.
-    auto newton_from_here = [&]() {
-        const double beta_start = plane_angle();
-        const float rd_start = vf.RD, rz_start = vf.RZ;
-        for (const float turn_step : kTurnSteps) {
-            if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load())
-                return true;
-            set_plane_angle(beta_start);
-            vf.RD = rd_start;
-            vf.RZ = rz_start;
-        }
-        return false;
-    };
+    auto newton_from_here = [&]() { return newton_from_present(target, tol, false); };
     auto from_last_plane = [&]() {
         set_plane_angle(angle_final);
         vf.RD = rd_final;
@@ -688,17 +695,7 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
                 // Where the angle's digits leave the root short of the
                 // tolerances, Newton's method from its plane, which lies beyond
                 // the flat stretch where the moment follows the curvature.
-                const double angle = plane_angle();
-                const float rd_root = vf.RD, rz_root = vf.RZ;
-                for (const float turn_step : kTurnSteps) {
-                    set_plane_angle(angle);
-                    vf.RD = rd_root;
-                    vf.RZ = rz_root;
-                    if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load() &&
-                        within_search_tolerances())
-                        return true;
-                }
-                return false;
+                return newton_from_present(target, tol, true);
             }
             have = true;
             ta = t;
