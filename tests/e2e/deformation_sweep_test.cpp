@@ -480,6 +480,43 @@ SectionFile panel(double length, double thickness, int per_face, double d, doubl
     return f;
 }
 
+// The panels of the sweeps: a wall (height/thickness 30), slabs (width/depth
+// 50 and 40) and a strip turned by 30 degrees in the input axes.
+struct PanelCase {
+    double length, thickness;
+    int per_face;
+    double d, turn;
+};
+const PanelCase kPanels[] = {
+    {6.0, 0.2, 19, 12, 90.0},  // wall, height/thickness 30
+    {10.0, 0.2, 25, 12, 0.0},  // slab, width/depth 50
+    {12.0, 0.3, 25, 16, 0.0},  // slab, 40
+    {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
+};
+
+// The default iteration limits and tight ones (record Nr.10).
+const std::string kLimitSets[] = {"", "   0.00175     0.001"};
+
+// A panel of the table as stored, its models and its tensile capacity.
+struct PanelRun {
+    SectionFile s;
+    Models models;
+    double Nt = 0.0;
+};
+
+PanelRun panel_run(const PanelCase& k) {
+    PanelRun r{panel(k.length, k.thickness, k.per_face, k.d, k.turn), {}, 0.0};
+    r.models = run_sweep(r.s, {{0.01, 0.0, 0.0}}).models;
+    const plane_model::Section& mu = r.models.ultimate;
+    r.Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    return r;
+}
+
+std::string panel_name(const PanelCase& k) {
+    return "panel " + std::to_string(k.length) + " x " + std::to_string(k.thickness) + " turned " +
+           std::to_string(k.turn);
+}
+
 }  // namespace
 
 // A wall (height/thickness 30), slabs (width/depth 40 and 50) and a strip
@@ -494,38 +531,23 @@ SectionFile panel(double length, double thickness, int per_face, double d, doubl
 // without a state in the model gets the reason line.
 TEST(DeformationSweep, WallsSlabsAndATurnedStripInEveryDirection) {
     const double deg = M_PI / 180.0;
-    struct Case {
-        double length, thickness;
-        int per_face;
-        double d, turn;
-    };
-    const Case cases[] = {
-        {6.0, 0.2, 19, 12, 90.0},  // wall, height/thickness 30
-        {10.0, 0.2, 25, 12, 0.0},  // slab, width/depth 50
-        {12.0, 0.3, 25, 16, 0.0},  // slab, 40
-        {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
-    };
-    const std::string limit_sets[] = {"", "   0.00175     0.001"};
     // The panel's own directions of bending in its plane (90 and 270 degrees)
     // and the load directions close to them.
     const double steep[] = {94.5, 265.5, 271.5, 274.5};
     int total = 0, checked = 0, states = 0, without = 0;
     double worst_rd = 0.0, worst_gr = 0.0;
-    for (const Case& k : cases) {
-        const SectionFile s = panel(k.length, k.thickness, k.per_face, k.d, k.turn);
-        SCOPED_TRACE("panel " + std::to_string(k.length) + " x " + std::to_string(k.thickness) +
-                     " turned " + std::to_string(k.turn));
-        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    for (const PanelCase& k : kPanels) {
+        SCOPED_TRACE(panel_name(k));
+        const PanelRun p = panel_run(k);
+        const plane_model::Section& mu = p.models.ultimate;
+        const plane_model::Section& mg = p.models.deformation;
         const double Nc = plane_model::plane(mu, 0.0, mu.ecu, mu.ecu).N;
         std::vector<double> directions;
         for (int a = 0; a < 360; a += kSampled ? 90 : 45) directions.push_back(a + 7.5);
         for (std::size_t j = 0; j < std::size(steep); j += kSampled ? 2 : 1)
             directions.push_back(steep[j] + k.turn);
-        for (const std::string& limits : limit_sets) {
-            for (const double N : {0.0, 0.3 * Nt, 0.2 * Nc}) {
+        for (const std::string& limits : kLimitSets) {
+            for (const double N : {0.0, 0.3 * p.Nt, 0.2 * Nc}) {
                 // Tight limits under tension and at N = 0 only: the sweep is
                 // kept to seconds.
                 if (!limits.empty() && N < 0.0) continue;
@@ -546,7 +568,7 @@ TEST(DeformationSweep, WallsSlabsAndATurnedStripInEveryDirection) {
                     loads.push_back({M * std::cos(alfa), M * std::sin(alfa), N});
                     expected.push_back({alfa, M, both ? u.u.M : -1.0, both ? g.u.M : -1.0});
                 }
-                const SweepRun r = run_sweep(s, loads, limits);
+                const SweepRun r = run_sweep(p.s, loads, limits);
                 EXPECT_FALSE(r.aborted);
                 const std::vector<std::string> lc = load_cases(r.erg);
                 ASSERT_EQ(lc.size(), loads.size());
@@ -690,31 +712,16 @@ TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
 // line.
 TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
     const double deg = M_PI / 180.0;
-    struct Case {
-        double length, thickness;
-        int per_face;
-        double d, turn;
-    };
-    const Case cases[] = {
-        {6.0, 0.2, 19, 12, 90.0},  // wall
-        {10.0, 0.2, 25, 12, 0.0},  // slab
-        {12.0, 0.3, 25, 16, 0.0},  // slab
-        {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
-    };
-    const std::string limit_sets[] = {"", "   0.00175     0.001"};
     int total = 0, states = 0, without = 0;
-    for (const Case& k : cases) {
-        const SectionFile s = panel(k.length, k.thickness, k.per_face, k.d, k.turn);
-        SCOPED_TRACE("panel " + std::to_string(k.length) + " x " + std::to_string(k.thickness) +
-                     " turned " + std::to_string(k.turn));
-        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
-        for (const std::string& limits : limit_sets) {
+    for (const PanelCase& k : kPanels) {
+        SCOPED_TRACE(panel_name(k));
+        const PanelRun p = panel_run(k);
+        const plane_model::Section& mu = p.models.ultimate;
+        const plane_model::Section& mg = p.models.deformation;
+        for (const std::string& limits : kLimitSets) {
             for (const double share : {0.8, 0.87, 0.95}) {
                 for (const double level : {0.5, 0.8}) {
-                    const double N = share * Nt;
+                    const double N = share * p.Nt;
                     SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
                                  std::to_string(N) + ", level " + std::to_string(level));
                     std::vector<Load> loads;
@@ -733,7 +740,7 @@ TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
                         moment.push_back(M);
                     }
                     if (loads.empty()) continue;
-                    const SweepRun r = run_sweep(s, loads, limits);
+                    const SweepRun r = run_sweep(p.s, loads, limits);
                     EXPECT_FALSE(r.aborted);
                     const std::vector<std::string> lc = load_cases(r.erg);
                     ASSERT_EQ(lc.size(), loads.size());
