@@ -130,17 +130,21 @@ bool cut_inside(const Shape& s, int l, int r) {
     return w == 1;
 }
 
-// Signed distance of corner c from the cut from corner l to corner r (l left of
-// r): positive below the cut, z pointing downwards.
+// Depth of corner c below the cut from corner l to corner r (l left of r, the
+// cut wider than nothing), z pointing downwards: measured upright from the cut
+// itself, and for a corner beyond an end of the cut from the level of that end.
+// A haunch on one side tilts the line through the cut, so a long flange on the
+// other side would cross that line, though it lies wholly above the cut.
 double below_cut(const Shape& s, int c, int l, int r) {
     const Vec a = s.p[l], b = s.p[r], q = s.p[c];
-    return cross({b.y - a.y, b.z - a.z}, {q.y - a.y, q.z - a.z}) / std::hypot(b.y - a.y, b.z - a.z);
+    const double y = std::clamp(q.y, a.y, b.y);
+    return q.z - (a.z + (b.z - a.z) * ((y - a.y) / (b.y - a.y)));
 }
 
-// A flange cut from its web along the line from the web corner l to the web
-// corner r, as the torsion routines cut it: the web is wider than nothing at
+// A flange cut from its web along the straight cut from the web corner l to the
+// web corner r, as the torsion routines cut it: the web is wider than nothing at
 // the cut, and the cut runs inside the section; the flange lies on its side of
-// the cut (side -1 above, +1 below), its outer corners ol, or clearly beyond
+// the cut (side -1 above, +1 below), its outer corners ol, orr clearly beyond
 // it; its tips tl, tr reach at least to the web sides, so that the flange spans
 // the web; the far corners of the web lie clearly on the other side; and every
 // web corner lies within the flange's width.
@@ -206,24 +210,33 @@ void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<flo
     if (NB < 1) return;
 
     // Top corner IMIN and bottom corner IMAX; at equal height the smaller y, and
-    // among equal ones the last in the list.
-    int IMIN = 1, IMAX = 1;
+    // among equal ones the last in the list. Heights and abscissas that differ
+    // by no more than the rounding of the coordinates as typed are equal, so a
+    // corner typed 0.8000001 for 0.8 leaves the order as it is for the exact one.
+    const double tol = outline_point_tolerance(YB, ZB, NB);
     float ZMIN = ZB(1), ZMAX = ZB(1);
     for (int I = 2; I <= NB; ++I) {
-        if (ZB(I) < ZMIN || (ZB(I) == ZMIN && YB(I) <= YB(IMIN))) {
-            ZMIN = ZB(I);
-            IMIN = I;
-        }
-        if (ZB(I) > ZMAX || (ZB(I) == ZMAX && YB(I) <= YB(IMAX))) {
-            ZMAX = ZB(I);
-            IMAX = I;
-        }
+        ZMIN = std::min(ZMIN, ZB(I));
+        ZMAX = std::max(ZMAX, ZB(I));
     }
+    const auto at_level = [&](int I, float Z) {
+        return std::fabs(static_cast<double>(ZB(I)) - static_cast<double>(Z)) <= tol;
+    };
+    const auto not_right_of = [&](int I, int K) {
+        return static_cast<double>(YB(I)) <= static_cast<double>(YB(K)) + tol;
+    };
+    int IMIN = 0, IMAX = 0;
+    for (int I = 1; I <= NB; ++I) {
+        if (at_level(I, ZMIN) && (IMIN == 0 || not_right_of(I, IMIN))) IMIN = I;
+        if (at_level(I, ZMAX) && (IMAX == 0 || not_right_of(I, IMAX))) IMAX = I;
+    }
+    // Corners within the rounding of mid-height count in neither group.
     const float HH = 0.5f * (ZMIN + ZMAX);
     int NOBEN = 0, NUNTEN = 0;
     for (int I = 1; I <= NB; ++I) {
-        if (HH - ZB(I) > 0.0f) ++NOBEN;
-        if (HH - ZB(I) < 0.0f) ++NUNTEN;
+        const double above = static_cast<double>(HH) - static_cast<double>(ZB(I));
+        if (above > tol) ++NOBEN;
+        if (above < -tol) ++NUNTEN;
     }
     if (NB == 4) {
         LTOP = 1;

@@ -1,6 +1,7 @@
 // Whole runs of outlines typed by hand: which get torsion values, which are
 // computed without them, which are refused; every section computed has its
 // ultimate moment against the independent strain-plane model.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "section_file.hpp"
 #include "section_model.hpp"
+#include "tests/analysis/torsion/fd_torsion.hpp"
 
 namespace {
 
@@ -230,6 +232,190 @@ TEST(OutlineShapes, ClassificationAndUltimateState) {
             const plane_model::Ultimate u =
                 plane_model::ultimate(model_of(c.s, d.state()), std::atan2(c.Mz, c.My), c.N);
             EXPECT_NEAR(MRd, u.M, 0.01 * u.M);
+        }
+    }
+}
+
+namespace {
+
+// Every torsion resistance of the result file, in the order printed: the
+// parts TW1, TW2, TW3 of the whole section, then of the compressed body.
+std::vector<double> torsion_values(const std::string& erg) {
+    std::vector<double> v;
+    for (const char* label : {"TW1  =", "TW2  =", "TW3  ="}) {
+        for (std::size_t p = erg.find(label); p != std::string::npos; p = erg.find(label, p + 1)) {
+            v.push_back(std::stod(erg.substr(p + 6, 13)));
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+// T, inverted T and I sections with a haunch on one side only and a long flange
+// on the other (an edge beam, a deck), and a short one for comparison: each
+// gets its torsion values, the same whether typed exactly, with a bottom corner
+// off by rounding (1.2000002 for 1.2), entered from another corner, or far from
+// the origin. For the whole section the sum of the parts is 0.66 to 0.80 of the
+// finite-difference constant of the outline, as the method by parts gives for
+// compact flanges. A trough and a Z with sloping parts, which have the corner
+// counts of a T, keep the block on missing torsion values in every form.
+TEST(OutlineShapes, OneSidedHaunchesKeepTheirTorsionValues) {
+    struct Case {
+        SectionFile s;
+        bool torsion;
+        int rounded;  // the corner typed with rounding (0-based)
+        double dz;    // and its error
+        double My;
+        bool by_parts_range = true;  // the whole section's parts against the outline's constant
+    };
+    const std::vector<Bar> t_bars =
+        bars({{-0.15, 1.15, 20}, {0.15, 1.15, 20}, {-0.5, 0.05, 12}, {0.5, 0.05, 12}});
+    const Case cases[] = {
+        // Haunch 0.1 on the left, flange 0.18, overhangs 0.4 left and 1.0 right.
+        {sf("T, haunch left, far overhang 1.0",
+            {{-0.2, 1.2},
+             {-0.2, 0.28},
+             {-0.6, 0.18},
+             {-0.6, 0},
+             {1.2, 0},
+             {1.2, 0.18},
+             {0.2, 0.18},
+             {0.2, 1.2}},
+            t_bars),
+         true, 7, 2e-7, 0.2},
+        {sf("T, haunch left, far overhang 0.4",
+            {{-0.2, 1.2},
+             {-0.2, 0.28},
+             {-0.6, 0.18},
+             {-0.6, 0},
+             {0.6, 0},
+             {0.6, 0.18},
+             {0.2, 0.18},
+             {0.2, 1.2}},
+            t_bars),
+         true, 0, -2e-7, 0.2},
+        // An edge beam: a 0.05 haunch on the right, a 1.8 slab of 0.18 on the left.
+        {sf("edge beam",
+            {{0, 1.2},
+             {0, 0.18},
+             {-1.8, 0.18},
+             {-1.8, 0},
+             {0.5, 0},
+             {0.5, 0.18},
+             {0.4, 0.23},
+             {0.4, 1.2}},
+            bars({{0.05, 1.15, 20}, {0.35, 1.15, 20}, {-1.5, 0.05, 12}, {0.3, 0.05, 12}})),
+         true, 7, 2e-7, 0.2,
+         // The long thin slab, which the parts give closely, holds most of the
+         // constant, so the sum lies above the range of compact flanges.
+         false},
+        // Web 0.3 on a flange 0.2 deep; a 0.1 haunch on the right, a 1.2 ledge on the left.
+        {sf("inverted T, haunch right, long ledge",
+            {{-1.2, 1.0},
+             {-1.2, 0.8},
+             {0, 0.8},
+             {0, 0},
+             {0.3, 0},
+             {0.3, 0.7},
+             {0.6, 0.8},
+             {0.6, 1.0}},
+            bars({{-1.0, 0.95, 16}, {0.4, 0.95, 16}, {0.05, 0.05, 20}, {0.25, 0.05, 20}})),
+         true, 0, -2e-7, -0.08},
+        // Top flange haunched on the left with a 1.2 overhang on the right;
+        // bottom flange haunched on the right with a 0.8 overhang on the left.
+        {sf("I, haunches on opposite sides",
+            {{-0.8, 1.4},
+             {-0.8, 1.2},
+             {0, 1.2},
+             {0, 0.28},
+             {-0.4, 0.18},
+             {-0.4, 0},
+             {1.5, 0},
+             {1.5, 0.18},
+             {0.3, 0.18},
+             {0.3, 1.1},
+             {0.6, 1.2},
+             {0.6, 1.4}},
+            bars({{-0.6, 1.35, 20}, {0.5, 1.35, 20}, {-0.3, 0.05, 12}, {1.4, 0.05, 12}})),
+         true, 11, 2e-7, 0.2},
+        // 6 corners above mid-height and 2 below: a T by the counts.
+        {sf("trough with a sloping floor",
+            {{0, 1}, {0, 0}, {0.25, 0}, {0.25, 0.45}, {2.15, 0.35}, {2.15, 0}, {2.4, 0}, {2.4, 1}},
+            bars({{0.1, 0.95, 20},
+                  {1.2, 0.95, 20},
+                  {2.3, 0.95, 20},
+                  {0.1, 0.05, 16},
+                  {2.3, 0.05, 16}})),
+         false, 0, -2e-7, 0.2},
+        // 6 and 2 as well.
+        {sf("Z with a sloping step",
+            {{0, 0},
+             {1.6, 0},
+             {1.6, 0.4},
+             {2.5, 0.45},
+             {2.5, 1},
+             {0.45, 1},
+             {0.45, 0.15},
+             {0, 0.15}},
+            bars({{0.55, 0.95, 20}, {2.4, 0.95, 20}, {0.05, 0.05, 16}, {1.5, 0.05, 16}})),
+         false, 1, 2e-7, 0.1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s.name);
+        std::vector<Corner> typed = c.s.outline;
+        typed[static_cast<std::size_t>(c.rounded)].z += c.dz;
+        std::vector<Corner> turned = c.s.outline;
+        std::rotate(turned.begin(), turned.begin() + 3, turned.end());
+        struct Form {
+            const char* what;
+            const std::vector<Corner>& outline;
+            double dy, dz;
+        };
+        std::vector<double> exact;
+        for (const Form& f : {Form{"exact", c.s.outline, 0, 0}, Form{"rounded", typed, 0, 0},
+                              Form{"from another corner", turned, 0, 0},
+                              Form{"far from the origin", turned, -2500, 1200}}) {
+            SCOPED_TRACE(f.what);
+            std::vector<std::string> lines = data_file(c.s, f.dy, f.dz, c.My, 0.0, 0.0);
+            write_outline(lines, f.outline, f.dy, f.dz);
+            Dialogue d;
+            d.write("x.TVN", lines);
+            EXPECT_EQ(d.run(file_run("x")), 0);
+            const std::string erg = d.read("x.ERG");
+            EXPECT_FALSE(d.has(kFaultyFile)) << d.out();
+            EXPECT_EQ(erg.find(kNoTorsion) == std::string::npos, c.torsion);
+            EXPECT_EQ(erg.find(kTorsion) != std::string::npos, c.torsion);
+            if (!c.torsion) continue;
+            const std::vector<double> tw = torsion_values(erg);
+            if (exact.empty()) {
+                // Two passes, the whole section and the compressed body.
+                if (tw.size() < 6) {
+                    ADD_FAILURE() << "no torsion values of the exact shape";
+                    break;
+                }
+                exact = tw;
+                if (!c.by_parts_range) continue;
+                std::vector<torsion_test::Pt> p;
+                for (const Corner& k : c.s.outline) p.push_back({k.y, k.z});
+                const double ratio = (tw[0] + tw[tw.size() / 3] + tw[2 * tw.size() / 3]) /
+                                     torsion_test::fd_torsion_constant(p, 12);
+                EXPECT_GE(ratio, 0.66);
+                EXPECT_LE(ratio, 0.80);
+                continue;
+            }
+            if (tw.size() != exact.size()) {
+                ADD_FAILURE() << tw.size() << " torsion values against " << exact.size();
+                continue;
+            }
+            // A corner off by rounding moves the strain plane of the load case
+            // within its tolerances; far out, the coordinates themselves are
+            // rounded to 0.1 mm in single precision, which moves the small
+            // compressed bodies' constants by some tenths of a per cent.
+            const double tol = f.dy != 0.0 ? 1e-2 : 1e-4;
+            for (std::size_t i = 0; i < tw.size(); ++i) {
+                EXPECT_NEAR(tw[i], exact[i], tol * exact[i]) << i;
+            }
         }
     }
 }

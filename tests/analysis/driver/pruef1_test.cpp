@@ -657,3 +657,180 @@ TEST(Pruef1, ShapePatternAfterTheCornerCounts) {
         }
     }
 }
+
+namespace {
+
+// A flange of a generated test section: depth, overhangs beyond the web faces
+// and the depth of the haunch on each side (0: none).
+struct Flange {
+    float depth, left, right, haunch_left, haunch_right;
+};
+
+// A section 1.2 deep with a web 0.4 wide at the top flange, its foot moved by
+// `lean`, and a top flange, a bottom flange, or both: a T, an inverted T or an
+// I, clockwise with z down, from the bottom left corner.
+std::vector<Corner> flanged(const Flange* top, const Flange* bottom, float lean = 0.0f) {
+    const float H = 1.2f, w = 0.4f;
+    std::vector<Corner> c;
+    if (bottom) {
+        const Flange& b = *bottom;
+        c.push_back({lean - b.left, H});
+        c.push_back({lean - b.left, H - b.depth});
+        c.push_back({lean, H - b.depth - b.haunch_left});
+    } else {
+        c.push_back({lean, H});
+    }
+    if (top) {
+        const Flange& t = *top;
+        c.insert(c.end(), {{0, t.depth + t.haunch_left},
+                           {-t.left, t.depth},
+                           {-t.left, 0},
+                           {w + t.right, 0},
+                           {w + t.right, t.depth},
+                           {w, t.depth + t.haunch_right}});
+    } else {
+        c.insert(c.end(), {{0, 0}, {w, 0}});
+    }
+    if (bottom) {
+        const Flange& b = *bottom;
+        c.insert(c.end(), {{w + lean, H - b.depth - b.haunch_right},
+                           {w + lean + b.right, H - b.depth},
+                           {w + lean + b.right, H}});
+    } else {
+        c.push_back({w + lean, H});
+    }
+    return c;
+}
+
+}  // namespace
+
+// T, inverted T and I sections with a haunch on one side only and flanges of
+// any overhang on the other (edge beams and decks): the line through the two
+// web corners of a cut, tilted by the haunch, passes below the far flange top
+// once haunch / web width * overhang exceeds the flange depth, but the flange
+// lies wholly on its side of the cut itself. Swept over the haunch and the far
+// overhang, haunched on the left and on the right, with upright, leaning and
+// off-centre webs, also far from the origin and entered from another corner:
+// every one keeps its torsion values.
+TEST(Pruef1, OneSidedHaunchesWithFlangesOfAnyOverhang) {
+    int runs = 0;
+    for (const float haunch : {0.02f, 0.05f, 0.1f, 0.2f}) {
+        for (const float far : {0.4f, 1.0f, 1.8f, 2.6f}) {
+            for (const bool left : {true, false}) {
+                const float hl = left ? haunch : 0.0f, hr = left ? 0.0f : haunch;
+                const float ol = left ? 0.4f : far, orr = left ? far : 0.4f;
+                const Flange top{0.18f, ol, orr, hl, hr};
+                const Flange bottom{0.2f, orr, ol, hr, hl};
+                const Flange plain{0.2f, 0.3f, 0.3f, 0.0f, 0.0f};
+                struct Case {
+                    const char* name;
+                    std::vector<Corner> outline;
+                    int KOPFST;
+                };
+                std::vector<Corner> inverted = flanged(&top, nullptr);
+                for (Corner& k : inverted) k.z = 1.2f - k.z;
+                std::reverse(inverted.begin(), inverted.end());
+                std::rotate(inverted.begin(), inverted.begin() + 4, inverted.end());
+                const Case cases[] = {
+                    {"T", flanged(&top, nullptr), 0},
+                    {"T, leaning web", flanged(&top, nullptr, left ? 0.15f : -0.15f), 0},
+                    {"inverted T", inverted, 1},
+                    {"I, haunches on opposite sides", flanged(&top, &bottom), 0},
+                    {"I, narrow plain bottom flange", flanged(&top, &plain), 0},
+                    {"I, off-centre web over the bottom flange",
+                     flanged(&plain, &bottom, left ? 0.2f : -0.2f), 0},
+                };
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(std::string(c.name) + ", haunch " + std::to_string(haunch) +
+                                 (left ? " left" : " right") + ", far overhang " +
+                                 std::to_string(far));
+                    for (const bool moved_out : {false, true}) {
+                        std::vector<Corner> outline =
+                            moved_out ? moved(c.outline, 2500.0f, -1200.0f) : c.outline;
+                        if (moved_out)
+                            std::rotate(outline.begin(), outline.begin() + 3, outline.end());
+                        Outline o({});
+                        load(o, outline);
+                        const int NB = static_cast<int>(outline.size());
+                        ASSERT_TRUE(outline_runs_clockwise(o.YB, o.ZB, NB));
+                        ASSERT_EQ(outline_cover(o.YB, o.ZB, NB), OutlineCover::Once);
+                        o.classify();
+                        EXPECT_EQ(o.LTOP, 2);
+                        EXPECT_EQ(o.KOPFST, c.KOPFST);
+                        // Turned to start at the bottom left corner of the list as built.
+                        const Corner first =
+                            moved_out ? moved(c.outline, 2500.0f, -1200.0f)[0] : c.outline[0];
+                        EXPECT_EQ(o.YB(1), first.y);
+                        EXPECT_EQ(o.ZB(1), first.z);
+                        ++runs;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(runs, 4 * 4 * 2 * 6 * 2);
+}
+
+// Shapes typed with rounding-sized differences (0.8000001 for 0.8, well within
+// the outline's point tolerance) are classified and turned as the exact ones:
+// the bottom corner that starts the list is chosen among the corners at the
+// bottom within that tolerance, and a corner within it of mid-height counts in
+// neither group.
+TEST(Pruef1, RoundingSizedDifferencesAreClassifiedAsTheExactShape) {
+    const std::vector<Corner> t = {{0.35f, 0.8f}, {0.35f, 0.2f}, {0, 0.2f},     {0, 0},
+                                   {1, 0},        {1, 0.2f},     {0.65f, 0.2f}, {0.65f, 0.8f}};
+    const Flange top{0.18f, 0.4f, 1.0f, 0.1f, 0.0f};
+    const Flange bottom{0.2f, 0.3f, 0.5f, 0.0f, 0.05f};
+    const std::vector<Corner> i_section = flanged(&top, &bottom);
+    std::vector<Corner> inverted = flanged(&top, nullptr);
+    for (Corner& k : inverted) k.z = 1.2f - k.z;
+    std::reverse(inverted.begin(), inverted.end());
+    // A T whose web junction lies at mid-height: it counts in neither group.
+    const std::vector<Corner> mid = {{0.35f, 0.8f}, {0.35f, 0.4f}, {0, 0.2f},     {0, 0},
+                                     {1, 0},        {1, 0.2f},     {0.65f, 0.2f}, {0.65f, 0.8f}};
+    const std::vector<Corner> rect = {{0.3f, 0}, {0.3f, 0.6f}, {0, 0.6f}, {0, 0}};
+    struct Case {
+        const char* name;
+        const std::vector<Corner>& exact;
+        int corner;  // 0-based, in the list as entered
+        float dy, dz;
+        int start;  // the list entered from this corner (0-based)
+        int LTOP, KOPFST;
+    };
+    const Case cases[] = {
+        {"T, right web corner 0.8000001", t, 7, 0, 1.0e-7f, 0, 2, 0},
+        {"T, left web corner 0.7999999, entered from the flange", t, 0, 0, -1.0e-7f, 3, 2, 0},
+        {"T, left web corner 0.3500001", t, 0, 1.0e-7f, 0, 5, 2, 0},
+        {"T, web junction at mid-height typed 0.3999999", mid, 1, 0, -1.0e-7f, 0, 0, 0},
+        {"T, web junction at mid-height typed 0.4000001", mid, 1, 0, 1.0e-7f, 2, 0, 0},
+        {"inverted T, right flange corner low by rounding", inverted, 7, 0, 1.0e-7f, 2, 2, 1},
+        {"I, bottom left corner high by rounding", i_section, 0, 0, -1.0e-7f, 6, 2, 0},
+        {"rectangle, bottom right corner low by rounding", rect, 1, 0, 1.0e-7f, 0, 2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Corner> exact = c.exact;
+        std::rotate(exact.begin(), exact.begin() + c.start, exact.end());
+        std::vector<Corner> typed = c.exact;
+        Corner& k = typed[static_cast<std::size_t>(c.corner)];
+        const Corner was = k;
+        k.y += c.dy;
+        k.z += c.dz;
+        ASSERT_TRUE(k.y != was.y || k.z != was.z);
+        std::rotate(typed.begin(), typed.begin() + c.start, typed.end());
+        Outline a({}), b({});
+        load(a, exact);
+        load(b, typed);
+        a.classify();
+        b.classify();
+        EXPECT_EQ(a.LTOP, c.LTOP);
+        EXPECT_EQ(a.KOPFST, c.KOPFST);
+        EXPECT_EQ(b.LTOP, c.LTOP);
+        EXPECT_EQ(b.KOPFST, c.KOPFST);
+        for (int i = 1; i <= static_cast<int>(exact.size()); ++i) {
+            EXPECT_NEAR(b.YB(i), a.YB(i), 2.0e-7f) << i;
+            EXPECT_NEAR(b.ZB(i), a.ZB(i), 2.0e-7f) << i;
+        }
+        EXPECT_EQ(b.h.screen_lines(), a.h.screen_lines());
+    }
+}
