@@ -10,6 +10,7 @@
 
 #include "analysis/core/outline_check.hpp"
 #include "analysis/core/scroll.hpp"
+#include "analysis/equilibrium/polygon_moments.hpp"
 #include "input/core/dialogue.hpp"
 #include "input/geometry/circular_void.hpp"
 #include "input/geometry/outline_listing.hpp"
@@ -32,12 +33,13 @@ std::string metres(const std::string& label, float v) {
 // What keeps the void of a box from lying in its concrete.
 enum class VoidFault {
     None,
-    NoRoom,          // the walls or the slabs together leave no void
-    LeftWallThin,    // a void corner beyond the left web: the wall too thin for its lean
-    RightWallThin,   // the same at the right web
-    WallsThin,       // at both webs
-    Outside,         // a void corner outside the box elsewhere
-    LinkCrossesVoid  // the link from the lower left corner runs through the void
+    NoRoom,           // the walls or the slabs together leave no void
+    LeftWallThin,     // a void corner beyond the left web: the wall too thin for its lean
+    RightWallThin,    // the same at the right web
+    WallsThin,        // at both webs
+    Outside,          // a void corner outside the box elsewhere
+    LinkCrossesVoid,  // the link from the lower left corner runs through the void
+    CircleTooSmall    // the circle's polygon, to the millimetre, runs over itself
 };
 
 std::string fault_line(VoidFault f) {
@@ -54,6 +56,8 @@ std::string fault_line(VoidFault f) {
             return " ***> Innenbereich liegt nicht ganz im Kasten <***";
         case VoidFault::LinkCrossesVoid:
             return " ***> Verbindung zum linken unteren Eckpunkt schneidet den Kreis <***";
+        case VoidFault::CircleTooSmall:
+            return " ***> Kreisradius zu klein <***";
         case VoidFault::None:
             break;
     }
@@ -103,10 +107,10 @@ bool segments_meet(const Pt& p, const Pt& q, const Pt& a, const Pt& b, double to
 // and with the point tolerance of the outline check, whether the void (corners
 // 6 to NB) lies in the concrete: each void corner farther inside every side of
 // the outer trapezoid (corners 1 to 4, clockwise with z downwards) than that
-// tolerance, a quadrilateral void of positive width at top and bottom and of
-// positive height, and the link from corner 5 to corner 6 clear of every void
-// side that does not end at corner 6. The void is convex and its first corner
-// on its boundary, so a link that entered it would leave through such a side.
+// tolerance, a quadrilateral void that encloses an area without turning over,
+// and the link from corner 5 to corner 6 clear of every void side that does not
+// end at corner 6. The lower left corner lies outside the void, so a link that
+// entered the void at corner 6 would leave it through such a side.
 VoidFault void_fault(Span1<const float> XB, Span1<const float> YB, int NB, bool quadrilateral) {
     std::vector<float> ys(static_cast<std::size_t>(NB)), zs(static_cast<std::size_t>(NB));
     for (int I = 1; I <= NB; ++I) {
@@ -122,9 +126,15 @@ VoidFault void_fault(Span1<const float> XB, Span1<const float> YB, int NB, bool 
     }
     const auto at = [&p](int I) -> const Pt& { return p[static_cast<std::size_t>(I)]; };
 
-    if (quadrilateral &&
-        (at(7).y - at(6).y <= tol || at(8).y - at(9).y <= tol || at(6).z - at(9).z <= tol)) {
-        return VoidFault::NoRoom;
+    // A quadrilateral void may narrow to a point at its top or its bottom (the
+    // walls meet there), but neither end may turn over, and it needs a height.
+    if (quadrilateral) {
+        const double bottom = at(7).y - at(6).y;
+        const double top = at(8).y - at(9).y;
+        if (bottom < -tol || top < -tol || (bottom <= tol && top <= tol) ||
+            at(6).z - at(9).z <= tol) {
+            return VoidFault::NoRoom;
+        }
     }
     // Corners 6 and 9 of a quadrilateral lie against the left web (side 1-2),
     // corners 7 and 8 against the right one (side 3-4); a corner beyond any
@@ -147,8 +157,19 @@ VoidFault void_fault(Span1<const float> XB, Span1<const float> YB, int NB, bool 
     if (left && right) return VoidFault::WallsThin;
     if (left) return VoidFault::LeftWallThin;
     if (right) return VoidFault::RightWallThin;
+    // Void corners within the tolerance of corner 6 count as that corner, so
+    // the sides that end at them end at corner 6.
+    const auto is_first = [&](int I) { return length(at(I), at(6)) <= tol; };
     for (int I = 7; I < NB - 1; ++I) {
+        if (is_first(I) || is_first(I + 1)) continue;
         if (segments_meet(at(5), at(6), at(I), at(I + 1), tol)) return VoidFault::LinkCrossesVoid;
+    }
+    // A trapezoid that passed the tests above is a simple void; a circle of a
+    // radius near the millimetre may, with its corners to the millimetre, run
+    // back over itself, which the outline check refuses.
+    if (!quadrilateral &&
+        (!outline_runs_clockwise(Y, Z, NB) || outline_cover(Y, Z, NB) != OutlineCover::Once)) {
+        return VoidFault::CircleTooSmall;
     }
     return VoidFault::None;
 }

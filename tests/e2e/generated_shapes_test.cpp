@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "input/core/section_arrays.hpp"
 #include "input/geometry/beam_outline.hpp"
 #include "input/geometry/box_section.hpp"
+#include "platform/units.hpp"
 
 TEST(GeneratedShapes, BeamsAndBoxesOfTheInputProgram) {
     struct Case {
@@ -144,6 +146,11 @@ std::vector<Pt2> box_corners(const BoxDims& d, bool magnitude) {
     return c;
 }
 
+// A coordinate to the millimetre, halves away from zero.
+double to_mm(double v) {
+    return std::round(v * 1000.0) / 1000.0;
+}
+
 // A data set of the outline to the millimetre, as the input program writes it,
 // with a concrete record and one load case.
 std::vector<std::string> outline_file(const std::vector<Pt2>& c) {
@@ -155,7 +162,7 @@ std::vector<std::string> outline_file(const std::vector<Pt2>& c) {
     std::string line;
     for (std::size_t i = 0; i < c.size(); ++i) {
         char b[32];
-        std::snprintf(b, sizeof b, "%10.3f%10.3f", c[i].y, c[i].z);
+        std::snprintf(b, sizeof b, "%10.3f%10.3f", to_mm(c[i].y), to_mm(c[i].z));
         line += b;
         if (i % 4 == 3 || i + 1 == c.size()) {
             l.push_back(line);
@@ -187,6 +194,7 @@ TEST(GeneratedShapes, BoxesAreWrittenOnlyWhenTheVoidLiesInTheConcrete) {
     const std::string kOutside = " ***> Innenbereich liegt nicht ganz im Kasten <***";
     const std::string kLink =
         " ***> Verbindung zum linken unteren Eckpunkt schneidet den Kreis <***";
+    const std::string kTooSmall = " ***> Kreisradius zu klein <***";
     const std::string kAgain = " ***> Bitte Abmessungen des Kastens neu eingeben !! <***";
     struct Case {
         const char* what;
@@ -230,6 +238,9 @@ TEST(GeneratedShapes, BoxesAreWrittenOnlyWhenTheVoidLiesInTheConcrete) {
         // the first corner of the 16-gon, which lies left of and above it, runs
         // at 32 degrees below the horizontal, inside the polygon's corner angle
         // (33.75 degrees for 16 corners, 22.5 for 8).
+        // Corners to the millimetre: the polygon of 8 runs back through its first corner.
+        {"circle of 0.57 mm", circle(7.465, 4.164, 2.771, 0.011, 1.963, 0.00057, 8), kTooSmall,
+         circle(7.465, 4.164, 2.771, 0.011, 1.963, 0.5, 8)},
         {"link through the circle", circle(6.0, 2.0, 1.0, -0.6, 0.55, 0.15, 16), kLink,
          circle(6.0, 2.0, 1.0, -0.6, 0.55, 0.15, 8)},
     };
@@ -274,4 +285,56 @@ TEST(GeneratedShapes, BoxesAreWrittenOnlyWhenTheVoidLiesInTheConcrete) {
         }
         EXPECT_TRUE(talvorin_reads(got));
     }
+}
+
+// A sweep of boxes on the millimetre grid (widths 0.5 to 8 m, heights 0.3 to
+// 3 m, walls 1 cm to 1 m, a third of the left walls exactly as thin as the web's
+// lean at the top slab; circles anywhere about the box, a fifth of them of
+// radii up to 1 cm, positive and negative): every box the generator takes,
+// talvorin's check reads; every other one is refused at once with a named
+// fault and the dimensions are asked again.
+TEST(GeneratedShapes, SweepOfBoxesWrittenOnlyWhenReadable) {
+    std::mt19937 g(20261216u);
+    const auto u = [&g] { return static_cast<double>(g()) / 4294967296.0; };
+    const auto mm = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    int taken = 0, refused = 0;
+    for (int n = 0; n < 1500; ++n) {
+        BoxDims d{mm(0.5 + 7.5 * u()), mm(0.5 + 7.5 * u()), mm(0.3 + 2.7 * u()), {}};
+        if (n % 2 == 0) {
+            for (int k = 0; k < 4; ++k) d.t.push_back(mm(0.01 + u()));
+            const double lean = (d.BRO - d.BRU) / 2.0 * d.t[0] / d.HHK;
+            if (n % 3 == 0 && mm(lean) > 0.0) d.t[2] = mm(lean);
+        } else {
+            d.YM1 = mm(-1.0 + 6.0 * u());
+            d.ZM1 = mm(2.0 * u());
+            d.RR = mm((-1.0 + 2.0 * u()) * (n % 5 == 1 ? 0.01 : 1.0));
+            if (d.RR == 0.0) d.RR = 0.1;
+            d.KECK = 8 + 4 * (n % 3);
+        }
+        SCOPED_TRACE(n);
+        geometry_test::Script r(box_answers(d));
+        r.s.dims.NB = 10;
+        input::SectionArrays a;
+        try {
+            GEOHKQ(r.s, 0, a.XBA, a.YBA, a.XB, a.YB);
+        } catch (const platform::ConsoleEnd&) {
+            // Refused: the fault line, then the first dimension asked again.
+            ++refused;
+            const std::vector<std::string> l = r.lines();
+            ASSERT_GE(l.size(), 4u);
+            EXPECT_EQ(l[l.size() - 4].rfind(" ***> ", 0), 0u) << l[l.size() - 4];
+            EXPECT_EQ(l[l.size() - 3], " ***> Bitte Abmessungen des Kastens neu eingeben !! <***");
+            EXPECT_EQ(l.back(), " Breite oben  in [m] eingeben =>:");
+            continue;
+        }
+        ++taken;
+        std::vector<Pt2> got;
+        for (int I = 1; I <= r.s.dims.NB; ++I) {
+            got.push_back({static_cast<double>(a.XB(I)), static_cast<double>(a.YB(I))});
+        }
+        EXPECT_TRUE(talvorin_reads(got));
+    }
+    // Both outcomes are well represented.
+    EXPECT_GT(taken, 300);
+    EXPECT_GT(refused, 300);
 }
