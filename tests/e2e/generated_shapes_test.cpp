@@ -272,6 +272,9 @@ TEST(GeneratedShapes, BoxesAreWrittenOnlyWhenTheVoidLiesInTheConcrete) {
             EXPECT_EQ(r.count_prefix(breite), 1);
         }
 
+        // Listed once, as accepted.
+        EXPECT_EQ(r.count(std::string(21, ' ') + "KOORDINATEN DES BETONQUERSCHNITTS"), 1);
+
         // The corners written are those the dimensions give, and talvorin reads them.
         const std::vector<Pt2> e = box_corners(refused ? c.second : c.first, true);
         ASSERT_EQ(r.s.dims.NB, static_cast<int>(e.size()));
