@@ -4,7 +4,8 @@
 // by hand from the dimensions (flange 1.0 x 0.15 m with 0.05 m haunches, web
 // 0.30 m, height 0.80 m) and the bar layers (covers 0.05 and 0.06 m). Variants
 // of the same dialogue make a prestressed beam in MN, a beam under the old
-// standard, a box girder with a circular void and a buckling data file.
+// standard, a box girder with a circular void, a box girder whose first
+// dimensions are refused at once, and a buckling data file.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -487,6 +488,50 @@ const Variant kVariants[] = {
              const double t = (static_cast<double>(i - 6) * 30.0 - 30.0) * 3.14159265358979 / 180.0;
              EXPECT_NEAR(static_cast<double>(a.XB(i)), 0.5 * std::sin(t), 5.1e-4) << i;
              EXPECT_NEAR(static_cast<double>(a.YB(i)), 0.75 + 0.5 * std::cos(t), 5.1e-4) << i;
+         }
+     }},
+    {"F: box girder with inclined webs, refused, then with thicker webs",
+     {
+         put(5, {"10"}),  // ten corners: the box girder
+         put(6, {"0"}),   // no bars
+         drop(10, 11),    // no NH and no NTOB for a box
+         // A bridge box 6.0 m wide at the top, 3.0 m at the bottom, 1.2 m high,
+         // slabs 0.25 and 0.20 m: at the underside of the top slab the webs lie
+         // 1.5 * 0.25 / 1.2 = 0.3125 m in from the top corners, so walls of
+         // 0.30 m put the upper void corners 12.5 mm outside the concrete. The
+         // generator says so at once and asks again; walls of 0.35 m fit.
+         put(13, {"6.0", "3.0", "1.2", "", "0.25", "0.2", "0.3", "0.3", "6.0", "3.0", "1.2", "",
+                  "0.25", "0.2", "0.35", "0.35"}),
+         drop(14, 17), drop(19, 29),  // nothing on bars
+         drop(39, 40),                // and no bar group
+     },
+     "TBEAM.TVN",
+     {"T-Balken C30/37 Testfall",
+      "        10         0         0         0    0    2         0    0    00.0000.000",
+      "    -1.500     1.200    -3.000     0.000     3.000     0.000     1.500     1.200",
+      "    -1.500     1.200    -1.150     1.000     1.150     1.000     2.650     0.250",
+      "    -2.650     0.250    -1.150     1.000",
+      "     3037. 1    0.00      0.00   0.   0.   0.   0. 0.00 0.00      0.00      0.00", " ", " ",
+      " ", " ", "   150.000     0.000  -500.000     0.000     0.000         0     0.000"},
+     {" Dicke rechts = 0.300 m\n\n ***> Wände zu dünn für ihre Neigung <***\n"
+      " ***> Bitte Abmessungen des Kastens neu eingeben !! <***\n\n"
+      " Breite oben  in [m] eingeben =>:",
+      " Dicke rechts = 0.350 m\n"},
+     {"Fehlerhafte Koordinaten", "NICHT gespeichert", "Fehlerhafte Eingabe"},
+     150.0f,
+     -500.0f,
+     [](const ReadingHarness& h) {
+         EXPECT_EQ(h.s.dims.NB, 10);
+         const SectionArrays& a = h.arr->a;
+         // The outer trapezoid, then the void 0.35 m in from the outer corners
+         // at the bottom and at the top, 0.25 m below the top, 0.2 m above the
+         // bottom.
+         const float y[10] = {-1.5f,  -3.0f, 3.0f,  1.5f,   -1.5f,
+                              -1.15f, 1.15f, 2.65f, -2.65f, -1.15f};
+         const float z[10] = {1.2f, 0.0f, 0.0f, 1.2f, 1.2f, 1.0f, 1.0f, 0.25f, 0.25f, 1.0f};
+         for (int i = 1; i <= 10; ++i) {
+             EXPECT_EQ(a.XB(i), y[i - 1]) << i;
+             EXPECT_EQ(a.YB(i), z[i - 1]) << i;
          }
      }},
     {"E: buckling data file",

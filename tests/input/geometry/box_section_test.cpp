@@ -169,11 +169,23 @@ TEST(BoxSection, CircleAnswersThatSelectTheQuadrilateral) {
     }
 }
 
-TEST(BoxSection, NegativeRadiusMirrorsTheCornersThroughTheCentre) {
-    Box b({"2.0", "2.0", "1.5", "1.0,0.75,-0.5", "8"});
-    EXPECT_EQ(b.r.s.dims.NB, 14);
-    b.expect_corner(6, 0.35355f, 0.39645f);
-    b.expect_corner(7, 0.0f, 0.25f);
+// A radius is a length: a negative one gives the circle of its magnitude, its
+// polygon from the corner below and left of the centre, without a refusal.
+TEST(BoxSection, NegativeRadiusIsTakenByItsMagnitude) {
+    for (const char* count : {"8", "12", "16"}) {
+        SCOPED_TRACE(count);
+        Box minus({"2.0", "2.0", "1.5", "1.0,0.75,-0.5", count});
+        Box plus({"2.0", "2.0", "1.5", "1.0,0.75,0.5", count});
+        EXPECT_EQ(minus.r.s.dims.NB, plus.r.s.dims.NB);
+        EXPECT_EQ(minus.r.count(kRefused), 0);
+        for (int I = 1; I <= plus.r.s.dims.NB; ++I) {
+            EXPECT_EQ(minus.a.XB(I), plus.a.XB(I)) << I;
+            EXPECT_EQ(minus.a.YB(I), plus.a.YB(I)) << I;
+        }
+        EXPECT_LT(minus.a.XB(6), 0.0f);  // corner 6 below and left of the centre
+        EXPECT_GT(minus.a.YB(6), 0.75f);
+        EXPECT_TRUE(minus.r.all_read());
+    }
 }
 
 TEST(BoxSection, RefusedDimensionsAreAskedAgain) {
