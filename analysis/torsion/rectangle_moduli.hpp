@@ -14,6 +14,12 @@ bool coincide(float a, float b, float tol);
 // which coordinate comparisons of the torsion routines are taken.
 float section_size(const rec::KOTO& ko);
 
+// Mean thickness 2A/P (twice the area over the perimeter) of the body NND, XT,
+// YT of KOTO: the size to which the level and rectangle tests of a body are
+// taken, so that a thin body is read alike wherever it lies. 0 for a body
+// without area.
+float body_thickness(const rec::KOTO& ko);
+
 // Two coordinates (or lengths) of a section of the given size agree when
 // |a - b| <= tol*min(|b|, size). Near the origin this is the comparison of
 // coincide; far from it the tolerance stays a share of the section, not of the
