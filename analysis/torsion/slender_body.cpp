@@ -18,10 +18,11 @@
 
 namespace {
 
-constexpr int kMax = 13;            // corners of the solver polygon
-constexpr float kEndLoss = 0.105f;  // end correction per blunt end, times t^4
-constexpr float kFlat = 1.0e-6f;    // sides across the axis, relative to the length
-constexpr float kSliver = 1.0e-3f;  // a sliver beside the body, relative to the length
+constexpr int kMax = 13;             // corners of the solver polygon
+constexpr float kEndLoss = 0.105f;   // end correction per blunt end, times t^4
+constexpr float kFlat = 1.0e-6f;     // sides across the axis, relative to the length
+constexpr float kSliver = 1.0e-3f;   // a sliver beside the body, relative to the length
+constexpr float kStepNoted = 0.01f;  // smallest step that places the core
 // End loss of a slanted end: a thickness that grows from the end face over a
 // run of k times the growth loses 1/(1 + kEndRun k) of the loss of a blunt end
 // of the full thickness (fitted to finite-difference solutions of slanted and
@@ -218,8 +219,10 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
     float worst = 0.0f, first_step = 0.0f, last_step = 0.0f, thickest = 0.0f;
     bool stepped = false;
     auto note = [&](float size, float from_u, float to_u) {
-        if (!(size > 0.0f)) return;
         worst = std::fmax(worst, size);
+        // Steps of a few hundredths and less (rounding of the thickness
+        // included) do not decide where the core lies.
+        if (!(size > kStepNoted)) return;
         first_step = stepped ? std::fmin(first_step, from_u) : from_u;
         last_step = stepped ? std::fmax(last_step, to_u) : to_u;
         stepped = true;
