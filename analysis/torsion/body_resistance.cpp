@@ -137,7 +137,7 @@ void TORWID_1(AnalysisState& s) {
     // Corners and levels are compared relative to the body's own thickness:
     // a thin body far from the origin is read as it is near it.
     const float size = body_thickness(ko);
-    auto same = [size](float a, float b) { return agree(a, b, kSame, size); };
+    auto same = [size](float a, float b) { return level_within(a, b, kSame, size); };
     for (int i = 1; i <= n; ++i) {
         a.X0(i) = ko.XT(i);
         a.Y0(i) = ko.YT(i);

@@ -48,7 +48,7 @@ bool same3(const Work& w, float a, float b) {
 }
 
 bool level(const Work& w, float a, float b, float tol) {
-    return agree(a, b, tol, body_thickness(w.s.koto));
+    return level_within(a, b, tol, body_thickness(w.s.koto));
 }
 
 bool narrow(float width) {
