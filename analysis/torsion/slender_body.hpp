@@ -26,7 +26,7 @@ inline constexpr float kSlenderDistrust = 0.10f;
 inline constexpr float kSlenderSlope = 0.25f;
 // Largest change of thickness along the axis, per length, that counts as a
 // taper rather than a step.
-inline constexpr float kTaperSlope = 0.5f;
+inline constexpr float kTaperSlope = 0.35f;
 // A change of thickness beyond the taper (a step, as at the junction of a
 // flange with a piece of web, or an upstand) relative to the thinner side: up
 // to kStepSmall the body is a strip, from kStepLarge it is none; in between

@@ -55,6 +55,20 @@ std::vector<Pt> flange_with_web(double L, double tf, double tw, double w, double
             {y0 + tw, tf + w}, {y0, tf + w}, {y0, tf}};
 }
 
+// The same in the middle of the flange, its sides haunched: they run out
+// into the flange underside at the given slope.
+std::vector<Pt> haunched_web(double L, double tf, double tw, double w, double slope) {
+    const double c = 0.5 * L, run = w / slope;
+    return {{0, tf},
+            {0, 0},
+            {L, 0},
+            {L, tf},
+            {c + 0.5 * tw + run, tf},
+            {c + 0.5 * tw, tf + w},
+            {c - 0.5 * tw, tf + w},
+            {c - 0.5 * tw - run, tf}};
+}
+
 // A strip t1 thick up to `at` of its length and t2 thick beyond.
 std::vector<Pt> stepped(double L, double t1, double t2, double at) {
     return {{0, t1}, {0, 0}, {L, 0}, {L, t2}, {at * L, t2}, {at * L, t1}};
@@ -83,12 +97,12 @@ void near_fd(const Solution& s, double fd, double lo, double hi, double spread) 
 
 }  // namespace
 
-// Bodies whose thickness steps: a flange with a piece of web in its middle, off
-// its middle and at its end (an L), a strip of two thicknesses; webs from a
-// third to one and a half flange thicknesses deep, 10 to 120 flange
-// thicknesses long, upright and turned. Each within 0.85 to 1.10 of the
-// finite-difference constant, never negative, its two estimates equal where
-// the core and strips stand alone.
+// Bodies whose thickness steps: a flange with a piece of web in its middle,
+// off its middle and at its end (an L), a strip of two thicknesses, a piece of
+// web with haunches; webs from a third to two flange thicknesses deep, 10 to
+// 120 flange thicknesses long, upright and turned. Each within 0.85 to 1.10 of
+// the finite-difference constant, never negative, its two estimates equal
+// where the core and strips stand alone.
 TEST(SlenderShapes, StepsInThicknessAgreeWithFiniteDifferences) {
     struct Case {
         std::string name;
@@ -107,6 +121,11 @@ TEST(SlenderShapes, StepsInThicknessAgreeWithFiniteDifferences) {
             cases.push_back({"L" + n + d, r, flange_with_web(L, tf, 0.3, w, 0.0)});
         }
         cases.push_back({"stepped" + n, r, stepped(L, tf, 1.6 * tf, 0.4)});
+        // Haunches steeper and flatter than a taper.
+        for (const double slope : {0.3, 0.45, 1.0}) {
+            cases.push_back({"haunched T" + n + " slope " + std::to_string(slope), r,
+                             haunched_web(L, tf, 0.3, 2.0 * tf, slope)});
+        }
     }
     for (const Case& c : cases) {
         const double fd = torsion_test::fd_torsion_constant(c.p, 8);
