@@ -7,7 +7,8 @@
 // mid-line where the t^3-weighted abscissae balance. It holds only where the
 // thickness changes slowly along the body: a step (a flange with a piece of
 // web, an upstand) carries torsion across the body that the integral along it
-// cannot see, so such a body is left to the collocation.
+// cannot see. Such a body is read in two: the core around its steps, short
+// enough for the collocation, and the strips outside it by thin-walled theory.
 #include "analysis/torsion/slender_body.hpp"
 
 #include <cmath>
