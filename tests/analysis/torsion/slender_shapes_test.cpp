@@ -111,7 +111,9 @@ TEST(SlenderShapes, StepsInThicknessAgreeWithFiniteDifferences) {
     };
     std::vector<Case> cases;
     const double tf = 0.15;
-    for (const double r : {10.0, 25.0, 60.0, 120.0}) {
+    // At 20 thicknesses with the deep web, the compressed body of a T beam
+    // (flange 3.0 x 0.15 m, web 0.3 m) under a large compression.
+    for (const double r : {10.0, 20.0, 25.0, 60.0, 120.0}) {
         const double L = r * tf;
         const std::string n = " L/t " + std::to_string(static_cast<int>(r));
         for (const double w : {0.05, 0.215}) {
