@@ -134,9 +134,10 @@ void TORWID_1(AnalysisState& s) {
     rec::TOST& t = s.tost;
     const int n = ko.NND;
     const float TGRZ = s.steu.DIFZ + (s.steu.FAKZ >= 10000.0f ? 2.0f : 0.0f);
-    // Corners and levels are compared relative to the section's size.
-    const float size = section_size(ko);
-    auto same = [size](float a, float b) { return agree(a, b, kSame, size); };
+    // Corners and levels are compared relative to the body's own thickness:
+    // a thin body far from the origin is read as it is near it.
+    const float size = body_thickness(ko);
+    auto same = [size](float a, float b) { return level_within(a, b, kSame, size); };
     for (int i = 1; i <= n; ++i) {
         a.X0(i) = ko.XT(i);
         a.Y0(i) = ko.YT(i);

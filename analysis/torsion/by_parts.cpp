@@ -47,6 +47,10 @@ bool same3(const Work& w, float a, float b) {
     return agree(a, b, 0.001f, section_size(w.s.koto));
 }
 
+bool level(const Work& w, float a, float b, float tol) {
+    return level_within(a, b, tol, body_thickness(w.s.koto));
+}
+
 bool narrow(float width) {
     return width <= 0.0095f;
 }

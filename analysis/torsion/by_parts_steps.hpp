@@ -183,6 +183,9 @@ struct Work {
 // more than that share of the section's size (agree).
 bool same(const Work& w, float a, float b);
 bool same3(const Work& w, float a, float b);
+// The level and rectangle tests of the body: the comparisons of same and
+// same3 (tolerance tol), taken to the body's own thickness.
+bool level(const Work& w, float a, float b, float tol);
 bool narrow(float w);         // a width of at most 0.0095 m
 void moduli(Work& w, int k);  // moduli of part k from g(1..NN)
 // Result of the potential solution of the part polygon. Aborted: NDA negative

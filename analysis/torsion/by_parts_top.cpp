@@ -35,8 +35,8 @@ Step whole_body(Work& w) {
     // A rectangle: the right side upright and the bottom level, and, so that a
     // trapezoid is not taken for the rectangle of its left side, the left side
     // upright and the top level as well.
-    if (n == 4 && same(w, w.xd(3), w.xd(4)) && same3(w, w.yd(4), w.yd(1)) &&
-        same(w, w.xd(1), w.xd(2)) && same3(w, w.yd(3), w.yd(2))) {
+    if (n == 4 && level(w, w.xd(3), w.xd(4), 0.0001f) && level(w, w.yd(4), w.yd(1), 0.001f) &&
+        level(w, w.xd(1), w.xd(2), 0.0001f) && level(w, w.yd(3), w.yd(2), 0.001f)) {
         // The formula with the body's own width.
         const float DK = w.yd(1) - w.yd(2);
         const float width = w.xd(3) - w.xd(2);
@@ -567,7 +567,7 @@ Step web_polygon(Work& w) {
     w.q_body(2, 2);
     for (int i = 3; i <= NN; ++i) w.q_body(i, w.NDKOR + w.IZ + i + 4);
     moduli(w, 2);
-    if (NN == 4 && same(w, w.yy(1), w.yy(4))) {
+    if (NN == 4 && level(w, w.yy(1), w.yy(4), 0.0001f)) {
         if (s.tost.TW(3) == 0.0f) return Step::WebRectangle;
         if (s.tost.TW(3) > 0.0f) return Step::WebRectBottomFlange;
         return Step::NotPossible;

@@ -255,22 +255,13 @@ bool collocation(AnalysisState& s, int N) {
     return true;
 }
 
-}  // namespace
-
-void TORPOT(AnalysisState& s) {
-    potential_torsion(s, true);
-}
-
-void potential_torsion(AnalysisState& s, bool slender_rule) {
+// The polygon NN, XX, YY of KOOR in its principal axes: centroid XST, YST and
+// angle PHIT of TOST, corners X, Y of KOOR and their moments in QUER. False
+// when it has no area.
+bool principal_axes(AnalysisState& s, int N) {
     rec::KOOR& k = s.koor;
     rec::TOST& t = s.tost;
     rec::QUER& q = s.quer;
-    const int N = k.NN;
-    if (N < 3 || N > 13) {
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
-        return;
-    }
     const int N1 = N + 1;
     // The centroidal moments are formed about the first corner: about a distant
     // origin they would be small differences of large moments.
@@ -282,10 +273,7 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
     }
     YPSI(q, k.X, k.Y, N1, 1);
     if (q.F == 0.0f || !std::isfinite(q.F) || !std::isfinite(q.X1) || !std::isfinite(q.Y1)) {
-        // No area to solve for: no centroid, no principal axes.
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
-        return;
+        return false;
     }
     const float xs = q.X1 / q.F;
     const float ys = q.Y1 / q.F;
@@ -308,28 +296,120 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
     }
     KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
     YPSI(q, k.X, k.Y, N1, 1);
+    return true;
+}
 
+// Torsion constant J and shear centre XM, YM (principal axes of the body) of
+// a stepped slender body: the core around its steps by collocation, the
+// strips outside it by thin-walled theory (`fit`). The core is short, so the
+// collocation resolves it; its cut faces are taken as blunt ends, whose loss
+// the strips give back. The solver records of the body are kept. False when
+// the core cannot be solved.
+bool stepped_core(AnalysisState& s, int N, const SlenderFit& fit, float& J, float& XM, float& YM) {
+    rec::KOOR& k = s.koor;
+    rec::TOST& t = s.tost;
+    const rec::KOOR body = k;
+    const rec::QUER moments = s.quer;
+    const rec::TOST results = t;
     const int LTO = s.steu.LTO;
-    // A straight slender body: from kSlenderFrom on the thin-walled constant,
-    // exact in that limit, stands for both estimates; from kSlenderCheck on the
-    // collocation is kept only where both its estimates agree with it.
-    float J = 0.0f, xm = 0.0f, ym = 0.0f;
-    const float lambda = slender_rule ? slender_torsion(k.X, k.Y, N, J, xm, ym) : 0.0f;
-    const bool thin = lambda >= kSlenderFrom;
-    if (!thin) {
-        if (!collocation(s, N)) return;
-        if (lambda > 0.0f && !(std::fabs(t.TWS - J) <= kSlenderAgree * J &&
-                               std::fabs(t.TWM - J) <= kSlenderAgree * J)) {
-            t.TWS = J;
-            t.TWM = J;
-            t.XM = xm;
-            t.YM = ym;
+    const int NDA = s.einaus.NDA;
+    bool solved = false;
+    float Jc = 0.0f, xc = 0.0f, yc = 0.0f;
+    const int n =
+        clip_between(body.X, body.Y, N, fit.along_x, fit.core0, fit.core1, k.XX, k.YY, 13);
+    if (n >= 3) {
+        k.NN = n;
+        s.steu.LTO = 0;
+        if (principal_axes(s, n) && collocation(s, n) && t.TWS > 0.0f && t.TWM > 0.0f &&
+            std::fabs(t.TWS / t.TWM - 1.0f) <= 0.05f) {
+            Jc = 0.5f * (t.TWS + t.TWM);
+            float x = 0.0f, y = 0.0f;
+            KOTR_1(t.XM, t.YM, x, y, -t.PHIT, 0.0f, 0.0f);
+            xc = x + t.XST;
+            yc = y + t.YST;
+            solved = std::isfinite(Jc) && std::isfinite(xc) && std::isfinite(yc);
         }
-    } else {
+        s.steu.LTO = LTO;
+    }
+    // A subdivision of the core that overran is no abort of the body.
+    s.einaus.NDA = NDA;
+    k = body;
+    s.quer = moments;
+    t = results;
+    if (!solved) return false;
+    J = Jc + fit.arms;
+    XM = (Jc * xc + fit.arms * fit.armsX) / J;
+    YM = (Jc * yc + fit.arms * fit.armsY) / J;
+    return J > 0.0f && std::isfinite(J);
+}
+
+}  // namespace
+
+void TORPOT(AnalysisState& s) {
+    potential_torsion(s, true);
+}
+
+void potential_torsion(AnalysisState& s, bool slender_rule) {
+    rec::KOOR& k = s.koor;
+    rec::TOST& t = s.tost;
+    const int N = k.NN;
+    if (N < 3 || N > 13 || !principal_axes(s, N)) {
+        // No area to solve for: no centroid, no principal axes.
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+        return;
+    }
+    const float PI = s.steu.PI;
+    const int LTO = s.steu.LTO;
+
+    // A straight slender body: from kSlenderFrom on the thin-walled constant,
+    // exact in that limit, stands for both estimates. Below it the collocation
+    // gives way to it gradually: across the band from kSlenderBlend, and from
+    // kSlenderCheck on where the collocation is off the thin-walled constant.
+    // A body with a step in its thickness takes, in place of the thin-walled
+    // constant, its core around the steps by collocation with the strips
+    // outside it by thin-walled theory; where that core cannot be solved, the
+    // collocation of the whole body keeps the share the steps take away.
+    SlenderFit fit;
+    const float lambda = slender_rule ? slender_torsion(k.X, k.Y, N, fit) : 0.0f;
+    float J = fit.J, xm = fit.XM, ym = fit.YM, keep = 1.0f;
+    if (lambda > 0.0f && fit.straight < 1.0f) {
+        float Js = 0.0f, xs = 0.0f, ys = 0.0f;
+        if (fit.arms > 0.0f && stepped_core(s, N, fit, Js, xs, ys)) {
+            const float w = fit.straight;
+            J = w * J + (1.0f - w) * Js;
+            xm = w * xm + (1.0f - w) * xs;
+            ym = w * ym + (1.0f - w) * ys;
+        } else {
+            keep = fit.straight;
+        }
+    }
+    if (lambda > 0.0f && keep >= 1.0f && slender_share(lambda, 0.0f) >= 1.0f) {
         t.TWS = J;
         t.TWM = J;
         t.XM = xm;
         t.YM = ym;
+    } else {
+        if (!collocation(s, N)) return;
+        if (lambda > 0.0f) {
+            // A failed collocation (TWS = -10, TWM = -1) leaves the
+            // thin-walled constant alone.
+            const bool failed = !(t.TWS > 0.0f && t.TWM > 0.0f);
+            // How far the collocation is off: the larger distance of its
+            // estimates from the thin-walled constant, and their own spread.
+            const float off = failed ? std::numeric_limits<float>::infinity()
+                                     : (std::fmax(std::fabs(t.TWS - J), std::fabs(t.TWM - J)) +
+                                        std::fabs(t.TWS - t.TWM)) /
+                                           J;
+            const float w =
+                failed ? (keep > 0.0f ? 1.0f : 0.0f) : keep * slender_share(lambda, off);
+            if (w > 0.0f) {
+                t.TWS = w * J + (1.0f - w) * t.TWS;
+                t.TWM = w * J + (1.0f - w) * t.TWM;
+                t.XM = w * xm + (1.0f - w) * t.XM;
+                t.YM = w * ym + (1.0f - w) * t.YM;
+            }
+        }
     }
 
     if (LTO >= 4) {

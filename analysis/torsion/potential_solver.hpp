@@ -10,7 +10,10 @@
 // TWS, TWM, XM, YM, XST, YST, PHIT, XME, YME of TOST. A count outside 3..13
 // gives the failed-solution values TWS = -10, TWM = -1 and nothing else.
 // A slender straight body (slender_body.hpp) takes the thin-walled constant
-// for both estimates and its shear centre instead of the collocation.
+// for both estimates and its shear centre instead of the collocation, or a
+// blend of the two below the slenderness where it stands alone; a stepped one
+// takes its core by collocation and the strips beyond it by thin-walled
+// theory in place of the thin-walled constant.
 void TORPOT(AnalysisState& s);
 // The same; slender_rule false solves a slender straight body by collocation
 // as well, instead of by thin-walled theory (TORPOT takes it).

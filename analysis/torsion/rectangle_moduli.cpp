@@ -21,11 +21,35 @@ float section_size(const rec::KOTO& ko) {
     return std::fmax(ymax - ymin, zmax - zmin);
 }
 
+float body_thickness(const rec::KOTO& ko) {
+    const int n = ko.NND < 15 ? ko.NND : 15;
+    if (n < 3) return 0.0f;
+    // About the first corner, so that a body far out keeps its digits.
+    const float y0 = ko.XT(1), z0 = ko.YT(1);
+    float area2 = 0.0f, perimeter = 0.0f;
+    for (int i = 1; i <= n; ++i) {
+        const int j = i < n ? i + 1 : 1;
+        const float ya = ko.XT(i) - y0, za = ko.YT(i) - z0;
+        const float yb = ko.XT(j) - y0, zb = ko.YT(j) - z0;
+        area2 += ya * zb - yb * za;
+        perimeter += std::hypot(yb - ya, zb - za);
+    }
+    const float t = std::fabs(area2) / perimeter;
+    return std::isfinite(t) ? t : 0.0f;
+}
+
 bool agree(float a, float b, float tol, float size) {
     const float ref = std::fabs(b);
     const float grid = 4.0f * std::numeric_limits<float>::epsilon() * ref;
     // Without a section size (no outline at hand) the plain relative test.
     const float base = size > 0.0f ? std::fmin(ref, size) : ref;
+    return std::fabs(a - b) <= std::fmax(tol * base, grid);
+}
+
+bool level_within(float a, float b, float tol, float thickness) {
+    const float ref = std::fabs(b);
+    const float grid = std::numeric_limits<float>::epsilon() * ref;
+    const float base = thickness > 0.0f ? std::fmin(ref, thickness) : ref;
     return std::fabs(a - b) <= std::fmax(tol * base, grid);
 }
 

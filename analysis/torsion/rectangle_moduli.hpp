@@ -14,6 +14,12 @@ bool coincide(float a, float b, float tol);
 // which coordinate comparisons of the torsion routines are taken.
 float section_size(const rec::KOTO& ko);
 
+// Mean thickness 2A/P (twice the area over the perimeter) of the body NND, XT,
+// YT of KOTO: the size to which the level and rectangle tests of a body are
+// taken, so that a thin body is read alike wherever it lies. 0 for a body
+// without area.
+float body_thickness(const rec::KOTO& ko);
+
 // Two coordinates (or lengths) of a section of the given size agree when
 // |a - b| <= tol*min(|b|, size). Near the origin this is the comparison of
 // coincide; far from it the tolerance stays a share of the section, not of the
@@ -21,6 +27,13 @@ float section_size(const rec::KOTO& ko);
 // section lies. It is never finer than the single-precision grid of b; a size
 // of 0 (no outline at hand) gives the plain relative test.
 bool agree(float a, float b, float tol, float size);
+
+// The level and rectangle tests of a body of the given mean thickness:
+// |a - b| <= tol*min(|b|, thickness), and never finer than the spacing of
+// single precision at b. Unlike `agree` it allows no more than that spacing
+// for rounding: far out a thin body's taper is a few such spacings, and read
+// as level it would be taken for the rectangle of one of its sides.
+bool level_within(float a, float b, float tol, float thickness);
 
 // St. Venant torsion constant ID of the rectangle with sides |X2 - X1| and
 // |Y1 - Y2| (series of eleven terms); 0 when a side has no length.

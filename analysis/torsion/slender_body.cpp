@@ -4,21 +4,42 @@
 // then lost. Thin-walled theory is exact in that limit: the constant is the
 // integral of t^3/3 along the body, less about 0.105 t^4 at each blunt end
 // (the end loss of the rectangle series), and the shear centre lies on the
-// mid-line where the t^3-weighted abscissae balance.
+// mid-line where the t^3-weighted abscissae balance. It holds only where the
+// thickness changes slowly along the body: a step (a flange with a piece of
+// web, an upstand) carries torsion across the body that the integral along it
+// cannot see. Such a body is read in two: the core around its steps, short
+// enough for the collocation, and the strips outside it by thin-walled theory.
 #include "analysis/torsion/slender_body.hpp"
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "analysis/torsion/rectangle_moduli.hpp"
 
 namespace {
 
-constexpr int kMax = 13;            // corners of the solver polygon
-constexpr float kEndLoss = 0.105f;  // end correction per blunt end, times t^4
-constexpr float kFlat = 1.0e-6f;    // sides across the axis, relative to the length
+constexpr int kMax = 13;             // corners of the solver polygon
+constexpr float kEndLoss = 0.105f;   // end correction per blunt end, times t^4
+constexpr float kFlat = 1.0e-6f;     // sides across the axis, relative to the length
+constexpr float kSliver = 1.0e-3f;   // a sliver beside the body, relative to the length
+constexpr float kStepNoted = 0.01f;  // smallest step that places the core
+// End loss of a slanted end: a thickness that grows from the end face over a
+// run of k times the growth loses 1/(1 + kEndRun k) of the loss of a blunt end
+// of the full thickness (fitted to finite-difference solutions of slanted and
+// pointed ends, runs of 0 to 4 thicknesses).
+constexpr float kEndRun = 1.2f;
 
 float dist(float ax, float ay, float bx, float by) {
     return std::hypot(bx - ax, by - ay);
+}
+
+float clamp01(float x) {
+    return std::fmin(1.0f, std::fmax(0.0f, x));
+}
+
+float pow4(float t) {
+    return (t * t) * (t * t);
 }
 
 // A four-corner body whose diagonals are equal and bisect each other.
@@ -36,10 +57,36 @@ bool rectangle(const float* u, const float* v, int n, float L, float& a, float& 
     return a > 0.0f && b > 0.0f;
 }
 
+// End loss, in units of kEndLoss, of an end whose face is t0 thick and whose
+// thickness then runs to t1 over the length h.
+float end_loss(float t0, float t1, float h) {
+    float loss = pow4(t0);
+    if (t1 > t0) loss += (pow4(t1) - pow4(t0)) / (1.0f + kEndRun * h / (t1 - t0));
+    return loss;
+}
+
+// A change of thickness from ta to tb beyond the taper over the length h,
+// relative to the thinner side.
+float step(float ta, float tb, float h) {
+    const float excess = std::fabs(tb - ta) - kTaperSlope * h;
+    if (!(excess > 0.0f)) return 0.0f;
+    const float thin = std::fmin(ta, tb);
+    return thin > 0.0f ? excess / thin : std::numeric_limits<float>::infinity();
+}
+
 }  // namespace
 
-float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, float& J, float& XM,
-                      float& YM, float from) {
+float slender_share(float lambda, float off) {
+    const float blend = clamp01((lambda - kSlenderBlend) / (kSlenderFrom - kSlenderBlend));
+    const float check = clamp01((lambda - kSlenderCheck) / (kSlenderChecked - kSlenderCheck));
+    const float distrust = std::isfinite(off)
+                               ? clamp01((off - kSlenderTrust) / (kSlenderDistrust - kSlenderTrust))
+                               : 1.0f;
+    return std::fmax(blend, check * distrust);
+}
+
+float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, SlenderFit& fit,
+                      float from) {
     if (N < 3 || N > kMax) return 0.0f;
     float xmin = X(1), xmax = X(1), ymin = Y(1), ymax = Y(1);
     for (int i = 2; i <= N; ++i) {
@@ -70,10 +117,6 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, float& 
     const float A = 0.5f * std::fabs(A2);
     if (!(A > 0.0f) || L * L < from * A) return 0.0f;
 
-    // Every cut across the long axis must meet the boundary in one piece
-    // (two sides), which the integration below checks interval by interval.
-    const float flat = kFlat * L;
-
     float a = 0.0f, b = 0.0f;
     if (rectangle(u, v, N, L, a, b)) {
         float value = 0.0f;
@@ -84,10 +127,14 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, float& 
             vc += 0.25f * v[i];
         }
         if (!(value > 0.0f)) return 0.0f;
-        J = value;
-        XM = along_x ? uc : vc;
-        YM = along_x ? vc : uc;
-        return L * L / A;
+        fit = SlenderFit{};
+        fit.J = value;
+        fit.XM = along_x ? uc : vc;
+        fit.YM = along_x ? vc : uc;
+        fit.straight = 1.0f;
+        fit.along_x = along_x;
+        fit.lambda = L * L / A;
+        return fit.lambda;
     }
 
     // Abscissae of the corners in ascending order.
@@ -103,62 +150,220 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, float& 
         ++m;
     }
 
-    // Across each interval between neighbouring abscissae the same sides are
-    // cut, so the thickness t and the mid-line are linear there; the
-    // three-point Gauss rule integrates t^3 and u t^3 exactly.
-    const float g = 0.7745967f;
-    const float gw[3] = {5.0f / 18.0f, 8.0f / 18.0f, 5.0f / 18.0f};
-    const float gx[3] = {-g, 0.0f, g};
-    float I3 = 0.0f, U3 = 0.0f, V3 = 0.0f;
-    float t_first = -1.0f, t_last = 0.0f;
+    // The thickness profile: across each interval between neighbouring
+    // abscissae the same two sides are cut (every cut across the long axis
+    // must meet the boundary in one piece), so the thickness t and the
+    // mid-line c are linear there. Intervals of no length (a side across the
+    // axis) are left out; the thickness steps there.
+    const float flat = kFlat * L;
+    float p0[kMax], p1[kMax], ta[kMax], tb[kMax], ca[kMax], cb[kMax];
+    int nk = 0;
     for (int k = 0; k + 1 < m; ++k) {
         const float u0 = s[k], u1 = s[k + 1], h = u1 - u0;
         if (!(h > flat)) continue;
         const float um = 0.5f * (u0 + u1);
-        // Thickness and mid-line at both ends of the interval from the two
-        // sides that span it.
-        float lo[2] = {0.0f, 0.0f}, hi[2] = {0.0f, 0.0f};
+        // A cut meets the boundary in one piece (two sides); in an interval
+        // short against the length also in two, where a side across the axis
+        // leans a little under the principal axes and leaves a sliver beside
+        // the body (the foot of a web piece): the thickness is then the sum
+        // of both pieces.
+        float lo[4] = {0.0f, 0.0f, 0.0f, 0.0f}, hi[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         int cut = 0;
         for (int i = 0; i < N; ++i) {
             const int j = (i + 1) % N;
             const float ua = u[i], ub = u[j];
             if (!((ua < um && ub > um) || (ua > um && ub < um))) continue;
-            if (cut == 2) return 0.0f;
+            if (cut == 4) return 0.0f;
             const float f0 = (u0 - ua) / (ub - ua), f1 = (u1 - ua) / (ub - ua);
             lo[cut] = v[i] + f0 * (v[j] - v[i]);
             hi[cut] = v[i] + f1 * (v[j] - v[i]);
             ++cut;
         }
-        if (cut != 2) return 0.0f;
-        const float t0 = std::fabs(lo[1] - lo[0]), t1 = std::fabs(hi[1] - hi[0]);
-        const float c0 = 0.5f * (lo[0] + lo[1]), c1 = 0.5f * (hi[0] + hi[1]);
-        // Only over a length beyond the thickness: a short interval is a
-        // slanted end or a corner detail.
-        if (h > std::fmax(t0, t1) && std::fabs(c1 - c0) > kSlenderSlope * h) return 0.0f;
-        // The thickness of a blunt end: where the end side spans a length
-        // short against the thickness (an end cut square, or turned a little
-        // by the principal axes), the thickness after it; a long slanted end
-        // is a taper without end loss.
-        if (t_first < 0.0f) t_first = h <= t1 ? t1 : t0;
-        t_last = h <= t0 ? t0 : t1;
-        for (int q = 0; q < 3; ++q) {
-            const float f = 0.5f * (1.0f + gx[q]);
-            const float t = t0 + f * (t1 - t0);
-            const float w = gw[q] * h * t * t * t;
-            I3 += w;
-            U3 += w * (u0 + f * h - umin);
-            V3 += w * (c0 + f * (c1 - c0));
+        if (cut != 2 && !(cut == 4 && h <= kSliver * L)) return 0.0f;
+        // Order the crossings across the axis by their middle.
+        for (int a = 1; a < cut; ++a) {
+            for (int b = a; b > 0 && lo[b] + hi[b] < lo[b - 1] + hi[b - 1]; --b) {
+                std::swap(lo[b], lo[b - 1]);
+                std::swap(hi[b], hi[b - 1]);
+            }
+        }
+        const int last = cut - 1;
+        float t0 = lo[1] - lo[0], t1 = hi[1] - hi[0];
+        if (cut == 4) {
+            t0 += lo[3] - lo[2];
+            t1 += hi[3] - hi[2];
+        }
+        p0[nk] = u0;
+        p1[nk] = u1;
+        ta[nk] = std::fabs(t0);
+        tb[nk] = std::fabs(t1);
+        ca[nk] = 0.5f * (lo[0] + lo[last]);
+        cb[nk] = 0.5f * (hi[0] + hi[last]);
+        ++nk;
+    }
+    if (nk == 0) return 0.0f;
+
+    // Straightness over every interval longer than the thickness: the
+    // mid-line's slope, less the half of the taper that a slanted face on one
+    // side alone makes, is small.
+    for (int k = 0; k < nk; ++k) {
+        const float h = p1[k] - p0[k];
+        if (h > std::fmax(ta[k], tb[k]) &&
+            std::fabs(cb[k] - ca[k]) > kSlenderSlope * h + 0.5f * std::fabs(tb[k] - ta[k])) {
+            return 0.0f;
         }
     }
-    if (!(I3 > 0.0f)) return 0.0f;
-    const float loss =
-        kEndLoss * (t_first * t_first * t_first * t_first + t_last * t_last * t_last * t_last);
-    const float value = I3 / 3.0f - loss;
+
+    // Steps of the thickness: where it jumps between neighbouring intervals,
+    // and where it changes faster than a taper inside the body (the first and
+    // the last interval are its ends, which may be slanted or pointed).
+    float worst = 0.0f, first_step = 0.0f, last_step = 0.0f, thickest = 0.0f;
+    bool stepped = false;
+    auto note = [&](float size, float from_u, float to_u) {
+        worst = std::fmax(worst, size);
+        // Steps of a few hundredths and less (rounding of the thickness
+        // included) do not decide where the core lies.
+        if (!(size > kStepNoted)) return;
+        first_step = stepped ? std::fmin(first_step, from_u) : from_u;
+        last_step = stepped ? std::fmax(last_step, to_u) : to_u;
+        stepped = true;
+    };
+    for (int k = 0; k < nk; ++k) {
+        thickest = std::fmax(thickest, std::fmax(ta[k], tb[k]));
+        if (k > 0) note(step(tb[k - 1], ta[k], 0.0f), p0[k], p0[k]);
+        if (k > 0 && k + 1 < nk) note(step(ta[k], tb[k], p1[k] - p0[k]), p0[k], p1[k]);
+    }
+    const float share = clamp01((kStepLarge - worst) / (kStepLarge - kStepSmall));
+
+    // The three-point Gauss rule integrates t^3 and u t^3 exactly over each
+    // interval, or over the part of it between a and b.
+    struct Sums {
+        float I3 = 0.0f, U3 = 0.0f, V3 = 0.0f;
+    };
+    auto integrate = [&](float a, float b) {
+        const float g = 0.7745967f;
+        const float gw[3] = {5.0f / 18.0f, 8.0f / 18.0f, 5.0f / 18.0f};
+        const float gx[3] = {-g, 0.0f, g};
+        Sums r;
+        for (int k = 0; k < nk; ++k) {
+            const float h = p1[k] - p0[k];
+            const float lo = std::fmax(a, p0[k]), hi = std::fmin(b, p1[k]);
+            if (!(hi > lo)) continue;
+            const float fa = (lo - p0[k]) / h, fb = (hi - p0[k]) / h;
+            for (int q = 0; q < 3; ++q) {
+                const float f = fa + 0.5f * (1.0f + gx[q]) * (fb - fa);
+                const float t = ta[k] + f * (tb[k] - ta[k]);
+                const float w = gw[q] * (hi - lo) * t * t * t;
+                r.I3 += w;
+                r.U3 += w * (p0[k] + f * h - umin);
+                r.V3 += w * (ca[k] + f * (cb[k] - ca[k]));
+            }
+        }
+        return r;
+    };
+    // Thickness at the abscissa x.
+    auto thickness = [&](float x) {
+        for (int k = 0; k < nk; ++k) {
+            if (x >= p0[k] && x <= p1[k]) {
+                return ta[k] + (x - p0[k]) / (p1[k] - p0[k]) * (tb[k] - ta[k]);
+            }
+        }
+        return 0.0f;
+    };
+
+    const Sums all = integrate(umin, umin + L);
+    if (!(all.I3 > 0.0f)) return 0.0f;
+    // The end loss of each end from its face and the interval that follows
+    // it: a blunt end loses 0.105 t^4, a slanted or pointed one less.
+    const int e = nk - 1;
+    const float loss_first = kEndLoss * end_loss(ta[0], tb[0], p1[0] - p0[0]);
+    const float loss_last = kEndLoss * end_loss(tb[e], ta[e], p1[e] - p0[e]);
+    const float value = all.I3 / 3.0f - loss_first - loss_last;
     if (!(value > 0.0f) || !std::isfinite(value)) return 0.0f;
-    J = value;
-    const float um = umin + U3 / I3;
-    const float vm = V3 / I3;
-    XM = along_x ? um : vm;
-    YM = along_x ? vm : um;
-    return L * L / A;
+
+    fit = SlenderFit{};
+    fit.J = value;
+    const float um = umin + all.U3 / all.I3;
+    const float vm = all.V3 / all.I3;
+    fit.XM = along_x ? um : vm;
+    fit.YM = along_x ? vm : um;
+    fit.straight = share;
+    fit.along_x = along_x;
+    fit.core0 = umin;
+    fit.core1 = umin + L;
+    if (share < 1.0f) {
+        // A stepped body: the core reaches kCoreReach greatest thicknesses
+        // beyond its steps; the strips outside it are read by thin-walled
+        // theory, each with its real end and a cut where it meets the core.
+        const float reach = kCoreReach * thickest;
+        const float lo = first_step - reach, hi = last_step + reach;
+        float arms = 0.0f;
+        float cut0 = umin, cut1 = umin + L;
+        if (lo > umin + reach) {
+            arms += integrate(umin, lo).I3 / 3.0f - loss_first + kEndLoss * pow4(thickness(lo));
+            cut0 = lo;
+        }
+        if (hi < umin + L - reach) {
+            arms += integrate(hi, umin + L).I3 / 3.0f - loss_last + kEndLoss * pow4(thickness(hi));
+            cut1 = hi;
+        }
+        if (arms > 0.0f && std::isfinite(arms)) {
+            const Sums a0 = integrate(umin, cut0), a1 = integrate(cut1, umin + L);
+            const float su = umin + (a0.U3 + a1.U3) / (a0.I3 + a1.I3);
+            const float sv = (a0.V3 + a1.V3) / (a0.I3 + a1.I3);
+            fit.arms = arms;
+            fit.core0 = cut0;
+            fit.core1 = cut1;
+            fit.armsX = along_x ? su : sv;
+            fit.armsY = along_x ? sv : su;
+        }
+    }
+    fit.lambda = L * L / A;
+    return fit.lambda;
+}
+
+int clip_between(Span1<const float> X, Span1<const float> Y, int N, bool along_x, float lo,
+                 float hi, Span1<float> CX, Span1<float> CY, int max) {
+    // Two passes of half-plane clipping, u >= lo then u <= hi, each keeping
+    // the corners inside and adding the crossings of the sides with the cut.
+    float u[kMax + 4], v[kMax + 4], w[kMax + 4], z[kMax + 4];
+    if (N > kMax) return 0;
+    for (int i = 0; i < N; ++i) {
+        u[i] = along_x ? X(i + 1) : Y(i + 1);
+        v[i] = along_x ? Y(i + 1) : X(i + 1);
+    }
+    int n = N;
+    for (int pass = 0; pass < 2; ++pass) {
+        const float c = pass == 0 ? lo : hi;
+        const float sense = pass == 0 ? 1.0f : -1.0f;
+        int m = 0;
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            const float di = sense * (u[i] - c), dj = sense * (u[j] - c);
+            if (di >= 0.0f) {
+                if (m >= kMax + 4) return 0;
+                w[m] = u[i];
+                z[m] = v[i];
+                ++m;
+            }
+            if ((di >= 0.0f) != (dj >= 0.0f) && di != dj) {
+                if (m >= kMax + 4) return 0;
+                const float f = di / (di - dj);
+                w[m] = c;
+                z[m] = v[i] + f * (v[j] - v[i]);
+                ++m;
+            }
+        }
+        for (int i = 0; i < m; ++i) {
+            u[i] = w[i];
+            v[i] = z[i];
+        }
+        n = m;
+    }
+    if (n < 3 || n > max) return 0;
+    for (int i = 0; i < n; ++i) {
+        CX(i + 1) = along_x ? u[i] : v[i];
+        CY(i + 1) = along_x ? v[i] : u[i];
+    }
+    return n;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "section_file.hpp"
+#include "tests/analysis/torsion/fd_torsion.hpp"
 
 namespace {
 
@@ -149,5 +150,78 @@ TEST(TorsionSlender, SlabWithManyLoadCasesComputesEveryLoadCase) {
     for (const double t : constants(r.erg)) {
         EXPECT_GE(t, 0.0);
         EXPECT_LE(t, 1.001 * whole);
+    }
+}
+
+// Strips 8 x 0.2 m with slanted ends, C30/37 with two layers of 25 bars of 12
+// mm: one end slanted over 0.3 m, a parallelogram with 45 degree ends, and
+// both ends slanted over 0.3 m alike. Sagging and hogging at 0.05 MNm, where
+// the compressed body is a strip 30 mm thick with the section's slanted ends:
+// every load case keeps its torsion values (no "neg.", no failure report), and
+// the whole section's constant is its finite-difference constant. The
+// symmetric section bends about its own axis, so the printed strains give its
+// body: there each body's constant is within 10 % of the finite-difference
+// constant of the strip beyond the neutral axis.
+TEST(TorsionSlender, StripsWithSlantedEndsKeepTheirTorsion) {
+    using torsion_test::Pt;
+    const std::vector<std::vector<Corner>> outlines = {{{0, 0.2}, {0, 0}, {8, 0}, {7.7, 0.2}},
+                                                       {{0.2, 0.2}, {0, 0}, {8, 0}, {8.2, 0.2}},
+                                                       {{0.3, 0.2}, {0, 0}, {8, 0}, {7.7, 0.2}}};
+    for (const std::vector<Corner>& outline : outlines) {
+        const bool symmetric = outline.front().y == 0.3;
+        SectionFile s{"Schraeg", outline, {}, {}};
+        for (int i = 0; i < 25; ++i) {
+            s.bars.push_back({0.3 + 0.3 * i, 0.035, 12});
+            s.bars.push_back({0.3 + 0.3 * i, 0.165, 12});
+        }
+        const std::vector<Load> loads = {{0.05, 0.0, 0.0}, {-0.05, 0.0, 0.0}};
+        SCOPED_TRACE("corners " + std::to_string(outline.front().y) + " " +
+                     std::to_string(outline.back().y));
+        const Outcome r = run_file(s, loads);
+        EXPECT_FALSE(r.aborted);
+        for (const char* bad : {"Abbruch", "neg.", "FEHLERHAFT", "NICHT MÖGLICH", "UNGENAU"}) {
+            EXPECT_EQ(count(r.erg, bad), 0) << bad;
+        }
+        EXPECT_EQ(count(r.erg, "Torsionswiderstand\n"), 3 * static_cast<int>(loads.size()));
+        std::vector<Pt> whole;
+        for (const Corner& c : outline) whole.push_back({c.y, c.z});
+        const double fd = torsion_test::fd_torsion_constant(whole, 16);
+        const std::vector<double> tw = all_after(r.erg, "TW1  =");
+        ASSERT_FALSE(tw.empty());
+        EXPECT_NEAR(tw.front(), fd, 0.02 * fd);
+        // Each load case: the strains of its deformation state (the last
+        // strain line before its torsion) put the neutral axis at a level; the
+        // body is the section on the compressed side of it.
+        const std::string head = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+        for (std::size_t i = 0; symmetric && i < loads.size(); ++i) {
+            const std::size_t at = r.erg.find(head + " " + std::to_string(i));
+            ASSERT_NE(at, std::string::npos);
+            const std::size_t torsion =
+                r.erg.find("Torsionssteifigkeiten und Schubmittelpunkt des Betondruckk", at);
+            ASSERT_NE(torsion, std::string::npos);
+            const std::size_t strains = r.erg.rfind("VERZERRUNGEN eps_c2=", torsion);
+            ASSERT_GT(strains, at);
+            const double ec = all_after(r.erg.substr(strains, 80), "eps_c2=").at(0);
+            const double es = all_after(r.erg.substr(strains, 80), "eps_s1=").at(0);
+            const bool sagging = loads[i].My > 0.0;
+            // Strain ec at the compressed edge, es at the tension bars.
+            const double edge = sagging ? 0.0 : 0.2, bars = sagging ? 0.165 : 0.035;
+            const double level = edge + (bars - edge) * ec / (ec - es);
+            std::vector<Pt> body;
+            const std::size_t n = whole.size();
+            for (std::size_t k = 0; k < n; ++k) {
+                const Pt a = whole[k], b = whole[(k + 1) % n];
+                const bool ina = sagging ? a.z <= level : a.z >= level;
+                const bool inb = sagging ? b.z <= level : b.z >= level;
+                if (ina) body.push_back(a);
+                if (ina != inb) {
+                    const double f = (level - a.z) / (b.z - a.z);
+                    body.push_back({a.y + f * (b.y - a.y), level});
+                }
+            }
+            const double body_fd = torsion_test::fd_torsion_constant(body, 10);
+            const double body_tw = all_after(r.erg.substr(torsion), "TW1  =").at(0);
+            EXPECT_NEAR(body_tw, body_fd, 0.10 * body_fd) << "load case " << i;
+        }
     }
 }

@@ -222,3 +222,57 @@ TEST(TorsionPosition, CompressedBodiesGetTheSameConstantsAnywhere) {
         }
     }
 }
+
+// Thin bodies far out are read as near the origin: the level and rectangle
+// tests are taken to the body's own thickness, not to the section's size (at
+// 10 km a share of 1e-3 of a 5 m section is 5 mm, a quarter of a 20 mm body).
+// The coordinates are multiples of 1/1024 m, which single precision holds
+// exactly up to 16 km.
+TEST(TorsionPosition, ThinBodiesFarOutAreReadAsNearTheOrigin) {
+    constexpr float u = 1.0f / 1024.0f;
+    // A wall 5 m long and 0.1875 m thick lying on its side, cracked down to a
+    // strip 20 to 22 mm thick that tapers by 2 mm over its length: no
+    // rectangle.
+    const std::vector<Corner> wall = {{0.0f, 0.1875f}, {0.0f, 0.0f}, {5.0f, 0.0f}, {5.0f, 0.1875f}};
+    const std::vector<Corner> strip = {{0.0f, 22 * u}, {0.0f, 0.0f}, {5.0f, 0.0f}, {5.0f, 20 * u}};
+    // A flange 3 m wide of an I section, cracked down to 18 mm with a web
+    // piece: the flange underside falls by 1 mm towards the web.
+    const std::vector<Corner> flange = {{1.25f, 48 * u}, {1.25f, 19 * u}, {0.0f, 18 * u},
+                                        {0.0f, 0.0f},    {3.0f, 0.0f},    {3.0f, 18 * u},
+                                        {1.5f, 19 * u},  {1.5f, 48 * u}};
+    const std::vector<Corner> i_section = {
+        {1.0f, 2.0f}, {1.0f, 1.75f}, {1.25f, 1.75f}, {1.25f, 0.25f}, {0.0f, 0.25f}, {0.0f, 0.0f},
+        {3.0f, 0.0f}, {3.0f, 0.25f}, {1.5f, 0.25f},  {1.5f, 1.75f},  {2.0f, 1.75f}, {2.0f, 2.0f}};
+    // The top flange of the I alone, cracked down to 18 to 20 mm.
+    const std::vector<Corner> flange_strip = {
+        {0.0f, 20 * u}, {0.0f, 0.0f}, {3.0f, 0.0f}, {3.0f, 18 * u}};
+    struct Case {
+        const char* name;
+        const std::vector<Corner>& outline;
+        const std::vector<Corner>& body;
+        float na, thickness;
+    };
+    const Case cases[] = {{"wall strip", wall, strip, 22 * u, 21 * u},
+                          {"flange strip", i_section, flange_strip, 20 * u, 19 * u},
+                          {"flange with web piece", i_section, flange, 48 * u, 18 * u}};
+    const float moves[][2] = {{-9984.0f, 9984.0f}, {9984.0f, -9984.0f}, {-9999.0f, 9994.0f}};
+    for (const Case& c : cases) {
+        const Result at = cracked(c.outline, c.body, 0, 0, c.na, 0.0f, 0.0f);
+        ASSERT_GT(at.TW[0], 0.0f) << c.name;
+        for (const auto& m : moves) {
+            const Result far = cracked(c.outline, c.body, 0, 0, c.na, m[0], m[1]);
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(m[0]));
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(far.TW[k], at.TW[k], 0.005f * std::fabs(at.TW[k]));
+                EXPECT_EQ(far.ZN[k], at.ZN[k]);
+                if (at.TW[k] > 0.0f) {
+                    // Within 1 % of the body's thickness, plus the spacing of
+                    // single precision there (1/1024 m), which holds the
+                    // shear centre's coordinates.
+                    EXPECT_NEAR(far.XM[k] - m[0], at.XM[k], 0.01f * c.thickness + u);
+                    EXPECT_NEAR(far.YM[k] - m[1], at.YM[k], 0.01f * c.thickness + u);
+                }
+            }
+        }
+    }
+}

@@ -101,14 +101,14 @@ TEST(SlenderBody, ConstantsWithinTenPercentOverTheWholeRangeOfSlenderness) {
     }
 }
 
-// Bodies below the checked slenderness (L^2/A under 12) get exactly the
-// collocation; so do bodies up to 30 whose collocation agrees with the
-// thin-walled constant within 7 % (a rectangle 29 thicknesses long); from 30
-// on (a rectangle 30.5 long) the thin-walled constant stands, and there the
-// collocation was still within 7 % of it.
+// Bodies below the checked slenderness (L^2/A under 10) get exactly the
+// collocation; so do straight bodies below the blend (L^2/A under 24) whose
+// collocation agrees with the thin-walled constant within 4 % (a rectangle 23
+// thicknesses long); from 30 on (a rectangle 30.5 long) the thin-walled
+// constant stands, and there the collocation was still within 7 % of it.
 TEST(SlenderBody, StockyBodiesKeepTheCollocation) {
     for (const char* kind : {"rectangle", "trapezoid", "triangle", "skewed", "flange"}) {
-        for (const double r : {2.0, 5.0}) {
+        for (const double r : {2.0, 4.5}) {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(r));
             const std::vector<Pt> p = placed(shape(kind, r * 0.3, 0.3), 10.0, 3.0, 2.0);
             const Solution a = solve(p), b = solve(p, false);
@@ -118,7 +118,7 @@ TEST(SlenderBody, StockyBodiesKeepTheCollocation) {
             EXPECT_EQ(a.YME, b.YME);
         }
     }
-    const std::vector<Pt> below = shape("rectangle", 29.0 * 0.1, 0.1);
+    const std::vector<Pt> below = shape("rectangle", 23.0 * 0.1, 0.1);
     const std::vector<Pt> at = shape("rectangle", 30.5 * 0.1, 0.1);
     const Solution b = solve(below), b0 = solve(below, false);
     const Solution c = solve(at), c0 = solve(at, false);
@@ -148,9 +148,9 @@ TEST(SlenderBody, OnlyStraightSlenderBodiesAreTaken) {
     };
     const std::vector<Case> cases = {
         {"rectangle 20", shape("rectangle", 2.0, 0.1), true},
-        {"rectangle 10", shape("rectangle", 1.0, 0.1), false},
-        {"triangle 20", shape("triangle", 2.0, 0.1), true},  // L^2/A = 40
-        {"triangle 5", shape("triangle", 0.5, 0.1), false},  // L^2/A = 10
+        {"rectangle 9", shape("rectangle", 0.9, 0.1), false},
+        {"triangle 20", shape("triangle", 2.0, 0.1), true},     // L^2/A = 40
+        {"triangle 4.5", shape("triangle", 0.45, 0.1), false},  // L^2/A = 9
         {"thin angle", {{0, 1}, {0, 0}, {1, 0}, {1, 0.02}, {0.02, 0.02}, {0.02, 1}}, false},
         {"bent strip", {{0, 0.05}, {1, 1.05}, {2, 0.05}, {2, 0}, {1, 1}, {0, 0}}, false},
     };
@@ -175,12 +175,13 @@ TEST(SlenderBody, OnlyStraightSlenderBodiesAreTaken) {
             k.X(i + 1) = static_cast<float>(c.p[static_cast<std::size_t>(i)].y - cy);
             k.Y(i + 1) = static_cast<float>(c.p[static_cast<std::size_t>(i)].z - cz);
         }
-        float J = -1.0f, ym = 0.0f, zm = 0.0f;
-        EXPECT_EQ(slender_torsion(k.X, k.Y, n, J, ym, zm) > 0.0f, c.taken) << c.name;
+        SlenderFit fit;
+        fit.J = -1.0f;
+        EXPECT_EQ(slender_torsion(k.X, k.Y, n, fit) > 0.0f, c.taken) << c.name;
         if (c.taken) {
-            EXPECT_GT(J, 0.0f) << c.name;
+            EXPECT_GT(fit.J, 0.0f) << c.name;
         } else {
-            EXPECT_EQ(J, -1.0f) << c.name;
+            EXPECT_EQ(fit.J, -1.0f) << c.name;
         }
     }
 }
