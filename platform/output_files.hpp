@@ -74,6 +74,11 @@ bool move_temporary_no_replace(const std::string& temp, std::unique_ptr<Temporar
 // The file a path leads to, links followed; none when there is none.
 std::optional<FileId> file_id(const std::string& path);
 
+// The file on standard input when it is an ordinary file (answers read from a
+// file): the run reads it, so no output may replace it. None for a terminal or
+// a pipe.
+std::optional<FileId> standard_input_file();
+
 // True when the file is one of the temporary files the program holds (marked
 // and made): no output replaces it, whatever name or link leads to it.
 bool held_temporary(const std::optional<FileId>& id);

@@ -165,7 +165,7 @@ TEST(Calculation, OutlineWithoutArea) {
         lines[11] = field10(LU) + "         0         0         2";
         Dialogue d;
         d.write("r.TVN", lines);
-        EXPECT_EQ(d.run({"", "", "r", ""}), 0);
+        EXPECT_EQ(d.run({"", "", "r", ""}), platform::kDataFileRefused);
         const std::string erg = d.read("r.ERG");
         EXPECT_EQ(erg.find("QUERSCHNITTSWERTE DES BETONS"), std::string::npos);
         EXPECT_EQ(erg.find("ÄUSSERE BELASTUNG"), std::string::npos);
@@ -189,7 +189,7 @@ TEST(Calculation, FailedResultPlotEndsTheExample) {
     // File output: the plot fails, so no pause after the load case; then the same
     // file on the screen.
     const std::vector<std::string> answers = {"", "", "r", "", "", "j", "b", "r", "", "", "", ""};
-    EXPECT_EQ(d.run(answers, failing_once), 0);
+    EXPECT_EQ(d.run(answers, failing_once), platform::kDataFileRefused);
     EXPECT_EQ(plots, 2);
     EXPECT_EQ(d.count(" *** Fehlerhafte Datendatei *** \n"), 1);
     EXPECT_EQ(d.count(" Weiter mit RETURN"), 0);

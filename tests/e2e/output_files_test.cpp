@@ -32,6 +32,7 @@
 
 #include "analysis/driver/mirelo.hpp"
 #include "input/driver/ein_dvktvn.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/windows.hpp"
 
 namespace {
@@ -322,7 +323,7 @@ TEST(ResultFile, NameThatHoldsNoOrdinaryFileCannotBeCreated) {
         // The example starts again at its heading; RETURN at the name ends the program.
         const Ended e = d.run(true, {"", "", "T", "", "", ""});
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(
             has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
             << e.out;
@@ -388,7 +389,7 @@ TEST(ResultFile, ReportThatCannotBeWrittenIsToldAndEndsTheProgramWithFailure) {
         if (earlier) d.put_text("T.ERG", "Bericht eines früheren Laufs\n");
         const Ended e = d.run(true, kAnalysis, true, limit_to_4k);
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 1) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(has(
             e.out, " ***> Grafik konnte nicht gespeichert werden: " + d.file("T_querschnitt.png")))
             << e.out;
@@ -505,7 +506,7 @@ TEST(ResultFile, ANameThatLeadsToTheDataFileIsRefusedAndTheDataFileStays) {
         lead_to_data(d, how, "T.ERG");
         const Ended e = d.run(true, {"", "", "T", "", "", ""});
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(
             has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
             << e.out;
@@ -588,7 +589,7 @@ TEST(ResultFile, NoOutputReplacesThePageHeaderFileOrTheResultFileBeingWritten) {
             lead_to_header(d, how, "T.ERG");
             const Ended e = d.run(true, {"", "", "T", "", "", ""});
             EXPECT_TRUE(e.exited);
-            EXPECT_EQ(e.code, 0) << e.out;
+            EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
             EXPECT_TRUE(has(e.out, "Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen"));
             EXPECT_TRUE(
                 has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
