@@ -197,6 +197,26 @@ TEST(Calculation, FailedResultPlotEndsTheExample) {
     EXPECT_EQ(d.state().einaus.KRW, 5);
 }
 
+// An internal error in a load case (here raised by the result plot) ends its
+// example with the report of the error, the next example is computed, and the
+// exit status tells that an example was given up.
+TEST(Calculation, InternalErrorEndsTheExampleAndTheStatusSaysSo) {
+    Dialogue d;
+    d.write("r.TVN", rect_lines());
+    int plots = 0;
+    auto throwing_once = [&plots](AnalysisState&) {
+        if (plots++ == 0) throw InternalError("index 0 outside YT(1..15)");
+    };
+    const std::vector<std::string> answers = {"", "", "r", "", "", "j", "b", "r", "", "", "", ""};
+    EXPECT_EQ(d.run(answers, throwing_once), platform::kInternalFailure);
+    EXPECT_EQ(plots, 2);
+    EXPECT_TRUE(
+        d.has("\n *** Interner Programmfehler: index 0 outside YT(1..15)\n"
+              " *** Das Beispiel wird abgebrochen ***\n"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : r.TVN"));
+    EXPECT_NE(d.read("r.ERG").find(" *** Das Beispiel wird abgebrochen ***"), std::string::npos);
+}
+
 // A load without moment on a section without tendons is computed for its
 // ultimate limit state only, whatever LU asks for; the next load case is
 // computed as usual.
