@@ -20,7 +20,9 @@ namespace platform {
 // file that is being written, then ends the program with the signal's own
 // status. A second ending signal that comes meanwhile, of another kind or the
 // same again, waits until the files are removed and changes nothing: the
-// program ends with the status of the first. A signal the program was started
+// program ends with the status of the first. Two that are both pending before
+// the handler runs (sent back to back) are taken as the system hands them
+// over, the lower-numbered first. A signal the program was started
 // to ignore stays ignored, and one that already has a handler keeps it. A
 // file-size limit makes a write fail (reported as a failed write) instead of
 // ending the program. The faults of
