@@ -86,9 +86,9 @@ std::optional<FileId> standard_input_file();
 bool held_temporary(const std::optional<FileId>& id);
 
 // The files that no output of the program may replace: the files read in this
-// run (data files, the page-header file), whatever name, link or hard link an
-// output name reaches them by. The temporary files the program holds are
-// never replaced either (held_temporary).
+// run (data files, the page-header file, a file of answers on standard input),
+// whatever name, link or hard link an output name reaches them by. The
+// temporary files the program holds are never replaced either (held_temporary).
 class KeptFiles {
 public:
     void add(FileId id);
