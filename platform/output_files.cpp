@@ -235,6 +235,12 @@ std::optional<FileId> file_id(const std::string& path) {
     return FileId{st.st_dev, st.st_ino};
 }
 
+std::optional<FileId> standard_input_file() {
+    struct stat st {};
+    if (::fstat(STDIN_FILENO, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    return FileId{st.st_dev, st.st_ino};
+}
+
 void KeptFiles::add(FileId id) {
     if (!holds(id)) ids_.push_back(id);
 }

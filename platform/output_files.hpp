@@ -20,7 +20,9 @@ namespace platform {
 // file that is being written, then ends the program with the signal's own
 // status. A second ending signal that comes meanwhile, of another kind or the
 // same again, waits until the files are removed and changes nothing: the
-// program ends with the status of the first. A signal the program was started
+// program ends with the status of the first. Two that are both pending before
+// the handler runs (sent back to back) are taken as the system hands them
+// over, the lower-numbered first. A signal the program was started
 // to ignore stays ignored, and one that already has a handler keeps it. A
 // file-size limit makes a write fail (reported as a failed write) instead of
 // ending the program. The faults of
@@ -74,14 +76,19 @@ bool move_temporary_no_replace(const std::string& temp, std::unique_ptr<Temporar
 // The file a path leads to, links followed; none when there is none.
 std::optional<FileId> file_id(const std::string& path);
 
+// The file on standard input when it is an ordinary file (answers read from a
+// file): the run reads it, so no output may replace it. None for a terminal or
+// a pipe.
+std::optional<FileId> standard_input_file();
+
 // True when the file is one of the temporary files the program holds (marked
 // and made): no output replaces it, whatever name or link leads to it.
 bool held_temporary(const std::optional<FileId>& id);
 
 // The files that no output of the program may replace: the files read in this
-// run (data files, the page-header file), whatever name, link or hard link an
-// output name reaches them by. The temporary files the program holds are
-// never replaced either (held_temporary).
+// run (data files, the page-header file, a file of answers on standard input),
+// whatever name, link or hard link an output name reaches them by. The
+// temporary files the program holds are never replaced either (held_temporary).
 class KeptFiles {
 public:
     void add(FileId id);

@@ -35,6 +35,7 @@
 #include "analysis/plots/stress_strain_plot.hpp"
 #include "analysis/plots/window_layout.hpp"
 #include "platform/errors.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/fields.hpp"
 #include "platform/files.hpp"
 #include "platform/numeric.hpp"
@@ -87,7 +88,9 @@ struct Run {
     Text<32> LEGBKL;
     int NRP = 0;
     float GAMV = 0.0f;
-    bool result_lost = false;  // a result file could not be written: the exit status says so
+    bool result_lost = false;  // a result file could not be written: the program ends
+    // The exit status: what the first failure of the run was, kDone without one.
+    platform::ExitStatus status = platform::kDone;
     // What the console showed while the data file was read and the first plots
     // drawn: a refused example writes it into its result file.
     std::vector<std::string> shown;
@@ -156,6 +159,11 @@ void read_numbers(Run& r, std::string_view prompt, std::string_view format,
     }
 }
 
+// A failure the exit status tells; the first of the run stands.
+void failed(Run& r, platform::ExitStatus why) {
+    if (r.status == platform::kDone) r.status = why;
+}
+
 bool file_output(const Run& r) {
     return std::abs(r.s.einaus.NDA) == r.NWR;
 }
@@ -169,6 +177,7 @@ void result_file_lost(Run& r) {
     say(r, " ***> Fehler beim Schreiben der Ergebnisdatei " + r.NAMAUS);
     say(r, " ***> Die Datei " + r.NAMAUS + " wird NICHT gespeichert !!");
     r.result_lost = true;
+    failed(r, platform::kOutputLost);
 }
 
 // Closes the result file of the example and puts it in place; false after a
@@ -235,6 +244,9 @@ void start_up(Run& r) {
     r.KSGR_A = s.einaus.KSGR;
     r.ILP = 0;
     s.einaus.NRS = 0;
+    // Answers read from a file: no result file or image may replace it.
+    if (const std::optional<platform::FileId> answers = platform::standard_input_file())
+        s.units.keep(*answers);
     std::optional<platform::FileId> header_file;
     if (read_page_header(s.text, s.workdir, &header_file)) {
         // Read in this run: no result file or image may replace it.
@@ -305,6 +317,7 @@ ExampleEnd recover(Run& r) {
     if (refused) {
         e.KRW = -e.KRW;
         say(r, " *** Fehlerhafte Datendatei *** ");
+        failed(r, platform::kDataFileRefused);
     }
     if (e.NDA < 0) {
         e.NDA = -e.NDA;
@@ -334,6 +347,7 @@ void internal_failure(Run& r, const InternalError& x) {
         " *** Das Beispiel wird abgebrochen ***", ""};
     say(r, lines);
     write_refusal(r, lines);
+    failed(r, platform::kInternalFailure);
     r.shown.clear();
     r.s.units.close(e.NDE);
     close_result_file(r);
@@ -532,6 +546,7 @@ bool open_files(Run& r) {
         say(r, fields::line("(' ------->  DATEI  ',A32,' nicht gefunden')", {r.NAMEIN}));
         say(r, " " + std::string(64, '*'));
         say(r, "");
+        failed(r, platform::kDataFileRefused);
         return false;
     }
     // The images of this example go beside the data file, named after it.
@@ -555,6 +570,7 @@ bool open_files(Run& r) {
             say(r, " ------->  ERGEBNISDATEI  " + r.NAMAUS + "  kann nicht angelegt werden");
             say(r, "");
             s.units.close(e.NDE);
+            failed(r, platform::kOutputLost);
             return false;
         }
     }
@@ -746,6 +762,7 @@ void faulty_pair_line(Run& r, bool control) {
     say(r, fields::write(format, {r.KPNR_A}));
     echo_faulty_line(r.s, data_file(r.s), kEchoPlain);
     SCROLL();
+    failed(r, platform::kDataFileRefused);
 }
 
 void end_of_data(Run& r) {
@@ -1105,10 +1122,10 @@ int MIRELO(AnalysisState& s, ResultPlotHook result_plot) {
         r.s.units.discard_result(r.NWR);
         program_end(r);
         std::cerr << "talvorin: Ende der Eingabe erreicht, Programm beendet\n";
-        return 1;
+        return platform::kInputEnded;
     }
     end_program(r);
-    return r.result_lost ? 1 : 0;
+    return r.status;
 }
 
 namespace {

@@ -13,8 +13,10 @@
 // window, so that a test can stand for a window that fails (negating KRW).
 using ResultPlotHook = std::function<void(AnalysisState&)>;
 
-// Runs examples until the user ends the program. Returns the exit status: 0 at
-// the normal end, 1 when the console input ended at a prompt.
+// Runs examples until the user ends the program. Returns the exit status
+// (platform::ExitStatus): 0 when every data file given was read and its result
+// written, 1 when the console input ended at a prompt, else what the first
+// failure was: a data file refused, a result file lost, an internal error.
 int MIRELO(AnalysisState& s, ResultPlotHook result_plot = nullptr);
 
 // What the analysis program's own reading makes of a data file held as lines:

@@ -351,6 +351,23 @@ void both(AnalysisState& s, std::string_view format) {
     put(s, s.einaus.NDA, format);
 }
 
+// A strain state with the whole section in tension leaves no compressed body
+// (fewer than three corners): its torsion cannot be computed. The report shows
+// the corners there are; the load case goes on without torsion values.
+void no_compressed_body(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
+    const int NDA = s.einaus.NDA;
+    page_test(s, ND + 15);
+    put(s, NDA, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
+    put(s, NDA, "(11X,44('-'))");
+    put(s, NDA, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
+    put(s, NDA, "(/,30X,'yD',10X,'zD',/)");
+    for (int i = 1; i <= ND; ++i) put(s, NDA, "(I22,2F12.3)", {i, XD(i), YD(i)});
+    put(s, NDA, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
+    page_count(s, ND + 15);
+    if (s.einaus.KRW == NDA) SCROLL();
+    abandon(s);
+}
+
 }  // namespace
 
 void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<float> XB,
@@ -399,6 +416,10 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
     const bool reversed = LUMK <= 0 && std::fabs(v.BETA + WI - PHIDR) > s.steu.PI / 2.0f;
     const bool cracked = v.RZM > 0.0f;
     if (reversed || cracked) {
+        if (ND < 3) {
+            no_compressed_body(s, XD, YD, ND);
+            return;
+        }
         // The body itself goes to the torsion routines: it must fit KOTO.
         if (ND > 15) {
             page_test(s, 1);

@@ -17,6 +17,7 @@
 #include "input/core/paths.hpp"
 #include "input/core/result_frame.hpp"
 #include "input/core/section_arrays.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/fields.hpp"
 #include "platform/files.hpp"
 #include "platform/numeric.hpp"
@@ -70,10 +71,11 @@ public:
                             break;
                         case Step::End:
                             finish();
-                            return 0;
+                            return status_;
                     }
                 } catch (const InternalError& e) {
                     say(s_, std::string(" *** Interner Programmfehler: ") + e.what());
+                    failed(platform::kInternalFailure);
                     step = Step::Restart;
                 }
             }
@@ -83,11 +85,16 @@ public:
             input::close_result_frame(s_);
             s_.units.close_all();
             std::cerr << "ein_dvktvn: Ende der Eingabe erreicht, Programm beendet\n";
-            return 1;
+            return platform::kInputEnded;
         }
     }
 
 private:
+    // A failure the exit status tells; the first of the run stands.
+    void failed(platform::ExitStatus why) {
+        if (status_ == platform::kDone) status_ = why;
+    }
+
     // ------------------------------------------------------------ start and banner
 
     void start() {
@@ -105,6 +112,9 @@ private:
         s_.dims.ND = 0;
         a_.NSUP = 1;
         s_.steu.PI = 3.1415927f;
+        // Answers read from a file: no preview may replace it.
+        if (const std::optional<platform::FileId> answers = platform::standard_input_file())
+            s_.units.keep(*answers);
         // A data set is written only when the analysis program's own reading takes it.
         s_.data_file_check = [this](InputState&, const std::vector<std::string>& lines) {
             return analysis_accepts(lines, true);
@@ -311,11 +321,15 @@ private:
     Read read_data_set(const std::string& path) {
         if (!s_.units.open_data(s_.einaus.NDE, path)) {
             t21(trimmed(NAMEIN.str()));
+            failed(platform::kDataFileRefused);
             return Read::NotOpened;
         }
         // What the analysis program refuses is read all the same, so that it can
         // be corrected; its message is shown once.
-        if (!read_records()) return Read::Faulty;
+        if (!read_records()) {
+            failed(platform::kDataFileRefused);
+            return Read::Faulty;
+        }
         report_refusal(r_.analysis_check_file(path, s_.steu.YJTV), false);
         return Read::Ok;
     }
@@ -498,6 +512,7 @@ private:
             if (blank4(DNAM)) {
                 say(s_,
                     " ***> Die Datei " + trimmed(a_.NAMAUS.str()) + " wird NICHT gespeichert !!");
+                failed(platform::kOutputLost);
                 return Step::End;
             }
             if (IL > ILM) {
@@ -549,7 +564,9 @@ private:
         return Step::OutputName;
     }
 
+    // After a data or dialogue error: the data set of this pass is not saved.
     Step restart() {
+        failed(platform::kOutputLost);
         s_.einaus.KRW = std::abs(s_.einaus.KRW);
         say_lines(s_, {"", " ***> Datenfehler in Eingabe <***", ""});
         if (s_.einaus.NDE > 0) {
@@ -600,6 +617,8 @@ private:
     int NPL = 0;
     int IPLDIM = 0;
     int NRP = 0;
+    // The exit status: what the first failure of the run was, kDone without one.
+    platform::ExitStatus status_ = platform::kDone;
 };
 
 }  // namespace

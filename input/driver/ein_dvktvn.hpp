@@ -37,7 +37,9 @@ struct DataSetRoutines {
 
 }  // namespace input
 
-// Runs the whole dialogue; returns the exit status: 0 at its normal end, 1 when
-// the console input ended.
+// Runs the whole dialogue; returns the exit status (platform::ExitStatus): 0
+// when every data set completed was saved and every data file read, 1 when the
+// console input ended, else what the first failure was: a data file refused, a
+// data set not saved, an internal error.
 int EIN_DVKTVN(InputState& s);
 int EIN_DVKTVN(InputState& s, const input::DataSetRoutines& routines);

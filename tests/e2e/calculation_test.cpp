@@ -165,7 +165,7 @@ TEST(Calculation, OutlineWithoutArea) {
         lines[11] = field10(LU) + "         0         0         2";
         Dialogue d;
         d.write("r.TVN", lines);
-        EXPECT_EQ(d.run({"", "", "r", ""}), 0);
+        EXPECT_EQ(d.run({"", "", "r", ""}), platform::kDataFileRefused);
         const std::string erg = d.read("r.ERG");
         EXPECT_EQ(erg.find("QUERSCHNITTSWERTE DES BETONS"), std::string::npos);
         EXPECT_EQ(erg.find("ÄUSSERE BELASTUNG"), std::string::npos);
@@ -189,12 +189,32 @@ TEST(Calculation, FailedResultPlotEndsTheExample) {
     // File output: the plot fails, so no pause after the load case; then the same
     // file on the screen.
     const std::vector<std::string> answers = {"", "", "r", "", "", "j", "b", "r", "", "", "", ""};
-    EXPECT_EQ(d.run(answers, failing_once), 0);
+    EXPECT_EQ(d.run(answers, failing_once), platform::kDataFileRefused);
     EXPECT_EQ(plots, 2);
     EXPECT_EQ(d.count(" *** Fehlerhafte Datendatei *** \n"), 1);
     EXPECT_EQ(d.count(" Weiter mit RETURN"), 0);
     EXPECT_EQ(d.count(" ENDE der Berechnungen für Datendatei : r.TVN"), 1);
     EXPECT_EQ(d.state().einaus.KRW, 5);
+}
+
+// An internal error in a load case (here raised by the result plot) ends its
+// example with the report of the error, the next example is computed, and the
+// exit status tells that an example was given up.
+TEST(Calculation, InternalErrorEndsTheExampleAndTheStatusSaysSo) {
+    Dialogue d;
+    d.write("r.TVN", rect_lines());
+    int plots = 0;
+    auto throwing_once = [&plots](AnalysisState&) {
+        if (plots++ == 0) throw InternalError("index 0 outside YT(1..15)");
+    };
+    const std::vector<std::string> answers = {"", "", "r", "", "", "j", "b", "r", "", "", "", ""};
+    EXPECT_EQ(d.run(answers, throwing_once), platform::kInternalFailure);
+    EXPECT_EQ(plots, 2);
+    EXPECT_TRUE(
+        d.has("\n *** Interner Programmfehler: index 0 outside YT(1..15)\n"
+              " *** Das Beispiel wird abgebrochen ***\n"));
+    EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : r.TVN"));
+    EXPECT_NE(d.read("r.ERG").find(" *** Das Beispiel wird abgebrochen ***"), std::string::npos);
 }
 
 // A load without moment on a section without tendons is computed for its

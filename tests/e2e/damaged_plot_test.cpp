@@ -13,7 +13,8 @@ TEST(DamagedFilePlot, NeutralAxisFarOutsideTheSectionIsDrawn) {
     std::vector<std::string> answers = file_run("x");
     answers.resize(60, "");
     const int status = d.run(answers);
-    EXPECT_EQ(status, 0);
+    // The line after the load case is no control line: the data file is refused there.
+    EXPECT_EQ(status, platform::kDataFileRefused);
     EXPECT_NE(d.read("x.ERG").find("BELASTUNG My,Mz,N - Lastfall 0"), std::string::npos);
     EXPECT_TRUE(d.has("x_lastfall0.png"));
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analysis/driver/mirelo.hpp"
+#include "platform/exit_status.hpp"
 
 namespace fs = std::filesystem;
 

@@ -417,7 +417,7 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
         const std::string& faulty = c.lines.back().second;
         Dialogue d;
         d.write("f.TVN", lines);
-        EXPECT_EQ(d.run({"b", "f", "", "", "", ""}), 0);
+        EXPECT_EQ(d.run({"b", "f", "", "", "", ""}), platform::kDataFileRefused);
         // The group reader echoes without an empty line before the heading.
         const bool group = std::string(c.record).rfind("group", 0) == 0;
         const std::string echo = c.indented ? indented_echo(faulty)
@@ -440,7 +440,7 @@ TEST(Dialogue, FaultyLinesOfTheDataFile) {
 TEST(Dialogue, EmptyDataFileIsAFaultyDataFile) {
     Dialogue d;
     d.write("leer.TVN", {});
-    EXPECT_EQ(d.run({"b", "leer", ""}), 0);
+    EXPECT_EQ(d.run({"b", "leer", ""}), platform::kDataFileRefused);
     EXPECT_TRUE(d.has("\n Die Datendatei endet vorzeitig\n\n" + kFaultyFile));
 }
 
@@ -450,7 +450,8 @@ TEST(Dialogue, ClassNotInTheCatalogueInScreenOutputKeepsTheConsole) {
     lines[3] = "     9105. 0";
     d.write("f.TVN", lines);
     d.put("minimal.TVN", "minimal.TVN");
-    EXPECT_EQ(d.run(std::vector<std::string>{"b", "f", "j"} + screen_run("minimal")), 0);
+    EXPECT_EQ(d.run(std::vector<std::string>{"b", "f", "j"} + screen_run("minimal")),
+              platform::kDataFileRefused);
     // The result unit is the console: the line appears for it and for the console.
     EXPECT_EQ(d.count("\n  ****>> Abbruch UP BEKLASSE - Betonklasse falsch <<****\n"), 2);
     EXPECT_TRUE(d.has(kFaultyFile));
@@ -461,7 +462,8 @@ TEST(Dialogue, ResultFileThatCannotBeCreatedRestartsTheExample) {
     Dialogue d;
     d.put("minimal.TVN", "minimal.TVN");
     fs::create_directories(d.dir() / "minimal.ERG");  // a folder in the way
-    EXPECT_EQ(d.run(std::vector<std::string>{"", "", "minimal"} + screen_run("minimal")), 0);
+    EXPECT_EQ(d.run(std::vector<std::string>{"", "", "minimal"} + screen_run("minimal")),
+              platform::kOutputLost);
     EXPECT_TRUE(d.has("\n ------->  ERGEBNISDATEI  minimal.ERG  kann nicht angelegt werden\n"));
     EXPECT_EQ(d.count(kHeading), 2);
     EXPECT_TRUE(d.has(" ENDE der Berechnungen für Datendatei : minimal.TVN"));
@@ -569,7 +571,7 @@ TEST(Dialogue, UnreadableLoadLineOfAnUltimateLoadCaseEndsTheProgram) {
     Dialogue d;
     d.write("f.TVN", lines);
     // File output: two plot pauses, the pause after the first load case.
-    EXPECT_EQ(d.run({"", "", "f", "", "", ""}), 0);
+    EXPECT_EQ(d.run({"", "", "f", "", "", ""}), platform::kDataFileRefused);
     EXPECT_EQ(d.count(" Weiter mit RETURN"), 1);
     EXPECT_TRUE(
         d.has("\n ***> Fehlerhafte Angaben bei Belastungsgrößen\n"
@@ -632,7 +634,7 @@ TEST(Dialogue, EveryKindOfConcreteIsReadAndReported) {
         std::vector<std::string> lines = {title, nr2, nr3};
         lines.insert(lines.end(), c.material.begin(), c.material.end());
         lines.insert(lines.end(),
-                     {bars, "", group, "", "", "         1         0         0         0", load});
+                     {bars, "", group, "", "         1         0         0         0", load});
         d.write("BEISPIEL.TVN", lines);
         EXPECT_EQ(d.run(file_run("BEISPIEL")), 0) << c.what;
         EXPECT_FALSE(d.has(kFaultyFile)) << c.what << "\n" << d.out();
@@ -896,7 +898,7 @@ TEST(Dialogue, ARefusedDataFileWritesItsRefusalInPlaceOfAnEarlierResult) {
             d.write("T.TVN", c.lines);
         }
         d.write("T.ERG", {"Ergebnis eines früheren Laufs"});
-        EXPECT_EQ(d.run({"", "", "T", ""}), 0);
+        EXPECT_EQ(d.run({"", "", "T", ""}), platform::kDataFileRefused);
         const std::string o = d.out();
         const std::size_t from = o.find(named);
         const std::size_t to = o.find(kFaultyFile, from);

@@ -17,6 +17,7 @@
 #include "input/core/section_arrays.hpp"
 #include "input/driver/ein_dvktvn.hpp"
 #include "input/driver/reader.hpp"
+#include "platform/exit_status.hpp"
 #include "tests/analysis/driver/reading_harness.hpp"
 
 namespace fs = std::filesystem;
@@ -257,7 +258,7 @@ TEST(InputProgram, NewSiblingDataSet) {
 TEST(InputProgram, NewDataSetBeyondTheArrays) {
     // 25 corners: the limit message, T25 and the banner again.
     InputRun r;
-    EXPECT_EQ(r.run({"NEU", "0", "", "T", "25", "0", "0", ""}), 0);
+    EXPECT_EQ(r.run({"NEU", "0", "", "T", "25", "0", "0", ""}), platform::kOutputLost);
     const std::string o = r.out();
     const std::size_t p = o.find(
         " Anzahl der vorgespannten Bewehrungsstäbe =  0; erlaubt 50\n\n"
@@ -352,7 +353,7 @@ TEST(InputProgram, EndOfInputWhileTheNewFileIsWritten) {
 TEST(InputProgram, AnEmptyFileIsRefused) {
     InputRun r;
     { std::ofstream(r.path("X.TVN")); }
-    EXPECT_EQ(r.run({"X", ""}), 0);
+    EXPECT_EQ(r.run({"X", ""}), platform::kDataFileRefused);
     const std::string o = r.out();
     const std::string refusal =
         "\n ***> Fehlerhafte Daten bei Zahlen NB,NF,NV,NH,NS,KEH,...\n"

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "input/driver/ein_dvktvn.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/windows.hpp"
 
 namespace fs = std::filesystem;

@@ -186,7 +186,7 @@ TEST(EndToEnd, FinalNameTakenWhileTheLoadsAreEntered) {
             std::ofstream f(r.dir() / "TBEAM.TVN", std::ios::binary);
             f << mine;
         });
-        EXPECT_EQ(status, 0) << r.out();
+        EXPECT_EQ(status, platform::kOutputLost) << r.out();
         const std::string o = r.out();
         const std::size_t p = o.find(" Fehler beim Öffnen der neuen Ausgabedatei");
         ASSERT_NE(p, std::string::npos) << o;

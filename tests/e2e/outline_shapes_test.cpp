@@ -213,7 +213,9 @@ TEST(OutlineShapes, ClassificationAndUltimateState) {
             write_outline(lines, c.s.outline, dy, dz);
             Dialogue d;
             d.write("x.TVN", lines);
-            EXPECT_EQ(d.run(file_run("x")), 0);
+            EXPECT_EQ(d.run(file_run("x")), c.expect == Expect::VoidRefused
+                                                ? platform::kDataFileRefused
+                                                : platform::kDone);
             const std::string erg = d.read("x.ERG");
             if (c.expect == Expect::VoidRefused) {
                 EXPECT_TRUE(d.has(kVoidSense)) << d.out();

@@ -32,6 +32,7 @@
 
 #include "analysis/driver/mirelo.hpp"
 #include "input/driver/ein_dvktvn.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/windows.hpp"
 
 namespace {
@@ -106,6 +107,9 @@ public:
         ss << in.rdbuf();
         return ss.str();
     }
+    // The console of the next runs goes nowhere: a file-size limit then meets
+    // only the files the program writes.
+    void quiet_console() { quiet_ = true; }
     std::set<std::string> names() const {
         std::set<std::string> out;
         for (const auto& e : fs::directory_iterator(path_))
@@ -138,6 +142,17 @@ public:
         Ended e = wait_for(pid);
         if (!marker.empty()) ::close(fds[1]);
         return e;
+    }
+
+    // Runs a program whose answers are the file `answers` of the folder, read
+    // from its standard input, as by `talvorin < answers`.
+    Ended run_from_file(bool analysis, const std::string& answers, bool images = true) const {
+        const int fd = ::open(file(answers).c_str(), O_RDONLY);
+        if (fd < 0) return {};
+        int fds[2] = {fd, -1};
+        const pid_t pid = start(
+            analysis, images, [fd] { ::dup2(fd, STDIN_FILENO); }, fds);
+        return wait_for(pid);
     }
 
     // Starts a program with all its answers written to its input at once; -1
@@ -243,7 +258,7 @@ private:
             if (prepare) prepare();
             PipeIn buf(fds[0]);
             std::istream in(&buf);
-            std::ofstream out(console_, std::ios::binary);
+            std::ofstream out(quiet_ ? "/dev/null" : console_, std::ios::binary);
             out << std::unitbuf;
             std::cerr.rdbuf(nullptr);
             int status = 0;
@@ -284,6 +299,7 @@ private:
 
     fs::path path_;
     std::string console_;
+    bool quiet_ = false;
 };
 
 bool has(const std::string& text, const std::string& needle) {
@@ -322,7 +338,7 @@ TEST(ResultFile, NameThatHoldsNoOrdinaryFileCannotBeCreated) {
         // The example starts again at its heading; RETURN at the name ends the program.
         const Ended e = d.run(true, {"", "", "T", "", "", ""});
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(
             has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
             << e.out;
@@ -388,7 +404,7 @@ TEST(ResultFile, ReportThatCannotBeWrittenIsToldAndEndsTheProgramWithFailure) {
         if (earlier) d.put_text("T.ERG", "Bericht eines früheren Laufs\n");
         const Ended e = d.run(true, kAnalysis, true, limit_to_4k);
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 1) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(has(
             e.out, " ***> Grafik konnte nicht gespeichert werden: " + d.file("T_querschnitt.png")))
             << e.out;
@@ -505,7 +521,7 @@ TEST(ResultFile, ANameThatLeadsToTheDataFileIsRefusedAndTheDataFileStays) {
         lead_to_data(d, how, "T.ERG");
         const Ended e = d.run(true, {"", "", "T", "", "", ""});
         EXPECT_TRUE(e.exited);
-        EXPECT_EQ(e.code, 0) << e.out;
+        EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
         EXPECT_TRUE(
             has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
             << e.out;
@@ -588,7 +604,7 @@ TEST(ResultFile, NoOutputReplacesThePageHeaderFileOrTheResultFileBeingWritten) {
             lead_to_header(d, how, "T.ERG");
             const Ended e = d.run(true, {"", "", "T", "", "", ""});
             EXPECT_TRUE(e.exited);
-            EXPECT_EQ(e.code, 0) << e.out;
+            EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
             EXPECT_TRUE(has(e.out, "Kopfzeilen von Eingabedatei  SEITENKOPF.TXT  gelesen"));
             EXPECT_TRUE(
                 has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
@@ -633,6 +649,237 @@ TEST(ResultFile, NoOutputReplacesThePageHeaderFileOrTheResultFileBeingWritten) {
         EXPECT_NE(erg.rfind("\x89PNG", 0), 0u);
         EXPECT_TRUE(has(erg, "Rechteck")) << erg.substr(0, 200);
         for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+    }
+}
+
+// Data-file writes beyond 100 bytes fail: no data set fits.
+void limit_to_100_bytes() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit r{};
+    ::getrlimit(RLIMIT_FSIZE, &r);
+    r.rlim_cur = 100;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+}
+
+TEST(ExitStatus, EachRunSaysWhatWasDone) {
+    // 0 only when every data file given was read and its result written (an
+    // example the text ends with its report included) and every data set
+    // completed was saved; otherwise the first failure of the run: 2 a data
+    // file refused, 3 a result file or a data set lost; 1 whenever the input
+    // ends before the dialogue does.
+    struct Case {
+        const char* what;
+        bool analysis;
+        std::vector<std::pair<std::string, std::string>> files;  // fixture, name
+        Lines answers;
+        int status;
+        std::function<void(const Folder&)> setup;
+        std::function<void()> prepare;
+        bool quiet = false;  // the console goes nowhere (under a file-size limit)
+    };
+    const std::pair<std::string, std::string> calc{kCalc, "T.TVN"};
+    // tests/data/damaged/tendon_area_zero.TVN: a tendon without area, refused.
+    const std::pair<std::string, std::string> refused{"damaged/tendon_area_zero.TVN", "R.TVN"};
+    const std::pair<std::string, std::string> minimal{"minimal.TVN", "X.TVN"};
+    // Name, edit, loads only, no switch, keep the limits, keep the load case,
+    // no further load case, no correction of the file written.
+    const Lines loads_only = {"X", "j", "j", "", "", "", "", ""};
+    const Case cases[] = {
+        {"talvorin, good run", true, {calc}, kAnalysis, platform::kDone, nullptr, nullptr},
+        {"talvorin, load above the limit moment",
+         true,
+         {},
+         {"", "", "T", "", "", ""},
+         platform::kDone,
+         [](const Folder& d) {
+             // The rectangle of T.TVN under My 300 kNm: the example ends with the
+             // report that the moment is above the limit moment.
+             std::string bytes = d.bytes("T.TVN");
+             std::size_t cut = bytes.rfind("\n", bytes.size() - 2);
+             cut = bytes.rfind("\n", cut - 1);
+             bytes.replace(cut + 1, std::string::npos,
+                           "         0         0         0         0\n"
+                           "      300.        0.        0.\n");
+             d.put_text("T.TVN", bytes);
+         },
+         nullptr},
+        {"talvorin, refused data file",
+         true,
+         {refused},
+         {"", "", "R", ""},
+         platform::kDataFileRefused,
+         nullptr,
+         nullptr},
+        {"talvorin, refused data file, then a good one",
+         true,
+         {refused, calc},
+         {"", "", "R", "j", "", "", "T", "", "", "", "", ""},
+         platform::kDataFileRefused,
+         nullptr,
+         nullptr},
+        {"talvorin, faulty load line",
+         true,
+         {},
+         {"", "", "L", "", ""},
+         platform::kDataFileRefused,
+         [](const Folder& d) {
+             std::string bytes = d.bytes("T.TVN");
+             bytes.replace(bytes.rfind("\n", bytes.size() - 2) + 1, std::string::npos, "1OO.\n");
+             d.put_text("L.TVN", bytes);
+             fs::remove(d.file("T.TVN"));
+         },
+         nullptr},
+        {"talvorin, result file that cannot be created",
+         true,
+         {calc},
+         {"", "", "T", "", "", ""},
+         platform::kOutputLost,
+         [](const Folder& d) { fs::create_directories(d.file("T.ERG")); },
+         nullptr},
+        {"talvorin, result file that cannot be written",
+         true,
+         {calc},
+         kAnalysis,
+         platform::kOutputLost,
+         nullptr,
+         limit_to_4k},
+        {"talvorin, end of input",
+         true,
+         {calc},
+         {"", "", "T", ""},
+         platform::kInputEnded,
+         nullptr,
+         nullptr},
+        {"talvorin, end of input after a refused data file",
+         true,
+         {refused, calc},
+         {"", "", "R", "j", "", "", "T"},
+         platform::kInputEnded,
+         nullptr,
+         nullptr},
+        {"ein_dvktvn, data set saved",
+         false,
+         {minimal},
+         loads_only,
+         platform::kDone,
+         nullptr,
+         nullptr},
+        {"ein_dvktvn, refused data file",
+         false,
+         {},
+         {"X", ""},
+         platform::kDataFileRefused,
+         [](const Folder& d) { d.put_text("X.TVN", ""); },
+         nullptr},
+        {"ein_dvktvn, data set not saved",
+         false,
+         {minimal},
+         loads_only,
+         platform::kOutputLost,
+         nullptr,
+         limit_to_100_bytes,
+         true},
+        {"ein_dvktvn, end of input",
+         false,
+         {minimal},
+         {"X", "j", "j", ""},
+         platform::kInputEnded,
+         nullptr,
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder d;
+        for (const auto& [fixture, name] : c.files) d.put(kData / fixture, name);
+        if (c.setup) {
+            d.put(kData / kCalc, "T.TVN");
+            c.setup(d);
+        }
+        if (c.quiet) d.quiet_console();
+        const Ended e = d.run(c.analysis, c.answers, false, c.prepare);
+        ASSERT_TRUE(e.exited) << "signal " << e.code;
+        EXPECT_EQ(e.code, c.status) << e.out;
+        if (std::string(c.what) == "talvorin, load above the limit moment") {
+            EXPECT_TRUE(
+                has(d.bytes("T.ERG"), "VORHANDENES MOMENT IST GRÖSSER ALS GRENZTRAGMOMENT"));
+        }
+        if (std::string(c.what) == "ein_dvktvn, data set saved") {
+            EXPECT_EQ(d.names().count("X_1.TVN"), 1u);
+        }
+        if (std::string(c.what) == "ein_dvktvn, data set not saved") {
+            EXPECT_EQ(d.names(), (std::set<std::string>{"X.TVN"}));
+        }
+    }
+}
+
+TEST(ResultFile, NoOutputReplacesTheAnswersFileOnStandardInput) {
+    // The answers come from a file on standard input; an output name that leads
+    // to it by a link, a hard link or /proc/self/fd/0 is refused like a name
+    // that leads to the data file, and the answers file keeps its bytes.
+    const auto lead = [](const Folder& d, const std::string& how, const std::string& name,
+                         const std::string& answers) {
+        if (how == "link") {
+            fs::create_symlink(answers, d.file(name));
+        } else if (how == "hard link") {
+            fs::create_hard_link(d.file(answers), d.file(name));
+        } else {
+            fs::create_symlink("/proc/self/fd/0", d.file(name));
+        }
+    };
+    const auto text = [](const Lines& lines) {
+        std::string t;
+        for (const std::string& l : lines) t += l + "\n";
+        return t;
+    };
+    for (const char* how : {"link", "hard link", "/proc/self/fd/0"}) {
+        SCOPED_TRACE(how);
+        {
+            // The result file: the example starts again, and RETURN at the name ends.
+            Folder d;
+            d.put(kData / kCalc, "T.TVN");
+            d.put_text("answers.txt", text(kAnalysis));
+            lead(d, how, "T.ERG", "answers.txt");
+            const Ended e = d.run_from_file(true, "answers.txt");
+            ASSERT_TRUE(e.exited) << "signal " << e.code;
+            EXPECT_EQ(e.code, platform::kOutputLost) << e.out;
+            EXPECT_TRUE(
+                has(e.out, "\n\n ------->  ERGEBNISDATEI  T.ERG  kann nicht angelegt werden\n\n"))
+                << e.out;
+            EXPECT_EQ(d.bytes("answers.txt"), text(kAnalysis));
+            for (const std::string& n : d.names()) EXPECT_NE(n.rfind(".~", 0), 0u) << n;
+        }
+        {
+            // The image of the section: not saved, the example goes on.
+            Folder d;
+            d.put(kData / kCalc, "T.TVN");
+            d.put_text("answers.txt", text(kAnalysis));
+            lead(d, how, "T_querschnitt.png", "answers.txt");
+            const Ended e = d.run_from_file(true, "answers.txt");
+            ASSERT_TRUE(e.exited) << "signal " << e.code;
+            EXPECT_EQ(e.code, platform::kDone) << e.out;
+            EXPECT_TRUE(has(e.out, " ***> Grafik konnte nicht gespeichert werden: " +
+                                       d.file("T_querschnitt.png") + "\n"))
+                << e.out;
+            EXPECT_TRUE(has(d.bytes("T.ERG"), "Rechteck"));
+            EXPECT_EQ(d.bytes("answers.txt"), text(kAnalysis));
+        }
+        {
+            // ein_dvktvn: the preview of the data set read; not saved, the
+            // dialogue goes on, and the data set is written.
+            Folder d;
+            d.put(kData / "minimal.TVN", "X.TVN");
+            const Lines answers = {"X", "j", "j", "", "", "", "", ""};
+            d.put_text("X_answers.txt", text(answers));
+            lead(d, how, "X_vorschau.png", "X_answers.txt");
+            const Ended e = d.run_from_file(false, "X_answers.txt");
+            ASSERT_TRUE(e.exited) << "signal " << e.code;
+            EXPECT_EQ(e.code, platform::kDone) << e.out;
+            EXPECT_TRUE(has(e.out, " ***> Grafik konnte nicht gespeichert werden: " +
+                                       d.file("X_vorschau.png") + "\n"))
+                << e.out;
+            EXPECT_EQ(d.bytes("X_answers.txt"), text(answers));
+            EXPECT_EQ(d.names().count("X_1.TVN"), 1u);
+        }
     }
 }
 

@@ -77,7 +77,7 @@ TEST(ReportValues, FaultyGeometryAndSteelLinesAreEchoedAndNothingIsComputed) {
         SCOPED_TRACE(c.what);
         Dialogue d;
         d.write("x.TVN", c.lines);
-        EXPECT_EQ(d.run(answers_for("x")), 0);
+        EXPECT_EQ(d.run(answers_for("x")), platform::kDataFileRefused);
         EXPECT_TRUE(d.has(c.message)) << d.out();
         EXPECT_TRUE(d.has(c.echo)) << d.out();
         EXPECT_TRUE(d.has(kFaultyFile));
@@ -127,7 +127,7 @@ TEST(ReportValues, MaterialValueBeyondTheRangeIsRefusedBeforeItsReport) {
     // the factors' line: refused, with no line of the material report written.
     Dialogue d;
     d.put("damaged/special_overflow_without_fibre_line.TVN", "x.TVN");
-    EXPECT_EQ(d.run(answers_for("x")), 0);
+    EXPECT_EQ(d.run(answers_for("x")), platform::kDataFileRefused);
     EXPECT_TRUE(d.has(" ***> Fehlerhafte Daten bei Randverzerrungen\n")) << d.out();
     EXPECT_TRUE(d.has(kFaultyFile));
     const std::string erg = d.read("x.ERG");

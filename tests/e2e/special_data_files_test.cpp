@@ -18,6 +18,7 @@
 
 #include "analysis/driver/mirelo.hpp"
 #include "input/driver/ein_dvktvn.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/windows.hpp"
 
 namespace {
@@ -161,7 +162,7 @@ TEST(SpecialDataFiles, EinDvktvnReportsTheFileAndAsksTheNameAgain) {
             const Ended e = d.run(false, {"X", ""});
             const std::string what = std::string(kind) + " " + ext;
             ASSERT_TRUE(e.exited) << what << " signal " << e.code;
-            EXPECT_EQ(e.code, 0) << what;
+            EXPECT_EQ(e.code, platform::kDataFileRefused) << what;
             const std::string stars = " " + std::string(64, '*') + "\n";
             EXPECT_NE(e.out.find("\n" + stars + " ------->  DATEI  " + std::string(27, ' ') + "X" +
                                  ext + " nicht gefunden\n" + stars + "\n"),
@@ -198,7 +199,7 @@ TEST(SpecialDataFiles, ALineOfTenMillionCharactersIsAFaultyLineOfItsRecord) {
 
     const Ended a = d.run(true, {"", "", "L", "", "", "", ""}, kRoom);
     ASSERT_TRUE(a.exited) << "talvorin: signal " << a.code;
-    EXPECT_EQ(a.code, 0);
+    EXPECT_EQ(a.code, platform::kDataFileRefused);
     EXPECT_NE(a.out.find(" ***> Fehlerhafte Daten bei Steuerzahlen für"), std::string::npos)
         << a.out.substr(0, 4000);
     EXPECT_NE(a.out.find(echo), std::string::npos);
@@ -206,7 +207,7 @@ TEST(SpecialDataFiles, ALineOfTenMillionCharactersIsAFaultyLineOfItsRecord) {
 
     const Ended b = d.run(false, {"L", "", ""}, kRoom);
     ASSERT_TRUE(b.exited) << "ein_dvktvn: signal " << b.code;
-    EXPECT_EQ(b.code, 0);
+    EXPECT_EQ(b.code, platform::kDataFileRefused);
     EXPECT_NE(b.out.find(" ***> Fehlerhafte Daten bei Zahlen NB,NF,NV,NH,NS,KEH,..."),
               std::string::npos)
         << b.out.substr(0, 4000);

@@ -216,3 +216,49 @@ TEST(TorsionParts, WebRunningThroughTheFlangeIsLeftOut) {
     const double gid = value_after(cracked, "TORSIONSSTEIFIGKEIT GID =");
     EXPECT_NEAR(gid, e3 / 2.4 * tw3, 1e-4 * gid);
 }
+
+// t_wall_in_tension.TVN: a T wall (flange 3.0 x 0.25, web 0.25 wide, 2.25 deep,
+// 44 d12, C35/45) with torsion reports. Load case 0, N +1.169 MN (about half
+// the tensile capacity) with a small moment at 28.125 degrees, has its whole
+// section in tension: no compressed body, so its torsion cannot be computed.
+// Load case 1 bends the wall with N = 0 and gets the torsion values it gets
+// alone in its data file.
+TEST(TorsionParts, ALoadCaseWithoutCompressedBodyHasNoTorsionAndTheNextLoadCaseFollows) {
+    const std::vector<std::string> lines = Dialogue::lines_of("t_wall_in_tension.TVN");
+    Dialogue d;
+    d.write("t.TVN", lines);
+    EXPECT_EQ(d.run(file_answers("t", 2)), 0);
+    EXPECT_FALSE(d.has("Interner Programmfehler")) << d.out();
+    const std::string erg = d.read("t.ERG");
+    // Load case 0 ends where the section values of load case 1 begin.
+    const std::string from0 = load_case(erg, 0);
+    const std::string first = from0.substr(0, from0.find("QUERSCHNITTSWERTE DES BETONS"));
+    const std::string second = load_case(erg, 1);
+    ASSERT_FALSE(second.empty()) << d.out();
+    // The deformation state of load case 0 is printed: no concrete force.
+    EXPECT_NE(first.find("Fc=   0.000000 MN       Fs=  1.169000 MN"), std::string::npos) << first;
+    EXPECT_NE(first.find("           TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE\n"
+                         "           --------------------------------------------\n\n\n"
+                         "                 KOORDINATEN DES BETONDRUCKKÖRPERS\n\n"
+                         "                              yD          zD\n\n\n\n"
+                         "                   ** BERECHNUNG NICHT MÖGLICH **\n"),
+              std::string::npos)
+        << first;
+    EXPECT_EQ(first.find("Torsionssteifigkeiten und Schubmittelpunkt"), std::string::npos);
+    EXPECT_EQ(second.find("BERECHNUNG NICHT MÖGLICH"), std::string::npos);
+
+    // Load case 1 alone: the same torsion block, nothing left behind by load case 0.
+    std::vector<std::string> alone(lines.begin(), lines.end() - 4);
+    alone.insert(alone.end(), lines.end() - 2, lines.end());
+    Dialogue a;
+    a.write("t.TVN", alone);
+    EXPECT_EQ(a.run(file_answers("t", 1)), 0);
+    const std::string only = load_case(a.read("t.ERG"), 0);
+    const auto torsion = [](const std::string& lc) {
+        const std::size_t p = lc.find("Torsionssteifigkeiten und Schubmittelpunkt");
+        return p == std::string::npos ? std::string() : lc.substr(p, 1200);
+    };
+    ASSERT_FALSE(torsion(second).empty()) << second;
+    EXPECT_EQ(torsion(second), torsion(only));
+    EXPECT_GT(value_after(second, "ST. VENANT'SCHE TORSIONSSTEIFIGKEIT GID ="), 0.0);
+}

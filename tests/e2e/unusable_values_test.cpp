@@ -74,7 +74,7 @@ TEST(UnusableValues, LoadBeyondTheSinglePrecisionRangeIsAFaultyLoadLine) {
         lines[12] = c.load;
         Dialogue d;
         d.write("x.TVN", lines);
-        EXPECT_EQ(d.run(answers_for("x")), 0);
+        EXPECT_EQ(d.run(answers_for("x")), platform::kDataFileRefused);
         EXPECT_TRUE(d.has(kLoadMessage + plain_echo(c.load))) << d.out();
         EXPECT_TRUE(d.has(kProgramEnd));
         EXPECT_EQ(d.read("x.ERG").find("ÄUSSERE BELASTUNG"), std::string::npos);
@@ -117,7 +117,7 @@ TEST(UnusableValues, RefusedMaterialValuesSayWhyNoLoadCaseIsComputed) {
     // names the record on the console and in the report, and computes nothing.
     Dialogue d;
     d.put("damaged/safety_factor_turns_law.TVN", "x.TVN");
-    EXPECT_EQ(d.run(answers_for("x")), 0);
+    EXPECT_EQ(d.run(answers_for("x")), platform::kDataFileRefused);
     const std::string message =
         "\n ***> Fehlerhafte Daten bei Sicherheitsbeiwerten\n"
         "      siehe Benutzeranleitung Kap. 3,Nr.6        <***\n";

@@ -21,6 +21,7 @@
 
 #include "input/core/dialogue.hpp"
 #include "input/core/paths.hpp"
+#include "platform/exit_status.hpp"
 #include "platform/text.hpp"
 
 namespace fs = std::filesystem;
@@ -624,7 +625,7 @@ TEST(Pass, EachBaseNameResetsTheControlValues) {
         NSUP = 0;
         s.einaus.KRW = -5;
     };
-    EXPECT_EQ(h.run({"X", "j", "", "X", "j", "", ""}), 0);
+    EXPECT_EQ(h.run({"X", "j", "", "X", "j", "", ""}), platform::kOutputLost);
     ASSERT_EQ(h.written_names("alt"), (std::vector<std::string>{"X_1.TVN", "X_1.TVN"}));
     const Call& second = h.calls.back();
     EXPECT_EQ(second.KPNR, 3);
@@ -642,7 +643,7 @@ TEST(Pass, AfterAnErrorInTheNewDataSet) {
     h.neu_action = [&](InputState& s) {
         if (++calls == 1) s.einaus.KRW = -5;
     };
-    EXPECT_EQ(h.run({"X", "0", "Y", "", "X", "0", ""}), 0);
+    EXPECT_EQ(h.run({"X", "0", "Y", "", "X", "0", ""}), platform::kOutputLost);
     ASSERT_EQ(h.routines_called(), (std::vector<std::string>{"neu", "eindat", "preview", "neu"}));
     EXPECT_EQ(h.calls[1].NDE, 1);
     EXPECT_EQ(h.calls[3].NDE, -1);
@@ -768,7 +769,7 @@ TEST(Preview, PointsPerDataSetTable) {
 TEST(Restart, NewDataSetError) {
     Harness h;
     h.neu_action = [](InputState& s) { s.einaus.KRW = -5; };
-    EXPECT_EQ(h.run({"X", "0", ""}), 0);
+    EXPECT_EQ(h.run({"X", "0", ""}), platform::kOutputLost);
     EXPECT_TRUE(h.has(" ***> Neue Datendatei X.TVN für Programm TALVORIN\n Zeile auf NDA\n" + kT25 +
                       kBanner));
     EXPECT_EQ(h.state().einaus.KRW, 5);
@@ -788,7 +789,7 @@ TEST(Restart, ReaderErrorAtTheFirstReadAndInTheLoop) {
         const std::vector<std::string> answers =
             failing == 1 ? std::vector<std::string>{"X", ""}
                          : std::vector<std::string>{"X", "j", "", "j", ""};
-        EXPECT_EQ(h.run(answers), 0);
+        EXPECT_EQ(h.run(answers), platform::kDataFileRefused);
         EXPECT_EQ(h.count(kT25 + kBanner), 1) << failing;
         EXPECT_FALSE(h.state().units.data(1).is_open());
     }
@@ -805,7 +806,7 @@ TEST(Restart, UnfinishedFileIsDiscarded) {
         s.units.write(9, "         4");
         s.einaus.KRW = -5;
     };
-    EXPECT_EQ(h.run({"X", "j", "", "X", "j", "", ""}), 0);
+    EXPECT_EQ(h.run({"X", "j", "", "X", "j", "", ""}), platform::kOutputLost);
     EXPECT_TRUE(h.has(kT25 + " ***> Die unvollständige Datei X_1.TVN wird NICHT gespeichert !!\n" +
                       kBanner));
     EXPECT_EQ(h.written_names("alt"), (std::vector<std::string>{"X_1.TVN", "X_1.TVN"}));
@@ -821,7 +822,7 @@ TEST(Restart, InternalErrorInsideTheDriver) {
         s.units.write(9, "Titel");
         throw InternalError("Index 31 von DE außerhalb 1..30");
     };
-    EXPECT_EQ(h.run({"X", "j", "", ""}), 0);
+    EXPECT_EQ(h.run({"X", "j", "", ""}), platform::kInternalFailure);
     EXPECT_TRUE(h.has(" *** Interner Programmfehler: Index 31 von DE außerhalb 1..30\n" + kT25 +
                       " ***> Die unvollständige Datei X_1.TVN wird NICHT gespeichert !!\n" +
                       kBanner));
@@ -852,7 +853,7 @@ TEST(Restart, FileThatCannotBeOpened) {
     ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
     const int status = h.run({"X", ""});
     ::close(fd);
-    EXPECT_EQ(status, 0);
+    EXPECT_EQ(status, platform::kDataFileRefused);
     const std::string stars = " " + std::string(64, '*');
     EXPECT_TRUE(h.has("\n" + stars +
                       "\n ------->  DATEI                             X.TVN nicht gefunden\n" +
@@ -864,7 +865,7 @@ TEST(Restart, WrittenFileMissingInTheCorrectionLoop) {
     Harness h;
     h.touch("X.TVN");
     h.create_files = false;
-    EXPECT_EQ(h.run({"X", "j", "", "j", ""}), 0);
+    EXPECT_EQ(h.run({"X", "j", "", "j", ""}), platform::kDataFileRefused);
     EXPECT_TRUE(h.has(" ------->  DATEI                           X_1.TVN nicht gefunden\n"));
     EXPECT_EQ(h.count(kBanner), 2);
 }
