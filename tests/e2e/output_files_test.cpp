@@ -1064,9 +1064,14 @@ TEST(Signals, TwoSignalsAtRandomMomentsLeaveNoTemporaryFile) {
             Folder d;
             d.put_text("T.TVN", data);
             d.put_text("T.ERG", "alt\n");
+            const auto t0 = std::chrono::steady_clock::now();
             const Ended e = d.run_killed_twice(answers, delay, p.first, gap, p.second);
             if (e.exited) {
                 EXPECT_EQ(e.code, 0) << e.out;
+                // A whole run that ended before its signals is a run as long as the
+                // machine allows now: the later trials are spread over no more than it.
+                span = std::min(span, std::chrono::duration_cast<std::chrono::microseconds>(
+                                          std::chrono::steady_clock::now() - t0));
             } else {
                 ++interrupted;
                 EXPECT_TRUE(e.code == p.first || e.code == p.second) << e.code;
