@@ -7,27 +7,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "analysis/core/plane_points.hpp"
+
 namespace {
 
-struct Point {
-    double y = 0.0;
-    double z = 0.0;
-};
-
-double cross(const Point& a, const Point& b, const Point& c) {
-    return (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y);
-}
-
-double distance(const Point& a, const Point& b) {
-    return std::hypot(b.y - a.y, b.z - a.z);
-}
-
-double distance_to_side(const Point& p, const Point& a, const Point& b) {
-    const double len2 = (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z);
-    double t = len2 > 0.0 ? ((p.y - a.y) * (b.y - a.y) + (p.z - a.z) * (b.z - a.z)) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.y - a.y - t * (b.y - a.y), p.z - a.z - t * (b.z - a.z));
-}
+using plane::cross;
+using plane::distance;
+using plane::distance_to_side;
+using plane::Point;
 
 // True when corner c lies on the side a-b, away from both its ends.
 bool inside_side(const Point& c, const Point& a, const Point& b, double tol) {

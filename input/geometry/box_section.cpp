@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "analysis/core/outline_check.hpp"
+#include "analysis/core/plane_points.hpp"
 #include "analysis/core/scroll.hpp"
 #include "analysis/equilibrium/polygon_moments.hpp"
 #include "input/core/dialogue.hpp"
@@ -71,30 +72,13 @@ float as_stored(float v) {
     return r;
 }
 
-struct Pt {
-    double y = 0.0;
-    double z = 0.0;
-};
-
-double cross(const Pt& a, const Pt& b, const Pt& c) {
-    return (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y);
-}
-
-double length(const Pt& a, const Pt& b) {
-    return std::hypot(b.y - a.y, b.z - a.z);
-}
-
-double distance_to_segment(const Pt& p, const Pt& a, const Pt& b) {
-    const double len2 = (b.y - a.y) * (b.y - a.y) + (b.z - a.z) * (b.z - a.z);
-    double t = len2 > 0.0 ? ((p.y - a.y) * (b.y - a.y) + (p.z - a.z) * (b.z - a.z)) / len2 : 0.0;
-    t = std::clamp(t, 0.0, 1.0);
-    return std::hypot(p.y - a.y - t * (b.y - a.y), p.z - a.z - t * (b.z - a.z));
-}
+using plane::cross;
+using Pt = plane::Point;
 
 // True when the segments p-q and a-b cross or come within tol of each other.
 bool segments_meet(const Pt& p, const Pt& q, const Pt& a, const Pt& b, double tol) {
-    if (distance_to_segment(p, a, b) <= tol || distance_to_segment(q, a, b) <= tol ||
-        distance_to_segment(a, p, q) <= tol || distance_to_segment(b, p, q) <= tol) {
+    if (plane::distance_to_side(p, a, b) <= tol || plane::distance_to_side(q, a, b) <= tol ||
+        plane::distance_to_side(a, p, q) <= tol || plane::distance_to_side(b, p, q) <= tol) {
         return true;
     }
     const double s1 = cross(p, q, a), s2 = cross(p, q, b);
@@ -144,7 +128,7 @@ VoidFault void_fault(Span1<const float> XB, Span1<const float> YB, int NB, bool 
         for (int e = 1; e <= 4; ++e) {
             const Pt& a = at(e);
             const Pt& b = at(e % 4 + 1);
-            if (cross(a, b, at(I)) > tol * length(a, b)) continue;
+            if (cross(a, b, at(I)) > tol * plane::distance(a, b)) continue;
             if (quadrilateral && e == 1 && (I == 6 || I == 9)) {
                 left = true;
             } else if (quadrilateral && e == 3 && (I == 7 || I == 8)) {
@@ -159,7 +143,7 @@ VoidFault void_fault(Span1<const float> XB, Span1<const float> YB, int NB, bool 
     if (right) return VoidFault::RightWallThin;
     // Void corners within the tolerance of corner 6 count as that corner, so
     // the sides that end at them end at corner 6.
-    const auto is_first = [&](int I) { return length(at(I), at(6)) <= tol; };
+    const auto is_first = [&](int I) { return plane::distance(at(I), at(6)) <= tol; };
     for (int I = 7; I < NB - 1; ++I) {
         if (is_first(I) || is_first(I + 1)) continue;
         if (segments_meet(at(5), at(6), at(I), at(I + 1), tol)) return VoidFault::LinkCrossesVoid;

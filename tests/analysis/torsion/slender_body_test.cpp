@@ -12,6 +12,7 @@
 
 #include "analysis/torsion/potential_solver.hpp"
 #include "fd_torsion.hpp"
+#include "slender_fixture.hpp"
 #include "torsion_harness.hpp"
 
 namespace {
@@ -19,30 +20,9 @@ namespace {
 using torsion_test::Harness;
 using torsion_test::Pt;
 
-struct Solution {
-    float TWS, TWM, XME, YME;
-    double mean() const { return 0.5 * (static_cast<double>(TWS) + static_cast<double>(TWM)); }
-};
-
-Solution solve(const std::vector<Pt>& p, bool slender_rule = true) {
-    Harness h;
-    AnalysisState& s = h.s();
-    rec::KOOR& k = s.koor;
-    k.NN = static_cast<int>(p.size());
-    for (int i = 0; i < k.NN; ++i) {
-        k.XX(i + 1) = static_cast<float>(p[static_cast<std::size_t>(i)].y);
-        k.YY(i + 1) = static_cast<float>(p[static_cast<std::size_t>(i)].z);
-    }
-    potential_torsion(s, slender_rule);
-    return {s.tost.TWS, s.tost.TWM, s.tost.XME, s.tost.YME};
-}
-
-// The polygon turned by `deg` about the origin and moved by (dy, dz).
-std::vector<Pt> placed(std::vector<Pt> p, double deg, double dy = 0.0, double dz = 0.0) {
-    const double c = std::cos(deg * M_PI / 180.0), s = std::sin(deg * M_PI / 180.0);
-    for (Pt& q : p) q = {c * q.y - s * q.z + dy, s * q.y + c * q.z + dz};
-    return p;
-}
+using Solution = torsion_test::BodySolution;
+using torsion_test::placed;
+using torsion_test::solve_body;
 
 // Shapes of length L and greatest thickness t, listed clockwise on the screen
 // (z down) as the solver polygon is.
@@ -90,7 +70,7 @@ TEST(SlenderBody, ConstantsWithinTenPercentOverTheWholeRangeOfSlenderness) {
             for (const double deg : {0.0, 25.0}) {
                 SCOPED_TRACE(std::string(kind) + " L/t " + std::to_string(r) + " turned " +
                              std::to_string(deg));
-                const Solution s = solve(placed(p, deg));
+                const Solution s = solve_body(placed(p, deg));
                 EXPECT_GT(s.TWS, 0.0f);
                 if (r >= 40) {
                     EXPECT_EQ(s.TWS, s.TWM);
@@ -111,7 +91,7 @@ TEST(SlenderBody, StockyBodiesKeepTheCollocation) {
         for (const double r : {2.0, 4.5}) {
             SCOPED_TRACE(std::string(kind) + " " + std::to_string(r));
             const std::vector<Pt> p = placed(shape(kind, r * 0.3, 0.3), 10.0, 3.0, 2.0);
-            const Solution a = solve(p), b = solve(p, false);
+            const Solution a = solve_body(p), b = solve_body(p, false);
             EXPECT_EQ(a.TWS, b.TWS);
             EXPECT_EQ(a.TWM, b.TWM);
             EXPECT_EQ(a.XME, b.XME);
@@ -120,8 +100,8 @@ TEST(SlenderBody, StockyBodiesKeepTheCollocation) {
     }
     const std::vector<Pt> below = shape("rectangle", 23.0 * 0.1, 0.1);
     const std::vector<Pt> at = shape("rectangle", 30.5 * 0.1, 0.1);
-    const Solution b = solve(below), b0 = solve(below, false);
-    const Solution c = solve(at), c0 = solve(at, false);
+    const Solution b = solve_body(below), b0 = solve_body(below, false);
+    const Solution c = solve_body(at), c0 = solve_body(at, false);
     EXPECT_EQ(b.TWS, b0.TWS);
     EXPECT_EQ(b.TWM, b0.TWM);
     EXPECT_EQ(c.TWS, c.TWM);
@@ -132,7 +112,7 @@ TEST(SlenderBody, StockyBodiesKeepTheCollocation) {
     // A triangle 10 thicknesses long (L^2/A 20): its collocation is a third
     // off, so the thin-walled constant stands for it.
     const std::vector<Pt> tri = shape("triangle", 1.0, 0.1);
-    const Solution d = solve(tri), d0 = solve(tri, false);
+    const Solution d = solve_body(tri), d0 = solve_body(tri, false);
     EXPECT_EQ(d.TWS, d.TWM);
     EXPECT_GT(std::fabs(d0.mean() / d.mean() - 1.0), 0.2);
 }
@@ -191,7 +171,7 @@ TEST(SlenderBody, OnlyStraightSlenderBodiesAreTaken) {
 TEST(SlenderBody, ShearCentreOnTheMidLine) {
     const double L = 6.0, t = 0.1;
     for (const double dy : {0.0, -4000.0}) {
-        const Solution r = solve(placed(shape("rectangle", L, t), 0.0, dy, 2.0));
+        const Solution r = solve_body(placed(shape("rectangle", L, t), 0.0, dy, 2.0));
         EXPECT_NEAR(r.XME, dy + 0.5 * L, 1e-3);
         EXPECT_NEAR(r.YME, 2.0 + 0.5 * t, 1e-3);
     }
@@ -199,7 +179,7 @@ TEST(SlenderBody, ShearCentreOnTheMidLine) {
     // I0 = integral (1 - u/2)^3 du over 0..1 = 15/32 and
     // I1 = integral u (1 - u/2)^3 du = 13/80, so x = 0.34667 L.
     const double x = L * (13.0 / 80.0) / (15.0 / 32.0);
-    const Solution tr = solve(shape("trapezoid", L, t));
+    const Solution tr = solve_body(shape("trapezoid", L, t));
     EXPECT_NEAR(tr.XME, x, 0.01 * L);
     // Mid-line of the taper at x: half its thickness above the bottom side.
     const double tx = t * (1.0 - x / (2.0 * L));

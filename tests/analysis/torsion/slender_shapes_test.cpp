@@ -13,6 +13,7 @@
 #include "analysis/torsion/potential_solver.hpp"
 #include "analysis/torsion/slender_body.hpp"
 #include "fd_torsion.hpp"
+#include "slender_fixture.hpp"
 #include "torsion_harness.hpp"
 
 namespace {
@@ -20,30 +21,9 @@ namespace {
 using torsion_test::Harness;
 using torsion_test::Pt;
 
-struct Solution {
-    double TWS, TWM, XME, YME;
-    double mean() const { return 0.5 * (TWS + TWM); }
-};
-
-Solution solve(const std::vector<Pt>& p) {
-    Harness h;
-    AnalysisState& s = h.s();
-    rec::KOOR& k = s.koor;
-    k.NN = static_cast<int>(p.size());
-    for (int i = 0; i < k.NN; ++i) {
-        k.XX(i + 1) = static_cast<float>(p[static_cast<std::size_t>(i)].y);
-        k.YY(i + 1) = static_cast<float>(p[static_cast<std::size_t>(i)].z);
-    }
-    potential_torsion(s, true);
-    return {s.tost.TWS, s.tost.TWM, s.tost.XME, s.tost.YME};
-}
-
-// The polygon turned by `deg` about the origin and moved by (dy, dz).
-std::vector<Pt> placed(std::vector<Pt> p, double deg, double dy = 0.0, double dz = 0.0) {
-    const double c = std::cos(deg * M_PI / 180.0), s = std::sin(deg * M_PI / 180.0);
-    for (Pt& q : p) q = {c * q.y - s * q.z + dy, s * q.y + c * q.z + dz};
-    return p;
-}
+using Solution = torsion_test::BodySolution;
+using torsion_test::placed;
+using torsion_test::solve_body;
 
 // A flange L x tf (z 0 to tf) with a piece of web tw wide and w deep below it,
 // its left side at `at` of the free length (0: an upstand at the left end, an
@@ -135,7 +115,8 @@ TEST(SlenderShapes, StepsInThicknessAgreeWithFiniteDifferences) {
             SCOPED_TRACE(c.name + " turned " + std::to_string(deg));
             // Below the blend the collocation keeps most of its share, and
             // with it the spread of its estimates.
-            near_fd(solve(placed(c.p, deg, 3.0, -2.0)), fd, 0.85, 1.10, c.r < 30.0 ? 0.03 : 1e-6);
+            near_fd(solve_body(placed(c.p, deg, 3.0, -2.0)), fd, 0.85, 1.10,
+                    c.r < 30.0 ? 0.03 : 1e-6);
         }
     }
 }
@@ -159,7 +140,7 @@ TEST(SlenderShapes, SlantedAndPointedEndsAgreeWithFiniteDifferences) {
                 for (const double deg : {0.0, 25.0}) {
                     SCOPED_TRACE(std::string(kind) + " L/t " + std::to_string(r) + " run " +
                                  std::to_string(run) + " turned " + std::to_string(deg));
-                    near_fd(solve(placed(p, deg, -1.0, 4.0)), fd, 0.90, 1.10,
+                    near_fd(solve_body(placed(p, deg, -1.0, 4.0)), fd, 0.90, 1.10,
                             r < 30.0 ? 0.03 : 1e-6);
                 }
             }
@@ -177,7 +158,7 @@ TEST(SlenderShapes, SlantedAndPointedEndsAgreeWithFiniteDifferences) {
 TEST(SlenderShapes, NoJumpWhereTheRulesMeet) {
     auto continuous = [](const std::vector<Pt>& a, const std::vector<Pt>& b,
                          const std::string& what) {
-        const Solution x = solve(a), y = solve(b);
+        const Solution x = solve_body(a), y = solve_body(b);
         SCOPED_TRACE(what);
         EXPECT_GT(x.TWS, 0.0);
         EXPECT_GT(y.TWS, 0.0);
