@@ -119,7 +119,7 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
 // `target` in the load direction. Gives the component across the load direction.
 bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across) {
     rec::VERF& vf = s_.verf;
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     float along = 0.0f;
@@ -231,7 +231,7 @@ bool Equilibrium::moment_of_curvature(float c1, float c2, float& rd, float& m1, 
     if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
     const double angle = std::atan2(static_cast<double>(c2), static_cast<double>(c1));
     set_plane_angle(angle);
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     if (!balance_at_difference(kappa * w_.HH, rd)) return false;
     zone_moments(s_, w_);
@@ -269,7 +269,7 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
     // From the last plane of the search, or else from a small curvature in the
     // load direction.
     float c1 = 0.0f, c2 = 0.0f, f1 = 0.0f, f2 = 0.0f;
-    turn_section(s_, v_, w_);
+    turn();
     const float k0 = w_.HH > 0.0f ? (vf.RZ - vf.RD) / w_.HH : 0.0f;
     bool ok = false;
     if (k0 > 0.0f && std::isfinite(k0)) {
@@ -387,7 +387,7 @@ bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step)
     float extent = 0.0f;
     for (const float a : {0.0f, 0.5f * pi()}) {
         set_angle(a, 0.0f, true);
-        turn_section(s_, v_, w_);
+        turn();
         extent = std::max(extent, w_.HH);
     }
     if (!(extent > 0.0f)) return false;
@@ -448,30 +448,14 @@ bool Equilibrium::solve_deformation_directly() {
     const float tol =
         no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
     if (!(tol > 0.0f)) return false;
-    // The last plane of the search, with its angle mode and moments: where no
-    // state is found, the search's own plane is what the not-found line reports,
-    // not a plane that the solution only tried.
-    const int lumk_search = LUMK_;
-    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    // The search as it stands: where no state is found, the search goes on
+    // from its own plane, angle and counters, and its last plane is what the
+    // not-found line reports, not a plane that the solution only tried.
+    const SearchState search = search_state();
+    const float rd_final = vf.RD, rz_final = vf.RZ, tm = vf.TM;
     const double angle_final = plane_angle();
-    const float tm = vf.TM, tmx = vf.TMX, tmy = vf.TMY, gama = vf.GAMA, t_search = T, dwi = DWI;
     auto back_to_search = [&]() {
-        LUMK_ = lumk_search;
-        vf.BETA = beta_final;
-        vf.RD = rd_final;
-        vf.RZ = rz_final;
-        turn_section(s_, v_, w_);
-        if (vf.RZ - vf.RD <= 1.0e-7f) {
-            uniform_plane_forces(s_, v_, w_);
-        } else if (plane_forces(s_, v_, w_) == PlaneStatus::Ok) {
-            zone_moments(s_, w_);
-        }
-        vf.TM = tm;
-        vf.TMX = tmx;
-        vf.TMY = tmy;
-        vf.GAMA = gama;
-        T = t_search;
-        DWI = dwi;
+        restore(search);
         return false;
     };
     // The angles are those of the section as given, not of a half turn.
@@ -510,7 +494,7 @@ bool Equilibrium::solve_deformation_directly() {
             ? from_last_plane() || from_acting_component() || along_curvature() || in_load_steps()
             : from_acting_component() || along_curvature() || in_load_steps() || from_last_plane())
         return true;
-    vf.BETA = beta_final;
+    set_plane_angle(angle_final);
     vf.RD = rd_final;
     vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
@@ -623,7 +607,7 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     const float want = target * std::cos(t);
     if (!(want > tol)) return false;
     set_angle(vf.ALFA, t, true);
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     auto evaluate = [&](float kk, float& f) {
@@ -722,7 +706,14 @@ bool Equilibrium::direct_state_found() {
     // same search finds what the first found.
     if (direct_tried_) return false;
     direct_tried_ = true;
-    if (!solve_deformation_directly() || !within_search_tolerances()) return false;
+    const SearchState search = search_state();
+    if (!solve_deformation_directly()) return false;
+    // A state outside the search's own tolerances is not taken, and the search
+    // goes on from where it stood.
+    if (!within_search_tolerances()) {
+        restore(search);
+        return false;
+    }
     s_.steu.LM = 0;
     s_.verf.LR = 5;
     return true;
