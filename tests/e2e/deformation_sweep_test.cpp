@@ -801,3 +801,49 @@ TEST(DeformationExamples, SlabStatesBeyondTheFlatStretchUnderHighTension) {
         EXPECT_TRUE(expect_state(c[i], mg, N, alfa[i], moment[i]));
     }
 }
+
+// A T beam with bars at the bottom of its web only (flange 1.2 x 0.2 m, web
+// 0.3 m, 1.0 m deep, six bars of 25 mm 0.07 m above the bottom), bent about
+// its axis of symmetry. Sagging (0 degrees) compresses the flange; hogging (180
+// degrees) compresses the bottom of the web, next to the bars, so that the
+// lever arm of the inner forces is a few centimetres and a force residual of a
+// thousandth of the forces would move M_Rd by per cent. On the symmetry axis
+// the plane needs no turn, yet the ultimate state balances N to 1e-5 of its
+// forces, and M_Rd and M_gr are those of the independent model within 0.2 %.
+TEST(DeformationExamples, TBeamWithBottomBarsOnItsSymmetryAxis) {
+    const double deg = M_PI / 180.0;
+    SectionFile s{"Plattenbalken", {}, {}, {}};
+    s.outline = {{0.45, 1.0}, {0.45, 0.2}, {0, 0.2}, {0, 0}, {1.2, 0}, {1.2, 0.2}, {0.75, 0.2},
+                 {0.75, 1.0}};
+    for (int i = 0; i < 6; ++i) s.bars.push_back({0.5 + 0.04 * i, 0.93, 25});
+    struct Case {
+        double alfa, N;
+    };
+    const Case cases[] = {{180.0, 0.0}, {180.0, -0.5}, {180.0, -2.0}, {0.0, 0.0}, {0.0, 0.3}};
+    std::vector<Load> loads;
+    for (const Case& k : cases)
+        loads.push_back({0.005 * std::cos(k.alfa * deg), 0.005 * std::sin(k.alfa * deg), k.N});
+    const SweepRun r = run_sweep(s, loads);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE("alfa " + std::to_string(k.alfa) + ", N " + std::to_string(k.N));
+        const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, k.alfa * deg, k.N);
+        const plane_model::State g =
+            plane_model::ultimate_state(r.models.deformation, k.alfa * deg, k.N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
+        // The printed forces (six decimals) carry N to 1e-5 of the sum of the
+        // force magnitudes, N included.
+        for (const std::string& block : {kUltimate, kLimit}) {
+            const double Fc = in_block(lc[i], block, "Fc="), Fs = in_block(lc[i], block, "Fs=");
+            EXPECT_NEAR(Fc + Fs, k.N,
+                        1.0e-5 * (std::fabs(Fc) + std::fabs(Fs) + std::fabs(k.N)) + 1.0e-6)
+                << block;
+        }
+    }
+}
