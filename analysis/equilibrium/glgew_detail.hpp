@@ -174,9 +174,9 @@ Root illinois(X a, float ga, X& b, float& gb, int steps, Fn fn, Done done) {
 enum class Solve { Reached, Bound, Failed };
 struct Solved {
     Solve status = Solve::Failed;
-    double x = 0.0;        // the root, or the last parameter evaluated
-    float g = 0.0f;        // its residual
-    int evaluations = 0;   // values formed
+    double x = 0.0;       // the root, or the last parameter evaluated
+    float g = 0.0f;       // its residual
+    int evaluations = 0;  // values formed
 };
 
 // The zero of g(x) on [lo, hi], from x0: steps from x0 by `step` (its sign the
@@ -223,8 +223,8 @@ Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol
         ga = gb;
         step *= 2.0;
     }
-    const Root root = illinois(a, ga, b, gb, max_steps, value,
-                               [tol](float g) { return std::fabs(g) <= tol; });
+    const Root root =
+        illinois(a, ga, b, gb, max_steps, value, [tol](float g) { return std::fabs(g) <= tol; });
     r.x = b;
     r.g = gb;
     if (root == Root::Reached) r.status = Solve::Reached;

@@ -42,8 +42,10 @@ constexpr float kSlowProgress = 0.9f;
 constexpr int kMaxSlowSteps = 2;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
-// Angles tried around the circle when the secant steps find no state.
+// Angles tried around the circle when the secant steps find no state, and the
+// bisection steps of a border between angles with a plane and without one.
 constexpr int kAngleScan = 36;
+constexpr int kBorderSteps = 24;
 // Angles around the circle at which the balance along the curvature direction
 // is tried.
 constexpr int kCurvatureScan = 48;
@@ -525,43 +527,93 @@ bool Equilibrium::solve_deformation_directly() {
         // Around the circle from the load direction: the nearest change of sign
         // of the component across it, then regula falsi within that bracket.
         // Where the angles with a state give way to angles without one, the
-        // step is divided, since the state sought may lie next to that border.
+        // step is divided, since the state sought may lie next to that border;
+        // and the border itself is found by bisection, since the state may lie
+        // closer to it than any division resolves (a slab with one layer of
+        // bars under tension, whose state needs the concrete compressed at one
+        // end, exists only within a few thousandths of a radian of the angles
+        // at which no plane of the limits has the acting component).
         const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
         constexpr int kDivisions = 8;
         float best_gap = 1.0e30f;
+        // The state was found by Newton's method from a border (its plane is
+        // the present one).
+        bool at_fold = false;
         for (int side = -1; side <= 1; side += 2) {
             bool have = false;
             float ba = 0.0f, pa = 0.0f;
+            // The last angle with a plane and its component, and the angle
+            // without one that followed it.
+            bool border = false;
+            float border_a = 0.0f, border_p = 0.0f, border_b = 0.0f;
             k = std::max(rz_final - rd_final, 1.0e-4f);
             rd = rd_final;
+            auto take = [&](float b) {
+                beta = b;
+                best_gap = std::fabs(b);
+                solved = true;
+                return true;
+            };
+            // Regula falsi on the bracket [a, b] of the component; true once
+            // this side is settled.
+            auto within_bracket = [&](float a, float p_a, float b, float p_b) {
+                float root = b;
+                if (illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within) == Root::Reached)
+                    take(root);
+                return true;
+            };
             // Visits the angle at `offset` from the load direction; true once
             // this side is settled.
             auto visit = [&](float offset) {
                 const float b = static_cast<float>(side) * offset;
                 float p = 0.0f;
                 if (!across_at(b, p)) {
+                    if (have && !border) {
+                        border = true;
+                        border_a = ba;
+                        border_p = pa;
+                        border_b = b;
+                    }
                     have = false;
                     return false;
                 }
-                if (std::fabs(p) <= tol) {
-                    beta = b;
-                    best_gap = offset;
-                    solved = true;
-                    return true;
-                }
-                if (have && pa * p < 0.0f) {
-                    float root = b;
-                    if (illinois(ba, pa, root, p, kMaxAngleSteps, across_at, within) ==
-                        Root::Reached) {
-                        beta = root;
-                        best_gap = offset;
-                        solved = true;
-                    }
-                    return true;
-                }
+                if (std::fabs(p) <= tol) return take(b);
+                if (have && pa * p < 0.0f) return within_bracket(ba, pa, b, p);
                 have = true;
                 ba = b;
                 pa = p;
+                return false;
+            };
+            // Bisection of the border between the angle with a plane and the
+            // angle without one; a change of sign of the component on the way
+            // is a bracket of the state.
+            auto along_border = [&]() {
+                float a = border_a, p_a = border_p, b = border_b;
+                for (int i = 0; i < kBorderSteps; ++i) {
+                    const float m = 0.5f * (a + b);
+                    if (m == a || m == b) break;
+                    float p = 0.0f;
+                    if (!across_at(m, p)) {
+                        b = m;
+                        continue;
+                    }
+                    if (std::fabs(p) <= tol) return take(m);
+                    if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
+                    a = m;
+                    p_a = p;
+                }
+                // The border is a fold of the planes with the acting component:
+                // beyond it none has that component, and on this side two
+                // curvatures have it, of which the search took the smaller. The
+                // state may lie on the branch of the larger one, next to the fold,
+                // where Newton's method on the curvature vector, from the plane
+                // at the border, finds it.
+                float p = 0.0f;
+                if (!across_at(a, p)) return false;
+                if (newton_from_present(target, tol, true)) {
+                    at_fold = true;
+                    return true;
+                }
                 return false;
             };
             bool ok_before = false;
@@ -578,8 +630,12 @@ bool Equilibrium::solve_deformation_directly() {
                                   step * static_cast<float>(m) / static_cast<float>(kDivisions));
                 }
                 ok_before = ok;
-                if (settled || visit(offset)) break;
+                settled = settled || visit(offset);
+                if (!settled && border) settled = along_border();
+                border = false;
+                if (settled) break;
             }
+            if (at_fold) return true;
         }
         // The plane at the chosen angle, balanced again: its component across
         // the load direction is checked once more.
