@@ -847,3 +847,61 @@ TEST(DeformationExamples, TBeamWithBottomBarsOnItsSymmetryAxis) {
         }
     }
 }
+
+namespace {
+
+// A slab `width` x `depth` of `material` with `n` bars of `d` mm in one layer
+// `cover` from its top face (z up), the midpoint of its top edge a fifth corner.
+SectionFile one_layer_slab(double width, double depth, int n, double d, double cover,
+                           const char* material) {
+    SectionFile s{"Platte", {}, {}, {}};
+    s.outline = {{0, depth}, {0, 0}, {width, 0}, {width, depth}, {0.5 * width, depth}};
+    for (int i = 0; i < n; ++i)
+        s.bars.push_back(
+            {static_cast<double>(static_cast<float>(std::round((i + 0.5) * width / n * 1e4) / 1e4)),
+             depth - cover, d});
+    s.material = material;
+    return s;
+}
+
+}  // namespace
+
+// Deformation states under tension that a search misses and the direct
+// solution finds, against the independent model: a slab 7 x 0.18 m of C20/25
+// with 35 bars of 12 mm in one layer under half its tensile capacity, bent
+// close to its own plane, where the state needs the concrete compressed at one
+// end of the slab and lies within thousandths of a radian of the angles at
+// which no plane has the acting component; with the default and tight limits.
+TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    struct Case {
+        double share, alfa, level;
+    };
+    const Case cases[] = {{0.5, 88.5, 0.3}, {0.5, 271.5, 0.3}, {0.5, 273.0, 0.3}};
+    for (const std::string& limits : kLimitSets) {
+        std::vector<Load> loads;
+        for (const Case& k : cases) {
+            const plane_model::State g = plane_model::ultimate_state(mg, k.alfa * deg, k.share * Nt);
+            ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+            const double M = k.level * g.u.M;
+            loads.push_back({M * std::cos(k.alfa * deg), M * std::sin(k.alfa * deg), k.share * Nt});
+        }
+        const SweepRun r = run_sweep(s, loads, limits);
+        EXPECT_FALSE(r.aborted);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), loads.size());
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            SCOPED_TRACE((limits.empty() ? "default limits, direction " : "tight limits, direction ") +
+                         std::to_string(cases[i].alfa));
+            const double alfa = cases[i].alfa * deg, M = std::hypot(loads[i].My, loads[i].Mz);
+            // The printed plane, integrated and solved at its angle by the model.
+            ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc[i], mg, loads[i].N, alfa, M));
+        }
+    }
+}
