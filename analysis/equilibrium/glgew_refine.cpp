@@ -33,6 +33,9 @@ constexpr int kMaxExpansions = 13;
 // Angles tried around the circle where the search from the accepted plane
 // does not reach the load direction.
 constexpr int kAngleScan = 36;
+// Bisection steps that tell a crossing of the load direction from a crossing
+// of the opposite direction within a step of that scan.
+constexpr int kMaxNarrowing = 24;
 
 }  // namespace
 
@@ -142,6 +145,32 @@ Balance Equilibrium::balance_at_angle(double& u, float& dwi) {
     if (vf.TMX == 0.0f && vf.TMY == 0.0f) return Balance::Failed;
     dwi = direction_difference();
     return Balance::Ok;
+}
+
+// A bracket [a, b] of an angle difference whose values da and db have opposite
+// signs, narrowed by bisection until they lie less than half a turn apart: the
+// direction of the inner moment may turn by more than half a turn between two
+// planes of a coarse scan (a slender section bent near its own plane), and
+// then passes either the load direction or the opposite one. False where it
+// passes the opposite one (the difference jumps by a whole turn) or a value
+// cannot be formed.
+template <class Fn>
+bool narrow_to_crossing(float& a, float& da, float& b, float& db, Fn difference) {
+    constexpr float kHalfTurn = 3.14159265f;
+    for (int i = 0; i < kMaxNarrowing && std::fabs(db - da) >= kHalfTurn; ++i) {
+        const float m = 0.5f * (a + b);
+        if (!(std::fabs(b - a) > kAngleFloor)) return false;
+        float dm = 0.0f;
+        if (!difference(m, dm)) return false;
+        if (dm * da < 0.0f) {
+            b = m;
+            db = dm;
+        } else {
+            a = m;
+            da = dm;
+        }
+    }
+    return std::fabs(db - da) < kHalfTurn;
 }
 
 // Refines the accepted plane. Kept: no plane in the load direction was found
@@ -291,11 +320,12 @@ Refined Equilibrium::refine_limit_state() {
                 const bool ok = difference(t, d);
                 if (ok && met(d)) {
                     reached = true;
-                } else if (ok && have[side] && d * d_prev[side] < 0.0f &&
-                           std::fabs(d - d_prev[side]) < pi()) {
-                    float b = t;
-                    const Root root =
-                        illinois(t_prev[side], d_prev[side], b, d, kMaxAngleSteps, difference, met);
+                } else if (ok && have[side] && d * d_prev[side] < 0.0f) {
+                    float a = t_prev[side], da = d_prev[side], b = t, db = d;
+                    const bool crossing = narrow_to_crossing(a, da, b, db, difference);
+                    const Root root = crossing
+                                          ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
+                                          : Root::NotReached;
                     reached = root == Root::Reached || nearest_within();
                     if (!reached) {
                         // The bracket's end again for the next step of the scan.
