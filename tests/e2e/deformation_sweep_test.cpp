@@ -905,3 +905,40 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
         }
     }
 }
+
+// The slab 7 x 0.18 m with one layer of bars and a loose angle limit of 0.3 rad
+// in record Nr.10: the first plane, in the load direction, is accepted by the
+// iteration, while the plane of the ultimate state lies 87 degrees from it, the
+// slab bent in its own plane, and the direction of its moment turns by nearly
+// half a turn within a few degrees of the neutral axis. M_Rd and M_gr are those
+// of the independent model in the load direction, at N = 0 and under tension.
+TEST(DeformationSweep, LooseAngleLimitOnASlabBentNearItsPlane) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    struct Case {
+        double alfa, share;
+    };
+    const Case cases[] = {{93.0, 0.0}, {93.0, 0.3}, {273.0, 0.0}};
+    std::vector<Load> loads;
+    for (const Case& k : cases)
+        loads.push_back(
+            {0.01 * std::cos(k.alfa * deg), 0.01 * std::sin(k.alfa * deg), k.share * Nt});
+    const SweepRun r = run_sweep(s, loads, "       0.3       0.1");
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(cases[i].alfa) + ", N " +
+                     std::to_string(loads[i].N));
+        const double alfa = cases[i].alfa * deg;
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa, loads[i].N);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa, loads[i].N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
+    }
+}
