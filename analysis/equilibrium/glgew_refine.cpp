@@ -34,8 +34,11 @@ constexpr int kMaxExpansions = 13;
 // does not reach the load direction.
 constexpr int kAngleScan = 36;
 // Bisection steps that tell a crossing of the load direction from a crossing
-// of the opposite direction within a step of that scan.
+// of the opposite direction within a step of that scan, and the span of the
+// direction differences at the ends of a bracket below which regula falsi
+// takes over.
 constexpr int kMaxNarrowing = 24;
+constexpr float kSmoothSpan = 0.5f;
 
 }  // namespace
 
@@ -148,18 +151,21 @@ Balance Equilibrium::balance_at_angle(double& u, float& dwi) {
 }
 
 // A bracket [a, b] of an angle difference whose values da and db have opposite
-// signs, narrowed by bisection until they lie less than half a turn apart: the
-// direction of the inner moment may turn by more than half a turn between two
-// planes of a coarse scan (a slender section bent near its own plane), and
-// then passes either the load direction or the opposite one. False where it
-// passes the opposite one (the difference jumps by a whole turn) or a value
-// cannot be formed.
+// signs, narrowed by bisection until they lie less than kSmoothSpan apart: the
+// direction of the inner moment may turn by up to half a turn between two
+// planes of a coarse scan (a slender section bent near its own plane, whose
+// moment turns steeply as the neutral axis passes the section's thin axis), and
+// then passes either the load direction or the opposite one; regula falsi on a
+// bracket with one end that far off approaches the root only slowly. False
+// where the direction passes the opposite one (the difference jumps by a whole
+// turn where the bracket cannot be narrowed further) or a value cannot be
+// formed.
 template <class Fn>
 bool narrow_to_crossing(float& a, float& da, float& b, float& db, Fn difference) {
     constexpr float kHalfTurn = 3.14159265f;
-    for (int i = 0; i < kMaxNarrowing && std::fabs(db - da) >= kHalfTurn; ++i) {
+    for (int i = 0; i < kMaxNarrowing && std::fabs(db - da) >= kSmoothSpan; ++i) {
         const float m = 0.5f * (a + b);
-        if (!(std::fabs(b - a) > kAngleFloor)) return false;
+        if (!(std::fabs(b - a) > kAngleFloor)) break;
         float dm = 0.0f;
         if (!difference(m, dm)) return false;
         if (dm * da < 0.0f) {
