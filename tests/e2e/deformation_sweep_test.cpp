@@ -942,3 +942,50 @@ TEST(DeformationSweep, LooseAngleLimitOnASlabBentNearItsPlane) {
         EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
     }
 }
+
+// The wall and the 12 m slab of the sweeps under 0.9 of their tensile capacity
+// with a loose angle limit (0.3 rad): the plane the iteration accepts lies far
+// from the load direction, and the moment of the planes in between turns by
+// nearly half a turn within a few degrees. M_Rd and M_gr are those of the
+// independent model in the load direction, and at half the limit moment the
+// deformation state is printed and meets the load and the model.
+TEST(DeformationSweep, LooseAngleLimitUnderANearCapacityTension) {
+    const double deg = M_PI / 180.0;
+    struct Case {
+        std::size_t panel;
+        std::vector<double> directions;
+    };
+    const Case cases[] = {{0, {5.625, -174.375}}, {2, {73.125, 95.625, -84.375}}};
+    for (const Case& c : cases) {
+        const PanelCase& k = kPanels[c.panel];
+        SCOPED_TRACE(panel_name(k));
+        const PanelRun p = panel_run(k);
+        const plane_model::Section& mu = p.models.ultimate;
+        const plane_model::Section& mg = p.models.deformation;
+        const double N = 0.9 * p.Nt;
+        std::vector<Load> loads;
+        std::vector<double> rd, gr, moment;
+        for (const double a : c.directions) {
+            const plane_model::State u = plane_model::ultimate_state(mu, a * deg, N);
+            const plane_model::State g = plane_model::ultimate_state(mg, a * deg, N);
+            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+            ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+            const double M = 0.5 * g.u.M;
+            loads.push_back({M * std::cos(a * deg), M * std::sin(a * deg), N});
+            rd.push_back(u.u.M);
+            gr.push_back(g.u.M);
+            moment.push_back(M);
+        }
+        const SweepRun r = run_sweep(p.s, loads, "       0.3       0.1");
+        EXPECT_FALSE(r.aborted);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), loads.size());
+        for (std::size_t i = 0; i < lc.size(); ++i) {
+            SCOPED_TRACE("direction " + std::to_string(c.directions[i]));
+            EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+            EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+            ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc[i], mg, N, c.directions[i] * deg, moment[i]));
+        }
+    }
+}
