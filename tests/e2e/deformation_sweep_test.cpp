@@ -813,8 +813,8 @@ TEST(DeformationExamples, SlabStatesBeyondTheFlatStretchUnderHighTension) {
 TEST(DeformationExamples, TBeamWithBottomBarsOnItsSymmetryAxis) {
     const double deg = M_PI / 180.0;
     SectionFile s{"Plattenbalken", {}, {}, {}};
-    s.outline = {{0.45, 1.0}, {0.45, 0.2}, {0, 0.2}, {0, 0}, {1.2, 0}, {1.2, 0.2}, {0.75, 0.2},
-                 {0.75, 1.0}};
+    s.outline = {{0.45, 1.0}, {0.45, 0.2}, {0, 0.2},    {0, 0},
+                 {1.2, 0},    {1.2, 0.2},  {0.75, 0.2}, {0.75, 1.0}};
     for (int i = 0; i < 6; ++i) s.bars.push_back({0.5 + 0.04 * i, 0.93, 25});
     struct Case {
         double alfa, N;
@@ -830,7 +830,8 @@ TEST(DeformationExamples, TBeamWithBottomBarsOnItsSymmetryAxis) {
     for (std::size_t i = 0; i < loads.size(); ++i) {
         const Case& k = cases[i];
         SCOPED_TRACE("alfa " + std::to_string(k.alfa) + ", N " + std::to_string(k.N));
-        const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, k.alfa * deg, k.N);
+        const plane_model::State u =
+            plane_model::ultimate_state(r.models.ultimate, k.alfa * deg, k.N);
         const plane_model::State g =
             plane_model::ultimate_state(r.models.deformation, k.alfa * deg, k.N);
         ASSERT_EQ(u.kind, plane_model::Kind::Inside);
@@ -886,7 +887,8 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     for (const std::string& limits : kLimitSets) {
         std::vector<Load> loads;
         for (const Case& k : cases) {
-            const plane_model::State g = plane_model::ultimate_state(mg, k.alfa * deg, k.share * Nt);
+            const plane_model::State g =
+                plane_model::ultimate_state(mg, k.alfa * deg, k.share * Nt);
             ASSERT_EQ(g.kind, plane_model::Kind::Inside);
             const double M = k.level * g.u.M;
             loads.push_back({M * std::cos(k.alfa * deg), M * std::sin(k.alfa * deg), k.share * Nt});
@@ -896,8 +898,9 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
         const std::vector<std::string> lc = load_cases(r.erg);
         ASSERT_EQ(lc.size(), loads.size());
         for (std::size_t i = 0; i < loads.size(); ++i) {
-            SCOPED_TRACE((limits.empty() ? "default limits, direction " : "tight limits, direction ") +
-                         std::to_string(cases[i].alfa));
+            SCOPED_TRACE(
+                (limits.empty() ? "default limits, direction " : "tight limits, direction ") +
+                std::to_string(cases[i].alfa));
             const double alfa = cases[i].alfa * deg, M = std::hypot(loads[i].My, loads[i].Mz);
             // The printed plane, integrated and solved at its angle by the model.
             ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
@@ -987,5 +990,29 @@ TEST(DeformationSweep, LooseAngleLimitUnderANearCapacityTension) {
             ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
             EXPECT_TRUE(expect_state(lc[i], mg, N, c.directions[i] * deg, moment[i]));
         }
+    }
+}
+
+// The wall of the sweeps with very tight limits in record Nr.10 (0.0001 for
+// both the angle and the moment) and a small moment: the search takes its
+// state to those limits or hands it to the direct solution, which is taken
+// only within them; the state printed meets the load and the model.
+TEST(DeformationExamples, WallWithVeryTightLimits) {
+    const double deg = M_PI / 180.0;
+    const PanelRun p = panel_run(kPanels[0]);
+    const double directions[] = {11.25, 101.25, 191.25};
+    std::vector<Load> loads;
+    for (const double a : directions)
+        loads.push_back({0.01 * std::cos(a * deg), 0.01 * std::sin(a * deg), 0.0});
+    const SweepRun r = run_sweep(p.s, loads, "    0.0001    0.0001");
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < lc.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(directions[i]));
+        ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(lc[i], p.models.deformation, 0.0, directions[i] * deg, 0.01));
+        // Within the moment tolerance of the record: M_EqS to 1e-4 of M.
+        EXPECT_NEAR(in_block(lc[i], kDeformation, "M_EqS ="), 0.01, 2.0e-6);
     }
 }
