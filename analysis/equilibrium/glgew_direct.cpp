@@ -564,10 +564,12 @@ bool Equilibrium::solve_deformation_directly() {
             };
             // Visits the angle at `offset` from the load direction; true once
             // this side is settled.
+            bool visited_ok = false;  // the last angle visited has a plane
             auto visit = [&](float offset) {
                 const float b = static_cast<float>(side) * offset;
                 float p = 0.0f;
-                if (!across_at(b, p)) {
+                visited_ok = across_at(b, p);
+                if (!visited_ok) {
                     if (have && !border) {
                         border = true;
                         border_a = ba;
@@ -620,17 +622,26 @@ bool Equilibrium::solve_deformation_directly() {
             for (int j = 0; j <= kAngleScan / 2; ++j) {
                 const float offset = static_cast<float>(j) * step;
                 if (offset >= best_gap) break;
-                float p = 0.0f;
-                const bool ok = across_at(static_cast<float>(side) * offset, p);
-                bool settled = false;
-                if (j > 0 && ok != ok_before) {
+                // The angle itself first; where it has a plane and the one
+                // before had none, or the other way round, the step is
+                // divided from the angle before on, and the angle itself
+                // visited again after its divisions.
+                const bool have_before = have;
+                const float ba_before = ba, pa_before = pa;
+                bool settled = visit(offset);
+                const bool ok = visited_ok;
+                if (!settled && j > 0 && ok != ok_before) {
+                    have = have_before;
+                    ba = ba_before;
+                    pa = pa_before;
+                    border = false;
                     for (int m = 1; m < kDivisions && !settled; ++m)
                         settled =
                             visit(offset - step +
                                   step * static_cast<float>(m) / static_cast<float>(kDivisions));
+                    settled = settled || visit(offset);
                 }
                 ok_before = ok;
-                settled = settled || visit(offset);
                 if (!settled && border) settled = along_border();
                 border = false;
                 if (settled) break;
