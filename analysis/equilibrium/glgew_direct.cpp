@@ -556,10 +556,17 @@ bool Equilibrium::solve_deformation_directly() {
             };
             // Regula falsi on the bracket [a, b] of the component; true once
             // this side is settled.
+            // Where it ends short of the tolerance, the component jumps within
+            // the bracket: the planes with the acting component fold over, and
+            // the state lies on the branch of the larger curvature next to the
+            // fold, where Newton's method from the last plane finds it.
             auto within_bracket = [&](float a, float p_a, float b, float p_b) {
                 float root = b;
-                if (illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within) == Root::Reached)
+                const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
+                if (r == Root::Reached)
                     take(root);
+                else if (r == Root::NotReached && newton_from_present(target, tol, true))
+                    at_fold = true;
                 return true;
             };
             // Visits the angle at `offset` from the load direction; true once

@@ -872,7 +872,10 @@ SectionFile one_layer_slab(double width, double depth, int n, double d, double c
 // with 35 bars of 12 mm in one layer under half its tensile capacity, bent
 // close to its own plane, where the state needs the concrete compressed at one
 // end of the slab and lies within thousandths of a radian of the angles at
-// which no plane has the acting component; with the default and tight limits.
+// which no plane has the acting component; and under 0.9 of its capacity near
+// its limit moment, where the planes with the acting component fold over
+// within a ten-thousandth of a radian and the state lies on the branch of the
+// larger curvature; with the default and tight limits.
 TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     const double deg = M_PI / 180.0;
     const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
@@ -883,7 +886,11 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     struct Case {
         double share, alfa, level;
     };
-    const Case cases[] = {{0.5, 88.5, 0.3}, {0.5, 271.5, 0.3}, {0.5, 273.0, 0.3}};
+    const Case cases[] = {{0.5, 88.5, 0.3},
+                          {0.5, 271.5, 0.3},
+                          {0.5, 273.0, 0.3},
+                          {0.9, 67.875, 0.914},
+                          {0.9, 292.125, 0.914}};
     for (const std::string& limits : kLimitSets) {
         std::vector<Load> loads;
         for (const Case& k : cases) {
