@@ -198,7 +198,7 @@ void Equilibrium::run() {
         switch (st_) {
             case St::AngleHead:
                 if (m_.ITS == 0) progress_line(s_, LBR, T0, TTT);
-                turn_section(s_, v_, w_);
+                turn();
                 go(St::ForceStart);
                 break;
             case St::ForceStart:
@@ -314,7 +314,7 @@ void Equilibrium::run() {
                 if (DWI == 0.0f || h_.DELWI == 0.0f) {
                     go(St::PhaseEnd);
                 } else {
-                    s_.verf.BETA = s_.verf.BETA - sign(1.0f, DWI) * std::fabs(h_.DELWI);
+                    set_beta(s_.verf.BETA - sign(1.0f, DWI) * std::fabs(h_.DELWI));
                     go(St::UpdateDone);
                 }
                 break;
@@ -322,7 +322,7 @@ void Equilibrium::run() {
                 if (h_.DELWI == 0.0f) {
                     go(St::PhaseEnd);
                 } else {
-                    s_.verf.BETA = s_.verf.BETA + sign(1.0f, DWI) * std::fabs(h_.DELWI);
+                    set_beta(s_.verf.BETA + sign(1.0f, DWI) * std::fabs(h_.DELWI));
                     go(St::UpdateDone);
                 }
                 break;

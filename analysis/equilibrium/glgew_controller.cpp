@@ -56,7 +56,7 @@ St Equilibrium::end5() {
 // load in size and direction.
 bool Equilibrium::final_plane_meets_load() {
     rec::VERF& vf = s_.verf;
-    turn_section(s_, v_, w_);
+    turn();
     if (vf.RZ - vf.RD <= 1.0e-7f) {
         vf.RZ = vf.RD;
         uniform_plane_forces(s_, v_, w_);
@@ -83,10 +83,10 @@ void Equilibrium::back_to_ultimate_plane() {
     rec::VERF& vf = s_.verf;
     const rec::BRCH& b = s_.brch;
     set_up_ultimate();
-    vf.BETA = b.BETU;
+    set_beta(b.BETU);
     vf.RD = b.RDU;
     vf.RZ = b.RZU;
-    turn_section(s_, v_, w_);
+    turn();
     if (vf.RZ - vf.RD <= 1.0e-7f) {
         uniform_plane_forces(s_, v_, w_);
     } else if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) {
@@ -294,7 +294,7 @@ St Equilibrium::restart() {
     reset_halving_watch();
     if (LUMK_ > 0) return St::ForceStart;
     if (LUMK_ < 0 && std::fabs(std::fabs(vf.BETA - vf.ALFA) / pi() - 1.0f) <= 1.0e-5f) {
-        vf.BETA = BETAV;
+        set_beta(BETAV);
         ++vf.LW;
         return St::AngleHead;
     }
@@ -303,7 +303,7 @@ St Equilibrium::restart() {
     const int q = Q(vf.BETA);
     if (q <= 12) {
         if (LBR == -1) {
-            vf.BETA = vf.ALFA;
+            set_beta(vf.ALFA);
             return St::AngleHead;
         }
         LWK = q <= 5 ? 1 : 2;
@@ -342,7 +342,7 @@ St Equilibrium::hand_over() {
         if (nint(step_power(0.1f, r.IFAKGR) * r.FKORGR / 0.001f) < 1 && magnitude() > vf.RM &&
             (vf.TMX * h_.TMA >= 0.0f || itrunc(100.0f * std::fabs(vf.ALFA - vf.BETA)) > 17)) {
             // Restart from the deformation-state limits in the load direction.
-            vf.BETA = vf.ALFA;
+            set_beta(vf.ALFA);
             reset_halving_watch();
             vf.LR = -1;
             r.RDD = s.dehn.EC1;
@@ -356,7 +356,7 @@ St Equilibrium::hand_over() {
         LDV = r.LD;
     }
     if (vf.BETA * BETAV < 0.0f || LUMK_ == -1 || itrunc(std::fabs(100.0f * r.DIF / vf.RM)) <= 10) {
-        vf.BETA = BETAV;
+        set_beta(BETAV);
         ++vf.LW;
     }
     return St::Controller;

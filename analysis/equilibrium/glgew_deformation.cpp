@@ -154,7 +154,7 @@ St Equilibrium::search_tmy() {
     } else if (!(std::fabs(TYA) >= std::fabs(vf.TMY))) {
         return St::PhaseEnd;
     }
-    vf.BETA = vf.BETA + h_.DELWI;
+    set_beta(vf.BETA + h_.DELWI);
     TYA = vf.TMY;
     return St::UpdateDone;
 }
@@ -205,7 +205,7 @@ St Equilibrium::best_angle() {
         // 6.4: return to the stored best state.
         if (MWIN < 0) {
             rec::VERF& v = s_.verf;
-            v.BETA = BETAW;
+            set_beta(BETAW);
             h_.TMA = TMB;
             v.TM = TMW;
             if (LI > 0) protocol_best_angle(s_, LLW);
@@ -415,7 +415,7 @@ St Equilibrium::best_return() {
     rec::RAND& r = s.rand;
     if (LDWI > 0) {
         LDWI = 0;
-        vf.BETA = BETWIT;
+        set_beta(BETWIT);
         h_.TMM = magnitude();
         if (LI > 0) protocol_best_bookkeeping(s, LBR, h_.TMM, false);
         h_.DWA = DWI;

@@ -143,15 +143,16 @@ enum class Root { Reached, NotReached, Failed };
 // and returns false when it cannot (Failed); done(g) tells when g is small
 // enough (Reached). b and gb are the last point evaluated and its value; the
 // search ends NotReached after `steps` points or when the bracket has shrunk to
-// the resolution of single precision.
-template <class Fn, class Done>
-Root illinois(float a, float ga, float& b, float& gb, int steps, Fn fn, Done done) {
+// the resolution of the parameter's precision.
+template <class X, class Fn, class Done>
+Root illinois(X a, float ga, X& b, float& gb, int steps, Fn fn, Done done) {
+    const X two = 2;
     for (int i = 0; i < steps; ++i) {
         if (std::fabs(b - a) <=
-            4.0f * std::numeric_limits<float>::epsilon() * std::max(std::fabs(a), std::fabs(b)))
+            4 * std::numeric_limits<X>::epsilon() * std::max(std::fabs(a), std::fabs(b)))
             return Root::NotReached;
-        float x = (a * gb - b * ga) / (gb - ga);
-        if (!(x > std::min(a, b) && x < std::max(a, b))) x = 0.5f * (a + b);
+        X x = (a * static_cast<X>(gb) - b * static_cast<X>(ga)) / static_cast<X>(gb - ga);
+        if (!(x > std::min(a, b) && x < std::max(a, b))) x = (a + b) / two;
         float g = 0.0f;
         if (!fn(x, g)) return Root::Failed;
         if (g * gb < 0.0f) {
@@ -165,6 +166,69 @@ Root illinois(float a, float ga, float& b, float& gb, int steps, Fn fn, Done don
         if (done(g)) return Root::Reached;
     }
     return Root::NotReached;
+}
+
+// Outcome of bracket_and_solve: Reached (|g| within the tolerance at x),
+// Bound (the parameter reached its bound with no change of sign), Failed (a
+// value could not be formed, or no root within the steps allowed).
+enum class Solve { Reached, Bound, Failed };
+struct Solved {
+    Solve status = Solve::Failed;
+    double x = 0.0;       // the root, or the last parameter evaluated
+    float g = 0.0f;       // its residual
+    int evaluations = 0;  // values formed
+};
+
+// The zero of g(x) on [lo, hi], from x0: steps from x0 by `step` (its sign the
+// side on which the caller expects the root), doubled after each value of the
+// same sign, at most `max_expand` of them; then regula falsi with the Illinois
+// modification within the bracket, in double precision on the parameter so that
+// a root lying far from the parameter's origin is still resolved. fn(x, g)
+// evaluates g and returns false when it cannot; the root is taken where
+// |g| <= tol.
+template <class Fn>
+Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol, int max_expand,
+                         int max_steps, Fn fn) {
+    Solved r;
+    auto value = [&](double x, float& g) {
+        ++r.evaluations;
+        return fn(x, g) && std::isfinite(g);
+    };
+    double a = std::clamp(x0, lo, hi);
+    float ga = 0.0f;
+    r.x = a;
+    if (!value(a, ga)) return r;
+    r.g = ga;
+    if (std::fabs(ga) <= tol) {
+        r.status = Solve::Reached;
+        return r;
+    }
+    double b = a;
+    float gb = ga;
+    for (int i = 0;; ++i) {
+        b = std::clamp(a + step, lo, hi);
+        if (b == a) {
+            r.status = Solve::Bound;
+            return r;
+        }
+        if (i >= max_expand || !value(b, gb)) return r;
+        r.x = b;
+        r.g = gb;
+        if (std::fabs(gb) <= tol) {
+            r.status = Solve::Reached;
+            return r;
+        }
+        if (ga * gb < 0.0f) break;
+        a = b;
+        ga = gb;
+        step *= 2.0;
+    }
+    const Root root =
+        illinois(a, ga, b, gb, max_steps, value, [tol](float g) { return std::fabs(g) <= tol; });
+    r.x = b;
+    r.g = gb;
+    if (root == Root::Reached) r.status = Solve::Reached;
+    return r;
 }
 
 // The zero of a function of the neutral-axis angle, measured as an offset from
@@ -270,6 +334,24 @@ inline bool same_point(const RestorePoint& a, const RestorePoint& b) {
            std::memcmp(&a.hilf, &b.hilf, sizeof(rec::HILF)) == 0;
 }
 
+// What a search carries from one plane to the next, as far as an attempt
+// beside the text's own steps (a direct solution, a refinement) can change it:
+// the records of the plane, the plane's angle in double precision, the angle
+// iteration's private values, the magnitude and direction difference of the
+// inner moment, the half-turn mode, and the step counters.
+struct SearchState {
+    rec::VERF verf;
+    rec::RAND rand;
+    rec::IDEX idex;
+    int ND;
+    HI_G h;
+    double angle;
+    float T, DWI;
+    int LUMK;
+    bool uniform_plane;
+    long steps, deformation_steps;
+};
+
 class Equilibrium {
 public:
     Equilibrium(AnalysisState& s, const SectionViews& v, int& LUMK, MemberStep m, int DVK)
@@ -285,6 +367,11 @@ private:
     int DVK_;
     PlaneWork w_;
     HI_G h_;
+    // The neutral-axis angle of the plane in double precision: BETA of VERF is
+    // its single-precision value. A search may set it to finer digits than BETA
+    // can hold near 180 degrees (set_angle); the text's own steps set BETA
+    // (set_beta).
+    double angle_ = 0.0;
 
     // Phase, protocol switches and step control of the force iteration.
     int LBR = 0;
@@ -402,10 +489,14 @@ private:
     St concrete_edge_stop(float before);
     float direction_difference() const;
     void set_angle(float base, float offset, bool wrap);
-    double plane_angle() const;
+    void set_beta(float beta);
+    void turn() { turn_section(s_, v_, w_, angle_); }
+    double plane_angle() const { return angle_; }
+    SearchState search_state() const;
+    void restore(const SearchState& saved);
     void set_plane_angle(double angle);
-    bool ultimate_plane(float u, float edge);
-    Balance balance_at_angle(float& u, float& dwi);
+    bool ultimate_plane(double u, float edge);
+    Balance balance_at_angle(double& u, float& dwi);
     Refined refine_limit_state();
     bool limit_state_directly();
     bool final_plane_meets_load();
@@ -475,6 +566,14 @@ private:
     int rel_moment(float x) const { return nint(FAKD * std::fabs(x / s_.verf.RM)); }
 
     float pi() const { return s_.steu.PI; }
+    // The force residual DIF of the last plane as a share of the sum of the
+    // magnitudes of its forces (and a thousandth of the force unit, so that a
+    // plane without forces has a scale).
+    float relative_residual() const {
+        const rec::VERF& vf = s_.verf;
+        return s_.rand.DIF / (std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
+                              std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f);
+    }
     bool no_load_moment() const { return s_.verf.RM == RM0; }
     void reduce_step_factor_or_fail(bool& failed) {
         f = 0.1f * f;

@@ -42,8 +42,10 @@ constexpr float kSlowProgress = 0.9f;
 constexpr int kMaxSlowSteps = 2;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
-// Angles tried around the circle when the secant steps find no state.
+// Angles tried around the circle when the secant steps find no state, and the
+// bisection steps of a border between angles with a plane and without one.
 constexpr int kAngleScan = 36;
+constexpr int kBorderSteps = 24;
 // Angles around the circle at which the balance along the curvature direction
 // is tried.
 constexpr int kCurvatureScan = 48;
@@ -119,7 +121,7 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
 // `target` in the load direction. Gives the component across the load direction.
 bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across) {
     rec::VERF& vf = s_.verf;
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     float along = 0.0f;
@@ -231,7 +233,7 @@ bool Equilibrium::moment_of_curvature(float c1, float c2, float& rd, float& m1, 
     if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
     const double angle = std::atan2(static_cast<double>(c2), static_cast<double>(c1));
     set_plane_angle(angle);
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     if (!balance_at_difference(kappa * w_.HH, rd)) return false;
     zone_moments(s_, w_);
@@ -269,7 +271,7 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
     // From the last plane of the search, or else from a small curvature in the
     // load direction.
     float c1 = 0.0f, c2 = 0.0f, f1 = 0.0f, f2 = 0.0f;
-    turn_section(s_, v_, w_);
+    turn();
     const float k0 = w_.HH > 0.0f ? (vf.RZ - vf.RD) / w_.HH : 0.0f;
     bool ok = false;
     if (k0 > 0.0f && std::isfinite(k0)) {
@@ -387,7 +389,7 @@ bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step)
     float extent = 0.0f;
     for (const float a : {0.0f, 0.5f * pi()}) {
         set_angle(a, 0.0f, true);
-        turn_section(s_, v_, w_);
+        turn();
         extent = std::max(extent, w_.HH);
     }
     if (!(extent > 0.0f)) return false;
@@ -448,30 +450,14 @@ bool Equilibrium::solve_deformation_directly() {
     const float tol =
         no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
     if (!(tol > 0.0f)) return false;
-    // The last plane of the search, with its angle mode and moments: where no
-    // state is found, the search's own plane is what the not-found line reports,
-    // not a plane that the solution only tried.
-    const int lumk_search = LUMK_;
-    const float rd_final = vf.RD, rz_final = vf.RZ, beta_final = vf.BETA;
+    // The search as it stands: where no state is found, the search goes on
+    // from its own plane, angle and counters, and its last plane is what the
+    // not-found line reports, not a plane that the solution only tried.
+    const SearchState search = search_state();
+    const float rd_final = vf.RD, rz_final = vf.RZ, tm = vf.TM;
     const double angle_final = plane_angle();
-    const float tm = vf.TM, tmx = vf.TMX, tmy = vf.TMY, gama = vf.GAMA, t_search = T, dwi = DWI;
     auto back_to_search = [&]() {
-        LUMK_ = lumk_search;
-        vf.BETA = beta_final;
-        vf.RD = rd_final;
-        vf.RZ = rz_final;
-        turn_section(s_, v_, w_);
-        if (vf.RZ - vf.RD <= 1.0e-7f) {
-            uniform_plane_forces(s_, v_, w_);
-        } else if (plane_forces(s_, v_, w_) == PlaneStatus::Ok) {
-            zone_moments(s_, w_);
-        }
-        vf.TM = tm;
-        vf.TMX = tmx;
-        vf.TMY = tmy;
-        vf.GAMA = gama;
-        T = t_search;
-        DWI = dwi;
+        restore(search);
         return false;
     };
     // The angles are those of the section as given, not of a half turn.
@@ -510,7 +496,7 @@ bool Equilibrium::solve_deformation_directly() {
             ? from_last_plane() || from_acting_component() || along_curvature() || in_load_steps()
             : from_acting_component() || along_curvature() || in_load_steps() || from_last_plane())
         return true;
-    vf.BETA = beta_final;
+    set_plane_angle(angle_final);
     vf.RD = rd_final;
     vf.RZ = rz_final;
     float k = std::max(rz_final - rd_final, 1.0e-4f);
@@ -541,61 +527,133 @@ bool Equilibrium::solve_deformation_directly() {
         // Around the circle from the load direction: the nearest change of sign
         // of the component across it, then regula falsi within that bracket.
         // Where the angles with a state give way to angles without one, the
-        // step is divided, since the state sought may lie next to that border.
+        // step is divided, since the state sought may lie next to that border;
+        // and the border itself is found by bisection, since the state may lie
+        // closer to it than any division resolves (a slab with one layer of
+        // bars under tension, whose state needs the concrete compressed at one
+        // end, exists only within a few thousandths of a radian of the angles
+        // at which no plane of the limits has the acting component).
         const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
         constexpr int kDivisions = 8;
         float best_gap = 1.0e30f;
+        // The state was found by Newton's method from a border (its plane is
+        // the present one).
+        bool at_fold = false;
         for (int side = -1; side <= 1; side += 2) {
             bool have = false;
             float ba = 0.0f, pa = 0.0f;
+            // The last angle with a plane and its component, and the angle
+            // without one that followed it.
+            bool border = false;
+            float border_a = 0.0f, border_p = 0.0f, border_b = 0.0f;
             k = std::max(rz_final - rd_final, 1.0e-4f);
             rd = rd_final;
+            auto take = [&](float b) {
+                beta = b;
+                best_gap = std::fabs(b);
+                solved = true;
+                return true;
+            };
+            // Regula falsi on the bracket [a, b] of the component; true once
+            // this side is settled.
+            // Where it ends short of the tolerance, the component jumps within
+            // the bracket: the planes with the acting component fold over, and
+            // the state lies on the branch of the larger curvature next to the
+            // fold, where Newton's method from the last plane finds it.
+            auto within_bracket = [&](float a, float p_a, float b, float p_b) {
+                float root = b;
+                const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
+                if (r == Root::Reached)
+                    take(root);
+                else if (r == Root::NotReached && newton_from_present(target, tol, true))
+                    at_fold = true;
+                return true;
+            };
             // Visits the angle at `offset` from the load direction; true once
             // this side is settled.
+            bool visited_ok = false;  // the last angle visited has a plane
             auto visit = [&](float offset) {
                 const float b = static_cast<float>(side) * offset;
                 float p = 0.0f;
-                if (!across_at(b, p)) {
+                visited_ok = across_at(b, p);
+                if (!visited_ok) {
+                    if (have && !border) {
+                        border = true;
+                        border_a = ba;
+                        border_p = pa;
+                        border_b = b;
+                    }
                     have = false;
                     return false;
                 }
-                if (std::fabs(p) <= tol) {
-                    beta = b;
-                    best_gap = offset;
-                    solved = true;
-                    return true;
-                }
-                if (have && pa * p < 0.0f) {
-                    float root = b;
-                    if (illinois(ba, pa, root, p, kMaxAngleSteps, across_at, within) ==
-                        Root::Reached) {
-                        beta = root;
-                        best_gap = offset;
-                        solved = true;
-                    }
-                    return true;
-                }
+                if (std::fabs(p) <= tol) return take(b);
+                if (have && pa * p < 0.0f) return within_bracket(ba, pa, b, p);
                 have = true;
                 ba = b;
                 pa = p;
+                return false;
+            };
+            // Bisection of the border between the angle with a plane and the
+            // angle without one; a change of sign of the component on the way
+            // is a bracket of the state.
+            auto along_border = [&]() {
+                float a = border_a, p_a = border_p, b = border_b;
+                for (int i = 0; i < kBorderSteps; ++i) {
+                    const float m = 0.5f * (a + b);
+                    if (m == a || m == b) break;
+                    float p = 0.0f;
+                    if (!across_at(m, p)) {
+                        b = m;
+                        continue;
+                    }
+                    if (std::fabs(p) <= tol) return take(m);
+                    if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
+                    a = m;
+                    p_a = p;
+                }
+                // The border is a fold of the planes with the acting component:
+                // beyond it none has that component, and on this side two
+                // curvatures have it, of which the search took the smaller. The
+                // state may lie on the branch of the larger one, next to the fold,
+                // where Newton's method on the curvature vector, from the plane
+                // at the border, finds it.
+                float p = 0.0f;
+                if (!across_at(a, p)) return false;
+                if (newton_from_present(target, tol, true)) {
+                    at_fold = true;
+                    return true;
+                }
                 return false;
             };
             bool ok_before = false;
             for (int j = 0; j <= kAngleScan / 2; ++j) {
                 const float offset = static_cast<float>(j) * step;
                 if (offset >= best_gap) break;
-                float p = 0.0f;
-                const bool ok = across_at(static_cast<float>(side) * offset, p);
-                bool settled = false;
-                if (j > 0 && ok != ok_before) {
+                // The angle itself first; where it has a plane and the one
+                // before had none, or the other way round, the step is
+                // divided from the angle before on, and the angle itself
+                // visited again after its divisions.
+                const bool have_before = have;
+                const float ba_before = ba, pa_before = pa;
+                bool settled = visit(offset);
+                const bool ok = visited_ok;
+                if (!settled && j > 0 && ok != ok_before) {
+                    have = have_before;
+                    ba = ba_before;
+                    pa = pa_before;
+                    border = false;
                     for (int m = 1; m < kDivisions && !settled; ++m)
                         settled =
                             visit(offset - step +
                                   step * static_cast<float>(m) / static_cast<float>(kDivisions));
+                    settled = settled || visit(offset);
                 }
                 ok_before = ok;
-                if (settled || visit(offset)) break;
+                if (!settled && border) settled = along_border();
+                border = false;
+                if (settled) break;
             }
+            if (at_fold) return true;
         }
         // The plane at the chosen angle, balanced again: its component across
         // the load direction is checked once more.
@@ -623,7 +681,7 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     const float want = target * std::cos(t);
     if (!(want > tol)) return false;
     set_angle(vf.ALFA, t, true);
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     auto evaluate = [&](float kk, float& f) {
@@ -722,7 +780,14 @@ bool Equilibrium::direct_state_found() {
     // same search finds what the first found.
     if (direct_tried_) return false;
     direct_tried_ = true;
-    if (!solve_deformation_directly() || !within_search_tolerances()) return false;
+    const SearchState search = search_state();
+    if (!solve_deformation_directly()) return false;
+    // A state outside the search's own tolerances is not taken, and the search
+    // goes on from where it stood.
+    if (!within_search_tolerances()) {
+        restore(search);
+        return false;
+    }
     s_.steu.LM = 0;
     s_.verf.LR = 5;
     return true;

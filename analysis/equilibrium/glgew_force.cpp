@@ -88,7 +88,7 @@ void Equilibrium::start() {
     const bool no_moment = d.no_moment;
     h_.TMA = 0.0f;
     if (!no_moment) h_.TMA = vf.RM;
-    vf.BETA = vf.ALFA;
+    set_beta(vf.ALFA);
     BETAV = vf.ALFA;
     h_.TMV = vf.RM;
 
@@ -603,11 +603,11 @@ St Equilibrium::turn_half() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     rec::RAND& r = s.rand;
-    vf.BETA = vf.ALFA <= 0.0f ? pi() + vf.ALFA : vf.ALFA - pi();
+    set_beta(vf.ALFA <= 0.0f ? pi() + vf.ALFA : vf.ALFA - pi());
     ++vf.LW;
     h_.DWA = 0.0f;
     reset_halving_watch();
-    if (MNEG < 0) vf.BETA = vf.ALFA;
+    if (MNEG < 0) set_beta(vf.ALFA);
     if (LUMK_ < -1) {
         LUMK_ = 3;
     } else if (LUMK_ <= 0) {

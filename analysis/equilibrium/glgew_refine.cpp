@@ -28,25 +28,61 @@ constexpr float kRoundingShare = 1.0e-3f;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
+// Doublings of the first step of the force balance before a bracket is found.
+constexpr int kMaxExpansions = 13;
 // Angles tried around the circle where the search from the accepted plane
 // does not reach the load direction.
 constexpr int kAngleScan = 36;
+// Bisection steps that tell a crossing of the load direction from a crossing
+// of the opposite direction within a step of that scan, and the span of the
+// direction differences at the ends of a bracket below which regula falsi
+// takes over.
+constexpr int kMaxNarrowing = 24;
+constexpr float kSmoothSpan = 0.5f;
 
 }  // namespace
 
-// Sets the neutral-axis angle base + offset, brought into (-pi, pi] where `wrap`
-// asks for it; the turned section uses the pair while BETA is that angle.
+// Sets the neutral-axis angle base + offset, formed in double precision; BETA
+// is brought into (-pi, pi] where `wrap` asks for it.
 void Equilibrium::set_angle(float base, float offset, bool wrap) {
-    const float b = wrap ? wrapped(base + offset, pi()) : base + offset;
-    s_.verf.BETA = b;
-    w_.beta_base = base;
-    w_.beta_offset = offset;
-    w_.beta_of = b;
+    s_.verf.BETA = wrap ? wrapped(base + offset, pi()) : base + offset;
+    angle_ = static_cast<double>(base) + static_cast<double>(offset);
 }
 
-// The neutral-axis angle of the present plane as the turned section uses it.
-double Equilibrium::plane_angle() const {
-    return turning_angle(s_, w_);
+// Sets the neutral-axis angle to BETA = `beta`.
+void Equilibrium::set_beta(float beta) {
+    s_.verf.BETA = beta;
+    angle_ = static_cast<double>(beta);
+}
+
+SearchState Equilibrium::search_state() const {
+    return SearchState{s_.verf, s_.rand, s_.idex, s_.dims.ND,    h_,     angle_,
+                       T,       DWI,     LUMK_,   uniform_plane, steps_, deformation_steps_};
+}
+
+// The search's state as it was saved: the section turned to its angle and the
+// forces and zone of its plane formed again (the work arrays the next step
+// reads), then its records and values exactly as saved.
+void Equilibrium::restore(const SearchState& saved) {
+    s_.verf = saved.verf;
+    angle_ = saved.angle;
+    LUMK_ = saved.LUMK;
+    turn();
+    if (saved.uniform_plane || s_.verf.RZ - s_.verf.RD <= 1.0e-7f) {
+        uniform_plane_forces(s_, v_, w_);
+    } else if (plane_forces(s_, v_, w_) == PlaneStatus::Ok) {
+        zone_moments(s_, w_);
+    }
+    s_.verf = saved.verf;
+    s_.rand = saved.rand;
+    s_.idex = saved.idex;
+    s_.dims.ND = saved.ND;
+    h_ = saved.h;
+    T = saved.T;
+    DWI = saved.DWI;
+    uniform_plane = saved.uniform_plane;
+    steps_ = saved.steps;
+    deformation_steps_ = saved.deformation_steps;
 }
 
 // Difference between the direction of the inner moment of the last plane and
@@ -63,15 +99,19 @@ float Equilibrium::direction_difference() const {
 // The plane of parameter u of the turned section: for u from 0 to 1 the steel
 // on its limit and the concrete from 0 to its limit, for u from 1 to 2 the
 // concrete on its limit and the steel from its limit down to `edge`, the strain
-// at which the far edge has none. Its forces give DIF of RAND.
-bool Equilibrium::ultimate_plane(float u, float edge) {
+// at which the far edge has none. Its forces give DIF of RAND. The strains are
+// formed in single precision as the iteration forms them; u itself is carried
+// in double precision, so that a root search on it is not cut short where the
+// single-precision steps of u near 2 are coarser than the balance needs.
+bool Equilibrium::ultimate_plane(double u, float edge) {
     rec::VERF& vf = s_.verf;
-    if (u <= 1.0f) {
-        vf.RD = u * RDG;
+    const float uf = static_cast<float>(u);
+    if (uf <= 1.0f) {
+        vf.RD = uf * RDG;
         vf.RZ = RZG;
     } else {
         vf.RD = RDG;
-        vf.RZ = RZG + (u - 1.0f) * (edge - RZG);
+        vf.RZ = RZG + (uf - 1.0f) * (edge - RZG);
     }
     if (vf.RZ - vf.RD <= 1.0e-7f) return false;
     return plane_forces(s_, v_, w_) == PlaneStatus::Ok;
@@ -79,53 +119,64 @@ bool Equilibrium::ultimate_plane(float u, float edge) {
 
 // Balances the normal force at the present angle, starting from the plane of
 // parameter u, and integrates the inner moments of the balanced plane.
-Balance Equilibrium::balance_at_angle(float& u, float& dwi) {
+Balance Equilibrium::balance_at_angle(double& u, float& dwi) {
     rec::VERF& vf = s_.verf;
-    const rec::RAND& r = s_.rand;
-    turn_section(s_, v_, w_);
+    turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
     const float edge = far_edge_zero_steel(RDG);
-    auto residual = [&](float x, float& g) {
+    // The residual as a share of the sum of the force magnitudes of its plane;
+    // it falls as u grows (more compression), so the root is bracketed on the
+    // side its sign gives, and taken where it balances N to the force
+    // tolerance, as the deformation state does, never only to a fraction of
+    // the forces.
+    auto residual = [&](double x, float& g) {
         if (!ultimate_plane(x, edge)) return false;
-        g = r.DIF;
-        return std::isfinite(g);
+        g = relative_residual();
+        return true;
     };
-    auto converged = [&](float g) {
-        const float scale = std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
-                            std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f;
-        return std::fabs(g) <= kForceTolerance * scale;
-    };
-    // The residual falls as u grows (more compression): bracket its zero, then
-    // regula falsi with the Illinois modification.
-    float a = std::clamp(u, 0.0f, 2.0f);
-    float ga = 0.0f;
-    if (!residual(a, ga)) return Balance::Failed;
-    float b = a;
-    if (!converged(ga)) {
-        float du = ga > 0.0f ? 0.01f : -0.01f;
-        float gb = ga;
-        for (int i = 0;; ++i) {
-            b = std::clamp(a + du, 0.0f, 2.0f);
-            // No plane of the phase balances N at this angle.
-            if (b == a) return Balance::NoPlane;
-            if (i > 12 || !residual(b, gb)) return Balance::Failed;
-            if (converged(gb) || ga * gb < 0.0f) break;
-            a = b;
-            ga = gb;
-            du *= 2.0f;
-        }
-        // The plane taken balances N to the force tolerance, as the deformation
-        // state does, never only to a fraction of the forces.
-        if (!converged(gb) &&
-            illinois(a, ga, b, gb, kMaxForceSteps, residual, converged) != Root::Reached)
-            return Balance::Failed;
-    }
-    u = b;
+    const double a = std::clamp(u, 0.0, 2.0);
+    float g0 = 0.0f;
+    if (!residual(a, g0)) return Balance::Failed;
+    const Solved root = bracket_and_solve(a, g0 > 0.0f ? 0.01 : -0.01, 0.0, 2.0, kForceTolerance,
+                                          kMaxExpansions, kMaxForceSteps, residual);
+    // No plane of the phase balances N at this angle.
+    if (root.status == Solve::Bound) return Balance::NoPlane;
+    if (root.status != Solve::Reached) return Balance::Failed;
+    u = root.x;
     zone_moments(s_, w_);
     inner_moments(s_, w_);
     if (vf.TMX == 0.0f && vf.TMY == 0.0f) return Balance::Failed;
     dwi = direction_difference();
     return Balance::Ok;
+}
+
+// A bracket [a, b] of an angle difference whose values da and db have opposite
+// signs, narrowed by bisection until they lie less than kSmoothSpan apart: the
+// direction of the inner moment may turn by up to half a turn between two
+// planes of a coarse scan (a slender section bent near its own plane, whose
+// moment turns steeply as the neutral axis passes the section's thin axis), and
+// then passes either the load direction or the opposite one; regula falsi on a
+// bracket with one end that far off approaches the root only slowly. False
+// where the direction passes the opposite one (the difference jumps by a whole
+// turn where the bracket cannot be narrowed further) or a value cannot be
+// formed.
+template <class Fn>
+bool narrow_to_crossing(float& a, float& da, float& b, float& db, Fn difference) {
+    constexpr float kHalfTurn = 3.14159265f;
+    for (int i = 0; i < kMaxNarrowing && std::fabs(db - da) >= kSmoothSpan; ++i) {
+        const float m = 0.5f * (a + b);
+        if (!(std::fabs(b - a) > kAngleFloor)) break;
+        float dm = 0.0f;
+        if (!difference(m, dm)) return false;
+        if (dm * da < 0.0f) {
+            b = m;
+            db = dm;
+        } else {
+            a = m;
+            da = dm;
+        }
+    }
+    return std::fabs(db - da) < kHalfTurn;
 }
 
 // Refines the accepted plane. Kept: no plane in the load direction was found
@@ -137,14 +188,9 @@ Refined Equilibrium::refine_limit_state() {
     rec::VERF& vf = s_.verf;
     if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Untried;
     // The accepted plane, to go back to when the refinement finds no better one.
-    const float beta_acc = vf.BETA, rd_acc = vf.RD, rz_acc = vf.RZ;
+    const SearchState accepted = search_state();
     auto back_to_accepted = [&](Refined r) {
-        vf.BETA = beta_acc;
-        vf.RD = rd_acc;
-        vf.RZ = rz_acc;
-        turn_section(s_, v_, w_);
-        if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return r;
-        zone_moments(s_, w_);
+        restore(accepted);
         inner_moments(s_, w_);
         DWI = direction_difference();
         T = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
@@ -152,14 +198,15 @@ Refined Equilibrium::refine_limit_state() {
         return r;
     };
     // Parameter of the accepted plane.
-    float u = 1.0f;
+    float uf = 1.0f;
     if (vf.RZ >= RZG && RDG != 0.0f) {
-        u = vf.RD / RDG;
+        uf = vf.RD / RDG;
     } else {
         const float edge = far_edge_zero_steel(RDG);
-        if (edge != RZG) u = 1.0f + (RZG - vf.RZ) / (RZG - edge);
+        if (edge != RZG) uf = 1.0f + (RZG - vf.RZ) / (RZG - edge);
     }
-    const float u_acc = u;
+    double u = static_cast<double>(uf);
+    const double u_acc = u;
     // The last two planes evaluated: their angle differences and moments, from
     // which the change of the moment with the direction is estimated.
     float d_last = 0.0f, t_last = 0.0f, d_before = 0.0f, t_before = 0.0f;
@@ -182,19 +229,20 @@ Refined Equilibrium::refine_limit_state() {
     };
     // The angle is carried as an offset from the angle `base`, so that it is
     // resolved as finely near 180 degrees as near 0.
-    // The accepted angle may itself be a base and an offset.
-    const bool split = w_.beta_of == vf.BETA && w_.beta_offset != 0.0f;
-    float base = split ? w_.beta_base : vf.BETA;
-    float t_base = split ? w_.beta_offset : 0.0f;
+    // The accepted angle may itself have finer digits than BETA.
+    float base = vf.BETA;
+    float t_base = static_cast<float>(
+        std::remainder(angle_ - static_cast<double>(base), 2.0 * static_cast<double>(pi())));
     // The plane nearest to the load direction met so far, and the nearest
     // planes on either side of it (angle and moment).
-    float best_d = 1.0e30f, best_base = base, best_t = t_base, best_u = u;
+    float best_d = 1.0e30f, best_base = base, best_t = t_base;
+    double best_u = u;
     struct Side {
         bool have = false;
         float d = 0.0f, base = 0.0f, t = 0.0f, m = 0.0f;
     } side_of[2];
     auto difference = [&](float t_in, float& d) {
-        const float u_in = u;
+        const double u_in = u;
         const float t = t_base + t_in;
         set_angle(base, t, false);
         if (balance_at_angle(u, d) != Balance::Ok) return false;
@@ -278,11 +326,12 @@ Refined Equilibrium::refine_limit_state() {
                 const bool ok = difference(t, d);
                 if (ok && met(d)) {
                     reached = true;
-                } else if (ok && have[side] && d * d_prev[side] < 0.0f &&
-                           std::fabs(d - d_prev[side]) < pi()) {
-                    float b = t;
-                    const Root root =
-                        illinois(t_prev[side], d_prev[side], b, d, kMaxAngleSteps, difference, met);
+                } else if (ok && have[side] && d * d_prev[side] < 0.0f) {
+                    float a = t_prev[side], da = d_prev[side], b = t, db = d;
+                    const bool crossing = narrow_to_crossing(a, da, b, db, difference);
+                    const Root root = crossing
+                                          ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
+                                          : Root::NotReached;
                     reached = root == Root::Reached || nearest_within();
                     if (!reached) {
                         // The bracket's end again for the next step of the scan.

@@ -133,6 +133,7 @@ bool Equilibrium::limit_state_directly() {
     rec::VERF& vf = s.verf;
     if (LBR != -1 || direct_limit_tried_ || !ultimate_stored_ || no_load_moment()) return false;
     direct_limit_tried_ = true;
+    const SearchState search = search_state();
     // The angles are those of the section as given, not of a half turn, and
     // the limits those of the phase.
     LUMK_ = 0;
@@ -143,7 +144,11 @@ bool Equilibrium::limit_state_directly() {
     vf.RZ = RZG;
     uniform_plane = false;
     T = 1.0f;
-    if (refine_limit_state() != Refined::Refined) return false;
+    if (refine_limit_state() != Refined::Refined) {
+        // The search's own last plane stays for its give-up report.
+        restore(search);
+        return false;
+    }
     if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
     return true;
 }

@@ -71,15 +71,11 @@ void copy_polygon(Span1<const float> X, Span1<const float> Y, Span1<float> XD, S
 
 }  // namespace
 
-double turning_angle(const AnalysisState& s, const PlaneWork& w) {
-    const float beta = s.verf.BETA;
-    if (w.beta_offset != 0.0f && w.beta_of == beta)
-        return static_cast<double>(w.beta_base) + static_cast<double>(w.beta_offset);
-    return static_cast<double>(beta);
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
+    turn_section(s, v, w, static_cast<double>(s.verf.BETA));
 }
 
-void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
-    const double angle = turning_angle(s, w);
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle) {
     const float sn = static_cast<float>(std::sin(angle));
     const float cs = static_cast<float>(std::cos(angle));
     const int NB = s.dims.NB;

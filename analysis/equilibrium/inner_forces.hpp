@@ -48,13 +48,6 @@ struct PlaneWork {
     float ECFU = 0.0f;    // fibre limit strain
     float DFS1 = 0.0f;    // height of the whole tension zone
     float RFS1 = 0.0f;    // strain at the tension edge
-    // The neutral-axis angle as a base and a small offset from it, used while
-    // their sum is BETA: a single-precision angle near 180 degrees is resolved
-    // only to 2.4E-7 rad, which on a wide section with a shallow compressed zone
-    // turns the direction of the inner moment by more than its tolerance; the
-    // offset resolves the angle as finely all around the circle as near 0.
-    // beta_of is the BETA they were set for.
-    float beta_base = 0.0f, beta_offset = 0.0f, beta_of = 0.0f;
     // The turned section.
     float HMAX = 0.0f, YMIN = 0.0f, HH = 0.0f, YMAX = 0.0f;
     float XNN = 0.0f, YNN = 0.0f;  // turned point of action of the normal force
@@ -78,14 +71,13 @@ struct PlaneWork {
 
 enum class PlaneStatus { Ok, ZoneTooLarge };
 
-// The neutral-axis angle by which the section is turned: base + offset of the
-// work values while BETA of VERF is their sum, in double precision, so that an
-// offset resolves the angle as finely as its own digits allow, also where the
-// base lies far from the angle; otherwise BETA.
-double turning_angle(const AnalysisState& s, const PlaneWork& w);
+// Turns outline, centroid, bars and tendons by the neutral-axis angle `angle`
+// (radians, in double precision, so that a search may resolve the angle more
+// finely than BETA of VERF can near 180 degrees); sets the extremes of the
+// turned section and DD of IDEX.
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle);
 
-// Turns outline, centroid, bars and tendons by the turning angle; sets the
-// extremes of the turned section and DD of IDEX.
+// The same, turned by BETA of VERF.
 void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w);
 
 // Normal forces of the plane through RD and RZ of VERF: curvature, neutral axis,

@@ -801,3 +801,225 @@ TEST(DeformationExamples, SlabStatesBeyondTheFlatStretchUnderHighTension) {
         EXPECT_TRUE(expect_state(c[i], mg, N, alfa[i], moment[i]));
     }
 }
+
+// A T beam with bars at the bottom of its web only (flange 1.2 x 0.2 m, web
+// 0.3 m, 1.0 m deep, six bars of 25 mm 0.07 m above the bottom), bent about
+// its axis of symmetry. Sagging (0 degrees) compresses the flange; hogging (180
+// degrees) compresses the bottom of the web, next to the bars, so that the
+// lever arm of the inner forces is a few centimetres and a force residual of a
+// thousandth of the forces would move M_Rd by per cent. On the symmetry axis
+// the plane needs no turn, yet the ultimate state balances N to 1e-5 of its
+// forces, and M_Rd and M_gr are those of the independent model within 0.2 %.
+TEST(DeformationExamples, TBeamWithBottomBarsOnItsSymmetryAxis) {
+    const double deg = M_PI / 180.0;
+    SectionFile s{"Plattenbalken", {}, {}, {}};
+    s.outline = {{0.45, 1.0}, {0.45, 0.2}, {0, 0.2},    {0, 0},
+                 {1.2, 0},    {1.2, 0.2},  {0.75, 0.2}, {0.75, 1.0}};
+    for (int i = 0; i < 6; ++i) s.bars.push_back({0.5 + 0.04 * i, 0.93, 25});
+    struct Case {
+        double alfa, N;
+    };
+    const Case cases[] = {{180.0, 0.0}, {180.0, -0.5}, {180.0, -2.0}, {0.0, 0.0}, {0.0, 0.3}};
+    std::vector<Load> loads;
+    for (const Case& k : cases)
+        loads.push_back({0.005 * std::cos(k.alfa * deg), 0.005 * std::sin(k.alfa * deg), k.N});
+    const SweepRun r = run_sweep(s, loads);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const Case& k = cases[i];
+        SCOPED_TRACE("alfa " + std::to_string(k.alfa) + ", N " + std::to_string(k.N));
+        const plane_model::State u =
+            plane_model::ultimate_state(r.models.ultimate, k.alfa * deg, k.N);
+        const plane_model::State g =
+            plane_model::ultimate_state(r.models.deformation, k.alfa * deg, k.N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
+        // The printed forces (six decimals) carry N to 1e-5 of the sum of the
+        // force magnitudes, N included.
+        for (const std::string& block : {kUltimate, kLimit}) {
+            const double Fc = in_block(lc[i], block, "Fc="), Fs = in_block(lc[i], block, "Fs=");
+            EXPECT_NEAR(Fc + Fs, k.N,
+                        1.0e-5 * (std::fabs(Fc) + std::fabs(Fs) + std::fabs(k.N)) + 1.0e-6)
+                << block;
+        }
+    }
+}
+
+namespace {
+
+// A slab `width` x `depth` of `material` with `n` bars of `d` mm in one layer
+// `cover` from its top face (z up), the midpoint of its top edge a fifth corner.
+SectionFile one_layer_slab(double width, double depth, int n, double d, double cover,
+                           const char* material) {
+    SectionFile s{"Platte", {}, {}, {}};
+    s.outline = {{0, depth}, {0, 0}, {width, 0}, {width, depth}, {0.5 * width, depth}};
+    for (int i = 0; i < n; ++i)
+        s.bars.push_back(
+            {static_cast<double>(static_cast<float>(std::round((i + 0.5) * width / n * 1e4) / 1e4)),
+             depth - cover, d});
+    s.material = material;
+    return s;
+}
+
+}  // namespace
+
+// Deformation states under tension that a search misses and the direct
+// solution finds, against the independent model: a slab 7 x 0.18 m of C20/25
+// with 35 bars of 12 mm in one layer under half its tensile capacity, bent
+// close to its own plane, where the state needs the concrete compressed at one
+// end of the slab and lies within thousandths of a radian of the angles at
+// which no plane has the acting component; and under 0.9 of its capacity near
+// its limit moment, where the planes with the acting component fold over
+// within a ten-thousandth of a radian and the state lies on the branch of the
+// larger curvature; with the default and tight limits.
+TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    struct Case {
+        double share, alfa, level;
+    };
+    const Case cases[] = {{0.5, 88.5, 0.3},
+                          {0.5, 271.5, 0.3},
+                          {0.5, 273.0, 0.3},
+                          {0.9, 67.875, 0.914},
+                          {0.9, 292.125, 0.914}};
+    for (const std::string& limits : kLimitSets) {
+        std::vector<Load> loads;
+        for (const Case& k : cases) {
+            const plane_model::State g =
+                plane_model::ultimate_state(mg, k.alfa * deg, k.share * Nt);
+            ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+            const double M = k.level * g.u.M;
+            loads.push_back({M * std::cos(k.alfa * deg), M * std::sin(k.alfa * deg), k.share * Nt});
+        }
+        const SweepRun r = run_sweep(s, loads, limits);
+        EXPECT_FALSE(r.aborted);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), loads.size());
+        for (std::size_t i = 0; i < loads.size(); ++i) {
+            SCOPED_TRACE(
+                (limits.empty() ? "default limits, direction " : "tight limits, direction ") +
+                std::to_string(cases[i].alfa));
+            const double alfa = cases[i].alfa * deg, M = std::hypot(loads[i].My, loads[i].Mz);
+            // The printed plane, integrated and solved at its angle by the model.
+            ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc[i], mg, loads[i].N, alfa, M));
+        }
+    }
+}
+
+// The slab 7 x 0.18 m with one layer of bars and a loose angle limit of 0.3 rad
+// in record Nr.10: the first plane, in the load direction, is accepted by the
+// iteration, while the plane of the ultimate state lies 87 degrees from it, the
+// slab bent in its own plane, and the direction of its moment turns by nearly
+// half a turn within a few degrees of the neutral axis. M_Rd and M_gr are those
+// of the independent model in the load direction, at N = 0 and under tension.
+TEST(DeformationSweep, LooseAngleLimitOnASlabBentNearItsPlane) {
+    const double deg = M_PI / 180.0;
+    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    struct Case {
+        double alfa, share;
+    };
+    const Case cases[] = {{93.0, 0.0}, {93.0, 0.3}, {273.0, 0.0}};
+    std::vector<Load> loads;
+    for (const Case& k : cases)
+        loads.push_back(
+            {0.01 * std::cos(k.alfa * deg), 0.01 * std::sin(k.alfa * deg), k.share * Nt});
+    const SweepRun r = run_sweep(s, loads, "       0.3       0.1");
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(cases[i].alfa) + ", N " +
+                     std::to_string(loads[i].N));
+        const double alfa = cases[i].alfa * deg;
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa, loads[i].N);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa, loads[i].N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), g.u.M, 0.002 * g.u.M);
+    }
+}
+
+// The wall and the 12 m slab of the sweeps under 0.9 of their tensile capacity
+// with a loose angle limit (0.3 rad): the plane the iteration accepts lies far
+// from the load direction, and the moment of the planes in between turns by
+// nearly half a turn within a few degrees. M_Rd and M_gr are those of the
+// independent model in the load direction, and at half the limit moment the
+// deformation state is printed and meets the load and the model.
+TEST(DeformationSweep, LooseAngleLimitUnderANearCapacityTension) {
+    const double deg = M_PI / 180.0;
+    struct Case {
+        std::size_t panel;
+        std::vector<double> directions;
+    };
+    const Case cases[] = {{0, {5.625, -174.375}}, {2, {73.125, 95.625, -84.375}}};
+    for (const Case& c : cases) {
+        const PanelCase& k = kPanels[c.panel];
+        SCOPED_TRACE(panel_name(k));
+        const PanelRun p = panel_run(k);
+        const plane_model::Section& mu = p.models.ultimate;
+        const plane_model::Section& mg = p.models.deformation;
+        const double N = 0.9 * p.Nt;
+        std::vector<Load> loads;
+        std::vector<double> rd, gr, moment;
+        for (const double a : c.directions) {
+            const plane_model::State u = plane_model::ultimate_state(mu, a * deg, N);
+            const plane_model::State g = plane_model::ultimate_state(mg, a * deg, N);
+            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+            ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+            const double M = 0.5 * g.u.M;
+            loads.push_back({M * std::cos(a * deg), M * std::sin(a * deg), N});
+            rd.push_back(u.u.M);
+            gr.push_back(g.u.M);
+            moment.push_back(M);
+        }
+        const SweepRun r = run_sweep(p.s, loads, "       0.3       0.1");
+        EXPECT_FALSE(r.aborted);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), loads.size());
+        for (std::size_t i = 0; i < lc.size(); ++i) {
+            SCOPED_TRACE("direction " + std::to_string(c.directions[i]));
+            EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+            EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+            ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc[i], mg, N, c.directions[i] * deg, moment[i]));
+        }
+    }
+}
+
+// The wall of the sweeps with very tight limits in record Nr.10 (0.0001 for
+// both the angle and the moment) and a small moment: the search takes its
+// state to those limits or hands it to the direct solution, which is taken
+// only within them; the state printed meets the load and the model.
+TEST(DeformationExamples, WallWithVeryTightLimits) {
+    const double deg = M_PI / 180.0;
+    const PanelRun p = panel_run(kPanels[0]);
+    const double directions[] = {11.25, 101.25, 191.25};
+    std::vector<Load> loads;
+    for (const double a : directions)
+        loads.push_back({0.01 * std::cos(a * deg), 0.01 * std::sin(a * deg), 0.0});
+    const SweepRun r = run_sweep(p.s, loads, "    0.0001    0.0001");
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < lc.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(directions[i]));
+        ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(lc[i], p.models.deformation, 0.0, directions[i] * deg, 0.01));
+        // Within the moment tolerance of the record: M_EqS to 1e-4 of M.
+        EXPECT_NEAR(in_block(lc[i], kDeformation, "M_EqS ="), 0.01, 2.0e-6);
+    }
+}

@@ -222,9 +222,9 @@ TEST(InnerForces, StripOfMoreThanFifteenCorners) {
     }
 }
 
-// A 10 m x 0.2 m slab turned by an angle given as a base and an offset far
-// from it (the load direction and the plane's offset from it): the corners
-// turn by the sum of the two to the digits of the offset. The plane of a slab
+// A 10 m x 0.2 m slab turned by an angle given in double precision as a base
+// and an offset far from it (the load direction and the plane's offset from
+// it): the corners turn by the sum of the two to the digits of the offset. The plane of a slab
 // lies within thousandths of a radian of its own axis, and an error of 5e-8 rad
 // in its angle moves the far corner by 5e-7 m across the slab.
 TEST(InnerForces, TurnedByBaseAndOffsetToTheDigitsOfTheOffset) {
@@ -245,11 +245,8 @@ TEST(InnerForces, TurnedByBaseAndOffsetToTheDigitsOfTheOffset) {
         const float offset = static_cast<float>(k.angle - static_cast<double>(k.base));
         const double turned = static_cast<double>(k.base) + static_cast<double>(offset);
         f.s.verf.BETA = k.base + offset;
-        w.beta_base = k.base;
-        w.beta_offset = offset;
-        w.beta_of = f.s.verf.BETA;
         const SectionViews v = views(f);
-        turn_section(f.s, v, w);
+        turn_section(f.s, v, w, turned);
         const double c = std::cos(turned), sn = std::sin(turned);
         // Each turned coordinate within its own rounding: the one across the
         // slab, a few centimetres, to 3e-8 m.
