@@ -1023,3 +1023,101 @@ TEST(DeformationExamples, WallWithVeryTightLimits) {
         EXPECT_NEAR(in_block(lc[i], kDeformation, "M_EqS ="), 0.01, 2.0e-6);
     }
 }
+
+// Sections of other shapes under tension, against the independent model: a
+// slab 15 x 0.3 m with 24 bars of 16 mm in one layer 45 mm above its bottom
+// face under 0.3 of its tensile capacity in sixteen directions; a slab
+// 15 x 0.35 m with one bottom layer under 0.9 of its capacity; an inverted T
+// deck 8 m wide under 0.5 and 0.9 of its capacity; an L corner wall under 0.8
+// of its capacity. M_Rd and M_gr within 0.2 % of the model in the load
+// direction, and at the given share of the limit moment the deformation state
+// printed wherever the model has one, meeting the load and the model.
+TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
+    const double deg = M_PI / 180.0;
+    SectionFile deck{"Plattenbalken", {}, {}, {}};
+    deck.outline = {{0, 0},     {8, 0},     {8, 0.25},   {4.4, 0.25},
+                    {4.4, 1.2}, {3.6, 1.2}, {3.6, 0.25}, {0, 0.25}};
+    for (int i = 0; i < 40; ++i) deck.bars.push_back({(i + 0.5) * 0.2, 0.05, 20});
+    for (int i = 0; i < 4; ++i) deck.bars.push_back({3.7 + i * 0.2, 1.15, 16});
+    SectionFile corner{"Winkelwand", {}, {}, {}};
+    corner.outline = {{0, 0}, {2.0, 0}, {2.0, 0.25}, {0.25, 0.25}, {0.25, 1.5}, {0, 1.5}};
+    for (int i = 0; i < 10; ++i) corner.bars.push_back({0.2 + i * 0.18, 0.05, 12});
+    for (int i = 0; i < 9; ++i) corner.bars.push_back({0.35 + i * 0.18, 0.20, 12});
+    for (int i = 0; i < 7; ++i) corner.bars.push_back({0.05, 0.3 + i * 0.18, 12});
+    for (int i = 0; i < 7; ++i) corner.bars.push_back({0.20, 0.35 + i * 0.16, 12});
+    std::vector<double> sixteen;
+    for (int j = 0; j < 16; j += kSampled ? 4 : 1) sixteen.push_back(j * 22.5 + 5.625);
+    struct Case {
+        const char* name;
+        SectionFile s;
+        std::vector<double> shares, directions;
+        double level;
+    };
+    const Case cases[] = {
+        // The layer 45 mm above the bottom face (the helper measures from the top).
+        {"slab 15 x 0.3, 24 d16",
+         one_layer_slab(15.0, 0.3, 24, 16, 0.255, "     3037. 1"),
+         {0.3},
+         sixteen,
+         0.5},
+        {"slab 15 x 0.35, one bottom layer",
+         one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1"),
+         {0.9},
+         {28.125, 208.125, 331.875},
+         0.9},
+        {"inverted T deck", deck, {0.5, 0.9}, {73.125, 253.125, 286.875}, 0.5},
+        {"L corner wall", corner, {0.8}, {5.625, 95.625, 185.625, 275.625}, 0.5},
+    };
+    int checked = 0, states = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SweepRun first = run_sweep(c.s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        for (const double share : c.shares) {
+            const double N = share * Nt;
+            std::vector<Load> loads;
+            std::vector<double> rd, gr, moment;
+            for (const double a : c.directions) {
+                const plane_model::State u = plane_model::ultimate_state(mu, a * deg, N);
+                const plane_model::State g = plane_model::ultimate_state(mg, a * deg, N);
+                const bool both =
+                    u.kind == plane_model::Kind::Inside && g.kind == plane_model::Kind::Inside;
+                const double M = both ? c.level * g.u.M : 0.01;
+                loads.push_back({M * std::cos(a * deg), M * std::sin(a * deg), N});
+                rd.push_back(both ? u.u.M : -1.0);
+                gr.push_back(both ? g.u.M : -1.0);
+                moment.push_back(M);
+            }
+            const SweepRun r = run_sweep(c.s, loads);
+            EXPECT_FALSE(r.aborted);
+            const std::vector<std::string> lc = load_cases(r.erg);
+            ASSERT_EQ(lc.size(), loads.size());
+            for (std::size_t i = 0; i < lc.size(); ++i) {
+                SCOPED_TRACE("share " + std::to_string(share) + ", direction " +
+                             std::to_string(c.directions[i]));
+                // A direction in which the bars lie on the compressed side has
+                // no ultimate state under this tension.
+                if (rd[i] < 0.0) continue;
+                ++checked;
+                EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+                EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+                const double alfa = c.directions[i] * deg;
+                if (lc[i].find(kDeformation) == std::string::npos) {
+                    EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
+                    EXPECT_FALSE(plane_model::deformation_state(mg, alfa, N, moment[i]).found);
+                    continue;
+                }
+                ++states;
+                EXPECT_TRUE(expect_state(lc[i], mg, N, alfa, moment[i]));
+            }
+        }
+    }
+    // Enough of the table has limit states in the model to show something.
+    EXPECT_GE(checked, kSampled ? 4 : 16);
+    std::printf(
+        "slabs, a deck and a corner wall under tension: %d loads with both limit states, "
+        "%d deformation states\n",
+        checked, states);
+}
