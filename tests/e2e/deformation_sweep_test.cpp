@@ -1029,9 +1029,10 @@ TEST(DeformationExamples, WallWithVeryTightLimits) {
 // face under 0.3 of its tensile capacity in sixteen directions; a slab
 // 15 x 0.35 m with one bottom layer under 0.9 of its capacity; an inverted T
 // deck 8 m wide under 0.5 and 0.9 of its capacity; an L corner wall under 0.8
-// of its capacity. M_Rd and M_gr within 0.2 % of the model in the load
-// direction, and at the given share of the limit moment the deformation state
-// printed wherever the model has one, meeting the load and the model.
+// of its capacity; with the default and tight limits. M_Rd and M_gr within
+// 0.2 % of the model in the load direction, and at the given share of the
+// limit moment the deformation state printed wherever the model has one,
+// meeting the load and the model.
 TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
     const double deg = M_PI / 180.0;
     SectionFile deck{"Plattenbalken", {}, {}, {}};
@@ -1090,32 +1091,35 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
                 gr.push_back(both ? g.u.M : -1.0);
                 moment.push_back(M);
             }
-            const SweepRun r = run_sweep(c.s, loads);
-            EXPECT_FALSE(r.aborted);
-            const std::vector<std::string> lc = load_cases(r.erg);
-            ASSERT_EQ(lc.size(), loads.size());
-            for (std::size_t i = 0; i < lc.size(); ++i) {
-                SCOPED_TRACE("share " + std::to_string(share) + ", direction " +
-                             std::to_string(c.directions[i]));
-                // A direction in which the bars lie on the compressed side has
-                // no ultimate state under this tension.
-                if (rd[i] < 0.0) continue;
-                ++checked;
-                EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
-                EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
-                const double alfa = c.directions[i] * deg;
-                if (lc[i].find(kDeformation) == std::string::npos) {
-                    EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
-                    EXPECT_FALSE(plane_model::deformation_state(mg, alfa, N, moment[i]).found);
-                    continue;
+            for (const std::string& limits : kLimitSets) {
+                const SweepRun r = run_sweep(c.s, loads, limits);
+                EXPECT_FALSE(r.aborted);
+                const std::vector<std::string> lc = load_cases(r.erg);
+                ASSERT_EQ(lc.size(), loads.size());
+                for (std::size_t i = 0; i < lc.size(); ++i) {
+                    SCOPED_TRACE(
+                        (limits.empty() ? "default limits, share " : "tight limits, share ") +
+                        std::to_string(share) + ", direction " + std::to_string(c.directions[i]));
+                    // A direction in which the bars lie on the compressed side has
+                    // no ultimate state under this tension.
+                    if (rd[i] < 0.0) continue;
+                    ++checked;
+                    EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+                    EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+                    const double alfa = c.directions[i] * deg;
+                    if (lc[i].find(kDeformation) == std::string::npos) {
+                        EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
+                        EXPECT_FALSE(plane_model::deformation_state(mg, alfa, N, moment[i]).found);
+                        continue;
+                    }
+                    ++states;
+                    EXPECT_TRUE(expect_state(lc[i], mg, N, alfa, moment[i]));
                 }
-                ++states;
-                EXPECT_TRUE(expect_state(lc[i], mg, N, alfa, moment[i]));
             }
         }
     }
     // Enough of the table has limit states in the model to show something.
-    EXPECT_GE(checked, kSampled ? 4 : 16);
+    EXPECT_GE(checked, kSampled ? 8 : 32);
     std::printf(
         "slabs, a deck and a corner wall under tension: %d loads with both limit states, "
         "%d deformation states\n",
