@@ -281,6 +281,9 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
 enum class Balance { Ok, NoPlane, Failed };
 // Outcome of the refinement of an accepted limit state.
 enum class Refined { Refined, Kept, NoPlane, Untried };
+// Outcome of the scan of the circle for a deformation state: none, an angle
+// from the load direction, or a state at a fold (the present plane).
+enum class CircleScan { Nothing, Angle, Fold };
 
 // The private values of the iteration (the record HI_G).
 struct HI_G {
@@ -510,6 +513,7 @@ private:
     bool across_curvature(float t, float target, float tol, float& k, float& rd, float& h);
     bool solve_along_curvature(float target, float tol);
     bool within_search_tolerances() const;
+    CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

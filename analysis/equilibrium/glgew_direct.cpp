@@ -438,6 +438,159 @@ bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step)
     return false;
 }
 
+// Around the circle from the load direction: the nearest change of sign
+// of the component across it, then regula falsi within that bracket.
+// Where the angles with a state give way to angles without one, the
+// step is divided, since the state sought may lie next to that border;
+// and the border itself is found by bisection, since the state may lie
+// closer to it than any division resolves (a slab with one layer of
+// bars under tension, whose state needs the concrete compressed at one
+// end, exists only within a few thousandths of a radian of the angles
+// at which no plane of the limits has the acting component).
+// Each side starts from the strain difference `k_start` and the edge strain
+// `rd_start`. Gives the angle `beta` from the load direction of the state
+// found, or a state at a fold of the planes with the acting component, which
+// is then the present plane.
+CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, float rd_start,
+                                    float& beta) {
+    rec::VERF& vf = s_.verf;
+    float k = k_start, rd = rd_start;
+    // Component across the load direction at the angle `t` from it, as in the
+    // direct solution.
+    auto across_at = [&](float t, float& p) {
+        set_angle(vf.ALFA, t, true);
+        return moment_at_angle(target, tol, k, rd, p);
+    };
+    auto within = [tol](float p) { return std::fabs(p) <= tol; };
+    bool solved = false;
+    const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
+    constexpr int kDivisions = 8;
+    float best_gap = 1.0e30f;
+    // The state was found by Newton's method from a border (its plane is
+    // the present one).
+    bool at_fold = false;
+    for (int side = -1; side <= 1; side += 2) {
+        bool have = false;
+        float ba = 0.0f, pa = 0.0f;
+        // The last angle with a plane and its component, and the angle
+        // without one that followed it.
+        bool border = false;
+        float border_a = 0.0f, border_p = 0.0f, border_b = 0.0f;
+        k = k_start;
+        rd = rd_start;
+        auto take = [&](float b) {
+            beta = b;
+            best_gap = std::fabs(b);
+            solved = true;
+            return true;
+        };
+        // Regula falsi on the bracket [a, b] of the component; true once
+        // this side is settled.
+        // Where it ends short of the tolerance, the component jumps within
+        // the bracket: the planes with the acting component fold over, and
+        // the state lies on the branch of the larger curvature next to the
+        // fold, where Newton's method from the last plane finds it.
+        auto within_bracket = [&](float a, float p_a, float b, float p_b) {
+            float root = b;
+            const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
+            if (r == Root::Reached)
+                take(root);
+            else if (r == Root::NotReached && newton_from_present(target, tol, true))
+                at_fold = true;
+            return true;
+        };
+        // Visits the angle at `offset` from the load direction; true once
+        // this side is settled.
+        bool visited_ok = false;  // the last angle visited has a plane
+        auto visit = [&](float offset) {
+            const float b = static_cast<float>(side) * offset;
+            float p = 0.0f;
+            visited_ok = across_at(b, p);
+            if (!visited_ok) {
+                if (have && !border) {
+                    border = true;
+                    border_a = ba;
+                    border_p = pa;
+                    border_b = b;
+                }
+                have = false;
+                return false;
+            }
+            if (std::fabs(p) <= tol) return take(b);
+            if (have && pa * p < 0.0f) return within_bracket(ba, pa, b, p);
+            have = true;
+            ba = b;
+            pa = p;
+            return false;
+        };
+        // Bisection of the border between the angle with a plane and the
+        // angle without one; a change of sign of the component on the way
+        // is a bracket of the state.
+        auto along_border = [&]() {
+            float a = border_a, p_a = border_p, b = border_b;
+            for (int i = 0; i < kBorderSteps; ++i) {
+                const float m = 0.5f * (a + b);
+                if (m == a || m == b) break;
+                float p = 0.0f;
+                if (!across_at(m, p)) {
+                    b = m;
+                    continue;
+                }
+                if (std::fabs(p) <= tol) return take(m);
+                if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
+                a = m;
+                p_a = p;
+            }
+            // The border is a fold of the planes with the acting component:
+            // beyond it none has that component, and on this side two
+            // curvatures have it, of which the search took the smaller. The
+            // state may lie on the branch of the larger one, next to the fold,
+            // where Newton's method on the curvature vector, from the plane
+            // at the border, finds it.
+            float p = 0.0f;
+            if (!across_at(a, p)) return false;
+            if (newton_from_present(target, tol, true)) {
+                at_fold = true;
+                return true;
+            }
+            return false;
+        };
+        bool ok_before = false;
+        for (int j = 0; j <= kAngleScan / 2; ++j) {
+            const float offset = static_cast<float>(j) * step;
+            if (offset >= best_gap) break;
+            // The angle itself first; where it has a plane and the one
+            // before had none, or the other way round, the step is
+            // divided from the angle before on, and the angle itself
+            // visited again after its divisions.
+            const bool have_before = have;
+            const float ba_before = ba, pa_before = pa;
+            bool settled = visit(offset);
+            const bool ok = visited_ok;
+            if (!settled && j > 0 && ok != ok_before) {
+                have = have_before;
+                ba = ba_before;
+                pa = pa_before;
+                border = false;
+                for (int m = 1; m < kDivisions && !settled; ++m)
+                    settled = visit(offset - step +
+                                    step * static_cast<float>(m) / static_cast<float>(kDivisions));
+                settled = settled || visit(offset);
+            }
+            ok_before = ok;
+            if (!settled && border) settled = along_border();
+            border = false;
+            if (settled) break;
+        }
+        if (at_fold) return CircleScan::Fold;
+    }
+    // The plane at the chosen angle, balanced again: its component across
+    // the load direction is checked once more.
+    float p0 = 0.0f;
+    if (solved && (!across_at(beta, p0) || std::fabs(p0) > tol)) solved = false;
+    return solved ? CircleScan::Angle : CircleScan::Nothing;
+}
+
 // The deformation state of the load by the direct solution; true when a plane
 // within the limits of the phase carries it and meets the load.
 bool Equilibrium::solve_deformation_directly() {
@@ -524,140 +677,10 @@ bool Equilibrium::solve_deformation_directly() {
         }
     }
     if (!solved) {
-        // Around the circle from the load direction: the nearest change of sign
-        // of the component across it, then regula falsi within that bracket.
-        // Where the angles with a state give way to angles without one, the
-        // step is divided, since the state sought may lie next to that border;
-        // and the border itself is found by bisection, since the state may lie
-        // closer to it than any division resolves (a slab with one layer of
-        // bars under tension, whose state needs the concrete compressed at one
-        // end, exists only within a few thousandths of a radian of the angles
-        // at which no plane of the limits has the acting component).
-        const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
-        constexpr int kDivisions = 8;
-        float best_gap = 1.0e30f;
-        // The state was found by Newton's method from a border (its plane is
-        // the present one).
-        bool at_fold = false;
-        for (int side = -1; side <= 1; side += 2) {
-            bool have = false;
-            float ba = 0.0f, pa = 0.0f;
-            // The last angle with a plane and its component, and the angle
-            // without one that followed it.
-            bool border = false;
-            float border_a = 0.0f, border_p = 0.0f, border_b = 0.0f;
-            k = std::max(rz_final - rd_final, 1.0e-4f);
-            rd = rd_final;
-            auto take = [&](float b) {
-                beta = b;
-                best_gap = std::fabs(b);
-                solved = true;
-                return true;
-            };
-            // Regula falsi on the bracket [a, b] of the component; true once
-            // this side is settled.
-            // Where it ends short of the tolerance, the component jumps within
-            // the bracket: the planes with the acting component fold over, and
-            // the state lies on the branch of the larger curvature next to the
-            // fold, where Newton's method from the last plane finds it.
-            auto within_bracket = [&](float a, float p_a, float b, float p_b) {
-                float root = b;
-                const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
-                if (r == Root::Reached)
-                    take(root);
-                else if (r == Root::NotReached && newton_from_present(target, tol, true))
-                    at_fold = true;
-                return true;
-            };
-            // Visits the angle at `offset` from the load direction; true once
-            // this side is settled.
-            bool visited_ok = false;  // the last angle visited has a plane
-            auto visit = [&](float offset) {
-                const float b = static_cast<float>(side) * offset;
-                float p = 0.0f;
-                visited_ok = across_at(b, p);
-                if (!visited_ok) {
-                    if (have && !border) {
-                        border = true;
-                        border_a = ba;
-                        border_p = pa;
-                        border_b = b;
-                    }
-                    have = false;
-                    return false;
-                }
-                if (std::fabs(p) <= tol) return take(b);
-                if (have && pa * p < 0.0f) return within_bracket(ba, pa, b, p);
-                have = true;
-                ba = b;
-                pa = p;
-                return false;
-            };
-            // Bisection of the border between the angle with a plane and the
-            // angle without one; a change of sign of the component on the way
-            // is a bracket of the state.
-            auto along_border = [&]() {
-                float a = border_a, p_a = border_p, b = border_b;
-                for (int i = 0; i < kBorderSteps; ++i) {
-                    const float m = 0.5f * (a + b);
-                    if (m == a || m == b) break;
-                    float p = 0.0f;
-                    if (!across_at(m, p)) {
-                        b = m;
-                        continue;
-                    }
-                    if (std::fabs(p) <= tol) return take(m);
-                    if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
-                    a = m;
-                    p_a = p;
-                }
-                // The border is a fold of the planes with the acting component:
-                // beyond it none has that component, and on this side two
-                // curvatures have it, of which the search took the smaller. The
-                // state may lie on the branch of the larger one, next to the fold,
-                // where Newton's method on the curvature vector, from the plane
-                // at the border, finds it.
-                float p = 0.0f;
-                if (!across_at(a, p)) return false;
-                if (newton_from_present(target, tol, true)) {
-                    at_fold = true;
-                    return true;
-                }
-                return false;
-            };
-            bool ok_before = false;
-            for (int j = 0; j <= kAngleScan / 2; ++j) {
-                const float offset = static_cast<float>(j) * step;
-                if (offset >= best_gap) break;
-                // The angle itself first; where it has a plane and the one
-                // before had none, or the other way round, the step is
-                // divided from the angle before on, and the angle itself
-                // visited again after its divisions.
-                const bool have_before = have;
-                const float ba_before = ba, pa_before = pa;
-                bool settled = visit(offset);
-                const bool ok = visited_ok;
-                if (!settled && j > 0 && ok != ok_before) {
-                    have = have_before;
-                    ba = ba_before;
-                    pa = pa_before;
-                    border = false;
-                    for (int m = 1; m < kDivisions && !settled; ++m)
-                        settled =
-                            visit(offset - step +
-                                  step * static_cast<float>(m) / static_cast<float>(kDivisions));
-                    settled = settled || visit(offset);
-                }
-                ok_before = ok;
-                if (!settled && border) settled = along_border();
-                border = false;
-                if (settled) break;
-            }
-            if (at_fold) return true;
-        }
-        // The plane at the chosen angle, balanced again: its component across
-        // the load direction is checked once more.
-        if (solved && (!across_at(beta, p0) || std::fabs(p0) > tol)) solved = false;
+        const CircleScan scan =
+            scan_circle(target, tol, std::max(rz_final - rd_final, 1.0e-4f), rd_final, beta);
+        if (scan == CircleScan::Fold) return true;
+        solved = scan == CircleScan::Angle;
     }
     if (solved) {
         set_angle(vf.ALFA, beta, true);
