@@ -40,8 +40,12 @@ std::string unit_text(const AnalysisState& s) {
     return std::string(s.einh.NDK.str());
 }
 
-// Concrete stress of a law p1..p4 at the strain eps.
+// Concrete stress of a law p1..p4 at the strain eps. The laws hold for
+// compression; an edge stretched (a state with the whole section in tension)
+// is cracked and carries nothing, as the inner forces count it, rather than
+// the polynomial continued into tension.
 float stress(const Arr1<float, 4>& p, float eps) {
+    if (eps > 0.0f) return 0.0f;
     return p(1) * eps + p(2) * eps * eps + p(3) * eps * eps * eps + p(4) * eps * eps * eps * eps;
 }
 

@@ -237,6 +237,9 @@ TEST(TorsionParts, ALoadCaseWithoutCompressedBodyHasNoTorsionAndTheNextLoadCaseF
     ASSERT_FALSE(second.empty()) << d.out();
     // The deformation state of load case 0 is printed: no concrete force.
     EXPECT_NE(first.find("Fc=   0.000000 MN       Fs=  1.169000 MN"), std::string::npos) << first;
+    // Its concrete edge is stretched (eps_c2 > 0): cracked, it carries no stress.
+    EXPECT_NE(first.find("VERZERRUNGEN eps_c2=  8.45"), std::string::npos) << first;
+    EXPECT_NE(first.find("BETONRANDSPANNUNG  =   0.000 MN/m^2\n"), std::string::npos) << first;
     EXPECT_NE(first.find("           TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE\n"
                          "           --------------------------------------------\n\n\n"
                          "                 KOORDINATEN DES BETONDRUCKKÖRPERS\n\n"
