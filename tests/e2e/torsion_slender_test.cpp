@@ -225,3 +225,129 @@ TEST(TorsionSlender, StripsWithSlantedEndsKeepTheirTorsion) {
         }
     }
 }
+
+namespace {
+
+// The flange parts of the compressed bodies of flanged sections that the
+// report solves whole (a flange with a short piece of web): the corners of the
+// part as listed beside the body, and its constant TWS.
+struct FlangeBody {
+    std::vector<torsion_test::Pt> corners;
+    double TWS;
+};
+
+std::vector<FlangeBody> flange_bodies(const std::string& erg) {
+    std::vector<FlangeBody> found;
+    const std::string head = "KOORDINATEN DES BETONDRUCKKÖRPERS    ANTEIL  OBERFLANSCH";
+    for (std::size_t at = erg.find(head); at != std::string::npos;
+         at = erg.find(head, at + head.size())) {
+        std::size_t p = erg.find('\n', erg.find('\n', at) + 1) + 1;  // past the column heads
+        FlangeBody b{{}, 0.0};
+        for (;;) {
+            const std::size_t e = erg.find('\n', p);
+            const std::string line = erg.substr(p, e - p);
+            int i = 0, j = 0;
+            double y = 0, z = 0, py = 0, pz = 0;
+            const int n =
+                std::sscanf(line.c_str(), "%d %lf %lf %d %lf %lf", &i, &y, &z, &j, &py, &pz);
+            if (n == 6) b.corners.push_back({py, pz});
+            if (n != 6 && n != 3) break;
+            p = e + 1;
+        }
+        // The part's own constant comes before the web part and the sum.
+        const std::size_t end =
+            std::min(erg.find("ANTEIL DES STEGES", p), erg.find("GESAMTQUERSCHNITTS", p));
+        const std::vector<double> tws = all_after(erg.substr(p, end - p), "TWS =");
+        if (!tws.empty()) {
+            b.TWS = tws.front();
+            found.push_back(b);
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// Two flanged sections under a large compression, each load case with the
+// detailed torsion report, so that the body's corners are listed: a T beam,
+// flange 3.0 x 0.15 m, web 0.3 m, 0.8 m deep, 33 bars, N -3 MN with My 0.5 to
+// 1.1 MNm; a T deck, 7 x 0.16 m on a web 0.3 x 1.0 m, N -3.4986 MN with
+// 0.6 to 1.2 MNm at 0 and 20 degrees. The compressed body is the flange with a
+// piece of web shorter than the flange is thick, solved whole: each within
+// 0.85 to 1.10 of the finite-difference constant of its listed corners.
+TEST(TorsionSlender, FlangeWithAPieceOfWebThroughTheWholeProgram) {
+    SectionFile beam{"T gedrueckt",
+                     {{-0.15, 0.8},
+                      {-0.15, 0.15},
+                      {-1.5, 0.15},
+                      {-1.5, 0},
+                      {1.5, 0},
+                      {1.5, 0.15},
+                      {0.15, 0.15},
+                      {0.15, 0.8}},
+                     {},
+                     {}};
+    for (int i = 0; i < 12; ++i) {
+        beam.bars.push_back({-1.4 + i * 2.8 / 11, 0.04, 12});
+        beam.bars.push_back({-1.4 + i * 2.8 / 11, 0.11, 12});
+    }
+    for (const double z : {0.75, 0.70, 0.65}) {
+        for (const double y : {-0.1, 0.0, 0.1}) beam.bars.push_back({y, z, 25});
+    }
+    SectionFile deck{"T Platte",
+                     {{-0.15, 1.0},
+                      {-0.15, 0.16},
+                      {-3.5, 0.16},
+                      {-3.5, 0},
+                      {3.5, 0},
+                      {3.5, 0.16},
+                      {0.15, 0.16},
+                      {0.15, 1.0}},
+                     {},
+                     {}};
+    for (int i = 0; i < 20; ++i) {
+        deck.bars.push_back({-3.4 + i * 6.8 / 19, 0.04, 12});
+        deck.bars.push_back({-3.4 + i * 6.8 / 19, 0.12, 12});
+    }
+    for (const double y : {-0.1, 0.0, 0.1}) {
+        deck.bars.push_back({y, 0.95, 25});
+        deck.bars.push_back({y, 0.89, 25});
+    }
+    std::vector<Load> beam_loads, deck_loads;
+    for (const double My : {0.5, 0.7, 0.9, 1.1}) beam_loads.push_back({My, 0.0, -3.0});
+    for (const double M : {0.6, 0.8, 1.0, 1.2}) {
+        for (const double deg : {0.0, 20.0}) {
+            const double a = deg * M_PI / 180.0;
+            deck_loads.push_back({M * std::cos(a), M * std::sin(a), -3.4986});
+        }
+    }
+    struct Case {
+        const SectionFile& s;
+        const std::vector<Load>& loads;
+    };
+    for (const Case& c : {Case{beam, beam_loads}, Case{deck, deck_loads}}) {
+        SCOPED_TRACE(c.s.name);
+        Dialogue d;
+        std::vector<std::string> file = file_with_loads(c.s, c.loads);
+        for (std::string& l : file) {
+            if (l == "         0         0         0         0") l.back() = '3';
+        }
+        d.write("p.TVN", file);
+        std::vector<std::string> answers = {"", "", "p", "", ""};
+        for (std::size_t i = 0; i < c.loads.size() + 2; ++i) answers.push_back("");
+        d.run(answers, [](AnalysisState&) {});
+        const std::string erg = d.read("p.ERG");
+        for (const char* bad : {"Abbruch", "neg.", "FEHLERHAFT", "NICHT MÖGLICH", "UNGENAU"}) {
+            EXPECT_EQ(count(erg, bad), 0) << bad;
+        }
+        const std::vector<FlangeBody> bodies = flange_bodies(erg);
+        // At least the body of each load case's tangent run is solved whole.
+        EXPECT_GE(bodies.size(), c.loads.size());
+        for (const FlangeBody& b : bodies) {
+            ASSERT_GE(b.corners.size(), 6u);
+            const double fd = torsion_test::fd_torsion_constant(b.corners, 12);
+            EXPECT_GT(b.TWS, 0.85 * fd);
+            EXPECT_LT(b.TWS, 1.10 * fd);
+        }
+    }
+}
