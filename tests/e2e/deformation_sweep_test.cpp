@@ -867,6 +867,14 @@ SectionFile one_layer_slab(double width, double depth, int n, double d, double c
 
 }  // namespace
 
+// The slab 7 x 0.18 m of C20/25 with 35 bars of 12 mm in one layer, its
+// models and its tensile capacity.
+struct SevenMetreSlab {
+    SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    double Nt = plane_model::plane(first.models.ultimate, 0.0, 0.0, first.models.ultimate.esu).N;
+};
+
 // Deformation states under tension that a search misses and the direct
 // solution finds, against the independent model: a slab 7 x 0.18 m of C20/25
 // with 35 bars of 12 mm in one layer under half its tensile capacity, bent
@@ -878,11 +886,10 @@ SectionFile one_layer_slab(double width, double depth, int n, double d, double c
 // larger curvature; with the default and tight limits.
 TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     const double deg = M_PI / 180.0;
-    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
-    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-    const plane_model::Section& mu = first.models.ultimate;
-    const plane_model::Section& mg = first.models.deformation;
-    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    const SevenMetreSlab slab;
+    const SectionFile& s = slab.s;
+    const plane_model::Section& mg = slab.first.models.deformation;
+    const double Nt = slab.Nt;
     struct Case {
         double share, alfa, level;
     };
@@ -924,11 +931,11 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
 // of the independent model in the load direction, at N = 0 and under tension.
 TEST(DeformationSweep, LooseAngleLimitOnASlabBentNearItsPlane) {
     const double deg = M_PI / 180.0;
-    const SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
-    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-    const plane_model::Section& mu = first.models.ultimate;
-    const plane_model::Section& mg = first.models.deformation;
-    const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+    const SevenMetreSlab slab;
+    const SectionFile& s = slab.s;
+    const plane_model::Section& mu = slab.first.models.ultimate;
+    const plane_model::Section& mg = slab.first.models.deformation;
+    const double Nt = slab.Nt;
     struct Case {
         double alfa, share;
     };
