@@ -355,16 +355,7 @@ void both(AnalysisState& s, std::string_view format) {
 // (fewer than three corners): its torsion cannot be computed. The report shows
 // the corners there are; the load case goes on without torsion values.
 void no_compressed_body(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
-    const int NDA = s.einaus.NDA;
-    page_test(s, ND + 15);
-    put(s, NDA, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
-    put(s, NDA, "(11X,44('-'))");
-    put(s, NDA, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
-    put(s, NDA, "(/,30X,'yD',10X,'zD',/)");
-    for (int i = 1; i <= ND; ++i) put(s, NDA, "(I22,2F12.3)", {i, XD(i), YD(i)});
-    put(s, NDA, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
-    page_count(s, ND + 15);
-    if (s.einaus.KRW == NDA) SCROLL();
+    body_not_possible(s, XD, YD, ND);
     abandon(s);
 }
 

@@ -26,15 +26,18 @@ void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}
 }
 
 // Heading and corner table of the not-possible reports.
-void body_table(Work& w) {
-    AnalysisState& s = w.s;
+void body_table(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
     put(s, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
     put(s, "(11X,44('-'))");
     put(s, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
     put(s, "(/,30X,'yD',10X,'zD',/)");
-    for (int i = 1; i <= w.nd() && i <= 15; ++i) {
-        put(s, "(I22,2F12.3)", {i, w.xd(i), w.yd(i)});
+    for (int i = 1; i <= ND && i <= 15; ++i) {
+        put(s, "(I22,2F12.3)", {i, XD(i), YD(i)});
     }
+}
+
+void body_table(Work& w) {
+    body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
 }
 
 }  // namespace
@@ -194,12 +197,7 @@ Step not_possible(Work& w) {
 }
 
 Step not_possible_quiet(Work& w) {
-    AnalysisState& s = w.s;
-    page_test(s, w.nd() + 15);
-    body_table(w);
-    put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
-    page_count(s, w.nd() + 15);
-    if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+    body_not_possible(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
     return Step::Return;
 }
 
@@ -225,6 +223,14 @@ Step flange_failure(Work& w) {
 }
 
 }  // namespace by_parts
+
+void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
+    page_test(s, ND + 15);
+    by_parts::body_table(s, XD, YD, ND);
+    s.units.write(s.einaus.NDA, fields::write("(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)", {}));
+    page_count(s, ND + 15);
+    if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+}
 
 void ratio_step(AnalysisState& s, int LUMK) {
     rec::TOWE& w = s.towe;

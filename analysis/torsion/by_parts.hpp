@@ -13,3 +13,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
 // Shares of the small flange relative to the web (VTWS) and to the opposite
 // flange (VTWG) from the part values in TOST and TOWE.
 void ratio_step(AnalysisState& s, int LUMK);
+
+// The report that the torsion of the compressed body XD, YD (ND corners, at most
+// 15 listed) cannot be computed: heading, corner table, "BERECHNUNG NICHT MÖGLICH".
+void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND);
