@@ -168,41 +168,40 @@ Root illinois(X a, float ga, X& b, float& gb, int steps, Fn fn, Done done) {
     return Root::NotReached;
 }
 
-// Outcome of bracket_and_solve: Reached (|g| within the tolerance at x),
-// Bound (the parameter reached its bound with no change of sign), Failed (a
-// value could not be formed, or no root within the steps allowed).
-enum class Solve { Reached, Bound, Failed };
+// Outcome of a bracketed root search: Reached (|g| within the tolerance at x),
+// NotReached (a change of sign found, the root not resolved within the steps
+// allowed or the parameter's precision), Bound (the parameter reached its bound
+// with no change of sign), Failed (a value could not be formed, or no change of
+// sign within the steps allowed).
+enum class Solve { Reached, NotReached, Bound, Failed };
 struct Solved {
     Solve status = Solve::Failed;
-    double x = 0.0;       // the root, or the last parameter evaluated
-    float g = 0.0f;       // its residual
-    int evaluations = 0;  // values formed
+    double x = 0.0;          // the root, or the last parameter with a value
+    float g = 0.0f;          // its residual
+    int evaluations = 0;     // values formed
+    bool bracketed = false;  // a change of sign was found
 };
 
-// The zero of g(x) on [lo, hi], from x0: steps from x0 by `step` (its sign the
-// side on which the caller expects the root), doubled after each value of the
-// same sign, at most `max_expand` of them; then regula falsi with the Illinois
-// modification within the bracket, in double precision on the parameter so that
-// a root lying far from the parameter's origin is still resolved. fn(x, g)
-// evaluates g and returns false when it cannot; the root is taken where
-// |g| <= tol.
-template <class Fn>
-Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol, int max_expand,
-                         int max_steps, Fn fn) {
+// The zero of g(x) on [lo, hi] from a point a whose value ga is known and
+// outside the tolerance: steps from a by `step` (its sign the side on which
+// the caller expects the root), each step `growth` times the one before, at
+// most `max_expand` of them, until the sign changes; then regula falsi with the
+// Illinois modification within the bracket, in double precision on the
+// parameter so that a root lying far from the parameter's origin is still
+// resolved. fn(x, g) evaluates g and returns false when it cannot; done(g),
+// asked right after each value, tells whether the point is taken as the root
+// (the tolerance, which may scale with the forces of the plane just formed).
+// Where it is Reached, x is the last point evaluated.
+template <class Fn, class Done>
+Solved expand_and_solve(double a, float ga, double step, double lo, double hi, Done done,
+                        int max_expand, int max_steps, double growth, Fn fn) {
     Solved r;
     auto value = [&](double x, float& g) {
         ++r.evaluations;
         return fn(x, g) && std::isfinite(g);
     };
-    double a = std::clamp(x0, lo, hi);
-    float ga = 0.0f;
     r.x = a;
-    if (!value(a, ga)) return r;
     r.g = ga;
-    if (std::fabs(ga) <= tol) {
-        r.status = Solve::Reached;
-        return r;
-    }
     double b = a;
     float gb = ga;
     for (int i = 0;; ++i) {
@@ -214,20 +213,49 @@ Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol
         if (i >= max_expand || !value(b, gb)) return r;
         r.x = b;
         r.g = gb;
-        if (std::fabs(gb) <= tol) {
+        if (done(gb)) {
             r.status = Solve::Reached;
             return r;
         }
         if (ga * gb < 0.0f) break;
         a = b;
         ga = gb;
-        step *= 2.0;
+        step *= growth;
     }
-    const Root root =
-        illinois(a, ga, b, gb, max_steps, value, [tol](float g) { return std::fabs(g) <= tol; });
+    r.bracketed = true;
+    const Root root = illinois(a, ga, b, gb, max_steps, value, done);
     r.x = b;
     r.g = gb;
-    if (root == Root::Reached) r.status = Solve::Reached;
+    r.status = root == Root::Reached      ? Solve::Reached
+               : root == Root::NotReached ? Solve::NotReached
+                                          : Solve::Failed;
+    return r;
+}
+
+// The zero of g(x) on [lo, hi], from x0: its value at x0, then the steps and
+// regula falsi of expand_and_solve with steps doubled.
+template <class Fn>
+Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol, int max_expand,
+                         int max_steps, Fn fn) {
+    const double a = std::clamp(x0, lo, hi);
+    float ga = 0.0f;
+    if (!(fn(a, ga) && std::isfinite(ga))) {
+        Solved r;
+        r.x = a;
+        r.evaluations = 1;
+        return r;
+    }
+    if (std::fabs(ga) <= tol) {
+        Solved r;
+        r.status = Solve::Reached;
+        r.x = a;
+        r.g = ga;
+        r.evaluations = 1;
+        return r;
+    }
+    Solved r = expand_and_solve(a, ga, step, lo, hi, [tol](float g) { return std::fabs(g) <= tol; },
+                                max_expand, max_steps, 2.0, fn);
+    ++r.evaluations;
     return r;
 }
 
@@ -573,10 +601,11 @@ private:
     // The force residual DIF of the last plane as a share of the sum of the
     // magnitudes of its forces (and a thousandth of the force unit, so that a
     // plane without forces has a scale).
-    float relative_residual() const {
+    float relative_residual() const { return s_.rand.DIF / force_scale(); }
+    float force_scale() const {
         const rec::VERF& vf = s_.verf;
-        return s_.rand.DIF / (std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
-                              std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f);
+        return std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) + std::fabs(s_.last.ANK) +
+               s_.einh.FKR * 0.001f;
     }
     bool no_load_moment() const { return s_.verf.RM == RM0; }
     void reduce_step_factor_or_fail(bool& failed) {

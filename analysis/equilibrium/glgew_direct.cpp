@@ -21,9 +21,20 @@ namespace glgew_detail {
 namespace {
 
 constexpr float kForceTolerance = 1.0e-5f;   // of the sum of the force magnitudes
+// The strain difference is stepped by factors of two: the searches over it run
+// on its binary logarithm.
+double log_difference(float k) { return std::log2(static_cast<double>(k)); }
+float difference_of(double x) { return static_cast<float>(std::exp2(x)); }
+
 constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
 constexpr int kMaxForceSteps = 40;
+constexpr int kMaxForceExpansions = 64;
 constexpr int kMaxDifferenceSteps = 40;
+// Steps by factors of two from the start of the strain difference, and from the
+// smallest one upwards (enough to pass the whole range of strains).
+constexpr int kMaxWalk = 16;
+constexpr int kMaxUpwardWalk = 64;
+constexpr int kMaxCurvatureWalk = 40;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxNewtonSteps = 30;
 // Relative steps of the derivatives of Newton's method: along the curvature
@@ -72,48 +83,32 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
     const float lo = s_.dehn.EC1U;
     const float hi = s_.dehn.ES1U - k;
     if (!(hi > lo)) return false;
-    float g = 0.0f;
-    auto residual = [&](float x, float& gx) {
-        vf.RD = x;
-        vf.RZ = x + k;
+    // The residual grows with RD (less compression). It is taken within the
+    // force tolerance of the plane just formed.
+    auto residual = [&](double x, float& g) {
+        vf.RD = static_cast<float>(x);
+        vf.RZ = vf.RD + k;
         if (plane_forces(s_, v_, w_) != PlaneStatus::Ok) return false;
-        gx = s_.rand.DIF;
-        return std::isfinite(gx);
-    };
-    auto tolerance = [&]() {
-        return kForceTolerance * (std::fabs(vf.DB) + std::fabs(vf.Z) + std::fabs(vf.ZB) +
-                                  std::fabs(s_.last.ANK) + s_.einh.FKR * 0.001f);
-    };
-    // The residual grows with RD (less compression): bracket its zero.
-    float a = std::clamp(rd, lo, hi);
-    if (!residual(a, g)) return false;
-    if (std::fabs(g) <= tolerance()) {
-        rd = a;
+        g = s_.rand.DIF;
         return true;
+    };
+    auto balanced = [&](float g) { return std::fabs(g) <= kForceTolerance * force_scale(); };
+    const double a = std::clamp(static_cast<double>(rd), static_cast<double>(lo),
+                                static_cast<double>(hi));
+    float ga = 0.0f;
+    if (!residual(a, ga) || !std::isfinite(ga)) return false;
+    Solved root;
+    if (balanced(ga)) {
+        root.status = Solve::Reached;
+        root.x = a;
+    } else {
+        root = expand_and_solve(a, ga, ga > 0.0f ? -1.0e-4 : 1.0e-4, lo, hi, balanced,
+                                kMaxForceExpansions, kMaxForceSteps, 2.0, residual);
     }
-    float ga = g;
-    float du = ga > 0.0f ? -1.0e-4f : 1.0e-4f;
-    float b = a, gb = ga;
-    for (;;) {
-        b = std::clamp(a + du, lo, hi);
-        if (b == a) return false;
-        if (!residual(b, gb)) return false;
-        if (std::fabs(gb) <= tolerance()) {
-            rd = b;
-            return true;
-        }
-        if (ga * gb < 0.0f) break;
-        a = b;
-        ga = gb;
-        du *= 2.0f;
-    }
-    const float tol = tolerance();
-    const Root root = illinois(a, ga, b, gb, kMaxForceSteps, residual,
-                               [&](float gx) { return std::fabs(gx) <= tol; });
     // Only a plane that balances N to the tolerance is taken: the state printed
     // carries the acting normal force, not one a thousandth of the forces off.
-    if (root != Root::Reached) return false;
-    rd = b;
+    if (root.status != Solve::Reached) return false;
+    rd = vf.RD;
     return true;
 }
 
@@ -124,84 +119,59 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
-    float along = 0.0f;
-    auto evaluate = [&](float kk, float& f) {
-        if (!balance_at_difference(kk, rd)) return false;
+    const double xlo = log_difference(kSmallestDifference);
+    const double xhi = log_difference(kmax);
+    auto evaluate = [&](double x, float& f) {
+        if (!balance_at_difference(difference_of(x), rd)) return false;
         zone_moments(s_, w_);
         inner_moments(s_, w_);
         const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
         const float d = direction_difference();
-        along = t * std::cos(d);
         across = t * std::sin(d);
-        f = along - target;
+        f = t * std::cos(d) - target;
         return std::isfinite(f);
     };
-    // From the start value outwards by factors of two, on the side where the
-    // component lies; where that finds no bracket, from the smallest strain
-    // difference upwards, which gives the state of the least curvature.
-    float f0 = 0.0f;
-    float k0 = std::clamp(k, kSmallestDifference, kmax);
     auto within = [tol](float f) { return std::fabs(f) <= tol; };
+    auto found = [&](double x) {
+        k = difference_of(x);
+        return true;
+    };
+    // From the start value outwards by factors of two, on the side where the
+    // component lies: towards more curvature where the component is short of
+    // the load; where the first step moves away from it, the other way.
     const float rd_start = rd;
-    if (evaluate(k0, f0)) {
-        if (std::fabs(f0) <= tol) {
-            k = k0;
-            return true;
+    const double x0 = log_difference(std::clamp(k, kSmallestDifference, kmax));
+    float f0 = 0.0f;
+    if (evaluate(x0, f0)) {
+        if (within(f0)) return found(x0);
+        const double side = f0 < 0.0f ? 1.0 : -1.0;
+        Solved r = expand_and_solve(x0, f0, side, xlo, xhi, within, 1, kMaxDifferenceSteps, 1.0,
+                                    evaluate);
+        if (r.status == Solve::Failed && !r.bracketed && r.x != x0) {
+            r = f0 * r.g > 0.0f && std::fabs(r.g) > std::fabs(f0)
+                    ? expand_and_solve(x0, f0, -side, xlo, xhi, within, kMaxWalk - 1,
+                                       kMaxDifferenceSteps, 1.0, evaluate)
+                    : expand_and_solve(r.x, r.g, side, xlo, xhi, within, kMaxWalk - 1,
+                                       kMaxDifferenceSteps, 1.0, evaluate);
         }
-        float ka = k0, fa = f0;
-        // Towards more curvature where the component is short of the load;
-        // where the first step moves away from it, the other way.
-        float factor = f0 < 0.0f ? 2.0f : 0.5f;
-        for (int i = 0; i < 16; ++i) {
-            float kb = std::clamp(ka * factor, kSmallestDifference, kmax);
-            if (kb == ka) break;
-            float fb = 0.0f;
-            if (!evaluate(kb, fb)) break;
-            if (std::fabs(fb) <= tol) {
-                k = kb;
-                return true;
-            }
-            if (i == 0 && fa * fb > 0.0f && std::fabs(fb) > std::fabs(fa)) {
-                factor = 1.0f / factor;
-                continue;
-            }
-            if (fa * fb < 0.0f) {
-                if (illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate, within) ==
-                    Root::Reached) {
-                    k = kb;
-                    return true;
-                }
-                break;
-            }
-            ka = kb;
-            fa = fb;
-        }
+        if (r.status == Solve::Reached) return found(r.x);
     }
+    // Where that finds no bracket, from the smallest strain difference upwards,
+    // which gives the state of the least curvature; a strain difference
+    // without a balanced plane starts the walk anew above it.
     rd = rd_start;
-    bool have = false;
-    float ka = 0.0f, fa = 0.0f;
-    for (float kb = kSmallestDifference;; kb = std::min(2.0f * kb, kmax)) {
-        float fb = 0.0f;
-        if (evaluate(kb, fb)) {
-            if (std::fabs(fb) <= tol) {
-                k = kb;
-                return true;
-            }
-            if (have && fa * fb < 0.0f) {
-                if (illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate, within) ==
-                    Root::Reached) {
-                    k = kb;
-                    return true;
-                }
-                return false;
-            }
-            have = true;
-            ka = kb;
-            fa = fb;
-        } else {
-            have = false;
+    for (double x = xlo;;) {
+        float f = 0.0f;
+        if (evaluate(x, f)) {
+            if (within(f)) return found(x);
+            const Solved r = expand_and_solve(x, f, 1.0, xlo, xhi, within, kMaxUpwardWalk,
+                                              kMaxDifferenceSteps, 1.0, evaluate);
+            if (r.status == Solve::Reached) return found(r.x);
+            if (r.bracketed || r.status == Solve::Bound) return false;
+            x = std::min(r.x + 1.0, xhi);  // the strain difference without a plane
         }
-        if (kb >= kmax) return false;
+        if (x >= xhi) return false;
+        x = std::min(x + 1.0, xhi);
     }
 }
 
@@ -707,36 +677,32 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
-    auto evaluate = [&](float kk, float& f) {
-        if (!balance_at_difference(kk, rd)) return false;
+    const double xlo = log_difference(kSmallestDifference);
+    const double xhi = log_difference(kmax);
+    auto evaluate = [&](double x, float& f) {
+        if (!balance_at_difference(difference_of(x), rd)) return false;
         zone_moments(s_, w_);
         inner_moments(s_, w_);
         f = vf.TMX - want;
         return std::isfinite(f);
     };
-    float ka = std::clamp(k, kSmallestDifference, kmax), fa = 0.0f;
-    if (!evaluate(ka, fa)) {
-        ka = kSmallestDifference;
-        if (!evaluate(ka, fa)) return false;
+    auto within = [tol](float f) { return std::fabs(f) <= tol; };
+    double x = log_difference(std::clamp(k, kSmallestDifference, kmax));
+    float f = 0.0f;
+    if (!evaluate(x, f)) {
+        x = xlo;
+        if (!evaluate(x, f)) return false;
     }
-    float kb = ka, fb = fa;
-    if (std::fabs(fa) > tol) {
-        const float factor = fa < 0.0f ? 2.0f : 0.5f;
-        for (int i = 0;; ++i) {
-            const float kn = std::clamp(kb * factor, kSmallestDifference, kmax);
-            if (kn == kb || i >= 40) return false;
-            ka = kb;
-            fa = fb;
-            kb = kn;
-            if (!evaluate(kb, fb)) return false;
-            if (std::fabs(fb) <= tol || fa * fb < 0.0f) break;
-        }
-        if (std::fabs(fb) > tol &&
-            illinois(ka, fa, kb, fb, kMaxDifferenceSteps, evaluate,
-                     [tol](float f) { return std::fabs(f) <= tol; }) == Root::Failed)
-            return false;
+    if (!within(f)) {
+        // A plane whose regula falsi ends short of its tolerance within the
+        // bracket is still taken: the angle's search and the acceptance of the
+        // state judge it.
+        const Solved r = expand_and_solve(x, f, f < 0.0f ? 1.0 : -1.0, xlo, xhi, within,
+                                          kMaxCurvatureWalk, kMaxDifferenceSteps, 1.0, evaluate);
+        if (r.status != Solve::Reached && r.status != Solve::NotReached) return false;
+        x = r.x;
     }
-    k = kb;
+    k = difference_of(x);
     h = vf.TMY + target * std::sin(t);
     return std::isfinite(h);
 }
