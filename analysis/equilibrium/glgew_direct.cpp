@@ -56,6 +56,7 @@ constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state, and the
 // bisection steps of a border between angles with a plane and without one.
 constexpr int kAngleScan = 36;
+constexpr int kDivisions = 8;
 constexpr int kBorderSteps = 24;
 // Angles around the circle at which the balance along the curvature direction
 // is tried.
@@ -433,127 +434,72 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     };
     auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
-    const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
-    constexpr int kDivisions = 8;
     float best_gap = 1.0e30f;
     // The state was found by Newton's method from a border (its plane is
     // the present one).
     bool at_fold = false;
-    for (int side = -1; side <= 1; side += 2) {
-        bool have = false;
-        float ba = 0.0f, pa = 0.0f;
-        // The last angle with a plane and its component, and the angle
-        // without one that followed it.
-        bool border = false;
-        float border_a = 0.0f, border_p = 0.0f, border_b = 0.0f;
-        k = k_start;
-        rd = rd_start;
-        auto take = [&](float b) {
-            beta = b;
-            best_gap = std::fabs(b);
-            solved = true;
-            return true;
-        };
-        // Regula falsi on the bracket [a, b] of the component; true once
-        // this side is settled.
-        // Where it ends short of the tolerance, the component jumps within
-        // the bracket: the planes with the acting component fold over, and
-        // the state lies on the branch of the larger curvature next to the
-        // fold, where Newton's method from the last plane finds it.
-        auto within_bracket = [&](float a, float p_a, float b, float p_b) {
-            float root = b;
-            const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
-            if (r == Root::Reached)
-                take(root);
-            else if (r == Root::NotReached && newton_from_present(target, tol, true))
-                at_fold = true;
-            return true;
-        };
-        // Visits the angle at `offset` from the load direction; true once
-        // this side is settled.
-        bool visited_ok = false;  // the last angle visited has a plane
-        auto visit = [&](float offset) {
-            const float b = static_cast<float>(side) * offset;
-            float p = 0.0f;
-            visited_ok = across_at(b, p);
-            if (!visited_ok) {
-                if (have && !border) {
-                    border = true;
-                    border_a = ba;
-                    border_p = pa;
-                    border_b = b;
-                }
-                have = false;
-                return false;
-            }
-            if (std::fabs(p) <= tol) return take(b);
-            if (have && pa * p < 0.0f) return within_bracket(ba, pa, b, p);
-            have = true;
-            ba = b;
-            pa = p;
-            return false;
-        };
-        // Bisection of the border between the angle with a plane and the
-        // angle without one; a change of sign of the component on the way
-        // is a bracket of the state.
-        auto along_border = [&]() {
-            float a = border_a, p_a = border_p, b = border_b;
-            for (int i = 0; i < kBorderSteps; ++i) {
-                const float m = 0.5f * (a + b);
-                if (m == a || m == b) break;
-                float p = 0.0f;
-                if (!across_at(m, p)) {
-                    b = m;
-                    continue;
-                }
-                if (std::fabs(p) <= tol) return take(m);
-                if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
-                a = m;
-                p_a = p;
-            }
-            // The border is a fold of the planes with the acting component:
-            // beyond it none has that component, and on this side two
-            // curvatures have it, of which the search took the smaller. The
-            // state may lie on the branch of the larger one, next to the fold,
-            // where Newton's method on the curvature vector, from the plane
-            // at the border, finds it.
-            float p = 0.0f;
-            if (!across_at(a, p)) return false;
-            if (newton_from_present(target, tol, true)) {
-                at_fold = true;
-                return true;
-            }
-            return false;
-        };
-        bool ok_before = false;
-        for (int j = 0; j <= kAngleScan / 2; ++j) {
-            const float offset = static_cast<float>(j) * step;
-            if (offset >= best_gap) break;
-            // The angle itself first; where it has a plane and the one
-            // before had none, or the other way round, the step is
-            // divided from the angle before on, and the angle itself
-            // visited again after its divisions.
-            const bool have_before = have;
-            const float ba_before = ba, pa_before = pa;
-            bool settled = visit(offset);
-            const bool ok = visited_ok;
-            if (!settled && j > 0 && ok != ok_before) {
-                have = have_before;
-                ba = ba_before;
-                pa = pa_before;
-                border = false;
-                for (int m = 1; m < kDivisions && !settled; ++m)
-                    settled = visit(offset - step +
-                                    step * static_cast<float>(m) / static_cast<float>(kDivisions));
-                settled = settled || visit(offset);
-            }
-            ok_before = ok;
-            if (!settled && border) settled = along_border();
-            border = false;
-            if (settled) break;
+    auto take = [&](float b) {
+        beta = b;
+        best_gap = std::fabs(b);
+        solved = true;
+        return Walk::EndSide;
+    };
+    // Regula falsi on the bracket [a, b] of the component. Where it ends
+    // short of the tolerance, the component jumps within the bracket: the
+    // planes with the acting component fold over, and the state lies on the
+    // branch of the larger curvature next to the fold, where Newton's method
+    // from the last plane finds it.
+    auto within_bracket = [&](float a, float p_a, float b, float p_b) {
+        float root = b;
+        const Root r = illinois(a, p_a, root, p_b, kMaxAngleSteps, across_at, within);
+        if (r == Root::Reached) return take(root);
+        if (r == Root::NotReached && newton_from_present(target, tol, true)) {
+            at_fold = true;
+            return Walk::End;
         }
-        if (at_fold) return CircleScan::Fold;
-    }
+        return Walk::EndSide;
+    };
+    // Bisection of the border between the angle with a plane and the angle
+    // without one; a change of sign of the component on the way is a
+    // bracket of the state.
+    auto along_border = [&](float a, float p_a, float b) {
+        for (int i = 0; i < kBorderSteps; ++i) {
+            const float m = 0.5f * (a + b);
+            if (m == a || m == b) break;
+            float p = 0.0f;
+            if (!across_at(m, p)) {
+                b = m;
+                continue;
+            }
+            if (std::fabs(p) <= tol) return take(m);
+            if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
+            a = m;
+            p_a = p;
+        }
+        // The border is a fold of the planes with the acting component:
+        // beyond it none has that component, and on this side two
+        // curvatures have it, of which the search took the smaller. The
+        // state may lie on the branch of the larger one, next to the fold,
+        // where Newton's method on the curvature vector, from the plane at
+        // the border, finds it.
+        float p = 0.0f;
+        if (across_at(a, p) && newton_from_present(target, tol, true)) {
+            at_fold = true;
+            return Walk::End;
+        }
+        return Walk::Next;
+    };
+    CircleWalk walk;
+    walk.steps_per_turn = kAngleScan;
+    walk.last_step = kAngleScan / 2;
+    walk.divisions = kDivisions;
+    walk_circle(
+        walk, pi(), best_gap, across_at, within, [&](float b, float) { return take(b); },
+        within_bracket, along_border, [&](int) {
+            k = k_start;
+            rd = rd_start;
+        });
+    if (at_fold) return CircleScan::Fold;
     // The plane at the chosen angle, balanced again: its component across
     // the load direction is checked once more.
     float p0 = 0.0f;
@@ -713,43 +659,34 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
 // change of sign, then regula falsi within that bracket.
 bool Equilibrium::solve_along_curvature(float target, float tol) {
     rec::VERF& vf = s_.verf;
-    const float step = 2.0f * pi() / static_cast<float>(kCurvatureScan);
     float k = 1.0e-4f, rd = vf.RD;
     auto across_at = [&](float t, float& h) { return across_curvature(t, target, tol, k, rd, h); };
     auto within = [tol](float h) { return std::fabs(h) <= tol; };
-    for (int side = -1; side <= 1; side += 2) {
-        bool have = false;
-        float ta = 0.0f, ha = 0.0f;
-        k = 1.0e-4f;
-        for (int j = 0; j <= kCurvatureScan / 4; ++j) {
-            const float t = static_cast<float>(side * j) * step;
-            float h = 0.0f;
-            if (!across_at(t, h)) {
-                have = false;
-                continue;
-            }
-            bool bracket = std::fabs(h) <= tol;
-            float tb = t, hb = h;
-            if (!bracket && have && ha * h < 0.0f) {
-                const Root r = illinois(ta, ha, tb, hb, kMaxAngleSteps, across_at, within);
-                bracket = r != Root::Failed;
-            }
-            if (bracket) {
-                // The plane of the root, balanced once more at its angle, taken
-                // where the search's own acceptance takes it.
-                if (!across_at(tb, hb)) return false;
-                if (final_plane_meets_load() && within_search_tolerances()) return true;
-                // Where the angle's digits leave the root short of the
-                // tolerances, Newton's method from its plane, which lies beyond
-                // the flat stretch where the moment follows the curvature.
-                return newton_from_present(target, tol, true);
-            }
-            have = true;
-            ta = t;
-            ha = h;
-        }
-    }
-    return false;
+    bool found = false;
+    // The plane of the root, balanced once more at its angle, taken where the
+    // search's own acceptance takes it; where the angle's digits leave the root
+    // short of the tolerances, Newton's method from its plane, which lies
+    // beyond the flat stretch where the moment follows the curvature.
+    auto finish = [&](float t) {
+        float h = 0.0f;
+        found = across_at(t, h) && ((final_plane_meets_load() && within_search_tolerances()) ||
+                                    newton_from_present(target, tol, true));
+        return Walk::End;
+    };
+    CircleWalk walk;
+    walk.steps_per_turn = kCurvatureScan;
+    walk.last_step = kCurvatureScan / 4;
+    const float reach = 1.0e30f;
+    walk_circle(
+        walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
+        [&](float a, float ha, float b, float hb) {
+            float root = b, h_root = hb;
+            if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
+                return Walk::Next;
+            return finish(root);
+        },
+        [](float, float, float) { return Walk::Next; }, [&](int) { k = 1.0e-4f; });
+    return found;
 }
 
 // The search's own acceptance of the present state: the moment in the load

@@ -309,41 +309,36 @@ Refined Equilibrium::refine_limit_state() {
         // wrap of a whole turn), then regula falsi within that bracket.
         base = vf.ALFA;
         t_base = 0.0f;
-        const float step = 2.0f * pi() / static_cast<float>(kAngleScan);
-        float t_prev[2] = {0.0f, 0.0f}, d_prev[2] = {0.0f, 0.0f};
-        bool have[2] = {false, false};
-        for (int j = 0; j <= kAngleScan / 2 && !reached; ++j) {
-            for (int side = 0; side < 2 && !reached; ++side) {
-                if (j == 0 && side == 1) {
-                    t_prev[1] = t_prev[0];
-                    d_prev[1] = d_prev[0];
-                    have[1] = have[0];
-                    continue;
-                }
-                const float t = (side == 0 ? 1.0f : -1.0f) * static_cast<float>(j) * step;
+        CircleWalk walk;
+        walk.steps_per_turn = kAngleScan;
+        walk.last_step = kAngleScan / 2;
+        walk.alternate = true;
+        const float reach = 1.0e30f;
+        walk_circle(
+            walk, pi(), reach,
+            [&](float t, float& d) {
                 u = u_acc;
-                float d = 0.0f;
-                const bool ok = difference(t, d);
-                if (ok && met(d)) {
-                    reached = true;
-                } else if (ok && have[side] && d * d_prev[side] < 0.0f) {
-                    float a = t_prev[side], da = d_prev[side], b = t, db = d;
-                    const bool crossing = narrow_to_crossing(a, da, b, db, difference);
-                    const Root root = crossing
-                                          ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
-                                          : Root::NotReached;
-                    reached = root == Root::Reached || nearest_within();
-                    if (!reached) {
-                        // The bracket's end again for the next step of the scan.
-                        u = u_acc;
-                        if (!difference(t, d)) d = 0.0f;
-                    }
-                }
-                t_prev[side] = t;
-                d_prev[side] = d;
-                have[side] = ok;
-            }
-        }
+                return difference(t, d);
+            },
+            met,
+            [&](float, float) {
+                reached = true;
+                return Walk::End;
+            },
+            [&](float a, float da, float b, float& db) {
+                const float t = b;
+                const bool crossing = narrow_to_crossing(a, da, b, db, difference);
+                const Root root = crossing
+                                      ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
+                                      : Root::NotReached;
+                reached = root == Root::Reached || nearest_within();
+                if (reached) return Walk::End;
+                // The bracket's end again for the walk to go on from.
+                u = u_acc;
+                if (!difference(t, db)) db = 0.0f;
+                return Walk::Next;
+            },
+            [](float, float, float) { return Walk::Next; }, [](int) {});
     }
     // Where no plane was brought to the load direction, the accepted plane
     // stays only if it meets that direction itself.
