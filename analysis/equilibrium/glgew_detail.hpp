@@ -667,6 +667,24 @@ private:
     bool solve_along_curvature(float target, float tol);
     bool within_search_tolerances() const;
     CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);
+    // The acting moment of the direct deformation solution and its tolerance.
+    struct DirectLoad {
+        float target = 0.0f;
+        float tol = 0.0f;
+        bool no_moment = false;
+    };
+    // The plane at which the search of the deformation phase stopped.
+    struct LastPlane {
+        double angle = 0.0;
+        float rd = 0.0f, rz = 0.0f;
+        float difference() const { return std::max(rz - rd, 1.0e-4f); }
+    };
+    void back_to_last_plane(const LastPlane& last);
+    bool newton_from_last_plane(const DirectLoad& load, const LastPlane& last);
+    bool newton_from_acting_component(const DirectLoad& load, const LastPlane& last);
+    bool newton_by_load_steps(const DirectLoad& load);
+    CircleScan angle_of_acting_moment(const DirectLoad& load, const LastPlane& last,
+                                      float& beta);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

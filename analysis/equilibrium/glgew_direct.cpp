@@ -507,102 +507,121 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     return solved ? CircleScan::Angle : CircleScan::Nothing;
 }
 
-// The deformation state of the load by the direct solution; true when a plane
-// within the limits of the phase carries it and meets the load.
-bool Equilibrium::solve_deformation_directly() {
-    AnalysisState& s = s_;
-    rec::VERF& vf = s.verf;
-    if (LBR != 1) return false;
-    const bool no_moment = no_load_moment();
-    const float target = no_moment ? 0.0f : vf.RM;
-    if (!(target >= 0.0f) || (!no_moment && target == 0.0f)) return false;
-    const float tol =
-        no_moment ? kMomentTolerance * std::fabs(s.gren.GRENZM) : kMomentTolerance * target;
-    if (!(tol > 0.0f)) return false;
-    // The search as it stands: where no state is found, the search goes on
-    // from its own plane, angle and counters, and its last plane is what the
-    // not-found line reports, not a plane that the solution only tried.
-    const SearchState search = search_state();
-    const float rd_final = vf.RD, rz_final = vf.RZ, tm = vf.TM;
-    const double angle_final = plane_angle();
-    auto back_to_search = [&]() {
-        restore(search);
-        return false;
-    };
-    // The angles are those of the section as given, not of a half turn.
-    LUMK_ = 0;
-    // Newton's method from a plane at the search's last angle: the search's
-    // last plane itself, and the plane at that angle whose moment has the
-    // acting component in the load direction; and the load steps from a small
-    // curvature. Where the search ended far from the load (on the flat top of
-    // the moment-curvature line near the limit moment, or beyond the state with
-    // the far steel yielded, where Newton's steps go astray), its last plane is
-    // tried last.
-    auto newton_from_here = [&]() { return newton_from_present(target, tol, false); };
-    auto from_last_plane = [&]() {
-        set_plane_angle(angle_final);
-        vf.RD = rd_final;
-        vf.RZ = rz_final;
-        return newton_from_here();
-    };
-    auto from_acting_component = [&]() {
-        float k_start = std::max(rz_final - rd_final, 1.0e-4f);
-        float rd_start = rd_final;
-        float p_start = 0.0f;
-        set_plane_angle(angle_final);
-        return moment_at_angle(target, tol, k_start, rd_start, p_start) && newton_from_here();
-    };
-    const bool near_load = no_moment || std::fabs(std::fabs(tm) - target) <= kNearLoad * target;
-    auto in_load_steps = [&]() {
-        for (const float turn_step : kTurnSteps) {
-            if (newton_in_load_steps(target, tol, turn_step) && final_plane_meets_load())
-                return true;
-        }
-        return false;
-    };
-    auto along_curvature = [&]() { return !no_moment && solve_along_curvature(target, tol); };
-    if (near_load
-            ? from_last_plane() || from_acting_component() || along_curvature() || in_load_steps()
-            : from_acting_component() || along_curvature() || in_load_steps() || from_last_plane())
-        return true;
-    set_plane_angle(angle_final);
-    vf.RD = rd_final;
-    vf.RZ = rz_final;
-    float k = std::max(rz_final - rd_final, 1.0e-4f);
-    float rd = rd_final;
+// The search's last plane, from which the direct solution starts.
+void Equilibrium::back_to_last_plane(const LastPlane& last) {
+    rec::VERF& vf = s_.verf;
+    set_plane_angle(last.angle);
+    vf.RD = last.rd;
+    vf.RZ = last.rz;
+}
+
+// Newton's method from the search's last plane itself.
+bool Equilibrium::newton_from_last_plane(const DirectLoad& load, const LastPlane& last) {
+    back_to_last_plane(last);
+    return newton_from_present(load.target, load.tol, false);
+}
+
+// Newton's method from the plane at the search's last angle whose moment has
+// the acting component in the load direction.
+bool Equilibrium::newton_from_acting_component(const DirectLoad& load, const LastPlane& last) {
+    float k = last.difference();
+    float rd = last.rd;
+    float across = 0.0f;
+    set_plane_angle(last.angle);
+    return moment_at_angle(load.target, load.tol, k, rd, across) &&
+           newton_from_present(load.target, load.tol, false);
+}
+
+// The load steps from a small curvature, once with each turn step.
+bool Equilibrium::newton_by_load_steps(const DirectLoad& load) {
+    for (const float turn_step : kTurnSteps) {
+        if (newton_in_load_steps(load.target, load.tol, turn_step) && final_plane_meets_load())
+            return true;
+    }
+    return false;
+}
+
+// The angle from the load direction at which the plane with the acting
+// component in the load direction has none across it: secant steps on the
+// angle from the load direction, and where they find none, the walk around the
+// circle. Gives the angle found, or a state at a fold of the planes with the
+// acting component, which is then the present plane.
+CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const LastPlane& last,
+                                               float& beta) {
+    rec::VERF& vf = s_.verf;
+    back_to_last_plane(last);
+    float k = last.difference();
+    float rd = last.rd;
     // Component across the load direction at the angle `t` from it; false where
     // no plane within the limits has the acting component at that angle. The
     // angle is carried as an offset from the load direction, so that it is
     // resolved as finely near 180 degrees as near 0.
     auto across_at = [&](float t, float& p) {
         set_angle(vf.ALFA, t, true);
-        return moment_at_angle(target, tol, k, rd, p);
+        return moment_at_angle(load.target, load.tol, k, rd, p);
     };
-    auto angle_of = [&](float p) { return no_moment ? p : std::atan2(p, target); };
-    auto within = [tol](float p) { return std::fabs(p) <= tol; };
-    bool solved = false;
-    float beta = 0.0f;
+    auto angle_of = [&](float p) { return load.no_moment ? p : std::atan2(p, load.target); };
+    auto within = [&](float p) { return std::fabs(p) <= load.tol; };
+    beta = 0.0f;
     float p0 = 0.0f;
-    // Secant steps on the angle from the load direction.
     if (across_at(0.0f, p0)) {
-        if (std::fabs(p0) <= tol) {
-            solved = true;
-        } else {
-            const float t1 = no_moment ? 0.1f : -std::clamp(angle_of(p0), -0.3f, 0.3f);
-            solved = angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta);
-        }
+        if (within(p0)) return CircleScan::Angle;
+        const float t1 = load.no_moment ? 0.1f : -std::clamp(angle_of(p0), -0.3f, 0.3f);
+        if (angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta))
+            return CircleScan::Angle;
     }
-    if (!solved) {
-        const CircleScan scan =
-            scan_circle(target, tol, std::max(rz_final - rd_final, 1.0e-4f), rd_final, beta);
-        if (scan == CircleScan::Fold) return true;
-        solved = scan == CircleScan::Angle;
-    }
-    if (solved) {
+    return scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
+}
+
+// The deformation state of the load by the direct solution; true when a plane
+// within the limits of the phase carries it and meets the load.
+bool Equilibrium::solve_deformation_directly() {
+    rec::VERF& vf = s_.verf;
+    if (LBR != 1) return false;
+    DirectLoad load;
+    load.no_moment = no_load_moment();
+    load.target = load.no_moment ? 0.0f : vf.RM;
+    if (!(load.target >= 0.0f) || (!load.no_moment && load.target == 0.0f)) return false;
+    load.tol = load.no_moment ? kMomentTolerance * std::fabs(s_.gren.GRENZM)
+                              : kMomentTolerance * load.target;
+    if (!(load.tol > 0.0f)) return false;
+    // The search as it stands: where no state is found, the search goes on
+    // from its own plane, angle and counters, and its last plane is what the
+    // not-found line reports, not a plane that the solution only tried.
+    const SearchState search = search_state();
+    LastPlane last;
+    last.angle = plane_angle();
+    last.rd = vf.RD;
+    last.rz = vf.RZ;
+    // The angles are those of the section as given, not of a half turn.
+    LUMK_ = 0;
+    // Newton's method from a plane at the search's last angle: the search's
+    // last plane itself, and the plane at that angle whose moment has the
+    // acting component in the load direction; the balance along the curvature
+    // direction; and the load steps from a small curvature. Where the search
+    // ended far from the load (on the flat top of the moment-curvature line
+    // near the limit moment, or beyond the state with the far steel yielded,
+    // where Newton's steps go astray), its last plane is tried last.
+    const bool near_load = load.no_moment || std::fabs(std::fabs(vf.TM) - load.target) <=
+                                                 kNearLoad * load.target;
+    auto along_curvature = [&]() {
+        return !load.no_moment && solve_along_curvature(load.target, load.tol);
+    };
+    if (near_load ? newton_from_last_plane(load, last) ||
+                        newton_from_acting_component(load, last) || along_curvature() ||
+                        newton_by_load_steps(load)
+                  : newton_from_acting_component(load, last) || along_curvature() ||
+                        newton_by_load_steps(load) || newton_from_last_plane(load, last))
+        return true;
+    float beta = 0.0f;
+    const CircleScan found = angle_of_acting_moment(load, last, beta);
+    if (found == CircleScan::Fold) return true;
+    if (found == CircleScan::Angle) {
         set_angle(vf.ALFA, beta, true);
         if (final_plane_meets_load()) return true;
     }
-    return back_to_search();
+    restore(search);
+    return false;
 }
 
 // At the angle `t` from the load direction, the balanced plane whose moment has
