@@ -253,8 +253,9 @@ Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol
         r.evaluations = 1;
         return r;
     }
-    Solved r = expand_and_solve(a, ga, step, lo, hi, [tol](float g) { return std::fabs(g) <= tol; },
-                                max_expand, max_steps, 2.0, fn);
+    Solved r = expand_and_solve(
+        a, ga, step, lo, hi, [tol](float g) { return std::fabs(g) <= tol; }, max_expand, max_steps,
+        2.0, fn);
     ++r.evaluations;
     return r;
 }
@@ -333,15 +334,14 @@ struct CircleWalk {
 // b without one; start_side(side) before each side's first angle. The walk
 // of a side ends where the offset reaches `reach`, which the callbacks may
 // lower.
-template <class Value, class Within, class AtRoot, class AtBracket, class AtBorder,
-          class StartSide>
+template <class Value, class Within, class AtRoot, class AtBracket, class AtBorder, class StartSide>
 void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value, Within within,
                  AtRoot at_root, AtBracket at_bracket, AtBorder at_border, StartSide start_side) {
     struct Side {
         int sign = -1;
-        bool have = false;       // the last angle visited has a value
+        bool have = false;  // the last angle visited has a value
         float a = 0.0f, fa = 0.0f;
-        bool border = false;     // a border met in this step
+        bool border = false;  // a border met in this step
         float border_a = 0.0f, border_fa = 0.0f, border_b = 0.0f;
         bool ok_before = false;  // the angle of the step before had a value
         bool done = false;
@@ -389,10 +389,10 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
             sd.border = false;
             bool ok_part = false;
             for (int m = 1; m < c.divisions && w == Walk::Next; ++m)
-                w = visit(sd,
-                          offset - step +
-                              step * static_cast<float>(m) / static_cast<float>(c.divisions),
-                          ok_part);
+                w = visit(
+                    sd,
+                    offset - step + step * static_cast<float>(m) / static_cast<float>(c.divisions),
+                    ok_part);
             if (w == Walk::Next) w = visit(sd, offset, ok_part);
         }
         sd.ok_before = ok;
@@ -683,8 +683,7 @@ private:
     bool newton_from_last_plane(const DirectLoad& load, const LastPlane& last);
     bool newton_from_acting_component(const DirectLoad& load, const LastPlane& last);
     bool newton_by_load_steps(const DirectLoad& load);
-    CircleScan angle_of_acting_moment(const DirectLoad& load, const LastPlane& last,
-                                      float& beta);
+    CircleScan angle_of_acting_moment(const DirectLoad& load, const LastPlane& last, float& beta);
     bool solve_deformation_directly();
     bool direct_state_found();
     void back_to_ultimate_plane();

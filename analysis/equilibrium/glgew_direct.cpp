@@ -20,11 +20,15 @@ namespace glgew_detail {
 
 namespace {
 
-constexpr float kForceTolerance = 1.0e-5f;   // of the sum of the force magnitudes
+constexpr float kForceTolerance = 1.0e-5f;  // of the sum of the force magnitudes
 // The strain difference is stepped by factors of two: the searches over it run
 // on its binary logarithm.
-double log_difference(float k) { return std::log2(static_cast<double>(k)); }
-float difference_of(double x) { return static_cast<float>(std::exp2(x)); }
+double log_difference(float k) {
+    return std::log2(static_cast<double>(k));
+}
+float difference_of(double x) {
+    return static_cast<float>(std::exp2(x));
+}
 
 constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
 constexpr int kMaxForceSteps = 40;
@@ -94,8 +98,8 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
         return true;
     };
     auto balanced = [&](float g) { return std::fabs(g) <= kForceTolerance * force_scale(); };
-    const double a = std::clamp(static_cast<double>(rd), static_cast<double>(lo),
-                                static_cast<double>(hi));
+    const double a =
+        std::clamp(static_cast<double>(rd), static_cast<double>(lo), static_cast<double>(hi));
     float ga = 0.0f;
     if (!residual(a, ga) || !std::isfinite(ga)) return false;
     Solved root;
@@ -146,8 +150,8 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     if (evaluate(x0, f0)) {
         if (within(f0)) return found(x0);
         const double side = f0 < 0.0f ? 1.0 : -1.0;
-        Solved r = expand_and_solve(x0, f0, side, xlo, xhi, within, 1, kMaxDifferenceSteps, 1.0,
-                                    evaluate);
+        Solved r =
+            expand_and_solve(x0, f0, side, xlo, xhi, within, 1, kMaxDifferenceSteps, 1.0, evaluate);
         if (r.status == Solve::Failed && !r.bracketed && r.x != x0) {
             r = f0 * r.g > 0.0f && std::fabs(r.g) > std::fabs(f0)
                     ? expand_and_solve(x0, f0, -side, xlo, xhi, within, kMaxWalk - 1,
@@ -495,7 +499,8 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     walk.divisions = kDivisions;
     walk_circle(
         walk, pi(), best_gap, across_at, within, [&](float b, float) { return take(b); },
-        within_bracket, along_border, [&](int) {
+        within_bracket, along_border,
+        [&](int) {
             k = k_start;
             rd = rd_start;
         });
@@ -602,16 +607,16 @@ bool Equilibrium::solve_deformation_directly() {
     // ended far from the load (on the flat top of the moment-curvature line
     // near the limit moment, or beyond the state with the far steel yielded,
     // where Newton's steps go astray), its last plane is tried last.
-    const bool near_load = load.no_moment || std::fabs(std::fabs(vf.TM) - load.target) <=
-                                                 kNearLoad * load.target;
+    const bool near_load =
+        load.no_moment || std::fabs(std::fabs(vf.TM) - load.target) <= kNearLoad * load.target;
     auto along_curvature = [&]() {
         return !load.no_moment && solve_along_curvature(load.target, load.tol);
     };
-    if (near_load ? newton_from_last_plane(load, last) ||
-                        newton_from_acting_component(load, last) || along_curvature() ||
-                        newton_by_load_steps(load)
-                  : newton_from_acting_component(load, last) || along_curvature() ||
-                        newton_by_load_steps(load) || newton_from_last_plane(load, last))
+    if (near_load
+            ? newton_from_last_plane(load, last) || newton_from_acting_component(load, last) ||
+                  along_curvature() || newton_by_load_steps(load)
+            : newton_from_acting_component(load, last) || along_curvature() ||
+                  newton_by_load_steps(load) || newton_from_last_plane(load, last))
         return true;
     float beta = 0.0f;
     const CircleScan found = angle_of_acting_moment(load, last, beta);

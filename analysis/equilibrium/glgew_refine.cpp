@@ -328,9 +328,8 @@ Refined Equilibrium::refine_limit_state() {
             [&](float a, float da, float b, float& db) {
                 const float t = b;
                 const bool crossing = narrow_to_crossing(a, da, b, db, difference);
-                const Root root = crossing
-                                      ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
-                                      : Root::NotReached;
+                const Root root = crossing ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
+                                           : Root::NotReached;
                 reached = root == Root::Reached || nearest_within();
                 if (reached) return Walk::End;
                 // The bracket's end again for the walk to go on from.

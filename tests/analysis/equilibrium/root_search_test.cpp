@@ -55,9 +55,9 @@ TEST(ExpandAndSolve, RootsBoundsAndFailuresOfKnownFunctions) {
             ASSERT_GT(ga, 0.0f);
         }
         const float tol = 1.0e-6f;
-        const Solved r =
-            expand_and_solve(c.a, ga, c.step, c.lo, c.hi, [tol](float g) { return std::fabs(g) <= tol; },
-                             c.max_expand, 60, c.growth, cube);
+        const Solved r = expand_and_solve(
+            c.a, ga, c.step, c.lo, c.hi, [tol](float g) { return std::fabs(g) <= tol; },
+            c.max_expand, 60, c.growth, cube);
         EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.bracketed, c.bracketed);
         if (c.status == Solve::Reached) {
@@ -85,9 +85,9 @@ TEST(ExpandAndSolve, EvenStepsVisitTheGridAndAJumpIsNotAReachedRoot) {
         g = x < 3.3 ? -1.0f : 1.0f;  // a change of sign without a root
         return true;
     };
-    const Solved r = expand_and_solve(0.0, -1.0f, 1.0, -100.0, 100.0,
-                                      [](float g) { return std::fabs(g) <= 1.0e-3f; }, 20, 80,
-                                      1.0, jump);
+    const Solved r = expand_and_solve(
+        0.0, -1.0f, 1.0, -100.0, 100.0, [](float g) { return std::fabs(g) <= 1.0e-3f; }, 20, 80,
+        1.0, jump);
     ASSERT_GE(visited.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(visited[static_cast<size_t>(i)], i + 1.0);
     EXPECT_TRUE(r.bracketed);
@@ -103,8 +103,8 @@ TEST(ExpandAndSolve, EvenStepsVisitTheGridAndAJumpIsNotAReachedRoot) {
     };
     const Solved scaled = expand_and_solve(
         0.0, -0.7f, 0.1, -10.0, 10.0,
-        [&](float g) { return std::fabs(g) <= 1.0e-7f * static_cast<float>(1.0 + last); }, 20,
-        80, 2.0, linear);
+        [&](float g) { return std::fabs(g) <= 1.0e-7f * static_cast<float>(1.0 + last); }, 20, 80,
+        2.0, linear);
     EXPECT_EQ(scaled.status, Solve::Reached);
     EXPECT_EQ(scaled.x, last);
     EXPECT_NEAR(scaled.x, 0.7, 1.0e-6);
