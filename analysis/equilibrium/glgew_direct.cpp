@@ -30,6 +30,26 @@ float difference_of(double x) {
     return static_cast<float>(std::exp2(x));
 }
 
+// The edge strain of the balanced plane at one angle as a function of the
+// strain difference, followed through the planes balanced so far: the start of
+// the next balance, extrapolated from the last two.
+struct EdgeStrainTrend {
+    int planes = 0;
+    float k0 = 0.0f, rd0 = 0.0f, k1 = 0.0f, rd1 = 0.0f;
+    float start(float k, float rd) const {
+        if (planes < 2 || k1 == k0) return rd;
+        const float guess = rd1 + (rd1 - rd0) / (k1 - k0) * (k - k1);
+        return std::isfinite(guess) ? guess : rd;
+    }
+    void add(float k, float rd) {
+        k0 = k1;
+        rd0 = rd1;
+        k1 = k;
+        rd1 = rd;
+        ++planes;
+    }
+};
+
 constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
 constexpr int kMaxForceSteps = 40;
 constexpr int kMaxForceExpansions = 64;
@@ -126,8 +146,13 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     const double xlo = log_difference(kSmallestDifference);
     const double xhi = log_difference(kmax);
+    EdgeStrainTrend trend;
     auto evaluate = [&](double x, float& f) {
-        if (!balance_at_difference(difference_of(x), rd)) return false;
+        const float kk = difference_of(x);
+        float edge = trend.start(kk, rd);
+        if (!balance_at_difference(kk, edge)) return false;
+        rd = edge;
+        trend.add(kk, rd);
         zone_moments(s_, w_);
         inner_moments(s_, w_);
         const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
@@ -649,8 +674,13 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
     const double xlo = log_difference(kSmallestDifference);
     const double xhi = log_difference(kmax);
+    EdgeStrainTrend trend;
     auto evaluate = [&](double x, float& f) {
-        if (!balance_at_difference(difference_of(x), rd)) return false;
+        const float kk = difference_of(x);
+        float edge = trend.start(kk, rd);
+        if (!balance_at_difference(kk, edge)) return false;
+        rd = edge;
+        trend.add(kk, rd);
         zone_moments(s_, w_);
         inner_moments(s_, w_);
         f = vf.TMX - want;
