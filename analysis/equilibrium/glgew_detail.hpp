@@ -656,7 +656,7 @@ private:
     Refined refine_limit_state();
     bool limit_state_directly();
     bool final_plane_meets_load();
-    bool balance_at_difference(float k, float& rd);
+    bool balance_at_difference(float k, float& rd, float* slope = nullptr);
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
     bool newton_on_curvature(float target, float tol, float turn_step);
     bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);

@@ -36,6 +36,8 @@ float difference_of(double x) {
 struct EdgeStrainTrend {
     int planes = 0;
     float k0 = 0.0f, rd0 = 0.0f, k1 = 0.0f, rd1 = 0.0f;
+    // Change of the force residual with the edge strain at the last plane.
+    float slope = 0.0f;
     float start(float k, float rd) const {
         if (planes < 2 || k1 == k0) return rd;
         const float guess = rd1 + (rd1 - rd0) / (k1 - k0) * (k - k1);
@@ -103,7 +105,7 @@ constexpr float kNearLoad = 0.25f;
 // The plane at the present angle with RZ - RD = k whose inner force equals N:
 // RD from the concrete limit up to the steel limit less k. `rd` is the start and
 // the result.
-bool Equilibrium::balance_at_difference(float k, float& rd) {
+bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
     rec::VERF& vf = s_.verf;
     const float lo = s_.dehn.EC1U;
     const float hi = s_.dehn.ES1U - k;
@@ -127,8 +129,21 @@ bool Equilibrium::balance_at_difference(float k, float& rd) {
         root.status = Solve::Reached;
         root.x = a;
     } else {
-        root = expand_and_solve(a, ga, ga > 0.0f ? -1.0e-4 : 1.0e-4, lo, hi, balanced,
-                                kMaxForceExpansions, kMaxForceSteps, 2.0, residual);
+        // The first step: where the change of the residual with the edge strain
+        // is known from the planes before, the step that it predicts to the
+        // root; else a tenth of a per mille towards the root.
+        double step = ga > 0.0f ? -1.0e-4 : 1.0e-4;
+        if (slope != nullptr && *slope > 0.0f) {
+            const double predicted = -static_cast<double>(ga) / static_cast<double>(*slope);
+            if (std::fabs(predicted) > 1.0e-9 && std::fabs(predicted) < 1.0e-2) step = predicted;
+        }
+        root = expand_and_solve(a, ga, step, lo, hi, balanced, kMaxForceExpansions, kMaxForceSteps,
+                                2.0, residual);
+        if (slope != nullptr && root.status == Solve::Reached && root.x != a) {
+            const double change =
+                (static_cast<double>(root.g) - static_cast<double>(ga)) / (root.x - a);
+            if (change > 0.0 && std::isfinite(change)) *slope = static_cast<float>(change);
+        }
     }
     // Only a plane that balances N to the tolerance is taken: the state printed
     // carries the acting normal force, not one a thousandth of the forces off.
@@ -150,7 +165,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     auto evaluate = [&](double x, float& f) {
         const float kk = difference_of(x);
         float edge = trend.start(kk, rd);
-        if (!balance_at_difference(kk, edge)) return false;
+        if (!balance_at_difference(kk, edge, &trend.slope)) return false;
         rd = edge;
         trend.add(kk, rd);
         zone_moments(s_, w_);
@@ -678,7 +693,7 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     auto evaluate = [&](double x, float& f) {
         const float kk = difference_of(x);
         float edge = trend.start(kk, rd);
-        if (!balance_at_difference(kk, edge)) return false;
+        if (!balance_at_difference(kk, edge, &trend.slope)) return false;
         rd = edge;
         trend.add(kk, rd);
         zone_moments(s_, w_);
