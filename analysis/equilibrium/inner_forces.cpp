@@ -33,28 +33,57 @@ void steel_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w, bool un
     vf.Z = 0.0f;
     w.ZMX = 0.0f;
     w.ZMY = 0.0f;
-    for (int i = 1; i <= s.dims.NF; ++i) {
-        const float eps = uniform ? vf.RZ : vf.AE * (v.YFN(i) - vf.DY);
-        BEWEHR(eps, v.BETF(i), v.EF(i), w.RZG, v.BFU(i), w.TSS, ERED, v.SIGE(i), v.EMF(i, 1),
-               v.EMF(i, 2));
-        const float force = v.SIGE(i) * v.FE(i);
-        vf.Z += force;
-        w.ZMX += force * v.YFN(i);
-        w.ZMY += force * v.XFN(i);
+    // The bars' arrays are checked once for the whole loop, which runs for
+    // every plane of the iterations.
+    const int NF = s.dims.NF;
+    if (NF > 0) {
+        (void)v.YFN(NF), (void)v.XFN(NF), (void)v.BETF(NF), (void)v.EF(NF), (void)v.BFU(NF);
+        (void)v.SIGE(NF), (void)v.FE(NF), (void)v.EMF(NF, 2);
+        const float* YFN = &v.YFN(1);
+        const float* XFN = &v.XFN(1);
+        const float* BETF = &v.BETF(1);
+        const float* EF = &v.EF(1);
+        const float* BFU = &v.BFU(1);
+        const float* FE = &v.FE(1);
+        float* SIGE = &v.SIGE(1);
+        float* EMT = &v.EMF(1, 1);
+        float* EMS = &v.EMF(1, 2);
+        for (int i = 0; i < NF; ++i) {
+            const float eps = uniform ? vf.RZ : vf.AE * (YFN[i] - vf.DY);
+            BEWEHR(eps, BETF[i], EF[i], w.RZG, BFU[i], w.TSS, ERED, SIGE[i], EMT[i], EMS[i]);
+            const float force = SIGE[i] * FE[i];
+            vf.Z += force;
+            w.ZMX += force * YFN[i];
+            w.ZMY += force * XFN[i];
+        }
     }
-    for (int i = 1; i <= s.dims.NV; ++i) {
-        // Prestrain of the tendon; with a reduced modulus it is raised by the same
-        // factor, so that the prestressing force stays as given.
-        float eps0 = w.GAMP * v.ZV(i) / (v.EV(i) * v.FV(i));
-        if (ERED != 0.0f) eps0 *= w.TSV;
-        const float eps = (uniform ? vf.RZ : vf.AE * (v.YVN(i) - vf.DY)) + eps0;
-        const float limit = w.RZG + eps0;
-        BEWEHR(eps, v.BETV(i, 2), v.EV(i), limit, v.BVU(i), w.TSV, ERED, v.SIGV(i), v.EMV(i, 1),
-               v.EMV(i, 2));
-        const float force = v.SIGV(i) * v.FV(i);
-        vf.Z += force;
-        w.ZMX += force * v.YVN(i);
-        w.ZMY += force * v.XVN(i);
+    const int NV = s.dims.NV;
+    if (NV > 0) {
+        (void)v.ZV(NV), (void)v.EV(NV), (void)v.FV(NV), (void)v.YVN(NV), (void)v.XVN(NV);
+        (void)v.BETV(NV, 2), (void)v.BVU(NV), (void)v.SIGV(NV), (void)v.EMV(NV, 2);
+        const float* ZV = &v.ZV(1);
+        const float* EV = &v.EV(1);
+        const float* FV = &v.FV(1);
+        const float* YVN = &v.YVN(1);
+        const float* XVN = &v.XVN(1);
+        const float* BETV = &v.BETV(1, 2);
+        const float* BVU = &v.BVU(1);
+        float* SIGV = &v.SIGV(1);
+        float* EMT = &v.EMV(1, 1);
+        float* EMS = &v.EMV(1, 2);
+        for (int i = 0; i < NV; ++i) {
+            // Prestrain of the tendon; with a reduced modulus it is raised by the
+            // same factor, so that the prestressing force stays as given.
+            float eps0 = w.GAMP * ZV[i] / (EV[i] * FV[i]);
+            if (ERED != 0.0f) eps0 *= w.TSV;
+            const float eps = (uniform ? vf.RZ : vf.AE * (YVN[i] - vf.DY)) + eps0;
+            const float limit = w.RZG + eps0;
+            BEWEHR(eps, BETV[i], EV[i], limit, BVU[i], w.TSV, ERED, SIGV[i], EMT[i], EMS[i]);
+            const float force = SIGV[i] * FV[i];
+            vf.Z += force;
+            w.ZMX += force * YVN[i];
+            w.ZMY += force * XVN[i];
+        }
     }
     if (s.dims.NV > 0) s.rand.LZG = 1;
     s.rand.DIF = vf.DB + (vf.Z + vf.ZB) - s.last.ANK;
