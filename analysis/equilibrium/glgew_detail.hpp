@@ -656,7 +656,29 @@ private:
     Refined refine_limit_state();
     bool limit_state_directly();
     bool final_plane_meets_load();
+    // The edge strain of the balanced plane at one angle as a function of the
+    // strain difference, followed through the planes balanced so far: the start of
+    // the next balance, extrapolated from the last two.
+    struct EdgeStrainTrend {
+        int planes = 0;
+        float k0 = 0.0f, rd0 = 0.0f, k1 = 0.0f, rd1 = 0.0f;
+        // Change of the force residual with the edge strain at the last plane.
+        float slope = 0.0f;
+        float start(float k, float rd) const {
+            if (planes < 2 || k1 == k0) return rd;
+            const float guess = rd1 + (rd1 - rd0) / (k1 - k0) * (k - k1);
+            return std::isfinite(guess) ? guess : rd;
+        }
+        void add(float k, float rd) {
+            k0 = k1;
+            rd0 = rd1;
+            k1 = k;
+            rd1 = rd;
+            ++planes;
+        }
+    };
     bool balance_at_difference(float k, float& rd, float* slope = nullptr);
+    bool balanced_moments(float k, float& rd, EdgeStrainTrend& trend);
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
     bool newton_on_curvature(float target, float tol, float turn_step);
     bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);

@@ -30,28 +30,6 @@ float difference_of(double x) {
     return static_cast<float>(std::exp2(x));
 }
 
-// The edge strain of the balanced plane at one angle as a function of the
-// strain difference, followed through the planes balanced so far: the start of
-// the next balance, extrapolated from the last two.
-struct EdgeStrainTrend {
-    int planes = 0;
-    float k0 = 0.0f, rd0 = 0.0f, k1 = 0.0f, rd1 = 0.0f;
-    // Change of the force residual with the edge strain at the last plane.
-    float slope = 0.0f;
-    float start(float k, float rd) const {
-        if (planes < 2 || k1 == k0) return rd;
-        const float guess = rd1 + (rd1 - rd0) / (k1 - k0) * (k - k1);
-        return std::isfinite(guess) ? guess : rd;
-    }
-    void add(float k, float rd) {
-        k0 = k1;
-        rd0 = rd1;
-        k1 = k;
-        rd1 = rd;
-        ++planes;
-    }
-};
-
 constexpr float kMomentTolerance = 1.0e-4f;  // of the acting moment
 constexpr int kMaxForceSteps = 40;
 constexpr int kMaxForceExpansions = 64;
@@ -152,6 +130,19 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
     return true;
 }
 
+// The balanced plane of the strain difference k at the present angle, from the
+// edge strain that the planes balanced before at this angle predict, and its
+// inner moments. `rd` is the start of the edge strain and its result.
+bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend) {
+    float edge = trend.start(k, rd);
+    if (!balance_at_difference(k, edge, &trend.slope)) return false;
+    rd = edge;
+    trend.add(k, rd);
+    zone_moments(s_, w_);
+    inner_moments(s_, w_);
+    return true;
+}
+
 // At the present angle: the balanced plane whose inner moment has the component
 // `target` in the load direction. Gives the component across the load direction.
 bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across) {
@@ -163,13 +154,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     const double xhi = log_difference(kmax);
     EdgeStrainTrend trend;
     auto evaluate = [&](double x, float& f) {
-        const float kk = difference_of(x);
-        float edge = trend.start(kk, rd);
-        if (!balance_at_difference(kk, edge, &trend.slope)) return false;
-        rd = edge;
-        trend.add(kk, rd);
-        zone_moments(s_, w_);
-        inner_moments(s_, w_);
+        if (!balanced_moments(difference_of(x), rd, trend)) return false;
         const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
         const float d = direction_difference();
         across = t * std::sin(d);
@@ -691,13 +676,7 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
     const double xhi = log_difference(kmax);
     EdgeStrainTrend trend;
     auto evaluate = [&](double x, float& f) {
-        const float kk = difference_of(x);
-        float edge = trend.start(kk, rd);
-        if (!balance_at_difference(kk, edge, &trend.slope)) return false;
-        rd = edge;
-        trend.add(kk, rd);
-        zone_moments(s_, w_);
-        inner_moments(s_, w_);
+        if (!balanced_moments(difference_of(x), rd, trend)) return false;
         f = vf.TMX - want;
         return std::isfinite(f);
     };
