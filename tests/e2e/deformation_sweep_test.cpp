@@ -923,57 +923,6 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     }
 }
 
-// Slabs with one layer of bars under 0.9 of their tensile capacity at half the
-// limit moment of the load's direction: no plane within the strain limits
-// carries so small a moment (the moment of the nearly uniform tension about the
-// centroid already exceeds it), and the search and the direct solution, which
-// tries every angle, report the state as not found, as the independent model
-// has none; the limit states themselves are those of the model.
-TEST(DeformationExamples, OneLayerSlabsUnderHighTensionBelowTheirLeastMoment) {
-    const double deg = M_PI / 180.0;
-    const SevenMetreSlab slab7;
-    struct Case {
-        const char* name;
-        SectionFile s;
-        std::vector<double> directions;
-    };
-    const Case cases[] = {
-        {"slab 7 x 0.18", slab7.s, {1.5, 69.0, 316.5}},
-        {"slab 15 x 0.35", one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1"), {136.5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const SweepRun first = run_sweep(c.s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double N = 0.9 * plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
-        std::vector<Load> loads;
-        std::vector<double> rd, gr;
-        for (const double a : c.directions) {
-            const plane_model::State u = plane_model::ultimate_state(mu, a * deg, N);
-            const plane_model::State g = plane_model::ultimate_state(mg, a * deg, N);
-            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
-            ASSERT_EQ(g.kind, plane_model::Kind::Inside);
-            const double M = 0.5 * g.u.M;
-            EXPECT_FALSE(plane_model::deformation_state(mg, a * deg, N, M).found);
-            loads.push_back({M * std::cos(a * deg), M * std::sin(a * deg), N});
-            rd.push_back(u.u.M);
-            gr.push_back(g.u.M);
-        }
-        const SweepRun r = run_sweep(c.s, loads);
-        EXPECT_FALSE(r.aborted);
-        const std::vector<std::string> lc = load_cases(r.erg);
-        ASSERT_EQ(lc.size(), loads.size());
-        for (std::size_t i = 0; i < lc.size(); ++i) {
-            SCOPED_TRACE("direction " + std::to_string(c.directions[i]));
-            EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
-            EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
-            EXPECT_EQ(lc[i].find(kDeformation), std::string::npos);
-            EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
-        }
-    }
-}
-
 // The slab 7 x 0.18 m with one layer of bars and a loose angle limit of 0.3 rad
 // in record Nr.10: the first plane, in the load direction, is accepted by the
 // iteration, while the plane of the ultimate state lies 87 degrees from it, the
@@ -1085,7 +1034,9 @@ TEST(DeformationExamples, WallWithVeryTightLimits) {
 // Sections of other shapes under tension, against the independent model: a
 // slab 15 x 0.3 m with 24 bars of 16 mm in one layer 45 mm above its bottom
 // face under 0.3 of its tensile capacity in sixteen directions; a slab
-// 15 x 0.35 m with one bottom layer under 0.9 of its capacity; an inverted T
+// 15 x 0.35 m with one bottom layer under 0.9 of its capacity; the 7 m and the
+// 15 m slab with one layer under 0.9 of their capacity at half their limit
+// moment, which no plane within the strain limits carries; an inverted T
 // deck 8 m wide under 0.5 and 0.9 of its capacity; an L corner wall under 0.8
 // of its capacity; with the default and tight limits. M_Rd and M_gr within
 // 0.2 % of the model in the load direction, and at the given share of the
@@ -1124,6 +1075,20 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
          {0.9},
          {28.125, 208.125, 331.875},
          0.9},
+        // Half the limit moment under 0.9 of the tensile capacity: no plane
+        // within the strain limits carries so small a moment (the moment of the
+        // nearly uniform tension about the centroid already exceeds it), and
+        // the direct solution, which tries every angle, finds none either.
+        {"slab 7 x 0.18, one layer, below its least moment",
+         one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1"),
+         {0.9},
+         {1.5, 69.0, 316.5},
+         0.5},
+        {"slab 15 x 0.35, one bottom layer, below its least moment",
+         one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1"),
+         {0.9},
+         {136.5},
+         0.5},
         {"inverted T deck", deck, {0.5, 0.9}, {73.125, 253.125, 286.875}, 0.5},
         {"L corner wall", corner, {0.8}, {5.625, 95.625, 185.625, 275.625}, 0.5},
     };
