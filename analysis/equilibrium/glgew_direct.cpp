@@ -115,8 +115,8 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
             const double predicted = -static_cast<double>(ga) / static_cast<double>(*slope);
             if (std::fabs(predicted) > 1.0e-9 && std::fabs(predicted) < 1.0e-2) step = predicted;
         }
-        root = expand_and_solve(a, ga, step, lo, hi, balanced, kMaxForceExpansions, kMaxForceSteps,
-                                2.0, residual);
+        root = expand_and_solve(a, ga, step, static_cast<double>(lo), static_cast<double>(hi),
+                                balanced, kMaxForceExpansions, kMaxForceSteps, 2.0, residual);
         if (slope != nullptr && root.status == Solve::Reached && root.x != a) {
             const double change =
                 (static_cast<double>(root.g) - static_cast<double>(ga)) / (root.x - a);
