@@ -865,12 +865,17 @@ SectionFile one_layer_slab(double width, double depth, int n, double d, double c
     return s;
 }
 
+// The slab 7 x 0.18 m of C20/25 with 35 bars of 12 mm in one layer.
+SectionFile seven_metre_slab() {
+    return one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+}
+
 }  // namespace
 
-// The slab 7 x 0.18 m of C20/25 with 35 bars of 12 mm in one layer, its
-// models and its tensile capacity.
+// The slab 7 x 0.18 m with one layer of bars, its models and its tensile
+// capacity.
 struct SevenMetreSlab {
-    SectionFile s = one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1");
+    SectionFile s = seven_metre_slab();
     SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
     double Nt = plane_model::plane(first.models.ultimate, 0.0, 0.0, first.models.ultimate.esu).N;
 };
@@ -1063,6 +1068,7 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
         std::vector<double> shares, directions;
         double level;
     };
+    const SectionFile deep_slab = one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1");
     const Case cases[] = {
         // The layer 45 mm above the bottom face (the helper measures from the top).
         {"slab 15 x 0.3, 24 d16",
@@ -1070,22 +1076,18 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
          {0.3},
          sixteen,
          0.5},
-        {"slab 15 x 0.35, one bottom layer",
-         one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1"),
-         {0.9},
-         {28.125, 208.125, 331.875},
-         0.9},
+        {"slab 15 x 0.35, one bottom layer", deep_slab, {0.9}, {28.125, 208.125, 331.875}, 0.9},
         // Half the limit moment under 0.9 of the tensile capacity: no plane
         // within the strain limits carries so small a moment (the moment of the
         // nearly uniform tension about the centroid already exceeds it), and
         // the direct solution, which tries every angle, finds none either.
         {"slab 7 x 0.18, one layer, below its least moment",
-         one_layer_slab(7.0, 0.18, 35, 12, 0.036, "     2025. 1"),
+         seven_metre_slab(),
          {0.9},
          {1.5, 69.0, 316.5},
          0.5},
         {"slab 15 x 0.35, one bottom layer, below its least moment",
-         one_layer_slab(15.0, 0.35, 50, 16, 0.3, "     3037. 1"),
+         deep_slab,
          {0.9},
          {136.5},
          0.5},
