@@ -84,6 +84,7 @@ void draw_text(cairo_t* cr, const DrawCall& d) {
     std::unique_ptr<cairo_font_options_t, void (*)(cairo_font_options_t*)> fo(
         cairo_font_options_create(), cairo_font_options_destroy);
     cairo_font_options_set_hint_metrics(fo.get(), CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(fo.get(), CAIRO_ANTIALIAS_NONE);
     cairo_set_font_options(cr, fo.get());
     cairo_set_font_size(cr, 1.0);
     cairo_font_extents_t fe;
@@ -209,10 +210,43 @@ void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], const uns
     put_u32(out, static_cast<std::uint32_t>(crc));
 }
 
-// Writes an RGB24 image surface as an 8-bit RGB PNG. A plot is a few flat
-// colours on white, so the fastest deflate level with run-length matching
-// compresses it nearly as well as the default level at a fraction of the time;
-// the library's own writer spends most of a load case's time here.
+// The colours of an image surface, at most 256 of them: the palette of its PNG.
+// A plot is a few flat colours (drawn without antialiasing), so one byte per
+// pixel, or half a byte where it has no more than 16 colours, carries it, and
+// deflate then has a third or a sixth of the bytes of 8-bit RGB to compress.
+// Empty where the image has more colours.
+struct Palette {
+    std::array<std::uint32_t, 256> colour{};
+    int size = 0;
+    int index(std::uint32_t c) const {
+        for (int i = 0; i < size; ++i)
+            if (colour[static_cast<std::size_t>(i)] == c) return i;
+        return -1;
+    }
+};
+
+Palette palette_of(const unsigned char* pixels, int width, int height, int stride) {
+    Palette p;
+    for (int y = 0; y < height; ++y) {
+        const auto* src = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
+        std::uint32_t last = 0xffffffffu;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t c = src[x] & 0xffffffu;
+            if (c == last) continue;
+            last = c;
+            if (p.index(c) >= 0) continue;
+            if (p.size == 256) return Palette{};
+            p.colour[static_cast<std::size_t>(p.size++)] = c;
+        }
+    }
+    return p;
+}
+
+// Writes an RGB24 image surface as a PNG: indexed colour with the palette of
+// its colours where they are few, else 8-bit RGB. The fastest deflate level
+// with run-length matching compresses a plot nearly as well as the default
+// level at a fraction of the time; the library's own writer spent most of a
+// load case's time here.
 bool write_png(cairo_surface_t* surface, const std::string& file,
                std::shared_ptr<const KeptFiles> kept) {
     const int width = cairo_image_surface_get_width(surface);
@@ -221,11 +255,19 @@ bool write_png(cairo_surface_t* surface, const std::string& file,
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
     if (pixels == nullptr || width <= 0 || height <= 0) return false;
 
-    // Rows with filter type 0, each pixel R, G, B (cairo keeps native-endian xRGB
-    // words), deflated one row at a time so that no image-sized buffer is needed.
+    const Palette palette = palette_of(pixels, width, height, stride);
+    const int depth = palette.size == 0 ? 8 : palette.size <= 16 ? 4 : 8;
+    const std::size_t row_bytes =
+        palette.size == 0
+            ? 3 * static_cast<std::size_t>(width)
+            : (static_cast<std::size_t>(width) * static_cast<std::size_t>(depth) + 7) / 8;
+
+    // Rows with filter type 0, each pixel its palette index or R, G, B (cairo
+    // keeps native-endian xRGB words), deflated one row at a time so that no
+    // image-sized buffer is needed.
     z_stream z{};
     if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
-    std::vector<unsigned char> row(1 + 3 * static_cast<std::size_t>(width));
+    std::vector<unsigned char> row(1 + row_bytes);
     std::vector<unsigned char> packed;
     std::array<unsigned char, 16384> chunk;
     int status = Z_OK;
@@ -233,11 +275,29 @@ bool write_png(cairo_surface_t* surface, const std::string& file,
         unsigned char* dst = row.data();
         const auto* src = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
         *dst++ = 0;
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t px = src[x];
-            *dst++ = static_cast<unsigned char>(px >> 16);
-            *dst++ = static_cast<unsigned char>(px >> 8);
-            *dst++ = static_cast<unsigned char>(px);
+        if (palette.size == 0) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t px = src[x];
+                *dst++ = static_cast<unsigned char>(px >> 16);
+                *dst++ = static_cast<unsigned char>(px >> 8);
+                *dst++ = static_cast<unsigned char>(px);
+            }
+        } else {
+            std::fill(row.begin() + 1, row.end(), static_cast<unsigned char>(0));
+            std::uint32_t last = 0xffffffffu;
+            unsigned char at = 0;
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t c = src[x] & 0xffffffu;
+                if (c != last) {
+                    last = c;
+                    at = static_cast<unsigned char>(palette.index(c));
+                }
+                if (depth == 8) {
+                    dst[x] = at;
+                } else {
+                    dst[x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? at << 4 : at);
+                }
+            }
         }
         z.next_in = row.data();
         z.avail_in = static_cast<uInt>(row.size());
@@ -258,8 +318,21 @@ bool write_png(cairo_surface_t* surface, const std::string& file,
     std::vector<unsigned char> header;
     put_u32(header, static_cast<std::uint32_t>(width));
     put_u32(header, static_cast<std::uint32_t>(height));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no interlace
+    // Bit depth, colour type (3 indexed, 2 RGB), deflate, no filter variant,
+    // no interlace.
+    header.insert(header.end(), {static_cast<unsigned char>(depth),
+                                 static_cast<unsigned char>(palette.size == 0 ? 2 : 3), 0, 0, 0});
     put_chunk(out, "IHDR", header.data(), header.size());
+    if (palette.size > 0) {
+        std::vector<unsigned char> plte;
+        for (int i = 0; i < palette.size; ++i) {
+            const std::uint32_t c = palette.colour[static_cast<std::size_t>(i)];
+            plte.insert(plte.end(),
+                        {static_cast<unsigned char>(c >> 16), static_cast<unsigned char>(c >> 8),
+                         static_cast<unsigned char>(c)});
+        }
+        put_chunk(out, "PLTE", plte.data(), plte.size());
+    }
     put_chunk(out, "IDAT", packed.data(), packed.size());
     put_chunk(out, "IEND", nullptr, 0);
 

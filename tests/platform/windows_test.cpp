@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/errors.hpp"
 
@@ -249,6 +251,60 @@ TEST(CairoImage, LettersFillTheirCells) {
     EXPECT_LE(x1, 52);
     EXPECT_GE(x2, 50 + 80 - 3);
     EXPECT_LT(x2, 50 + 80);
+}
+
+// Images of few colours are written with a palette, of 4 bits where they have
+// no more than 16 colours (white and the caption grey among them), else of 8
+// bits; an image of more than 256 colours as RGB. Each reads back as drawn,
+// pixel for pixel, the odd width's half-filled last byte included.
+TEST(CairoImage, ImagesOfFewAndOfManyColoursReadBackAsDrawn) {
+    struct Case {
+        int colours;      // drawn, besides white and the caption grey
+        int bit_depth;    // of the file
+        int colour_type;  // 3 indexed, 2 RGB
+    };
+    const Case cases[] = {{1, 4, 3}, {14, 4, 3}, {15, 8, 3}, {254, 8, 3}, {255, 8, 2}, {400, 8, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colours);
+        TempDir dir;
+        Terminal t;
+        auto w = platform::make_cairo_windows(t.console, t.screen);
+        w->open_frame(0, 0, 680, 981, "Rahmen");
+        w->set_image_stem(dir.file("farben"));
+        w->name_next_plot("feld");
+        platform::PlotWindow& p = w->open_plot(0, 0, "Farben");
+        // Squares of 3 x 3 pixels, 40 to a row, on an odd width.
+        const int width = 121;
+        const int rows = (c.colours + 39) / 40;
+        p.create_control(width, 3 * rows + 2, {}, {});
+        auto colour_of = [](int i) {
+            return platform::Rgb{i % 7 * 37, i / 7 % 7 * 37, i / 49 * 29};
+        };
+        for (int i = 0; i < c.colours; ++i) {
+            const int x = 3 * (i % 40), y = 3 * (i / 40);
+            p.canvas().fill_rectangle(x, y, x + 2, y + 2, colour_of(i));
+        }
+        p.finish();
+        const std::string file = dir.file("farben_feld.png");
+        std::ifstream in(file, std::ios::binary);
+        std::vector<unsigned char> head(26);
+        in.read(reinterpret_cast<char*>(head.data()), 26);
+        ASSERT_TRUE(in.good());
+        EXPECT_EQ(head[24], c.bit_depth);
+        EXPECT_EQ(head[25], c.colour_type);
+        const Image img(file);
+        ASSERT_TRUE(img.ok());
+        ASSERT_EQ(img.width(), width);
+        const int cap = 23;
+        for (int i = 0; i < c.colours; ++i) {
+            const int x = 3 * (i % 40), y = 3 * (i / 40);
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    ASSERT_EQ(img.at(x + dx, cap + y + dy), colour_of(i)) << "colour " << i;
+        }
+        EXPECT_EQ(img.at(width - 1, cap + 3 * rows + 1), platform::kWhite);
+        EXPECT_EQ(img.at(width - 1, 0), (platform::Rgb{212, 212, 212}));
+    }
 }
 
 TEST(CairoImage, UnwritableFileIsReportedAndTheRunGoesOn) {
