@@ -210,43 +210,90 @@ void put_chunk(std::vector<unsigned char>& out, const char (&type)[5], const uns
     put_u32(out, static_cast<std::uint32_t>(crc));
 }
 
-// The colours of an image surface, at most 256 of them: the palette of its PNG.
-// A plot is a few flat colours (drawn without antialiasing), so one byte per
-// pixel, or half a byte where it has no more than 16 colours, carries it, and
-// deflate then has a third or a sixth of the bytes of 8-bit RGB to compress.
-// Empty where the image has more colours.
+// The palette of an image: its colours, at most 256 of them.
 struct Palette {
     std::array<std::uint32_t, 256> colour{};
     int size = 0;
-    int index(std::uint32_t c) const {
-        for (int i = 0; i < size; ++i)
-            if (colour[static_cast<std::size_t>(i)] == c) return i;
-        return -1;
-    }
 };
 
-Palette palette_of(const unsigned char* pixels, int width, int height, int stride) {
-    Palette p;
-    for (int y = 0; y < height; ++y) {
-        const auto* src = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
+// The rows of an image surface as PNG stores them before deflate, each with
+// filter type 0: where the image has at most 256 colours, indexed with its
+// palette, of 4 bits per pixel where it has no more than 16, else of 8 bits;
+// where it has more, R, G, B per pixel. A plot is a few flat colours (drawn
+// without antialiasing), so deflate gets a sixth or a third of the bytes of RGB.
+// Gives the bit depth; the palette is empty for RGB.
+int png_rows(const unsigned char* pixels, int width, int height, int stride, Palette& palette,
+             std::vector<unsigned char>& raw) {
+    const std::size_t w = static_cast<std::size_t>(width);
+    const std::size_t h = static_cast<std::size_t>(height);
+    // One byte per pixel first, the colours numbered as they appear; cairo keeps
+    // native-endian xRGB words.
+    raw.resize(h * (1 + w));
+    bool indexed = true;
+    for (std::size_t y = 0; y < h && indexed; ++y) {
+        const auto* src =
+            reinterpret_cast<const std::uint32_t*>(pixels + y * static_cast<std::size_t>(stride));
+        unsigned char* row = raw.data() + y * (1 + w) + 1;
+        row[-1] = 0;
         std::uint32_t last = 0xffffffffu;
-        for (int x = 0; x < width; ++x) {
+        unsigned char at = 0;
+        for (std::size_t x = 0; x < w; ++x) {
             const std::uint32_t c = src[x] & 0xffffffu;
-            if (c == last) continue;
-            last = c;
-            if (p.index(c) >= 0) continue;
-            if (p.size == 256) return Palette{};
-            p.colour[static_cast<std::size_t>(p.size++)] = c;
+            if (c != last) {
+                last = c;
+                int i = 0;
+                while (i < palette.size && palette.colour[static_cast<std::size_t>(i)] != c) ++i;
+                if (i == palette.size) {
+                    if (palette.size == 256) {
+                        indexed = false;
+                        break;
+                    }
+                    palette.colour[static_cast<std::size_t>(palette.size++)] = c;
+                }
+                at = static_cast<unsigned char>(i);
+            }
+            row[x] = at;
         }
     }
-    return p;
+    if (!indexed) {
+        palette.size = 0;
+        raw.resize(h * (1 + 3 * w));
+        for (std::size_t y = 0; y < h; ++y) {
+            const auto* src = reinterpret_cast<const std::uint32_t*>(
+                pixels + y * static_cast<std::size_t>(stride));
+            unsigned char* dst = raw.data() + y * (1 + 3 * w);
+            *dst++ = 0;
+            for (std::size_t x = 0; x < w; ++x) {
+                const std::uint32_t px = src[x];
+                *dst++ = static_cast<unsigned char>(px >> 16);
+                *dst++ = static_cast<unsigned char>(px >> 8);
+                *dst++ = static_cast<unsigned char>(px);
+            }
+        }
+        return 8;
+    }
+    if (palette.size > 16) return 8;
+    // Two pixels to a byte, the first in the high half; packed in place, each
+    // row moving towards the front.
+    const std::size_t packed = (w + 1) / 2;
+    for (std::size_t y = 0; y < h; ++y) {
+        const unsigned char* src = raw.data() + y * (1 + w) + 1;
+        unsigned char* dst = raw.data() + y * (1 + packed);
+        dst[0] = 0;
+        for (std::size_t i = 0; i < packed; ++i) {
+            const unsigned char hi = src[2 * i];
+            const unsigned char lo = 2 * i + 1 < w ? src[2 * i + 1] : 0;
+            dst[1 + i] = static_cast<unsigned char>(hi << 4 | lo);
+        }
+    }
+    raw.resize(h * (1 + packed));
+    return 4;
 }
 
-// Writes an RGB24 image surface as a PNG: indexed colour with the palette of
-// its colours where they are few, else 8-bit RGB. The fastest deflate level
-// with run-length matching compresses a plot nearly as well as the default
-// level at a fraction of the time; the library's own writer spent most of a
-// load case's time here.
+// Writes an RGB24 image surface as a PNG, indexed where it has few colours. The
+// rows are deflated at the fastest level in one call: a plot deflates to a small
+// file at a fraction of the time of the library's own writer, which spent most
+// of a load case's time here.
 bool write_png(cairo_surface_t* surface, const std::string& file,
                std::shared_ptr<const KeptFiles> kept) {
     const int width = cairo_image_surface_get_width(surface);
@@ -255,62 +302,19 @@ bool write_png(cairo_surface_t* surface, const std::string& file,
     const unsigned char* pixels = cairo_image_surface_get_data(surface);
     if (pixels == nullptr || width <= 0 || height <= 0) return false;
 
-    const Palette palette = palette_of(pixels, width, height, stride);
-    const int depth = palette.size == 0 ? 8 : palette.size <= 16 ? 4 : 8;
-    const std::size_t row_bytes =
-        palette.size == 0
-            ? 3 * static_cast<std::size_t>(width)
-            : (static_cast<std::size_t>(width) * static_cast<std::size_t>(depth) + 7) / 8;
+    Palette palette;
+    std::vector<unsigned char> raw;
+    const int depth = png_rows(pixels, width, height, stride, palette, raw);
 
-    // Rows with filter type 0, each pixel its palette index or R, G, B (cairo
-    // keeps native-endian xRGB words), deflated one row at a time so that no
-    // image-sized buffer is needed.
     z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return false;
-    std::vector<unsigned char> row(1 + row_bytes);
-    std::vector<unsigned char> packed;
-    std::array<unsigned char, 16384> chunk;
-    int status = Z_OK;
-    for (int y = 0; y < height && status == Z_OK; ++y) {
-        unsigned char* dst = row.data();
-        const auto* src = reinterpret_cast<const std::uint32_t*>(pixels + y * stride);
-        *dst++ = 0;
-        if (palette.size == 0) {
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t px = src[x];
-                *dst++ = static_cast<unsigned char>(px >> 16);
-                *dst++ = static_cast<unsigned char>(px >> 8);
-                *dst++ = static_cast<unsigned char>(px);
-            }
-        } else {
-            std::fill(row.begin() + 1, row.end(), static_cast<unsigned char>(0));
-            std::uint32_t last = 0xffffffffu;
-            unsigned char at = 0;
-            for (int x = 0; x < width; ++x) {
-                const std::uint32_t c = src[x] & 0xffffffu;
-                if (c != last) {
-                    last = c;
-                    at = static_cast<unsigned char>(palette.index(c));
-                }
-                if (depth == 8) {
-                    dst[x] = at;
-                } else {
-                    dst[x / 2] |= static_cast<unsigned char>(x % 2 == 0 ? at << 4 : at);
-                }
-            }
-        }
-        z.next_in = row.data();
-        z.avail_in = static_cast<uInt>(row.size());
-        const int flush = y + 1 == height ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            z.next_out = chunk.data();
-            z.avail_out = static_cast<uInt>(chunk.size());
-            status = deflate(&z, flush);
-            // A full buffer may be followed by a call with nothing left to do.
-            if (status == Z_BUF_ERROR && flush == Z_NO_FLUSH) status = Z_OK;
-            packed.insert(packed.end(), chunk.data(), chunk.data() + (chunk.size() - z.avail_out));
-        } while (status == Z_OK && (z.avail_out == 0 || flush == Z_FINISH));
-    }
+    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    std::vector<unsigned char> packed(deflateBound(&z, static_cast<uLong>(raw.size())));
+    z.next_in = raw.data();
+    z.avail_in = static_cast<uInt>(raw.size());
+    z.next_out = packed.data();
+    z.avail_out = static_cast<uInt>(packed.size());
+    const int status = deflate(&z, Z_FINISH);
+    packed.resize(packed.size() - z.avail_out);
     deflateEnd(&z);
     if (status != Z_STREAM_END) return false;
 
