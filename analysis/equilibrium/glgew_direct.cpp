@@ -14,6 +14,8 @@
 // the strain difference whose inner moment has the acting moment as its
 // component in the load direction; and the angle at which the component across
 // the load direction vanishes.
+#include <array>
+
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -153,13 +155,43 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     const double xlo = log_difference(kSmallestDifference);
     const double xhi = log_difference(kmax);
     EdgeStrainTrend trend;
+    // The walk from the smallest strain difference upwards passes again the
+    // strain differences of the walk from the start where the start lies on
+    // its grid (a strain difference that an angle before found): the planes
+    // balanced at this angle are kept by their strain difference, and one met
+    // again is taken as it was, not balanced anew.
+    struct Kept {
+        float k = 0.0f, f = 0.0f, across = 0.0f, rd = 0.0f;
+        bool ok = false;
+    };
+    std::array<Kept, 64> kept;
+    std::size_t n_kept = 0;
     auto evaluate = [&](double x, float& f) {
-        if (!balanced_moments(difference_of(x), rd, trend)) return false;
-        const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-        const float d = direction_difference();
-        across = t * std::sin(d);
-        f = t * std::cos(d) - target;
-        return std::isfinite(f);
+        const float kx = difference_of(x);
+        for (std::size_t i = 0; i < n_kept; ++i) {
+            const Kept& e = kept[i];
+            if (e.k != kx) continue;
+            if (e.ok) {
+                f = e.f;
+                across = e.across;
+                rd = e.rd;
+            }
+            return e.ok;
+        }
+        Kept e;
+        e.k = kx;
+        if (balanced_moments(kx, rd, trend)) {
+            const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+            const float d = direction_difference();
+            e.across = t * std::sin(d);
+            e.f = t * std::cos(d) - target;
+            e.rd = rd;
+            e.ok = std::isfinite(e.f);
+            across = e.across;
+            f = e.f;
+        }
+        if (n_kept < kept.size()) kept[n_kept++] = e;
+        return e.ok;
     };
     auto within = [tol](float f) { return std::fabs(f) <= tol; };
     auto found = [&](double x) {
