@@ -314,25 +314,20 @@ enum class Walk { Next, EndSide, End };
 // the direct solutions: offsets of 0 to `last_step` angle steps of a whole turn
 // divided by `steps_per_turn`, either one side after the other (the negative
 // side first) or both sides at each offset (the positive one first, the load
-// direction itself visited once). With `divisions` above one, a step across
-// which the angles with a value give way to angles without one, or the other
-// way round, is visited again in that many parts: the root may lie next to that
-// border.
+// direction itself visited once).
 struct CircleWalk {
     int steps_per_turn = 36;
     int last_step = 18;
     bool alternate = false;
-    int divisions = 1;
 };
 
 // The walk itself. At each angle (offset t from the load direction):
 // value(t, f) forms the value, false where there is none; within(f) tells a
 // value that is a root, and at_root(t, f) what follows; at_bracket(a, fa, b, fb)
 // is called for a change of sign between neighbouring angles of one side (fb
-// may be formed anew for the walk to go on from); at_border(a, fa, b), after
-// the divisions of the step, for the last angle a with a value before an angle
-// b without one; start_side(side) before each side's first angle. The walk
-// of a side ends where the offset reaches `reach`, which the callbacks may
+// may be formed anew for the walk to go on from); at_border(a, fa, b) for the
+// last angle a with a value before an angle b without one; start_side(side) before each side's
+// first angle. The walk of a side ends where the offset reaches `reach`, which the callbacks may
 // lower.
 template <class Value, class Within, class AtRoot, class AtBracket, class AtBorder, class StartSide>
 void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value, Within within,
@@ -341,63 +336,33 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
         int sign = -1;
         bool have = false;  // the last angle visited has a value
         float a = 0.0f, fa = 0.0f;
-        bool border = false;  // a border met in this step
-        float border_a = 0.0f, border_fa = 0.0f, border_b = 0.0f;
-        bool ok_before = false;  // the angle of the step before had a value
         bool done = false;
     };
-    auto visit = [&](Side& sd, float offset, bool& ok) {
-        const float b = static_cast<float>(sd.sign) * offset;
-        float f = 0.0f;
-        ok = value(b, f);
-        if (!ok) {
-            if (sd.have && !sd.border) {
-                sd.border = true;
-                sd.border_a = sd.a;
-                sd.border_fa = sd.fa;
-                sd.border_b = b;
-            }
-            sd.have = false;
-            return Walk::Next;
-        }
-        if (within(f)) return at_root(b, f);
-        if (sd.have && sd.fa * f < 0.0f) {
-            const Walk w = at_bracket(sd.a, sd.fa, b, f);
-            if (w != Walk::Next) return w;
-        }
-        sd.have = true;
-        sd.a = b;
-        sd.fa = f;
-        return Walk::Next;
-    };
     const float step = 2.0f * pi / static_cast<float>(c.steps_per_turn);
-    // One step of a side: the angle, its divisions, the border; true once the
-    // walk as a whole ends.
+    // One step of a side: the angle, and the border where it has no value after
+    // one that had; true once the walk as a whole ends.
     auto step_of = [&](Side& sd, int j) {
         const float offset = static_cast<float>(j) * step;
         if (offset >= reach) {
             sd.done = true;
             return false;
         }
-        const Side before = sd;
-        bool ok = false;
-        Walk w = visit(sd, offset, ok);
-        if (w == Walk::Next && c.divisions > 1 && j > 0 && ok != sd.ok_before) {
-            sd.have = before.have;
-            sd.a = before.a;
-            sd.fa = before.fa;
-            sd.border = false;
-            bool ok_part = false;
-            for (int m = 1; m < c.divisions && w == Walk::Next; ++m)
-                w = visit(
-                    sd,
-                    offset - step + step * static_cast<float>(m) / static_cast<float>(c.divisions),
-                    ok_part);
-            if (w == Walk::Next) w = visit(sd, offset, ok_part);
+        const float b = static_cast<float>(sd.sign) * offset;
+        float f = 0.0f;
+        Walk w = Walk::Next;
+        if (!value(b, f)) {
+            if (sd.have) w = at_border(sd.a, sd.fa, b);
+            sd.have = false;
+        } else if (within(f)) {
+            w = at_root(b, f);
+        } else {
+            if (sd.have && sd.fa * f < 0.0f) w = at_bracket(sd.a, sd.fa, b, f);
+            if (w == Walk::Next) {
+                sd.have = true;
+                sd.a = b;
+                sd.fa = f;
+            }
         }
-        sd.ok_before = ok;
-        if (w == Walk::Next && sd.border) w = at_border(sd.border_a, sd.border_fa, sd.border_b);
-        sd.border = false;
         if (w == Walk::EndSide) sd.done = true;
         return w == Walk::End;
     };
@@ -679,7 +644,19 @@ private:
     };
     bool balance_at_difference(float k, float& rd, float* slope = nullptr);
     bool balanced_moments(float k, float& rd, EdgeStrainTrend& trend);
-    bool moment_at_angle(float target, float tol, float& k, float& rd, float& across);
+    bool moment_at_angle(float target, float tol, float& k, float& rd, float& across,
+                         bool from_start = true);
+    // A plane with the acting component in the load direction: its angle from
+    // the load direction, the binary logarithm of its strain difference, its
+    // edge strain, the residual of that component and the component across.
+    struct ActingPoint {
+        double t = 0.0, x = 0.0;
+        float rd = 0.0f, f = 0.0f, p = 0.0f;
+    };
+    bool acting_plane(double t, double x, float target, float& rd, float& slope, float& f,
+                      float& p);
+    bool follow_acting_planes(float target, float tol, float a, float b, float k, float rd);
+    bool state_on_chord(float target, float tol, const ActingPoint& p0, const ActingPoint& p1);
     bool newton_on_curvature(float target, float tol, float turn_step);
     bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);
     bool newton_towards(float t1, float t2, float tol, float turn_step, int max_steps);

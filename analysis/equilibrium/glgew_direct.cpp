@@ -59,11 +59,21 @@ constexpr float kSlowProgress = 0.9f;
 constexpr int kMaxSlowSteps = 2;
 // Smallest strain difference: the plane next to the uniform strain.
 constexpr float kSmallestDifference = 1.0e-6f;
-// Angles tried around the circle when the secant steps find no state, and the
-// bisection steps of a border between angles with a plane and without one.
+// Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
-constexpr int kDivisions = 8;
-constexpr int kBorderSteps = 24;
+// Following the planes with the acting component from the last angle that has
+// one towards the angles without: the steps along them, measured with the step
+// of the angles around the circle and one octave of the strain difference as
+// units, the first, the largest and the smallest step, the growth of a step
+// after one that succeeded, the steps in all, and the tolerance of the
+// component on the way as a multiple of the final one.
+constexpr double kFollowFirstStep = 0.25;
+constexpr double kFollowLargestStep = 0.5;
+constexpr double kFollowSmallestStep = 1.0 / 64.0;
+constexpr double kFollowGrowth = 1.5;
+constexpr int kFollowSteps = 40;
+constexpr float kFollowTolerance = 10.0f;
+constexpr int kMaxCorrectorExpansions = 8;
 // Angles around the circle at which the balance along the curvature direction
 // is tried.
 constexpr int kCurvatureScan = 48;
@@ -147,7 +157,8 @@ bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend) {
 
 // At the present angle: the balanced plane whose inner moment has the component
 // `target` in the load direction. Gives the component across the load direction.
-bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across) {
+bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across,
+                                  bool from_start) {
     rec::VERF& vf = s_.verf;
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
@@ -200,11 +211,12 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     };
     // From the start value outwards by factors of two, on the side where the
     // component lies: towards more curvature where the component is short of
-    // the load; where the first step moves away from it, the other way.
+    // the load; where the first step moves away from it, the other way. (Not
+    // where the start comes from an angle far off, `from_start` false.)
     const float rd_start = rd;
     const double x0 = log_difference(std::clamp(k, kSmallestDifference, kmax));
     float f0 = 0.0f;
-    if (evaluate(x0, f0)) {
+    if (from_start && evaluate(x0, f0)) {
         if (within(f0)) return found(x0);
         const double side = f0 < 0.0f ? 1.0 : -1.0;
         Solved r =
@@ -470,12 +482,149 @@ bool Equilibrium::newton_in_load_steps(float target, float tol, float turn_step)
     return false;
 }
 
+// The plane at the angle `t` from the load direction and the strain difference
+// 2^x, its edge strain balancing N from `rd` on (the result); f its component
+// in the load direction less `target`, p its component across. `slope` is the
+// change of the force residual with the edge strain, carried from plane to
+// plane.
+bool Equilibrium::acting_plane(double t, double x, float target, float& rd, float& slope, float& f,
+                               float& p) {
+    rec::VERF& vf = s_.verf;
+    set_angle(vf.ALFA, static_cast<float>(t), true);
+    turn();
+    if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
+    float edge = rd;
+    if (!balance_at_difference(difference_of(x), edge, &slope)) return false;
+    rd = edge;
+    zone_moments(s_, w_);
+    inner_moments(s_, w_);
+    const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+    const float d = direction_difference();
+    f = m * std::cos(d) - target;
+    p = m * std::sin(d);
+    return std::isfinite(f) && std::isfinite(p);
+}
+
+// From the plane at the angle `a` with the acting component in the load
+// direction (strain difference `k`, edge strain `rd`) along the planes that
+// have that component, towards the angle `b`, where none has it: through the
+// fold where they turn back (two curvatures have the component on this side
+// of the border, and they meet there) and on along the branch of the larger
+// curvature, to where the component across the load direction changes its
+// sign, the planes leave the strain limits, or they run back beyond a step of
+// the circle. Each step is predicted along the last chord and taken back to
+// the planes with the acting component across it. The state next to a fold of
+// a slab with one layer of bars under tension lies within a few hundred
+// thousandths of a radian of the border, where the two branches are close:
+// following them passes it. True when the state is found; it is then the
+// present plane.
+bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b, float k,
+                                       float rd) {
+    // Units of the steps: the step between the angles around the circle (from
+    // a to b), and one octave of the strain difference.
+    const double st = std::fabs(static_cast<double>(b) - static_cast<double>(a));
+    const double side = b > a ? 1.0 : -1.0;
+    const double xlo = log_difference(kSmallestDifference);
+    const double xhi = log_difference(s_.dehn.ES1U - s_.dehn.EC1U);
+    const float tol_way = kFollowTolerance * tol;
+    float slope = 0.0f;
+    ActingPoint p0;
+    p0.t = a;
+    p0.x = log_difference(k);
+    p0.rd = rd;
+    if (!(st > 0.0) || !acting_plane(p0.t, p0.x, target, p0.rd, slope, p0.f, p0.p)) return false;
+    const float p_first = p0.p;
+    // The unit direction of the last chord, in the units of the steps.
+    double dt = side, dx = 0.0;
+    double h = kFollowFirstStep;
+    for (int step = 0; step < kFollowSteps && h >= kFollowSmallestStep; ++step) {
+        // Predicted point, and the plane with the acting component across the
+        // chord from it (within the tolerance on the way).
+        const double tp = p0.t + h * dt * st, xp = p0.x + h * dx;
+        const double nt = -dx * st, nx = dt;
+        ActingPoint p1;
+        p1.rd = p0.rd;
+        auto across_chord = [&](double u, float& f) {
+            p1.t = tp + u * nt;
+            p1.x = xp + u * nx;
+            return acting_plane(p1.t, p1.x, target, p1.rd, slope, f, p1.p);
+        };
+        Solved c = bracket_and_solve(0.0, 0.05 * h, -h, h, tol_way, kMaxCorrectorExpansions,
+                                     kMaxDifferenceSteps, across_chord);
+        if (c.status != Solve::Reached && !c.bracketed)
+            c = bracket_and_solve(0.0, -0.05 * h, -h, h, tol_way, kMaxCorrectorExpansions,
+                                  kMaxDifferenceSteps, across_chord);
+        if (c.status != Solve::Reached && c.status != Solve::NotReached) {
+            h *= 0.5;
+            continue;
+        }
+        // The last plane formed is the point found.
+        p1.f = c.g;
+        if (std::fabs(p1.p) <= tol || p1.p * p0.p < 0.0f)
+            return state_on_chord(target, tol, p0, p1);
+        const double ct = (p1.t - p0.t) / st, cx = p1.x - p0.x;
+        const double length = std::sqrt(ct * ct + cx * cx);
+        if (length > 0.0) {
+            dt = ct / length;
+            dx = cx / length;
+        }
+        p0 = p1;
+        if (p0.x <= xlo || p0.x >= xhi || (p0.t - static_cast<double>(a)) * side < -st) break;
+        h = std::min(h * kFollowGrowth, kFollowLargestStep);
+    }
+    // The planes end where they leave the strain limits. Where the component
+    // across has fallen on the way, the state may lie at their end, where
+    // Newton's method on the curvature vector from the last plane finds it.
+    if (!(std::fabs(p0.p) < std::fabs(p_first))) return false;
+    float f = 0.0f, p = 0.0f;
+    return acting_plane(p0.t, p0.x, target, p0.rd, slope, f, p) &&
+           newton_from_present(target, tol, true);
+}
+
+// The state between two points of the planes with the acting component whose
+// components across the load direction have opposite signs: regula falsi on the
+// chord between them, each point of the chord taken back to those planes across
+// it; its plane taken where the search's own acceptance takes it, else Newton's
+// method on the curvature vector from it.
+bool Equilibrium::state_on_chord(float target, float tol, const ActingPoint& p0,
+                                 const ActingPoint& p1) {
+    const double st = 2.0 * static_cast<double>(pi()) / kAngleScan;
+    const double ct = (p1.t - p0.t) / st, cx = p1.x - p0.x;
+    const double length = std::sqrt(ct * ct + cx * cx);
+    const double nt = -cx / length * st, nx = ct / length;
+    float rd = p0.rd, slope = 0.0f;
+    auto within = [tol](float v) { return std::fabs(v) <= tol; };
+    auto across_at = [&](double lam, float& p) {
+        const double qt = p0.t + lam * (p1.t - p0.t), qx = p0.x + lam * cx;
+        auto to_planes = [&](double u, float& f) {
+            return acting_plane(qt + u * nt, qx + u * nx, target, rd, slope, f, p);
+        };
+        return bracket_and_solve(0.0, 0.05 * length, -length, length, tol, kMaxCorrectorExpansions,
+                                 kMaxDifferenceSteps, to_planes)
+                   .status == Solve::Reached;
+    };
+    bool on = false;
+    if (within(p1.p)) {
+        float f = 0.0f, p = 0.0f;
+        rd = p1.rd;
+        on = acting_plane(p1.t, p1.x, target, rd, slope, f, p) && within(f);
+    } else {
+        double lam = 1.0;
+        float p_lam = p1.p;
+        on = illinois(0.0, p0.p, lam, p_lam, kMaxAngleSteps, across_at, within) == Root::Reached;
+    }
+    if (on && final_plane_meets_load() && within_search_tolerances()) return true;
+    float f = 0.0f, p = 0.0f;
+    rd = p1.rd;
+    if (!on && !acting_plane(p1.t, p1.x, target, rd, slope, f, p)) return false;
+    return newton_from_present(target, tol, true);
+}
+
 // Around the circle from the load direction: the nearest change of sign
 // of the component across it, then regula falsi within that bracket.
-// Where the angles with a state give way to angles without one, the
-// step is divided, since the state sought may lie next to that border;
-// and the border itself is found by bisection, since the state may lie
-// closer to it than any division resolves (a slab with one layer of
+// Where the angles with a state give way to angles without one, the planes
+// with the acting component are followed from the last angle with one into
+// the border, since the state may lie next to it (a slab with one layer of
 // bars under tension, whose state needs the concrete compressed at one
 // end, exists only within a few thousandths of a radian of the angles
 // at which no plane of the limits has the acting component).
@@ -487,17 +636,26 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
                                     float& beta) {
     rec::VERF& vf = s_.verf;
     float k = k_start, rd = rd_start;
+    // The last angle visited with a plane, and its plane.
+    bool last_ok = true;
+    float ok_k = k_start, ok_rd = rd_start;
     // Component across the load direction at the angle `t` from it, as in the
-    // direct solution.
+    // direct solution; after an angle without a plane, from the smallest
+    // strain difference upwards only.
     auto across_at = [&](float t, float& p) {
         set_angle(vf.ALFA, t, true);
-        return moment_at_angle(target, tol, k, rd, p);
+        last_ok = moment_at_angle(target, tol, k, rd, p, last_ok);
+        if (last_ok) {
+            ok_k = k;
+            ok_rd = rd;
+        }
+        return last_ok;
     };
     auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
     float best_gap = 1.0e30f;
-    // The state was found by Newton's method from a border (its plane is
-    // the present one).
+    // The state was found next to a fold or a border (its plane is the
+    // present one).
     bool at_fold = false;
     auto take = [&](float b) {
         beta = b;
@@ -520,31 +678,10 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
         }
         return Walk::EndSide;
     };
-    // Bisection of the border between the angle with a plane and the angle
-    // without one; a change of sign of the component on the way is a
-    // bracket of the state.
-    auto along_border = [&](float a, float p_a, float b) {
-        for (int i = 0; i < kBorderSteps; ++i) {
-            const float m = 0.5f * (a + b);
-            if (m == a || m == b) break;
-            float p = 0.0f;
-            if (!across_at(m, p)) {
-                b = m;
-                continue;
-            }
-            if (std::fabs(p) <= tol) return take(m);
-            if (p * p_a < 0.0f) return within_bracket(a, p_a, m, p);
-            a = m;
-            p_a = p;
-        }
-        // The border is a fold of the planes with the acting component:
-        // beyond it none has that component, and on this side two
-        // curvatures have it, of which the search took the smaller. The
-        // state may lie on the branch of the larger one, next to the fold,
-        // where Newton's method on the curvature vector, from the plane at
-        // the border, finds it.
-        float p = 0.0f;
-        if (across_at(a, p) && newton_from_present(target, tol, true)) {
+    // The border between the last angle a with a plane and the angle b
+    // without one: the planes with the acting component followed into it.
+    auto along_border = [&](float a, float, float b) {
+        if (follow_acting_planes(target, tol, a, b, ok_k, ok_rd)) {
             at_fold = true;
             return Walk::End;
         }
@@ -553,13 +690,13 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     CircleWalk walk;
     walk.steps_per_turn = kAngleScan;
     walk.last_step = kAngleScan / 2;
-    walk.divisions = kDivisions;
     walk_circle(
         walk, pi(), best_gap, across_at, within, [&](float b, float) { return take(b); },
         within_bracket, along_border,
         [&](int) {
             k = k_start;
             rd = rd_start;
+            last_ok = true;
         });
     if (at_fold) return CircleScan::Fold;
     // The plane at the chosen angle, balanced again: its component across

@@ -205,33 +205,31 @@ TEST(WalkCircle, BracketsRootsBordersAndTheReachOfASide) {
         EXPECT_FLOAT_EQ(log.visited.back(), 3.0f * step);
     }
     {
-        SCOPED_TRACE("a border between angles with a value and without one, divided");
-        // Values only below 0.3 rad in magnitude; no root.
-        walk.divisions = 8;
+        SCOPED_TRACE("a border between angles with a value and without one");
+        // Values only below 0.3 rad in magnitude, and values again beyond
+        // 1.2 rad on the positive side; no root.
         float reach = 1.0e30f;
         WalkLog log;
         run_walk(
             walk, reach,
             [](float t, float& f) {
                 f = 1.0f;
-                return std::fabs(t) < 0.3f;
+                return std::fabs(t) < 0.3f || t > 1.2f;
             },
             log);
+        // Once on each side, from the last angle with a value to the first
+        // without one; the angles beyond the border are still visited, and
+        // the second change on the positive side, into values, is no border.
         ASSERT_EQ(log.borders.size(), 2u);
-        for (const auto& b : log.borders) {
-            // The last angle with a value and the first without one, an eighth
-            // of a step apart, on either side of 0.3 rad.
-            EXPECT_LT(std::fabs(b.a), 0.3f);
-            EXPECT_GE(std::fabs(b.b), 0.3f);
-            EXPECT_NEAR(std::fabs(b.b - b.a), step / 8.0f, 1.0e-6f);
-        }
-        EXPECT_LT(log.borders[0].b, 0.0f);
-        EXPECT_GT(log.borders[1].b, 0.0f);
+        EXPECT_FLOAT_EQ(log.borders[0].a, -step);
+        EXPECT_FLOAT_EQ(log.borders[0].b, -2.0f * step);
+        EXPECT_FLOAT_EQ(log.borders[1].a, step);
+        EXPECT_FLOAT_EQ(log.borders[1].b, 2.0f * step);
+        EXPECT_EQ(log.visited.size(), 19u + 19u);
     }
     {
         SCOPED_TRACE("a root on one side bounds the reach of the other");
         // A root on the grid, three steps out on the negative side.
-        walk.divisions = 1;
         float reach = 1.0e30f;
         WalkLog log;
         walk_circle(
