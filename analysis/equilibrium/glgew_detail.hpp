@@ -30,7 +30,9 @@ constexpr long kMaxStepsPerCall = 99999;
 // directly: a search that has not found it by then wanders between limit
 // strains and angles, at a cost of up to a hundred times an ordinary load case,
 // and often ends without it; the direct solution costs about as much as a
-// hundred force steps. Where it finds no state, the search goes on.
+// hundred force steps. Where it finds no state, the search goes on. The same
+// number of force steps of the ultimate search, after which its plane is
+// refined to the load direction directly.
 constexpr long kDirectAfterSteps = 1000;
 // Repetitions of the step back out of the uniform-strain state.
 constexpr int kMaxStepBack = 1000;
@@ -516,6 +518,7 @@ private:
     int MNEG = 0;
     long steps_ = 0;
     long deformation_steps_ = 0;  // force steps of the deformation search
+    long ultimate_steps_ = 0;     // force steps of the ultimate search
     double T0 = 0.0, TTT = 0.0;
     float RM0 = 0.0f;  // the acting moment that marks a load without moment
     // Angle iteration.
@@ -558,6 +561,9 @@ private:
     bool unbalanced_ = false;
     // The limit state has been solved directly once in this call.
     bool direct_limit_tried_ = false;
+    // The ultimate state has been refined directly from a search that did not
+    // settle, once in this call.
+    bool direct_ultimate_tried_ = false;
     // The deformation state has been solved directly once in this call.
     bool direct_tried_ = false;
     // The search state the last time the saved state was brought back.
@@ -620,6 +626,7 @@ private:
     Balance balance_at_angle(double& u, float& dwi);
     Refined refine_limit_state();
     bool limit_state_directly();
+    bool ultimate_state_directly();
     bool final_plane_meets_load();
     // The edge strain of the balanced plane at one angle as a function of the
     // strain difference, followed through the planes balanced so far: the start of

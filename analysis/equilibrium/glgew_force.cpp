@@ -165,6 +165,8 @@ St Equilibrium::step() {
     if (++steps_ > kMaxStepsPerCall) return LBR == 1 ? St::NotFound : St::GiveUpForce;
     if (LBR == 1 && ++deformation_steps_ > kDirectAfterSteps && direct_state_found())
         return St::Finish;
+    if (LBR == 0 && ++ultimate_steps_ > kDirectAfterSteps && ultimate_state_directly())
+        return St::PhaseEnd;
     if (s.idex.DD <= 1.0e-4f) return St::GiveUpForce;
     uniform_plane = false;
     if (LZENTR == 1) {

@@ -124,6 +124,19 @@ void Equilibrium::ultimate_given_up() {
     s_.dims.ND = 0;
 }
 
+// An ultimate search that has not settled after kDirectAfterSteps force steps
+// (the angle iteration of a slab bent close to its own plane, with a tight
+// angle tolerance, creeps towards the load direction over hundreds of angle
+// steps): its present plane refined directly to the plane of the limit strains
+// in the load direction that balances the normal force, as every accepted
+// ultimate state is. Tried once; where it finds no such plane, the search goes
+// on from where it stood.
+bool Equilibrium::ultimate_state_directly() {
+    if (LBR != 0 || direct_ultimate_tried_ || unbalanced_) return false;
+    direct_ultimate_tried_ = true;
+    return refine_limit_state() == Refined::Refined;
+}
+
 // The limit state solved directly: the plane of the phase's limit strains in
 // the load direction that balances the normal force, sought from the angle of
 // the ultimate state, whose compressed zone lies on the same side. True when it

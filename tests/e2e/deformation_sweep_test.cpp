@@ -888,7 +888,10 @@ struct SevenMetreSlab {
 // which no plane has the acting component; and under 0.9 of its capacity near
 // its limit moment, where the planes with the acting component fold over
 // within a ten-thousandth of a radian and the state lies on the branch of the
-// larger curvature; with the default and tight limits.
+// larger curvature; with the default and tight limits. M_Rd is the model's
+// within 0.02 %, also where the ultimate search with the tight limits creeps
+// towards the load direction over thousands of steps and its plane is refined
+// to it directly.
 TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
     const double deg = M_PI / 180.0;
     const SevenMetreSlab slab;
@@ -924,6 +927,13 @@ TEST(DeformationExamples, OneLayerSlabStatesUnderTension) {
             // The printed plane, integrated and solved at its angle by the model.
             ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
             EXPECT_TRUE(expect_state(lc[i], mg, loads[i].N, alfa, M));
+            // The capacity in the load direction, also where the ultimate search
+            // with the tight limits creeps towards it over thousands of steps.
+            const plane_model::State u =
+                plane_model::ultimate_state(slab.first.models.ultimate, alfa, loads[i].N);
+            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+            const double MRd = in_block(lc[i], kUltimate, "M_Rd =");
+            EXPECT_NEAR(MRd, u.u.M, 2.0e-4 * u.u.M);
         }
     }
 }
