@@ -529,7 +529,7 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
     const float tol_way = kFollowTolerance * tol;
     float slope = 0.0f;
     ActingPoint p0;
-    p0.t = a;
+    p0.t = static_cast<double>(a);
     p0.x = log_difference(k);
     p0.rd = rd;
     if (!(st > 0.0) || !acting_plane(p0.t, p0.x, target, p0.rd, slope, p0.f, p0.p)) return false;
