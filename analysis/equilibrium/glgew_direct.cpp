@@ -527,6 +527,9 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
     const double xlo = log_difference(kSmallestDifference);
     const double xhi = log_difference(s_.dehn.ES1U - s_.dehn.EC1U);
     const float tol_way = kFollowTolerance * tol;
+    auto way = [tol_way](float f) { return std::fabs(f) <= tol_way; };
+    // Change of the residual across the chord, from the step before.
+    double change = 0.0;
     float slope = 0.0f;
     ActingPoint p0;
     p0.t = static_cast<double>(a);
@@ -549,14 +552,35 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
             p1.x = xp + u * nx;
             return acting_plane(p1.t, p1.x, target, p1.rd, slope, f, p1.p);
         };
-        Solved c = bracket_and_solve(0.0, 0.05 * h, -h, h, tol_way, kMaxCorrectorExpansions,
-                                     kMaxDifferenceSteps, across_chord);
-        if (c.status != Solve::Reached && !c.bracketed)
-            c = bracket_and_solve(0.0, -0.05 * h, -h, h, tol_way, kMaxCorrectorExpansions,
-                                  kMaxDifferenceSteps, across_chord);
-        if (c.status != Solve::Reached && c.status != Solve::NotReached) {
+        float f_pred = 0.0f;
+        if (!across_chord(0.0, f_pred) || !std::isfinite(f_pred)) {
             h *= 0.5;
             continue;
+        }
+        Solved c;
+        c.status = Solve::Reached;
+        c.g = f_pred;
+        if (!way(f_pred)) {
+            // The first step across: the one that the change of the residual
+            // across the chord at the point before predicts, else a twentieth
+            // of the step along it; on the other side where that finds no
+            // change of sign.
+            double first = 0.05 * h;
+            if (change != 0.0) {
+                const double predicted = -static_cast<double>(f_pred) / change;
+                if (std::fabs(predicted) < h && std::fabs(predicted) > 1.0e-6 * h)
+                    first = predicted;
+            }
+            c = expand_and_solve(0.0, f_pred, first, -h, h, way, kMaxCorrectorExpansions,
+                                 kMaxDifferenceSteps, 2.0, across_chord);
+            if (c.status != Solve::Reached && !c.bracketed)
+                c = expand_and_solve(0.0, f_pred, -first, -h, h, way, kMaxCorrectorExpansions,
+                                     kMaxDifferenceSteps, 2.0, across_chord);
+            if (c.status != Solve::Reached && c.status != Solve::NotReached) {
+                h *= 0.5;
+                continue;
+            }
+            if (c.x != 0.0) change = (static_cast<double>(c.g) - static_cast<double>(f_pred)) / c.x;
         }
         // The last plane formed is the point found.
         p1.f = c.g;
