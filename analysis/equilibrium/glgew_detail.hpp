@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -650,9 +651,12 @@ private:
         }
     };
     bool balance_at_difference(float k, float& rd, float* slope = nullptr);
-    bool balanced_moments(float k, float& rd, EdgeStrainTrend& trend);
+    bool balanced_moments(float k, float& rd, EdgeStrainTrend& trend, const float* start = nullptr);
+    // The edge strains balanced at the strain differences of the walk from the
+    // smallest one (its grid of factors of two), kept from angle to angle.
+    using EdgeStrainGrid = std::array<float, 64>;
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across,
-                         bool from_start = true);
+                         bool from_start = true, EdgeStrainGrid* grid = nullptr);
     // A plane with the acting component in the load direction: its angle from
     // the load direction, the binary logarithm of its strain difference, its
     // edge strain, the residual of that component and the component across.

@@ -43,6 +43,11 @@ constexpr int kMaxUpwardWalk = 64;
 constexpr int kMaxCurvatureWalk = 40;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxNewtonSteps = 30;
+// Lengths tried along a Newton step: the whole step, its half, quarter and
+// eighth. Where none of them reduces the difference, the tangent does not
+// describe the moment at that scale, and the other starts of the direct
+// solution are cheaper than a crawl along it.
+constexpr int kLineSearchTries = 4;
 // Relative steps of the derivatives of Newton's method: along the curvature
 // vector and across it (a turn of the vector in radians).
 // A section of like stiffness about both axes takes the coarser steps (the
@@ -143,10 +148,11 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
 }
 
 // The balanced plane of the strain difference k at the present angle, from the
-// edge strain that the planes balanced before at this angle predict, and its
-// inner moments. `rd` is the start of the edge strain and its result.
-bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend) {
-    float edge = trend.start(k, rd);
+// edge strain `start` where one is given, else from the one that the planes
+// balanced before at this angle predict, and its inner moments. `rd` is the
+// start of the edge strain and its result.
+bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend, const float* start) {
+    float edge = start != nullptr ? *start : trend.start(k, rd);
     if (!balance_at_difference(k, edge, &trend.slope)) return false;
     rd = edge;
     trend.add(k, rd);
@@ -158,7 +164,7 @@ bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend) {
 // At the present angle: the balanced plane whose inner moment has the component
 // `target` in the load direction. Gives the component across the load direction.
 bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across,
-                                  bool from_start) {
+                                  bool from_start, EdgeStrainGrid* grid) {
     rec::VERF& vf = s_.verf;
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
@@ -191,7 +197,18 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
         }
         Kept e;
         e.k = kx;
-        if (balanced_moments(kx, rd, trend)) {
+        // A strain difference of the grid of the walk from the smallest one
+        // starts from the edge strain balanced there at the angle before.
+        float* known = nullptr;
+        if (grid != nullptr) {
+            const double steps = x - xlo;
+            const double j = std::nearbyint(steps);
+            if (std::fabs(steps - j) < 1.0e-9 && j >= 0.0 && j < static_cast<double>(grid->size()))
+                known = &(*grid)[static_cast<std::size_t>(j)];
+        }
+        const bool start_known = known != nullptr && std::isfinite(*known);
+        if (balanced_moments(kx, rd, trend, start_known ? known : nullptr)) {
+            if (known != nullptr) *known = rd;
             const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
             const float d = direction_difference();
             e.across = t * std::sin(d);
@@ -363,7 +380,7 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
         bool better = false;
         int tries = 0;
         float n1 = c1, n2 = c2, g1 = 0.0f, g2 = 0.0f;
-        for (; tries < 16 && !better; ++tries, lambda *= 0.5f) {
+        for (; tries < kLineSearchTries && !better; ++tries, lambda *= 0.5f) {
             n1 = c1 + lambda * (dr * e1 - dt * e2);
             n2 = c2 + lambda * (dr * e2 + dt * e1);
             better = difference(n1, n2, g1, g2) && std::sqrt(g1 * g1 + g2 * g2) < r;
@@ -663,12 +680,16 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     // The last angle visited with a plane, and its plane.
     bool last_ok = true;
     float ok_k = k_start, ok_rd = rd_start;
+    // The edge strains balanced on the grid of strain differences, from angle
+    // to angle.
+    EdgeStrainGrid grid;
+    grid.fill(std::numeric_limits<float>::quiet_NaN());
     // Component across the load direction at the angle `t` from it, as in the
     // direct solution; after an angle without a plane, from the smallest
     // strain difference upwards only.
     auto across_at = [&](float t, float& p) {
         set_angle(vf.ALFA, t, true);
-        last_ok = moment_at_angle(target, tol, k, rd, p, last_ok);
+        last_ok = moment_at_angle(target, tol, k, rd, p, last_ok, &grid);
         if (last_ok) {
             ok_k = k;
             ok_rd = rd;
