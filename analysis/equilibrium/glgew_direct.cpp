@@ -48,6 +48,12 @@ constexpr int kMaxNewtonSteps = 30;
 // describe the moment at that scale, and the other starts of the direct
 // solution are cheaper than a crawl along it.
 constexpr int kLineSearchTries = 4;
+// A Newton iteration whose difference has not fallen to half over this many
+// steps creeps (no state lies ahead where the tangent points, or the step
+// limits hold it far from one): the other starts of the direct solution are
+// cheaper than the rest of its steps. Near a state it converges much faster.
+constexpr int kCreepSteps = 8;
+constexpr float kCreepFactor = 0.5f;
 // Relative steps of the derivatives of Newton's method: along the curvature
 // vector and across it (a turn of the vector in radians).
 // A section of like stiffness about both axes takes the coarser steps (the
@@ -348,9 +354,15 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
         if (!difference(c1, c2, f1, f2)) return false;
     }
     int slow = 0;
+    // The differences of the last kCreepSteps steps: an iteration that has not
+    // halved its difference over them creeps and is given up.
+    std::array<float, kCreepSteps> past{};
     for (int it = 0; it < max_steps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
+        float& before = past[static_cast<std::size_t>(it % kCreepSteps)];
+        if (it >= kCreepSteps && r > kCreepFactor * before) return false;
+        before = r;
         // The derivatives along the curvature vector and across it, each with a
         // step of its own: where the section is far stiffer about one axis than
         // about the other (a wide slab), the moment turns steeply as the
