@@ -62,6 +62,22 @@ private:
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> s_;
 };
 
+// A cairo window service writing into a folder of its own, and one plot in it,
+// written as `<stem>_<name>.png` there when finished.
+struct CairoPlot {
+    TempDir dir;
+    Terminal t;
+    std::shared_ptr<platform::WindowService> w;
+    platform::PlotWindow* p = nullptr;
+    CairoPlot(const std::string& stem, const std::string& name, const std::string& caption)
+        : w(platform::make_cairo_windows(t.console, t.screen)) {
+        w->open_frame(0, 0, 680, 981, "Rahmen");
+        w->set_image_stem(dir.file(stem));
+        w->name_next_plot(name);
+        p = &w->open_plot(0, 0, caption);
+    }
+};
+
 TEST(WindowService, PlotWindowNeedsAnOpenFrame) {
     Terminal t;
     auto w = platform::make_recording_windows(t.console, t.screen);
@@ -135,13 +151,10 @@ TEST(WindowService, TextStateStartsAfreshInEveryWindow) {
 }
 
 TEST(CairoImage, PixelProbes) {
-    TempDir dir;
-    Terminal t;
-    auto w = platform::make_cairo_windows(t.console, t.screen);
-    w->open_frame(0, 0, 680, 981, "Rahmen");
-    w->set_image_stem(dir.file("probe"));
-    w->name_next_plot("marken");
-    platform::PlotWindow& p = w->open_plot(0, 0, "Marken");
+    CairoPlot plot("probe", "marken", "Marken");
+    platform::PlotWindow& p = *plot.p;
+    const TempDir& dir = plot.dir;
+    const Terminal& t = plot.t;
     for (const char* o : {"%pl[x_min=0.,x_max=10.]", "%pl[y_min=0.,y_max=10.]", "%pl[frame]",
                           "%pl[n_graphs=4]", "%pl[link=none,link=none,link=none,link=none]",
                           "%pl[symbol=11,symbol=9,symbol=11,symbol=6]",
@@ -180,13 +193,9 @@ TEST(CairoImage, PixelProbes) {
 
 // The ink of a text: the smallest box round its dark pixels below the caption.
 TEST(CairoImage, UprightTextIsTallerThanWide) {
-    TempDir dir;
-    Terminal t;
-    auto w = platform::make_cairo_windows(t.console, t.screen);
-    w->open_frame(0, 0, 680, 981, "Rahmen");
-    w->set_image_stem(dir.file("text"));
-    w->name_next_plot("hoch");
-    platform::PlotWindow& p = w->open_plot(0, 0, "Text");
+    CairoPlot plot("text", "hoch", "Text");
+    platform::PlotWindow& p = *plot.p;
+    const TempDir& dir = plot.dir;
     p.create_control(200, 300, {}, {});
     p.canvas().rotate_text(90);
     p.canvas().text("Querschnittshöhe [m]", 100, 250, platform::kBlack);
@@ -218,13 +227,9 @@ TEST(CairoImage, UprightTextIsTallerThanWide) {
 // 0.729 of the size, stands 10 pixels high; ten of them in cells of 8 pixels
 // reach from the first cell's left side nearly to the tenth cell's right side.
 TEST(CairoImage, LettersFillTheirCells) {
-    TempDir dir;
-    Terminal t;
-    auto w = platform::make_cairo_windows(t.console, t.screen);
-    w->open_frame(0, 0, 680, 981, "Rahmen");
-    w->set_image_stem(dir.file("text"));
-    w->name_next_plot("zellen");
-    platform::PlotWindow& p = w->open_plot(0, 0, "Text");
+    CairoPlot plot("text", "zellen", "Text");
+    platform::PlotWindow& p = *plot.p;
+    const TempDir& dir = plot.dir;
     p.create_control(200, 100, {}, {});
     p.canvas().set_text_size(16, 8);
     p.canvas().text("HHHHHHHHHH", 50, 60, platform::kBlack);
@@ -266,13 +271,9 @@ TEST(CairoImage, ImagesOfFewAndOfManyColoursReadBackAsDrawn) {
     const Case cases[] = {{1, 4, 3}, {14, 4, 3}, {15, 8, 3}, {254, 8, 3}, {255, 8, 2}, {400, 8, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.colours);
-        TempDir dir;
-        Terminal t;
-        auto w = platform::make_cairo_windows(t.console, t.screen);
-        w->open_frame(0, 0, 680, 981, "Rahmen");
-        w->set_image_stem(dir.file("farben"));
-        w->name_next_plot("feld");
-        platform::PlotWindow& p = w->open_plot(0, 0, "Farben");
+        CairoPlot plot("farben", "feld", "Farben");
+        platform::PlotWindow& p = *plot.p;
+        const TempDir& dir = plot.dir;
         // Squares of 3 x 3 pixels, 40 to a row, on an odd width.
         const int width = 121;
         const int rows = (c.colours + 39) / 40;
