@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -235,24 +236,29 @@ int png_rows(const unsigned char* pixels, int width, int height, int stride, Pal
             reinterpret_cast<const std::uint32_t*>(pixels + y * static_cast<std::size_t>(stride));
         unsigned char* row = raw.data() + y * (1 + w) + 1;
         row[-1] = 0;
-        std::uint32_t last = 0xffffffffu;
-        unsigned char at = 0;
-        for (std::size_t x = 0; x < w; ++x) {
+        // A row like the one above (blank stretches, vertical lines) takes its
+        // indices.
+        if (y > 0 &&
+            std::memcmp(src, pixels + (y - 1) * static_cast<std::size_t>(stride), 4 * w) == 0) {
+            std::memcpy(row, row - (1 + w), w);
+            continue;
+        }
+        // Run by run of one colour.
+        for (std::size_t x = 0; x < w;) {
             const std::uint32_t c = src[x] & 0xffffffu;
-            if (c != last) {
-                last = c;
-                int i = 0;
-                while (i < palette.size && palette.colour[static_cast<std::size_t>(i)] != c) ++i;
-                if (i == palette.size) {
-                    if (palette.size == 256) {
-                        indexed = false;
-                        break;
-                    }
-                    palette.colour[static_cast<std::size_t>(palette.size++)] = c;
+            int i = 0;
+            while (i < palette.size && palette.colour[static_cast<std::size_t>(i)] != c) ++i;
+            if (i == palette.size) {
+                if (palette.size == 256) {
+                    indexed = false;
+                    break;
                 }
-                at = static_cast<unsigned char>(i);
+                palette.colour[static_cast<std::size_t>(palette.size++)] = c;
             }
-            row[x] = at;
+            std::size_t end = x + 1;
+            while (end < w && (src[end] & 0xffffffu) == c) ++end;
+            std::memset(row + x, i, end - x);
+            x = end;
         }
     }
     if (!indexed) {
@@ -273,20 +279,19 @@ int png_rows(const unsigned char* pixels, int width, int height, int stride, Pal
         return 8;
     }
     if (palette.size > 16) return 8;
-    // Two pixels to a byte, the first in the high half; packed in place, each
-    // row moving towards the front.
+    // Two pixels to a byte, the first in the high half, the last half of an
+    // odd row empty.
     const std::size_t packed = (w + 1) / 2;
+    std::vector<unsigned char> halves(h * (1 + packed));
     for (std::size_t y = 0; y < h; ++y) {
         const unsigned char* src = raw.data() + y * (1 + w) + 1;
-        unsigned char* dst = raw.data() + y * (1 + packed);
-        dst[0] = 0;
-        for (std::size_t i = 0; i < packed; ++i) {
-            const unsigned char hi = src[2 * i];
-            const unsigned char lo = 2 * i + 1 < w ? src[2 * i + 1] : 0;
-            dst[1 + i] = static_cast<unsigned char>(hi << 4 | lo);
-        }
+        unsigned char* dst = halves.data() + y * (1 + packed) + 1;
+        dst[-1] = 0;
+        for (std::size_t i = 0; i < w / 2; ++i)
+            dst[i] = static_cast<unsigned char>(src[2 * i] << 4 | src[2 * i + 1]);
+        if (w % 2 != 0) dst[packed - 1] = static_cast<unsigned char>(src[w - 1] << 4);
     }
-    raw.resize(h * (1 + packed));
+    raw.swap(halves);
     return 4;
 }
 
