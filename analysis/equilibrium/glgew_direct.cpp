@@ -13,7 +13,10 @@
 // compressed edge, the edge strain that balances the normal force; at an angle,
 // the strain difference whose inner moment has the acting moment as its
 // component in the load direction; and the angle at which the component across
-// the load direction vanishes.
+// the load direction vanishes. Where the angles with such a plane give way to
+// angles without one, those planes are followed along their curve into that
+// border, through the fold where they turn back, since the state may lie next
+// to it.
 #include <array>
 
 #include "analysis/equilibrium/glgew_detail.hpp"
