@@ -329,9 +329,9 @@ struct CircleWalk {
 // value that is a root, and at_root(t, f) what follows; at_bracket(a, fa, b, fb)
 // is called for a change of sign between neighbouring angles of one side (fb
 // may be formed anew for the walk to go on from); at_border(a, fa, b) for the
-// last angle a with a value before an angle b without one; start_side(side) before each side's
-// first angle. The walk of a side ends where the offset reaches `reach`, which the callbacks may
-// lower.
+// last angle a with a value before an angle b without one; start_side(side)
+// before each side's first angle. The walk of a side ends where the offset
+// reaches `reach`, which the callbacks may lower.
 template <class Value, class Within, class AtRoot, class AtBracket, class AtBorder, class StartSide>
 void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value, Within within,
                  AtRoot at_root, AtBracket at_bracket, AtBorder at_border, StartSide start_side) {
@@ -657,15 +657,18 @@ private:
     using EdgeStrainGrid = std::array<float, 64>;
     bool moment_at_angle(float target, float tol, float& k, float& rd, float& across,
                          bool from_start = true, EdgeStrainGrid* grid = nullptr);
+    void acting_components(float target, float& f, float& p) const;
     // A plane with the acting component in the load direction: its angle from
     // the load direction, the binary logarithm of its strain difference, its
-    // edge strain, the residual of that component and the component across.
+    // edge strain and its component across the load direction.
     struct ActingPoint {
         double t = 0.0, x = 0.0;
-        float rd = 0.0f, f = 0.0f, p = 0.0f;
+        float rd = 0.0f, p = 0.0f;
     };
     bool acting_plane(double t, double x, float target, float& rd, float& slope, float& f,
                       float& p);
+    Solved to_acting_planes(double t, double x, double nt, double nx, double reach, float target,
+                            float tol, double& change, float& slope, ActingPoint& q);
     bool follow_acting_planes(float target, float tol, float a, float b, float k, float rd);
     bool state_on_chord(float target, float tol, const ActingPoint& p0, const ActingPoint& p1);
     bool newton_on_curvature(float target, float tol, float turn_step);

@@ -170,11 +170,20 @@ bool Equilibrium::balanced_moments(float k, float& rd, EdgeStrainTrend& trend, c
     return true;
 }
 
+// The inner moment of the present plane: its component in the load direction
+// less `target`, f, and its component across the load direction, p.
+void Equilibrium::acting_components(float target, float& f, float& p) const {
+    const rec::VERF& vf = s_.verf;
+    const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+    const float d = direction_difference();
+    f = m * std::cos(d) - target;
+    p = m * std::sin(d);
+}
+
 // At the present angle: the balanced plane whose inner moment has the component
 // `target` in the load direction. Gives the component across the load direction.
 bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, float& across,
                                   bool from_start, EdgeStrainGrid* grid) {
-    rec::VERF& vf = s_.verf;
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
     const float kmax = s_.dehn.ES1U - s_.dehn.EC1U;
@@ -218,10 +227,7 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
         const bool start_known = known != nullptr && std::isfinite(*known);
         if (balanced_moments(kx, rd, trend, start_known ? known : nullptr)) {
             if (known != nullptr) *known = rd;
-            const float t = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-            const float d = direction_difference();
-            e.across = t * std::sin(d);
-            e.f = t * std::cos(d) - target;
+            acting_components(target, e.f, e.across);
             e.rd = rd;
             e.ok = std::isfinite(e.f);
             across = e.across;
@@ -530,11 +536,47 @@ bool Equilibrium::acting_plane(double t, double x, float target, float& rd, floa
     rd = edge;
     zone_moments(s_, w_);
     inner_moments(s_, w_);
-    const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-    const float d = direction_difference();
-    f = m * std::cos(d) - target;
-    p = m * std::sin(d);
+    acting_components(target, f, p);
     return std::isfinite(f) && std::isfinite(p);
+}
+
+// From the point (t, x) along (nt, nx), within `reach` of it either way: the
+// plane with the acting component in the load direction, to `tol`. The first
+// step is the one that `change`, the change of the residual along that
+// direction at the point before, predicts (a twentieth of the reach where it
+// is not known); the other side is tried where that one finds no change of
+// sign; `change` is then that of this point. `q` is the point found, the
+// present plane (its edge strain the start on entry); the result's g is its
+// residual.
+Solved Equilibrium::to_acting_planes(double t, double x, double nt, double nx, double reach,
+                                     float target, float tol, double& change, float& slope,
+                                     ActingPoint& q) {
+    auto at = [&](double u, float& f) {
+        q.t = t + u * nt;
+        q.x = x + u * nx;
+        return acting_plane(q.t, q.x, target, q.rd, slope, f, q.p);
+    };
+    auto within = [tol](float f) { return std::fabs(f) <= tol; };
+    Solved c;
+    float f0 = 0.0f;
+    if (!at(0.0, f0) || !std::isfinite(f0)) return c;
+    c.status = Solve::Reached;
+    c.g = f0;
+    if (within(f0)) return c;
+    double first = 0.05 * reach;
+    if (change != 0.0) {
+        const double predicted = -static_cast<double>(f0) / change;
+        if (std::fabs(predicted) < reach && std::fabs(predicted) > 1.0e-6 * reach)
+            first = predicted;
+    }
+    c = expand_and_solve(0.0, f0, first, -reach, reach, within, kMaxCorrectorExpansions,
+                         kMaxDifferenceSteps, 2.0, at);
+    if (c.status != Solve::Reached && !c.bracketed)
+        c = expand_and_solve(0.0, f0, -first, -reach, reach, within, kMaxCorrectorExpansions,
+                             kMaxDifferenceSteps, 2.0, at);
+    if ((c.status == Solve::Reached || c.status == Solve::NotReached) && c.x != 0.0)
+        change = (static_cast<double>(c.g) - static_cast<double>(f0)) / c.x;
+    return c;
 }
 
 // From the plane at the angle `a` with the acting component in the load
@@ -559,7 +601,6 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
     const double xlo = log_difference(kSmallestDifference);
     const double xhi = log_difference(s_.dehn.ES1U - s_.dehn.EC1U);
     const float tol_way = kFollowTolerance * tol;
-    auto way = [tol_way](float f) { return std::fabs(f) <= tol_way; };
     // Change of the residual across the chord, from the step before.
     double change = 0.0;
     float slope = 0.0f;
@@ -567,55 +608,23 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
     p0.t = static_cast<double>(a);
     p0.x = log_difference(k);
     p0.rd = rd;
-    if (!(st > 0.0) || !acting_plane(p0.t, p0.x, target, p0.rd, slope, p0.f, p0.p)) return false;
+    float f0 = 0.0f;
+    if (!(st > 0.0) || !acting_plane(p0.t, p0.x, target, p0.rd, slope, f0, p0.p)) return false;
     const float p_first = p0.p;
     // The unit direction of the last chord, in the units of the steps.
     double dt = side, dx = 0.0;
     double h = kFollowFirstStep;
     for (int step = 0; step < kFollowSteps && h >= kFollowSmallestStep; ++step) {
-        // Predicted point, and the plane with the acting component across the
-        // chord from it (within the tolerance on the way).
-        const double tp = p0.t + h * dt * st, xp = p0.x + h * dx;
-        const double nt = -dx * st, nx = dt;
+        // The predicted point, taken back to the planes with the acting
+        // component across the chord (within the tolerance on the way).
         ActingPoint p1;
         p1.rd = p0.rd;
-        auto across_chord = [&](double u, float& f) {
-            p1.t = tp + u * nt;
-            p1.x = xp + u * nx;
-            return acting_plane(p1.t, p1.x, target, p1.rd, slope, f, p1.p);
-        };
-        float f_pred = 0.0f;
-        if (!across_chord(0.0, f_pred) || !std::isfinite(f_pred)) {
+        const Solved c = to_acting_planes(p0.t + h * dt * st, p0.x + h * dx, -dx * st, dt, h,
+                                          target, tol_way, change, slope, p1);
+        if (c.status != Solve::Reached && c.status != Solve::NotReached) {
             h *= 0.5;
             continue;
         }
-        Solved c;
-        c.status = Solve::Reached;
-        c.g = f_pred;
-        if (!way(f_pred)) {
-            // The first step across: the one that the change of the residual
-            // across the chord at the point before predicts, else a twentieth
-            // of the step along it; on the other side where that finds no
-            // change of sign.
-            double first = 0.05 * h;
-            if (change != 0.0) {
-                const double predicted = -static_cast<double>(f_pred) / change;
-                if (std::fabs(predicted) < h && std::fabs(predicted) > 1.0e-6 * h)
-                    first = predicted;
-            }
-            c = expand_and_solve(0.0, f_pred, first, -h, h, way, kMaxCorrectorExpansions,
-                                 kMaxDifferenceSteps, 2.0, across_chord);
-            if (c.status != Solve::Reached && !c.bracketed)
-                c = expand_and_solve(0.0, f_pred, -first, -h, h, way, kMaxCorrectorExpansions,
-                                     kMaxDifferenceSteps, 2.0, across_chord);
-            if (c.status != Solve::Reached && c.status != Solve::NotReached) {
-                h *= 0.5;
-                continue;
-            }
-            if (c.x != 0.0) change = (static_cast<double>(c.g) - static_cast<double>(f_pred)) / c.x;
-        }
-        // The last plane formed is the point found.
-        p1.f = c.g;
         if (std::fabs(p1.p) <= tol || p1.p * p0.p < 0.0f)
             return state_on_chord(target, tol, p0, p1);
         const double ct = (p1.t - p0.t) / st, cx = p1.x - p0.x;
@@ -648,22 +657,22 @@ bool Equilibrium::state_on_chord(float target, float tol, const ActingPoint& p0,
     const double ct = (p1.t - p0.t) / st, cx = p1.x - p0.x;
     const double length = std::sqrt(ct * ct + cx * cx);
     const double nt = -cx / length * st, nx = ct / length;
-    float rd = p0.rd, slope = 0.0f;
+    double change = 0.0;
+    float slope = 0.0f;
     auto within = [tol](float v) { return std::fabs(v) <= tol; };
+    ActingPoint q;
+    q.rd = p0.rd;
     auto across_at = [&](double lam, float& p) {
-        const double qt = p0.t + lam * (p1.t - p0.t), qx = p0.x + lam * cx;
-        auto to_planes = [&](double u, float& f) {
-            return acting_plane(qt + u * nt, qx + u * nx, target, rd, slope, f, p);
-        };
-        return bracket_and_solve(0.0, 0.05 * length, -length, length, tol, kMaxCorrectorExpansions,
-                                 kMaxDifferenceSteps, to_planes)
-                   .status == Solve::Reached;
+        const Solved c = to_acting_planes(p0.t + lam * (p1.t - p0.t), p0.x + lam * cx, nt, nx,
+                                          length, target, tol, change, slope, q);
+        p = q.p;
+        return c.status == Solve::Reached;
     };
     bool on = false;
     if (within(p1.p)) {
-        float f = 0.0f, p = 0.0f;
-        rd = p1.rd;
-        on = acting_plane(p1.t, p1.x, target, rd, slope, f, p) && within(f);
+        float p = 0.0f;
+        q.rd = p1.rd;
+        on = across_at(1.0, p);
     } else {
         double lam = 1.0;
         float p_lam = p1.p;
@@ -671,7 +680,7 @@ bool Equilibrium::state_on_chord(float target, float tol, const ActingPoint& p0,
     }
     if (on && final_plane_meets_load() && within_search_tolerances()) return true;
     float f = 0.0f, p = 0.0f;
-    rd = p1.rd;
+    float rd = p1.rd;
     if (!on && !acting_plane(p1.t, p1.x, target, rd, slope, f, p)) return false;
     return newton_from_present(target, tol, true);
 }

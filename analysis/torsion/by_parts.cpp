@@ -227,7 +227,7 @@ Step flange_failure(Work& w) {
 void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
     page_test(s, ND + 15);
     by_parts::body_table(s, XD, YD, ND);
-    s.units.write(s.einaus.NDA, fields::write("(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)", {}));
+    by_parts::put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
     page_count(s, ND + 15);
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
 }
