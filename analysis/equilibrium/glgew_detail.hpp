@@ -187,8 +187,9 @@ struct Solved {
 
 // The zero of g(x) on [lo, hi] from a point a whose value ga is known and
 // outside the tolerance: steps from a by `step` (its sign the side on which
-// the caller expects the root), each step `growth` times the one before, at
-// most `max_expand` of them, until the sign changes; then regula falsi with the
+// the caller expects the root), each step `growth` times the one before but
+// no longer than `largest_step`, at most `max_expand` of them, until the sign
+// changes; then regula falsi with the
 // Illinois modification within the bracket, in double precision on the
 // parameter so that a root lying far from the parameter's origin is still
 // resolved. fn(x, g) evaluates g and returns false when it cannot; done(g),
@@ -197,7 +198,8 @@ struct Solved {
 // Where it is Reached, x is the last point evaluated.
 template <class Fn, class Done>
 Solved expand_and_solve(double a, float ga, double step, double lo, double hi, Done done,
-                        int max_expand, int max_steps, double growth, Fn fn) {
+                        int max_expand, int max_steps, double growth, Fn fn,
+                        double largest_step = std::numeric_limits<double>::infinity()) {
     Solved r;
     auto value = [&](double x, float& g) {
         ++r.evaluations;
@@ -223,7 +225,7 @@ Solved expand_and_solve(double a, float ga, double step, double lo, double hi, D
         if (ga * gb < 0.0f) break;
         a = b;
         ga = gb;
-        step *= growth;
+        step = std::clamp(step * growth, -largest_step, largest_step);
     }
     r.bracketed = true;
     const Root root = illinois(a, ga, b, gb, max_steps, value, done);
@@ -263,12 +265,40 @@ Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol
     return r;
 }
 
+// An iteration creeps where its difference has not fallen to half over its
+// last eight steps: no root lies ahead where its steps point (the value barely
+// changes along them), or its step limits hold it far from one. Near a root
+// Newton's and the secant method converge much faster, so a creeping iteration
+// is given up for the other starts of its search.
+class CreepWatch {
+public:
+    // The difference of the next step; true where the iteration creeps.
+    bool creeps(float r) {
+        float& before = past_[static_cast<std::size_t>(n_ % kSteps)];
+        const bool slow = n_ >= kSteps && r > kFactor * before;
+        before = r;
+        ++n_;
+        return slow;
+    }
+
+private:
+    static constexpr int kSteps = 8;
+    static constexpr float kFactor = 0.5f;
+    std::array<float, kSteps> past_{};
+    int n_ = 0;
+};
+
+// Half a turn of the neutral-axis angle, in radians.
+constexpr float kHalfTurn = 3.14159265f;
+
 // The zero of a function of the neutral-axis angle, measured as an offset from
 // the angle of its first value f0 (offset 0): secant steps of at most 0.3 rad
 // from the offset t1 on, and regula falsi (Illinois) once the value has changed
 // its sign. fn(t, f) sets the angle and evaluates f, false when it cannot;
 // guess(f) is the step to take where two values are equal; done(f) tells when f
-// is small enough. t is the offset of the last value evaluated.
+// is small enough. t is the offset of the last value evaluated. Secant steps
+// that creep before the value has changed its sign are given up: the value
+// barely changes with the angle there, and the steps only read its noise.
 template <class Fn, class Guess, class Done>
 bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, float& t) {
     float t0 = 0.0f;
@@ -279,14 +309,20 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
         t = 0.5f * t;
     }
     t1 = t;
+    CreepWatch creep;
     for (int i = 0;; ++i) {
         if (done(f1)) return true;
         if (i >= steps) return false;
         const bool bracket = f0 * f1 < 0.0f;
+        if (!bracket && creep.creeps(std::fabs(f1))) return false;
         float t2 = f1 != f0 ? (t0 * f1 - t1 * f0) / (f1 - f0) : t1 - guess(f1);
         if (bracket) {
             if (!(t2 > std::min(t0, t1) && t2 < std::max(t0, t1))) t2 = 0.5f * (t0 + t1);
         } else {
+            // A secant that puts the root more than half a turn away: the
+            // value barely changes with the angle, and what root there is lies
+            // where the walk around the circle finds it.
+            if (!(std::fabs(t2 - t1) <= kHalfTurn)) return false;
             t2 = std::clamp(t2, t1 - 0.3f, t1 + 0.3f);
         }
         // Where no value exists at the new offset (no plane there carries the
@@ -397,6 +433,20 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
             if (step_of(sd, j)) return;
     }
 }
+
+// The states of the two sides of an alternating walk around the circle, each
+// side going on from its own last angle; the load direction itself, visited
+// first, starts both.
+template <class S>
+struct SidesOfLoad {
+    std::array<S, 2> sides;
+    explicit SidesOfLoad(const S& start) { sides.fill(start); }
+    S& at(float t) { return sides[t < 0.0f ? 1 : 0]; }
+    // After the value at the angle t: the load direction's starts the other side.
+    void visited(float t) {
+        if (t == 0.0f) sides[1] = sides[0];
+    }
+};
 
 // Outcome of balancing the normal force at one neutral-axis angle.
 enum class Balance { Ok, NoPlane, Failed };
@@ -668,7 +718,8 @@ private:
     bool acting_plane(double t, double x, float target, float& rd, float& slope, float& f,
                       float& p);
     Solved to_acting_planes(double t, double x, double nt, double nx, double reach, float target,
-                            float tol, double& change, float& slope, ActingPoint& q);
+                            float tol, double& change, float& slope, ActingPoint& q,
+                            double sign = 0.0);
     bool follow_acting_planes(float target, float tol, float a, float b, float k, float rd);
     bool state_on_chord(float target, float tol, const ActingPoint& p0, const ActingPoint& p1);
     bool newton_on_curvature(float target, float tol, float turn_step);
@@ -676,7 +727,8 @@ private:
     bool newton_towards(float t1, float t2, float tol, float turn_step, int max_steps);
     bool newton_from_present(float target, float tol, bool search_tolerances);
     bool newton_in_load_steps(float target, float tol, float turn_step);
-    bool across_curvature(float t, float target, float tol, float& k, float& rd, float& h);
+    bool across_curvature(float t, float target, float tol, float& k, float& rd, double& slope,
+                          float& h);
     bool solve_along_curvature(float target, float tol);
     bool within_search_tolerances() const;
     CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);

@@ -51,12 +51,6 @@ constexpr int kMaxNewtonSteps = 30;
 // describe the moment at that scale, and the other starts of the direct
 // solution are cheaper than a crawl along it.
 constexpr int kLineSearchTries = 4;
-// A Newton iteration whose difference has not fallen to half over this many
-// steps creeps (no state lies ahead where the tangent points, or the step
-// limits hold it far from one): the other starts of the direct solution are
-// cheaper than the rest of its steps. Near a state it converges much faster.
-constexpr int kCreepSteps = 8;
-constexpr float kCreepFactor = 0.5f;
 // Relative steps of the derivatives of Newton's method: along the curvature
 // vector and across it (a turn of the vector in radians).
 // A section of like stiffness about both axes takes the coarser steps (the
@@ -86,8 +80,12 @@ constexpr double kFollowLargestStep = 0.5;
 constexpr double kFollowSmallestStep = 1.0 / 64.0;
 constexpr double kFollowGrowth = 1.5;
 constexpr int kFollowSteps = 40;
+// The offsets of the two planes beside the start that give the first
+// direction, in the same units.
+constexpr double kFollowProbe = 1.0 / 16.0;
 constexpr float kFollowTolerance = 10.0f;
 constexpr int kMaxCorrectorExpansions = 8;
+constexpr double kCorrectorFarOff = 4.0;
 // Angles around the circle at which the balance along the curvature direction
 // is tried.
 constexpr int kCurvatureScan = 48;
@@ -247,37 +245,47 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
     // where the start comes from an angle far off, `from_start` false.)
     const float rd_start = rd;
     const double x0 = log_difference(std::clamp(k, kSmallestDifference, kmax));
+    // The walk from the smallest strain difference upwards, from `bottom` to
+    // `top`: where the walk from the start has passed a whole end of the range
+    // without a change of sign, it covers only the rest (both ends of what the
+    // walk from the start passed are kept planes).
+    double bottom = xlo, top = xhi;
     float f0 = 0.0f;
     if (from_start && evaluate(x0, f0)) {
         if (within(f0)) return found(x0);
         const double side = f0 < 0.0f ? 1.0 : -1.0;
         Solved r =
             expand_and_solve(x0, f0, side, xlo, xhi, within, 1, kMaxDifferenceSteps, 1.0, evaluate);
+        const double first = r.x;
         if (r.status == Solve::Failed && !r.bracketed && r.x != x0) {
-            r = f0 * r.g > 0.0f && std::fabs(r.g) > std::fabs(f0)
-                    ? expand_and_solve(x0, f0, -side, xlo, xhi, within, kMaxWalk - 1,
-                                       kMaxDifferenceSteps, 1.0, evaluate)
-                    : expand_and_solve(r.x, r.g, side, xlo, xhi, within, kMaxWalk - 1,
-                                       kMaxDifferenceSteps, 1.0, evaluate);
+            const bool back = f0 * r.g > 0.0f && std::fabs(r.g) > std::fabs(f0);
+            r = back ? expand_and_solve(x0, f0, -side, xlo, xhi, within, kMaxWalk - 1,
+                                        kMaxDifferenceSteps, 1.0, evaluate)
+                     : expand_and_solve(r.x, r.g, side, xlo, xhi, within, kMaxWalk - 1,
+                                        kMaxDifferenceSteps, 1.0, evaluate);
         }
         if (r.status == Solve::Reached) return found(r.x);
+        if (r.status == Solve::Bound && !r.bracketed) {
+            if (r.x >= xhi) top = std::min(x0, first);
+            if (r.x <= xlo) bottom = std::max(x0, first);
+        }
     }
     // Where that finds no bracket, from the smallest strain difference upwards,
     // which gives the state of the least curvature; a strain difference
     // without a balanced plane starts the walk anew above it.
     rd = rd_start;
-    for (double x = xlo;;) {
+    for (double x = bottom;;) {
         float f = 0.0f;
         if (evaluate(x, f)) {
             if (within(f)) return found(x);
-            const Solved r = expand_and_solve(x, f, 1.0, xlo, xhi, within, kMaxUpwardWalk,
+            const Solved r = expand_and_solve(x, f, 1.0, xlo, top, within, kMaxUpwardWalk,
                                               kMaxDifferenceSteps, 1.0, evaluate);
             if (r.status == Solve::Reached) return found(r.x);
             if (r.bracketed || r.status == Solve::Bound) return false;
-            x = std::min(r.x + 1.0, xhi);  // the strain difference without a plane
+            x = std::min(r.x + 1.0, top);  // the strain difference without a plane
         }
-        if (x >= xhi) return false;
-        x = std::min(x + 1.0, xhi);
+        if (x >= top) return false;
+        x = std::min(x + 1.0, top);
     }
 }
 
@@ -363,15 +371,13 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
         if (!difference(c1, c2, f1, f2)) return false;
     }
     int slow = 0;
-    // The differences of the last kCreepSteps steps: an iteration that has not
-    // halved its difference over them creeps and is given up.
-    std::array<float, kCreepSteps> past{};
+    // A creeping iteration is given up: the other starts of the direct
+    // solution are cheaper than the rest of its steps.
+    CreepWatch creep;
     for (int it = 0; it < max_steps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
-        float& before = past[static_cast<std::size_t>(it % kCreepSteps)];
-        if (it >= kCreepSteps && r > kCreepFactor * before) return false;
-        before = r;
+        if (creep.creeps(r)) return false;
         // The derivatives along the curvature vector and across it, each with a
         // step of its own: where the section is far stiffer about one axis than
         // about the other (a wide slab), the moment turns steeply as the
@@ -544,13 +550,13 @@ bool Equilibrium::acting_plane(double t, double x, float target, float& rd, floa
 // plane with the acting component in the load direction, to `tol`. The first
 // step is the one that `change`, the change of the residual along that
 // direction at the point before, predicts (a twentieth of the reach where it
-// is not known); the other side is tried where that one finds no change of
-// sign; `change` is then that of this point. `q` is the point found, the
-// present plane (its edge strain the start on entry); the result's g is its
-// residual.
+// is not known, towards the root where `sign`, the sign of that change, is);
+// the other side is tried where that one finds no change of sign; `change` is
+// then that of this point. `q` is the point found, the present plane (its edge
+// strain the start on entry); the result's g is its residual.
 Solved Equilibrium::to_acting_planes(double t, double x, double nt, double nx, double reach,
                                      float target, float tol, double& change, float& slope,
-                                     ActingPoint& q) {
+                                     ActingPoint& q, double sign) {
     auto at = [&](double u, float& f) {
         q.t = t + u * nt;
         q.x = x + u * nx;
@@ -564,8 +570,15 @@ Solved Equilibrium::to_acting_planes(double t, double x, double nt, double nx, d
     c.g = f0;
     if (within(f0)) return c;
     double first = 0.05 * reach;
+    if (change == 0.0 && sign * static_cast<double>(f0) > 0.0) first = -first;
     if (change != 0.0) {
         const double predicted = -static_cast<double>(f0) / change;
+        // A point as far off the planes as several times the reach (beyond the
+        // end of the planes, or beyond their fold) is not taken back across.
+        if (std::fabs(predicted) > kCorrectorFarOff * reach) {
+            c.status = Solve::Failed;
+            return c;
+        }
         if (std::fabs(predicted) < reach && std::fabs(predicted) > 1.0e-6 * reach)
             first = predicted;
     }
@@ -611,8 +624,35 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
     float f0 = 0.0f;
     if (!(st > 0.0) || !acting_plane(p0.t, p0.x, target, p0.rd, slope, f0, p0.p)) return false;
     const float p_first = p0.p;
-    // The unit direction of the last chord, in the units of the steps.
+    // The unit direction of the last chord, in the units of the steps; at the
+    // start the tangent of the planes with the acting component, from the
+    // change of that component with the angle and with the strain difference
+    // (next to the border the strain difference of those planes changes by
+    // octaves within a fraction of an angle step).
     double dt = side, dx = 0.0;
+    // The sign of the change of the component across that tangent, where the
+    // change itself is not yet known (0 where the sign is not either).
+    double sign = 0.0;
+    {
+        float rd_t = p0.rd, rd_x = p0.rd, f_t = 0.0f, f_x = 0.0f, p = 0.0f;
+        if (acting_plane(p0.t + side * kFollowProbe * st, p0.x, target, rd_t, slope, f_t, p) &&
+            acting_plane(p0.t, p0.x + kFollowProbe, target, rd_x, slope, f_x, p)) {
+            const double g_t = side * (static_cast<double>(f_t) - static_cast<double>(f0)),
+                         g_x = static_cast<double>(f_x) - static_cast<double>(f0);
+            const double g = std::sqrt(g_t * g_t + g_x * g_x);
+            if (g > 0.0 && std::fabs(g_x) > 1.0e-3 * g) {
+                dt = g_x / g;
+                dx = -g_t / g;
+                // The component grows across the tangent to its left.
+                sign = 1.0;
+                if (dt * side < 0.0) {
+                    dt = -dt;
+                    dx = -dx;
+                    sign = -1.0;
+                }
+            }
+        }
+    }
     double h = kFollowFirstStep;
     for (int step = 0; step < kFollowSteps && h >= kFollowSmallestStep; ++step) {
         // The predicted point, taken back to the planes with the acting
@@ -620,7 +660,7 @@ bool Equilibrium::follow_acting_planes(float target, float tol, float a, float b
         ActingPoint p1;
         p1.rd = p0.rd;
         const Solved c = to_acting_planes(p0.t + h * dt * st, p0.x + h * dx, -dx * st, dt, h,
-                                          target, tol_way, change, slope, p1);
+                                          target, tol_way, change, slope, p1, sign);
         if (c.status != Solve::Reached && c.status != Solve::NotReached) {
             h *= 0.5;
             continue;
@@ -700,25 +740,34 @@ bool Equilibrium::state_on_chord(float target, float tol, const ActingPoint& p0,
 CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, float rd_start,
                                     float& beta) {
     rec::VERF& vf = s_.verf;
-    float k = k_start, rd = rd_start;
-    // The last angle visited with a plane, and its plane.
-    bool last_ok = true;
-    float ok_k = k_start, ok_rd = rd_start;
-    // The edge strains balanced on the grid of strain differences, from angle
-    // to angle.
-    EdgeStrainGrid grid;
-    grid.fill(std::numeric_limits<float>::quiet_NaN());
+    // Each side of the load direction carries its own walk: the plane of its
+    // last angle, whether that angle had one, the plane of its last angle
+    // with one, and the edge strains balanced on the grid of strain
+    // differences, from angle to angle.
+    struct SideWalk {
+        float k = 0.0f, rd = 0.0f;
+        bool last_ok = true;
+        float ok_k = 0.0f, ok_rd = 0.0f;
+        EdgeStrainGrid grid;
+    };
+    SideWalk start;
+    start.k = start.ok_k = k_start;
+    start.rd = start.ok_rd = rd_start;
+    start.grid.fill(std::numeric_limits<float>::quiet_NaN());
+    SidesOfLoad<SideWalk> sides(start);
     // Component across the load direction at the angle `t` from it, as in the
     // direct solution; after an angle without a plane, from the smallest
     // strain difference upwards only.
     auto across_at = [&](float t, float& p) {
+        SideWalk& sw = sides.at(t);
         set_angle(vf.ALFA, t, true);
-        last_ok = moment_at_angle(target, tol, k, rd, p, last_ok, &grid);
-        if (last_ok) {
-            ok_k = k;
-            ok_rd = rd;
+        sw.last_ok = moment_at_angle(target, tol, sw.k, sw.rd, p, sw.last_ok, &sw.grid);
+        if (sw.last_ok) {
+            sw.ok_k = sw.k;
+            sw.ok_rd = sw.rd;
         }
-        return last_ok;
+        sides.visited(t);
+        return sw.last_ok;
     };
     auto within = [tol](float p) { return std::fabs(p) <= tol; };
     bool solved = false;
@@ -750,23 +799,22 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     // The border between the last angle a with a plane and the angle b
     // without one: the planes with the acting component followed into it.
     auto along_border = [&](float a, float, float b) {
-        if (follow_acting_planes(target, tol, a, b, ok_k, ok_rd)) {
+        const SideWalk& sw = sides.at(b);
+        if (follow_acting_planes(target, tol, a, b, sw.ok_k, sw.ok_rd)) {
             at_fold = true;
             return Walk::End;
         }
         return Walk::Next;
     };
+    // Both sides at each offset: the state nearest to the load direction is
+    // reached first, whichever side it lies on.
     CircleWalk walk;
     walk.steps_per_turn = kAngleScan;
     walk.last_step = kAngleScan / 2;
+    walk.alternate = true;
     walk_circle(
         walk, pi(), best_gap, across_at, within, [&](float b, float) { return take(b); },
-        within_bracket, along_border,
-        [&](int) {
-            k = k_start;
-            rd = rd_start;
-            last_ok = true;
-        });
+        within_bracket, along_border, [](int) {});
     if (at_fold) return CircleScan::Fold;
     // The plane at the chosen angle, balanced again: its component across
     // the load direction is checked once more.
@@ -900,9 +948,10 @@ bool Equilibrium::solve_deformation_directly() {
 // moment-curvature line has a flat stretch (the far steel yielded while the
 // whole section is in tension), which a component along any other direction
 // may cross twice. `k` (strain difference) and `rd` are the start and the
-// result.
+// result; `slope`, the change of that component with the binary logarithm of
+// the strain difference, is carried from angle to angle (0 where not known).
 bool Equilibrium::across_curvature(float t, float target, float tol, float& k, float& rd,
-                                   float& h) {
+                                   double& slope, float& h) {
     rec::VERF& vf = s_.verf;
     const float want = target * std::cos(t);
     if (!(want > tol)) return false;
@@ -926,12 +975,28 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
         if (!evaluate(x, f)) return false;
     }
     if (!within(f)) {
+        // The first step: the one that the change of the component with the
+        // strain difference at the angle before predicts, doubled up to an
+        // octave until it brackets the root; else octaves (a longer step may
+        // pass into the strain differences at which no plane balances N).
+        double step = f < 0.0f ? 1.0 : -1.0, growth = 1.0;
+        if (slope > 0.0) {
+            const double predicted = -static_cast<double>(f) / slope;
+            if (std::fabs(predicted) < 1.0 && std::fabs(predicted) > 1.0e-6) {
+                step = predicted;
+                growth = 2.0;
+            }
+        }
         // A plane whose regula falsi ends short of its tolerance within the
         // bracket is still taken: the angle's search and the acceptance of the
         // state judge it.
-        const Solved r = expand_and_solve(x, f, f < 0.0f ? 1.0 : -1.0, xlo, xhi, within,
-                                          kMaxCurvatureWalk, kMaxDifferenceSteps, 1.0, evaluate);
+        const Solved r = expand_and_solve(x, f, step, xlo, xhi, within, kMaxCurvatureWalk,
+                                          kMaxDifferenceSteps, growth, evaluate, 1.0);
         if (r.status != Solve::Reached && r.status != Solve::NotReached) return false;
+        if (r.x != x) {
+            const double change = (static_cast<double>(r.g) - static_cast<double>(f)) / (r.x - x);
+            if (change > 0.0 && std::isfinite(change)) slope = change;
+        }
         x = r.x;
     }
     k = difference_of(x);
@@ -945,8 +1010,20 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
 // change of sign, then regula falsi within that bracket.
 bool Equilibrium::solve_along_curvature(float target, float tol) {
     rec::VERF& vf = s_.verf;
-    float k = 1.0e-4f, rd = vf.RD;
-    auto across_at = [&](float t, float& h) { return across_curvature(t, target, tol, k, rd, h); };
+    // Each side goes on from the plane of its last angle.
+    struct SideWalk {
+        float k = 1.0e-4f, rd = 0.0f;
+        double slope = 0.0;
+    };
+    SideWalk start;
+    start.rd = vf.RD;
+    SidesOfLoad<SideWalk> sides(start);
+    auto across_at = [&](float t, float& h) {
+        SideWalk& sw = sides.at(t);
+        const bool ok = across_curvature(t, target, tol, sw.k, sw.rd, sw.slope, h);
+        sides.visited(t);
+        return ok;
+    };
     auto within = [tol](float h) { return std::fabs(h) <= tol; };
     bool found = false;
     // The plane of the root, balanced once more at its angle, taken where the
@@ -962,6 +1039,7 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     CircleWalk walk;
     walk.steps_per_turn = kCurvatureScan;
     walk.last_step = kCurvatureScan / 4;
+    walk.alternate = true;
     const float reach = 1.0e30f;
     walk_circle(
         walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
@@ -971,7 +1049,7 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
                 return Walk::Next;
             return finish(root);
         },
-        [](float, float, float) { return Walk::Next; }, [&](int) { k = 1.0e-4f; });
+        [](float, float, float) { return Walk::Next; }, [](int) {});
     return found;
 }
 

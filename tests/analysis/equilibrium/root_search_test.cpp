@@ -11,8 +11,10 @@
 
 namespace {
 
+using glgew_detail::angle_search;
 using glgew_detail::CircleWalk;
 using glgew_detail::expand_and_solve;
+using glgew_detail::SidesOfLoad;
 using glgew_detail::Solve;
 using glgew_detail::Solved;
 using glgew_detail::Walk;
@@ -108,6 +110,78 @@ TEST(ExpandAndSolve, EvenStepsVisitTheGridAndAJumpIsNotAReachedRoot) {
     EXPECT_EQ(scaled.status, Solve::Reached);
     EXPECT_EQ(scaled.x, last);
     EXPECT_NEAR(scaled.x, 0.7, 1.0e-6);
+}
+
+TEST(ExpandAndSolve, DoubledStepsNoLongerThanTheLargestStep) {
+    // g(x) = x - 1.2, with no value above 1.35 (the strain differences at
+    // which no plane balances the normal force). Steps doubled from 0.1 pass
+    // from 0.7 to 1.5 and fail there; no longer than 0.25 they bracket the
+    // root between 1.05 and 1.3.
+    std::vector<double> visited;
+    auto bounded = [&](double x, float& g) {
+        visited.push_back(x);
+        if (x > 1.35) return false;
+        g = static_cast<float>(x - 1.2);
+        return true;
+    };
+    auto done = [](float g) { return std::fabs(g) <= 1.0e-6f; };
+    const Solved free = expand_and_solve(0.0, -1.2f, 0.1, -10.0, 10.0, done, 20, 60, 2.0, bounded);
+    EXPECT_EQ(free.status, Solve::Failed);
+    EXPECT_DOUBLE_EQ(visited.back(), 1.5);
+    visited.clear();
+    const Solved capped =
+        expand_and_solve(0.0, -1.2f, 0.1, -10.0, 10.0, done, 20, 60, 2.0, bounded, 0.25);
+    EXPECT_EQ(capped.status, Solve::Reached);
+    EXPECT_NEAR(capped.x, 1.2, 1.0e-6);
+    ASSERT_GE(visited.size(), 6u);
+    const double expected[] = {0.1, 0.3, 0.55, 0.8, 1.05, 1.3};
+    for (size_t i = 0; i < 6; ++i) EXPECT_NEAR(visited[i], expected[i], 1.0e-12) << i;
+}
+
+struct AngleCase {
+    const char* name;
+    float (*f)(float);
+    bool found;
+    float root;       // where found
+    int most_values;  // values formed at most
+};
+
+TEST(AngleSearch, RootsAndTheSearchesGivenUp) {
+    // Offsets from the angle of f(0); the first step to 0.1.
+    const AngleCase cases[] = {
+        {"a line with its root within half a turn", [](float t) { return 0.5f - 0.2f * t; }, true,
+         2.5f, 12},
+        // The secant puts the root 3.9 rad from the first step: the value
+        // barely changes with the angle.
+        {"a root more than half a turn away", [](float t) { return 1.0f - 0.25f * t; }, false, 0.0f,
+         1},
+        // Flat but for the last digits (a wide slab, whose moment keeps its
+        // direction whatever the angle): the secant reads only that noise.
+        {"a flat value", [](float t) { return -0.024f + 1.0e-7f * std::sin(40.0f * t); }, false,
+         0.0f, 1},
+        // No root, the value wandering about 0.5: the steps creep and are
+        // given up after eight, not run to the limit of 24.
+        {"a value that wanders without a root",
+         [](float t) { return 0.5f + 0.1f * std::cos(5.0f * t); }, false, 0.0f, 10},
+    };
+    for (const AngleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int values = 0;
+        auto fn = [&](float t, float& v) {
+            ++values;
+            v = c.f(t);
+            return true;
+        };
+        float t = 0.0f;
+        const bool found = angle_search(
+            c.f(0.0f), 0.1f, 24, fn, [](float v) { return v; },
+            [](float v) { return std::fabs(v) <= 1.0e-5f; }, t);
+        EXPECT_EQ(found, c.found);
+        if (c.found) {
+            EXPECT_NEAR(t, c.root, 1.0e-4f);
+        }
+        EXPECT_LE(values, c.most_values);
+    }
 }
 
 // A walk that records what it visits and what it is handed.
@@ -253,6 +327,39 @@ TEST(WalkCircle, BracketsRootsBordersAndTheReachOfASide) {
         EXPECT_FLOAT_EQ(log.visited.back(), 2.0f * step);
         EXPECT_EQ(log.visited.size(), 4u + 3u);
     }
+}
+
+TEST(WalkCircle, EachSideGoesOnFromItsOwnLastAngle) {
+    // Both sides at each step, each carrying its own state from angle to
+    // angle: here the angle it saw last. The load direction itself starts
+    // both.
+    CircleWalk walk;
+    walk.steps_per_turn = 8;
+    walk.last_step = 3;
+    walk.alternate = true;
+    const float step = 2.0f * kPi / 8.0f;
+    struct Seen {
+        float last = -100.0f;
+    };
+    SidesOfLoad<Seen> sides(Seen{});
+    std::vector<float> before;  // the state each angle found
+    float reach = 1.0e30f;
+    WalkLog log;
+    run_walk(
+        walk, reach,
+        [&](float t, float& f) {
+            Seen& s = sides.at(t);
+            before.push_back(s.last);
+            s.last = t;
+            sides.visited(t);
+            f = 1.0f;
+            return true;
+        },
+        log);
+    const std::vector<float> expected = {-100.0f, 0.0f,        0.0f,        step,
+                                         -step,   2.0f * step, -2.0f * step};
+    ASSERT_EQ(before.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_FLOAT_EQ(before[i], expected[i]) << i;
 }
 
 }  // namespace
