@@ -217,88 +217,238 @@ struct Palette {
     int size = 0;
 };
 
-// The rows of an image surface as PNG stores them before deflate, each with
-// filter type 0: where the image has at most 256 colours, indexed with its
-// palette, of 4 bits per pixel where it has no more than 16, else of 8 bits;
-// where it has more, R, G, B per pixel. A plot is a few flat colours (drawn
-// without antialiasing), so deflate gets a sixth or a third of the bytes of RGB.
-// Gives the bit depth; the palette is empty for RGB.
+// The rows of an image surface as PNG stores them before deflate: where the
+// image has at most 256 colours, indexed with its palette, of 4 bits per pixel
+// where it has no more than 16, else of 8 bits; where it has more, R, G, B per
+// pixel. A plot is a few flat colours (drawn without antialiasing), so deflate
+// gets a sixth or a third of the bytes of RGB. Each row but the first is stored
+// as its difference from the row above (the filter "Up", type 2): a pixel like
+// the one above (blank stretches, vertical lines) gives zeros, so that runs of
+// equal bytes carry nearly the whole plot; only the pixels that differ from the
+// ones above are looked up in the palette. Gives the bit depth; the palette is
+// empty for RGB.
 int png_rows(const unsigned char* pixels, int width, int height, int stride, Palette& palette,
              std::vector<unsigned char>& raw) {
     const std::size_t w = static_cast<std::size_t>(width);
     const std::size_t h = static_cast<std::size_t>(height);
-    // One byte per pixel first, the colours numbered as they appear; cairo keeps
-    // native-endian xRGB words.
-    raw.resize(h * (1 + w));
+    // Rows of native-endian xRGB words; none above the first.
+    auto pixel_row = [&](std::size_t y) {
+        return reinterpret_cast<const std::uint32_t*>(pixels +
+                                                      y * static_cast<std::size_t>(stride));
+    };
+    auto row_above = [&](std::size_t y) { return y > 0 ? pixel_row(y - 1) : nullptr; };
+    // The index of a colour, the colours numbered as they appear; -1 past 256.
+    std::uint32_t last_colour = 0;
+    int last_index = -1;
+    auto index_of = [&](std::uint32_t px) {
+        const std::uint32_t c = px & 0xffffffu;
+        if (c == last_colour && last_index >= 0) return last_index;
+        int i = 0;
+        while (i < palette.size && palette.colour[static_cast<std::size_t>(i)] != c) ++i;
+        if (i == palette.size) {
+            if (palette.size == 256) return -1;
+            palette.colour[static_cast<std::size_t>(palette.size++)] = c;
+        }
+        last_colour = c;
+        last_index = i;
+        return i;
+    };
+    // The first element from x on that differs from the one above (n where
+    // none), eight bytes at a time through the stretches without a change; in
+    // the first row, every element.
+    auto next_change = [](const auto* row, const auto* up, std::size_t x, std::size_t n) {
+        if (up == nullptr) return x;
+        constexpr std::size_t step = 8 / sizeof(*row);
+        for (std::uint64_t a, b; x + step <= n; x += step) {
+            std::memcpy(&a, row + x, 8);
+            std::memcpy(&b, up + x, 8);
+            if (a != b) break;
+        }
+        while (x < n && row[x] == up[x]) ++x;
+        return x;
+    };
+    // The palette index of every pixel, the colours numbered as they appear:
+    // a row starts as the row above, and only the pixels that differ from the
+    // ones above are looked up.
+    std::vector<unsigned char> index(h * w);
     bool indexed = true;
     for (std::size_t y = 0; y < h && indexed; ++y) {
-        const auto* src =
-            reinterpret_cast<const std::uint32_t*>(pixels + y * static_cast<std::size_t>(stride));
-        unsigned char* row = raw.data() + y * (1 + w) + 1;
-        row[-1] = 0;
-        // A row like the one above (blank stretches, vertical lines) takes its
-        // indices.
-        if (y > 0 &&
-            std::memcmp(src, pixels + (y - 1) * static_cast<std::size_t>(stride), 4 * w) == 0) {
-            std::memcpy(row, row - (1 + w), w);
+        const std::uint32_t* src = pixel_row(y);
+        const std::uint32_t* up = row_above(y);
+        unsigned char* row = index.data() + y * w;
+        if (up != nullptr) std::memcpy(row, row - w, w);
+        for (std::size_t x = next_change(src, up, 0, w); x < w;
+             x = next_change(src, up, x + 1, w)) {
+            const int i = index_of(src[x]);
+            if (i < 0) {
+                indexed = false;
+                break;
+            }
+            row[x] = static_cast<unsigned char>(i);
+        }
+    }
+    if (!indexed) palette.size = 0;
+    const int depth = !indexed ? 8 : palette.size > 16 ? 8 : 4;
+    const std::size_t line = !indexed ? 3 * w : depth == 4 ? (w + 1) / 2 : w;
+    raw.assign(h * (1 + line), 0);
+    // Each row as its difference from the row above: only where its pixels
+    // differ from the ones above are there bytes other than zeros.
+    for (std::size_t y = 0; y < h; ++y) {
+        unsigned char* dst = raw.data() + y * (1 + line) + 1;
+        dst[-1] = y > 0 ? 2 : 0;
+        if (!indexed) {
+            const std::uint32_t* src = pixel_row(y);
+            const std::uint32_t* up = row_above(y);
+            for (std::size_t x = next_change(src, up, 0, w); x < w;
+                 x = next_change(src, up, x + 1, w)) {
+                const std::uint32_t a = src[x], b = up != nullptr ? up[x] : 0u;
+                dst[3 * x] = static_cast<unsigned char>((a >> 16) - (b >> 16));
+                dst[3 * x + 1] = static_cast<unsigned char>((a >> 8) - (b >> 8));
+                dst[3 * x + 2] = static_cast<unsigned char>(a - b);
+            }
             continue;
         }
-        // Run by run of one colour.
-        for (std::size_t x = 0; x < w;) {
-            const std::uint32_t c = src[x] & 0xffffffu;
-            int i = 0;
-            while (i < palette.size && palette.colour[static_cast<std::size_t>(i)] != c) ++i;
-            if (i == palette.size) {
-                if (palette.size == 256) {
-                    indexed = false;
-                    break;
-                }
-                palette.colour[static_cast<std::size_t>(palette.size++)] = c;
-            }
-            std::size_t end = x + 1;
-            while (end < w && (src[end] & 0xffffffu) == c) ++end;
-            std::memset(row + x, i, end - x);
-            x = end;
+        const unsigned char* row = index.data() + y * w;
+        const unsigned char* up = y > 0 ? row - w : nullptr;
+        if (depth == 8) {
+            for (std::size_t x = next_change(row, up, 0, w); x < w;
+                 x = next_change(row, up, x + 1, w))
+                dst[x] = static_cast<unsigned char>(row[x] - (up != nullptr ? up[x] : 0u));
+            continue;
+        }
+        // Two pixels to a byte, the first in the high half, the last half of an
+        // odd row empty.
+        for (std::size_t x = next_change(row, up, 0, w); x < w;
+             x = next_change(row, up, x + 1, w)) {
+            const std::size_t i = x / 2, first = 2 * i;
+            const bool pair = first + 1 < w;
+            auto packed = [&](const unsigned char* r) {
+                return static_cast<unsigned>(r[first] << 4 | (pair ? r[first + 1] : 0));
+            };
+            dst[i] = static_cast<unsigned char>(packed(row) - (up != nullptr ? packed(up) : 0u));
+            x = first + 1;
         }
     }
-    if (!indexed) {
-        palette.size = 0;
-        raw.resize(h * (1 + 3 * w));
-        for (std::size_t y = 0; y < h; ++y) {
-            const auto* src = reinterpret_cast<const std::uint32_t*>(
-                pixels + y * static_cast<std::size_t>(stride));
-            unsigned char* dst = raw.data() + y * (1 + 3 * w);
-            *dst++ = 0;
-            for (std::size_t x = 0; x < w; ++x) {
-                const std::uint32_t px = src[x];
-                *dst++ = static_cast<unsigned char>(px >> 16);
-                *dst++ = static_cast<unsigned char>(px >> 8);
-                *dst++ = static_cast<unsigned char>(px);
-            }
-        }
-        return 8;
-    }
-    if (palette.size > 16) return 8;
-    // Two pixels to a byte, the first in the high half, the last half of an
-    // odd row empty.
-    const std::size_t packed = (w + 1) / 2;
-    std::vector<unsigned char> halves(h * (1 + packed));
-    for (std::size_t y = 0; y < h; ++y) {
-        const unsigned char* src = raw.data() + y * (1 + w) + 1;
-        unsigned char* dst = halves.data() + y * (1 + packed) + 1;
-        dst[-1] = 0;
-        for (std::size_t i = 0; i < w / 2; ++i)
-            dst[i] = static_cast<unsigned char>(src[2 * i] << 4 | src[2 * i + 1]);
-        if (w % 2 != 0) dst[packed - 1] = static_cast<unsigned char>(src[w - 1] << 4);
-    }
-    raw.swap(halves);
-    return 4;
+    return depth;
 }
 
-// Writes an RGB24 image surface as a PNG, indexed where it has few colours. The
-// rows are deflated at the fastest level in one call: a plot deflates to a small
-// file at a fraction of the time of the library's own writer, which spent most
-// of a load case's time here.
+// A zlib stream of `data` in one deflate block of the fixed codes, every run of
+// equal bytes coded as its first byte and copies of the byte before (distance
+// 1). The rows of a plot, filtered against the row above, are nearly all such
+// runs: this codes them in a few instructions a byte, where deflate's search
+// for matches took most of a plot's time, and to about the same size.
+std::vector<unsigned char> deflate_runs(const std::vector<unsigned char>& data) {
+    // The fixed code of each literal/length symbol, its bits reversed for the
+    // stream's order (least significant bit first), and its length.
+    struct Code {
+        std::uint16_t bits;
+        std::uint8_t length;
+    };
+    static const std::array<Code, 288> codes = [] {
+        std::array<Code, 288> c{};
+        for (int v = 0; v < 288; ++v) {
+            int code = 0, length = 0;
+            if (v < 144) {
+                code = 0x30 + v;
+                length = 8;
+            } else if (v < 256) {
+                code = 0x190 + v - 144;
+                length = 9;
+            } else if (v < 280) {
+                code = v - 256;
+                length = 7;
+            } else {
+                code = 0xc0 + v - 280;
+                length = 8;
+            }
+            int reversed = 0;
+            for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1) << (length - 1 - i);
+            c[static_cast<std::size_t>(v)] = {static_cast<std::uint16_t>(reversed),
+                                              static_cast<std::uint8_t>(length)};
+        }
+        return c;
+    }();
+    // Lengths 3 to 258: the symbol's code followed by its extra bits, as one
+    // group of bits and their count.
+    struct Length {
+        std::uint32_t bits;
+        std::uint8_t count;
+    };
+    static const std::array<Length, 259> lengths = [] {
+        static const int base[] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                   31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+        static const int extra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                    2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        std::array<Length, 259> l{};
+        for (int n = 3; n <= 258; ++n) {
+            int j = 28;
+            while (base[j] > n) --j;
+            const Code& c = codes[static_cast<std::size_t>(257 + j)];
+            const std::uint32_t bits = c.bits | static_cast<std::uint32_t>(n - base[j]) << c.length;
+            l[static_cast<std::size_t>(n)] = {bits, static_cast<std::uint8_t>(c.length + extra[j])};
+        }
+        return l;
+    }();
+    std::vector<unsigned char> out;
+    out.reserve(data.size() / 8 + 64);
+    out.push_back(0x78);  // deflate, 32 KiB window
+    out.push_back(0x01);  // no dictionary, fastest; the header a multiple of 31
+    std::uint64_t acc = 0;
+    int held = 0;
+    auto put = [&](std::uint32_t bits, int count) {
+        acc |= static_cast<std::uint64_t>(bits) << held;
+        held += count;
+        while (held >= 8) {
+            out.push_back(static_cast<unsigned char>(acc));
+            acc >>= 8;
+            held -= 8;
+        }
+    };
+    auto literal = [&](unsigned char b) {
+        const Code& c = codes[b];
+        put(c.bits, c.length);
+    };
+    // A copy of `n` bytes from one byte back: its length, then distance code 0
+    // (five zero bits).
+    auto copy = [&](std::size_t n) {
+        const Length& l = lengths[n];
+        put(l.bits, l.count);
+        put(0, 5);
+    };
+    put(3, 3);  // the last block, fixed codes
+    const std::size_t size = data.size();
+    for (std::size_t i = 0; i < size;) {
+        const unsigned char b = data[i];
+        std::size_t end = i + 1;
+        // Eight bytes at a time through a long run.
+        const std::uint64_t eight = 0x0101010101010101ull * b;
+        for (std::uint64_t word = 0; end + 8 <= size; end += 8) {
+            std::memcpy(&word, data.data() + end, 8);
+            if (word != eight) break;
+        }
+        while (end < size && data[end] == b) ++end;
+        literal(b);
+        std::size_t rest = end - i - 1;
+        while (rest >= 3) {
+            // Leave no remainder of one or two after the longest copy.
+            std::size_t n = std::min<std::size_t>(rest, 258);
+            if (rest > 258 && rest - 258 < 3) n = rest - 3;
+            copy(n);
+            rest -= n;
+        }
+        for (; rest > 0; --rest) literal(b);
+        i = end;
+    }
+    put(codes[256].bits, codes[256].length);  // end of block
+    if (held > 0) out.push_back(static_cast<unsigned char>(acc));
+    const uLong check =
+        adler32(adler32(0L, Z_NULL, 0), data.data(), static_cast<uInt>(data.size()));
+    put_u32(out, static_cast<std::uint32_t>(check));
+    return out;
+}
+
+// Writes an RGB24 image surface as a PNG, indexed where it has few colours, its
+// rows filtered against the row above and deflated as runs of equal bytes.
 bool write_png(cairo_surface_t* surface, const std::string& file,
                std::shared_ptr<const KeptFiles> kept) {
     const int width = cairo_image_surface_get_width(surface);
@@ -311,17 +461,7 @@ bool write_png(cairo_surface_t* surface, const std::string& file,
     std::vector<unsigned char> raw;
     const int depth = png_rows(pixels, width, height, stride, palette, raw);
 
-    z_stream z{};
-    if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-    std::vector<unsigned char> packed(deflateBound(&z, static_cast<uLong>(raw.size())));
-    z.next_in = raw.data();
-    z.avail_in = static_cast<uInt>(raw.size());
-    z.next_out = packed.data();
-    z.avail_out = static_cast<uInt>(packed.size());
-    const int status = deflate(&z, Z_FINISH);
-    packed.resize(packed.size() - z.avail_out);
-    deflateEnd(&z);
-    if (status != Z_STREAM_END) return false;
+    const std::vector<unsigned char> packed = deflate_runs(raw);
 
     std::vector<unsigned char> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     std::vector<unsigned char> header;

@@ -308,6 +308,37 @@ TEST(CairoImage, ImagesOfFewAndOfManyColoursReadBackAsDrawn) {
     }
 }
 
+// Wide images whose rows are long runs of equal bytes: blank rows, full-width
+// bands (a run of one non-zero difference in the row where a band begins and
+// ends), and a diagonal of single pixels, which changes every row; the widths
+// give runs of a few bytes more than the longest copy that deflate codes.
+TEST(CairoImage, LongRunsReadBackAsDrawn) {
+    const platform::Rgb band{200, 30, 30}, dot{20, 20, 160};
+    for (const int width : {517, 519, 521, 1031, 1033, 1036}) {
+        SCOPED_TRACE(width);
+        CairoPlot plot("lang", "feld", "Lang");
+        platform::PlotWindow& p = *plot.p;
+        const int height = 60;
+        p.create_control(width, height, {}, {});
+        p.canvas().fill_rectangle(0, 10, width - 1, 19, band);
+        p.canvas().fill_rectangle(0, 40, width - 1, 40, band);
+        for (int y = 0; y < height; ++y) p.canvas().fill_rectangle(7 * y, y, 7 * y, y, dot);
+        p.finish();
+        const Image img(plot.dir.file("lang_feld.png"));
+        ASSERT_TRUE(img.ok());
+        ASSERT_EQ(img.width(), width);
+        const int cap = 23;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const platform::Rgb want = x == 7 * y                        ? dot
+                                           : (y >= 10 && y <= 19) || y == 40 ? band
+                                                                             : platform::kWhite;
+                ASSERT_EQ(img.at(x, cap + y), want) << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(CairoImage, UnwritableFileIsReportedAndTheRunGoesOn) {
     Terminal t;
     auto w = platform::make_cairo_windows(t.console, t.screen);
