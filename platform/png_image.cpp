@@ -276,7 +276,10 @@ int png_rows(const unsigned char* pixels, int width, int height, int stride, Pal
         const std::uint32_t* src = pixel_row(y);
         const std::uint32_t* up = row_above(y);
         unsigned char* row = index.data() + y * w;
-        if (up != nullptr) std::memcpy(row, row - w, w);
+        if (up != nullptr) {
+            std::memcpy(row, row - w, w);
+            if (std::memcmp(src, up, 4 * w) == 0) continue;
+        }
         for (std::size_t x = next_change(src, up, 0, w); x < w;
              x = next_change(src, up, x + 1, w)) {
             const int i = index_of(src[x]);
@@ -498,8 +501,16 @@ bool render_png(const PlotWindow& w, int caption_height, const std::string& file
                 std::shared_ptr<const KeptFiles> kept) {
     const LineGraph& g = w.control();
     const int cap = std::max(caption_height, 0);
+    // The pixels of one image after the other in one buffer: a fresh surface
+    // of a plot's two to three megabytes cleared and faulted in its pages for
+    // every load case.
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, g.width);
+    if (stride <= 0 || g.height + cap <= 0) return false;
+    thread_local std::vector<unsigned char> pixels;
+    pixels.resize(static_cast<std::size_t>(stride) * static_cast<std::size_t>(g.height + cap));
     std::unique_ptr<cairo_surface_t, void (*)(cairo_surface_t*)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, g.width, g.height + cap),
+        cairo_image_surface_create_for_data(pixels.data(), CAIRO_FORMAT_RGB24, g.width,
+                                            g.height + cap, stride),
         cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) return false;
     std::unique_ptr<cairo_t, void (*)(cairo_t*)> context(cairo_create(surface.get()),
