@@ -293,17 +293,20 @@ Decimal exact_decimal(double x, bool single) {
     return r;
 }
 
-// The value to 40 significant digits, correctly rounded by the C library: a
-// fraction of the work of the exact expansion, and enough for every field this
-// program writes (see rounding_digits).
+// The value to 40 significant digits, correctly rounded as printf's "%.39e"
+// rounds it (the standard's conversion, without printf's multiple-precision
+// arithmetic): a fraction of the work of the exact expansion, and enough for
+// every field this program writes (see rounding_digits).
 Decimal short_decimal(double x) {
     Decimal r;
     r.negative = std::signbit(x);
     if (x == 0.0) return r;
     constexpr int kPrecision = 39;  // digits after the first
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", kPrecision, std::fabs(x));
-    std::string_view s(buf);
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                         std::chars_format::scientific, kPrecision);
+    if (ec != std::errc()) return exact_decimal(x, false);
+    std::string_view s(buf, static_cast<std::size_t>(end - buf));
     const std::size_t e = s.find('e');
     r.digits += s[0];
     r.digits.append(s.substr(2, e - 2));
