@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string_view>
 
@@ -25,6 +28,34 @@
 namespace {
 
 constexpr int kLead = 156;  // leading dimension of MATR A
+
+// Four floats, and four masks of their bits.
+using Floats = float __attribute__((vector_size(16)));
+using Masks = std::int32_t __attribute__((vector_size(16)));
+
+// c[i] = c[i] - p[i] * f for the rows i < n whose `open` mask is set; the
+// others keep their values bit for bit. Four rows at a time: the update is
+// formed for every row and kept only for the open ones, so that the column is
+// read in order rather than row by row through a list, with the same two
+// roundings per value as one row at a time.
+void eliminate_open_rows(float* c, const float* p, float f, const std::int32_t* open, int n) {
+    const Floats fs = {f, f, f, f};
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Floats cv, pv;
+        Masks keep;
+        std::memcpy(&cv, c + i, sizeof cv);
+        std::memcpy(&pv, p + i, sizeof pv);
+        std::memcpy(&keep, open + i, sizeof keep);
+        const Floats updated = cv - pv * fs;
+        const Masks bits =
+            (std::bit_cast<Masks>(updated) & keep) | (std::bit_cast<Masks>(cv) & ~keep);
+        std::memcpy(c + i, &bits, sizeof bits);
+    }
+    for (; i < n; ++i) {
+        if (open[i] != 0) c[i] = c[i] - p[i] * f;
+    }
+}
 
 void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}) {
     s.units.write(s.einaus.NDA, fields::write(format, v));
@@ -779,11 +810,14 @@ void BTRIAN(AnalysisState& s, int N, Span1<float> R, float EPS, int& ID) {
     float AM = -1.0f;
     ID = -1;
     int L = 0;
-    std::array<int, kLead> open{};  // rows not yet used as pivot rows, ascending
+    std::array<int, kLead> open{};                // rows not yet used as pivot rows, ascending
+    std::array<std::int32_t, kLead> open_mask{};  // of row J at J - 1: all bits where open
     for (int k = 1; k <= N; ++k) {
         int nopen = 0;
         for (int J = 1; J <= N; ++J) {
-            if (KONTR[J] < 0) open[static_cast<std::size_t>(nopen++)] = J;
+            const bool is_open = KONTR[J] < 0;
+            if (is_open) open[static_cast<std::size_t>(nopen++)] = J;
+            open_mask[static_cast<std::size_t>(J - 1)] = is_open ? -1 : 0;
         }
         float* ck = col(k);
         if (AM <= EPS) {
@@ -800,11 +834,7 @@ void BTRIAN(AnalysisState& s, int N, Span1<float> R, float EPS, int& ID) {
             }
             for (int m = k; m <= N; ++m) {
                 float* cm = col(m);
-                const float aLm = cm[L];
-                for (int o = 0; o < nopen; ++o) {
-                    const int J = open[static_cast<std::size_t>(o)];
-                    cm[J] = cm[J] - cp[J] * aLm;
-                }
+                eliminate_open_rows(cm + 1, cp + 1, cm[L], open_mask.data(), N);
             }
             for (int o = 0; o < nopen; ++o) {
                 const int J = open[static_cast<std::size_t>(o)];
