@@ -189,13 +189,12 @@ struct Solved {
 // outside the tolerance: steps from a by `step` (its sign the side on which
 // the caller expects the root), each step `growth` times the one before but
 // no longer than `largest_step`, at most `max_expand` of them, until the sign
-// changes; then regula falsi with the
-// Illinois modification within the bracket, in double precision on the
-// parameter so that a root lying far from the parameter's origin is still
-// resolved. fn(x, g) evaluates g and returns false when it cannot; done(g),
-// asked right after each value, tells whether the point is taken as the root
-// (the tolerance, which may scale with the forces of the plane just formed).
-// Where it is Reached, x is the last point evaluated.
+// changes; then regula falsi with the Illinois modification within the
+// bracket, in double precision on the parameter so that a root lying far from
+// the parameter's origin is still resolved. fn(x, g) evaluates g and returns false when it cannot;
+// done(g), asked right after each value, tells whether the point is taken as the root (the
+// tolerance, which may scale with the forces of the plane just formed). Where it is Reached, x is
+// the last point evaluated.
 template <class Fn, class Done>
 Solved expand_and_solve(double a, float ga, double step, double lo, double hi, Done done,
                         int max_expand, int max_steps, double growth, Fn fn,

@@ -570,8 +570,9 @@ Solved Equilibrium::to_acting_planes(double t, double x, double nt, double nx, d
     c.g = f0;
     if (within(f0)) return c;
     double first = 0.05 * reach;
-    if (change == 0.0 && sign * static_cast<double>(f0) > 0.0) first = -first;
-    if (change != 0.0) {
+    if (change == 0.0) {
+        if (sign * static_cast<double>(f0) > 0.0) first = -first;
+    } else {
         const double predicted = -static_cast<double>(f0) / change;
         // A point as far off the planes as several times the reach (beyond the
         // end of the planes, or beyond their fold) is not taken back across.
