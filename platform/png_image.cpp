@@ -339,7 +339,9 @@ int png_rows(const unsigned char* pixels, int width, int height, int stride, Pal
 // equal bytes coded as its first byte and copies of the byte before (distance
 // 1). The rows of a plot, filtered against the row above, are nearly all such
 // runs: this codes them in a few instructions a byte, where deflate's search
-// for matches took most of a plot's time, to a file a fifth larger.
+// for matches took most of a plot's time, to a file about twice as large (1.8
+// to 2.1 times deflate's run-length strategy at level 1 on the same rows, 1.8
+// to 2.3 times its default strategy, over the plots of the test examples).
 std::vector<unsigned char> deflate_runs(const std::vector<unsigned char>& data) {
     // The fixed code of each literal/length symbol, its bits reversed for the
     // stream's order (least significant bit first), and its length.

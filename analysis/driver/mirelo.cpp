@@ -91,6 +91,9 @@ struct Run {
     bool result_lost = false;  // a result file could not be written: the program ends
     // The exit status: what the first failure of the run was, kDone without one.
     platform::ExitStatus status = platform::kDone;
+    // A data-file name was not found and no data file has been read in its
+    // place yet: ending the program now is the end of a refused data file.
+    bool name_unresolved = false;
     // What the console showed while the data file was read and the first plots
     // drawn: a refused example writes it into its result file.
     std::vector<std::string> shown;
@@ -461,6 +464,14 @@ void unusable_name(Run& r, const std::string& name) {
     say(r, " Es dürfen nur druckbare Zeichen verwendet werden.");
 }
 
+// The program ended at a name prompt: when a name given before was not found
+// and nothing was read in its place, the run reads as one with a refused data
+// file, so that a script that misspells its data file does not read success.
+ExampleEnd unresolved_end(Run& r) {
+    if (r.name_unresolved) failed(r, platform::kDataFileRefused);
+    return ExampleEnd::ProgramEnd;
+}
+
 // The name prompt and the search for the data file. Finished: found, in NAMEIN
 // and data_path.
 ExampleEnd find_data_file(Run& r) {
@@ -471,7 +482,7 @@ ExampleEnd find_data_file(Run& r) {
     SCROLL();
     r.DNAM = platform::fit_width(answer(r), 32);
     const std::string head = platform::utf8_substr(r.DNAM, 0, 4);
-    if (head == "ENDE" || head == "ende" || head == "    ") return ExampleEnd::ProgramEnd;
+    if (head == "ENDE" || head == "ende" || head == "    ") return unresolved_end(r);
     std::string name = trimmed(r.DNAM);
     // The full name, the name and its extension, must fit: a longer one is
     // refused, never cut.
@@ -493,6 +504,7 @@ ExampleEnd find_data_file(Run& r) {
         if (!found) r.NAMEIN = name + r.EXTEIN;
     }
     while (!found) {
+        r.name_unresolved = true;
         say(r, "");
         say(r, " ------->  DATEI  " + platform::fit_width(r.NAMEIN, 32));
         say(r, fields::line("(11X,'im aktuellen Directory nicht gefunden')"));
@@ -507,7 +519,7 @@ ExampleEnd find_data_file(Run& r) {
         ask(r, " Drücken der RETURN-Taste heisst Programmende ! >");
         SCROLL();
         r.DNAM = platform::fit_width(answer(r), 32);
-        if (starts_blank4(r.DNAM)) return ExampleEnd::ProgramEnd;
+        if (starts_blank4(r.DNAM)) return unresolved_end(r);
         const std::string path = trimmed(r.PFAD);
         r.ILP = length(path);
         name = trimmed(r.DNAM);
@@ -549,6 +561,7 @@ bool open_files(Run& r) {
         failed(r, platform::kDataFileRefused);
         return false;
     }
+    r.name_unresolved = false;
     // The images of this example go beside the data file, named after it.
     s.windows->set_image_stem(r.data_path.substr(0, r.data_path.size() - r.EXTEIN.size()),
                               s.units.kept_files());

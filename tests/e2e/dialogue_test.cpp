@@ -76,8 +76,8 @@ TEST(Dialogue, AnswersThatEndTheProgramAtTheFirstPrompt) {
         Dialogue d;
         d.put("minimal.TVN", "minimal.TVN");
         // A name that does not end the program is searched; then the path prompt
-        // and a blank name end it.
-        EXPECT_EQ(d.run({"b", c.name, "", ""}), 0);
+        // and a blank name end it, as a run whose data file was never read.
+        EXPECT_EQ(d.run({"b", c.name, "", ""}), c.ends ? 0 : platform::kDataFileRefused);
         EXPECT_EQ(d.has(kNotFound), !c.ends);
         EXPECT_FALSE(d.has("Eingabedatei"));
         EXPECT_NE(d.out().rfind(kProgramEnd), std::string::npos);
@@ -110,6 +110,40 @@ TEST(Dialogue, MissingDataFileLeadsThroughThePathPrompt) {
     EXPECT_TRUE(d.exists("minimal.ERG"));
 }
 
+// A script that misspells its data file must not read success: a name not
+// found ends the run with the status of a refused data file unless a data file
+// is read in its place before the program ends.
+TEST(Dialogue, NameNotFoundEndsAsARefusedDataFileUnlessOneIsReadInItsPlace) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> answers;
+        int status;
+    };
+    const std::vector<std::string> minimal_after_prompt = {"minimal", "", "", "", ""};
+    const std::vector<Case> cases = {
+        {"RETURN at the name prompt", {"b", "fehlt", "", ""}, platform::kDataFileRefused},
+        {"ENDE at the next example's prompt after a refused name",
+         {"b", "fehlt", "", "x\x01", "b", "ENDE"},
+         platform::kDataFileRefused},
+        {"name corrected at the prompt", std::vector<std::string>{"b", "fehlt", ""} + minimal_after_prompt,
+         platform::kDone},
+        {"another data file read in the next example",
+         std::vector<std::string>{"b", "fehlt", "", "x\x01"} + screen_run("minimal"),
+         platform::kDone},
+        {"an example read, the next one's name not found",
+         std::vector<std::string>{"b", "minimal", "", "", "", "j", "b", "fehlt", "", ""},
+         platform::kDataFileRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialogue d;
+        d.put("minimal.TVN", "minimal.TVN");
+        EXPECT_EQ(d.run(c.answers), c.status) << d.out();
+        EXPECT_TRUE(d.has(kNotFound));
+        EXPECT_EQ(d.err(), "");
+    }
+}
+
 TEST(Dialogue, FullNameAfterThePathPromptHasAtMost32Characters) {
     const std::string folder = "verzeichnis_20_zeich";  // 20 characters
     ASSERT_EQ(folder.size(), 20u);
@@ -123,10 +157,12 @@ TEST(Dialogue, FullNameAfterThePathPromptHasAtMost32Characters) {
         EXPECT_TRUE(d.exists(folder + "/abcdefg.ERG"));
     }
     {
-        // 20 + 8 + 5 = 33: refused, and the example starts again.
+        // 20 + 8 + 5 = 33: refused, and the example starts again; ended there,
+        // no data file was read in place of the one not found.
         Dialogue d;
         d.put("minimal.TVN", folder + "/abcdefgh.TVN");
-        EXPECT_EQ(d.run({"b", "fehlt", folder, "abcdefgh", "b", "ENDE"}), 0);
+        EXPECT_EQ(d.run({"b", "fehlt", folder, "abcdefgh", "b", "ENDE"}),
+                  platform::kDataFileRefused);
         EXPECT_TRUE(d.has(kTooLong));
         EXPECT_EQ(d.count(kHeading), 2);
         EXPECT_FALSE(d.has("Eingabedatei"));
@@ -161,9 +197,10 @@ TEST(Dialogue, RememberedPathServesLaterExamplesWithinTheLengthLimit) {
     std::vector<std::string> first = {"b", "fehlt", folder, "abcdefg", "", "", "", "j"};
     // Second example: found under the remembered path without a prompt.
     std::vector<std::string> second = {"b", "abcdefg", "", "", "", "j"};
-    // Third: 10 + 20 + 5 > 32, so the remembered path is not tried.
+    // Third: 10 + 20 + 5 > 32, so the remembered path is not tried; the name is
+    // not found and a blank name ends the program without its data file.
     std::vector<std::string> third = {"b", "klein12345", "", "    "};
-    EXPECT_EQ(d.run(first + second + third), 0);
+    EXPECT_EQ(d.run(first + second + third), platform::kDataFileRefused);
     EXPECT_EQ(d.count(" *****>> Eingabedatei " + folder + "\\abcdefg.TVN"), 2);
     EXPECT_EQ(d.count(kNotFound), 2);
     EXPECT_TRUE(d.has(" ------->  DATEI  klein12345.TVN"));
@@ -826,7 +863,9 @@ TEST(Dialogue, NamesAfterThePathPromptThatNameNoFileAreRefused) {
         Dialogue d;
         d.put("minimal.TVN", c.file);
         const auto before = folder_contents(d);
-        EXPECT_EQ(d.run({"", "", "fehlt", c.path, c.name, "", "", "ENDE"}), 0) << c.shown;
+        EXPECT_EQ(d.run({"", "", "fehlt", c.path, c.name, "", "", "ENDE"}),
+                  platform::kDataFileRefused)
+            << c.shown;
         std::string shown = " Der eingegebene Name >" + c.shown;
         shown.resize(shown.size() + 32 - c.shown.size(), ' ');
         EXPECT_TRUE(d.has(shown + "<\n enthält ein nicht zulässiges Steuerzeichen !!\n"))

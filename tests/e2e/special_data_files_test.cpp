@@ -137,10 +137,10 @@ TEST(SpecialDataFiles, TalvorinTreatsThemAsNotFound) {
         Folder d;
         d.make(kind, "X.TVN");
         // File output, no settings, the name; then the path and the name asked
-        // again: an empty name ends the program.
+        // again: an empty name ends the program, with no data file read.
         const Ended e = d.run(true, {"", "", "X", "", ""});
         ASSERT_TRUE(e.exited) << kind << " signal " << e.code;
-        EXPECT_EQ(e.code, 0) << kind;
+        EXPECT_EQ(e.code, platform::kDataFileRefused) << kind;
         EXPECT_NE(e.out.find("\n ------->  DATEI  X.TVN" + std::string(27, ' ') +
                              "\n           im aktuellen Directory nicht gefunden\n"),
                   std::string::npos)
