@@ -334,7 +334,10 @@ bool principal_axes(AnalysisState& s, int N) {
     } else {
         t.PHIT = 0.0f;
     }
-    KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
+    // The principal-axis corners from the corners relative to the first one
+    // and the centroid relative to it: the stored centroid XST, YST, rounded
+    // to the body's place in the plane, would shift them by that rounding.
+    KOTR(k.X, k.Y, k.X, k.Y, N, t.PHIT, xs, ys);
     YPSI(q, k.X, k.Y, N1, 1);
     return true;
 }
@@ -568,7 +571,12 @@ void TEILEN(AnalysisState& s) {
 
     // Offset contour: every side moved by D to the right of its direction of
     // travel, which is outside for the positive sense.
-    const float D = 0.01f * UM / static_cast<float>(ISK);
+    // The elements of a side far shorter than the mean piece (a small step in
+    // a long body) would see their collocation points from an offset of their
+    // own size, under far less than the half turn the row check asks for: the
+    // offset is kept to a twentieth of the shortest piece.
+    float D = 0.01f * UM / static_cast<float>(ISK);
+    for (int I = 1; I <= N; ++I) D = std::fmin(D, 0.05f * a.STR(I));
     float DWA = std::atan2(k.Y(2) - k.Y(1), k.X(2) - k.X(1));
     for (int I = 2; I <= N + 1; ++I) {
         const float xi = k.X(I - 1), yi = k.Y(I - 1);
