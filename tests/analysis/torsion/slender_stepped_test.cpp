@@ -71,6 +71,16 @@ std::vector<Body> stepped_bodies(const std::vector<double>& ratios) {
     return b;
 }
 
+// Both estimates positive and within `spread` of each other, their mean 0.85
+// to 1.10 of the finite-difference constant.
+void sound(const torsion_test::BodySolution& s, double fd, double spread) {
+    EXPECT_GT(s.TWS, 0.0);
+    EXPECT_GT(s.TWM, 0.0);
+    EXPECT_NEAR(s.TWS / s.TWM, 1.0, spread);
+    EXPECT_GE(s.mean() / fd, 0.85);
+    EXPECT_LE(s.mean() / fd, 1.10);
+}
+
 }  // namespace
 
 // Each stepped body, upright and turned, at the origin and far from it:
@@ -86,11 +96,7 @@ TEST(SlenderStepped, StepsAtBothEndsAndInTheMiddleAgreeWithFiniteDifferences) {
             for (const double far : {0.0, 1.0}) {
                 SCOPED_TRACE(b.name + " turned " + std::to_string(deg) + (far > 0 ? " far" : ""));
                 const auto s = solve_body(placed(b.p, deg, 5000.0 * far, -7000.0 * far));
-                EXPECT_GT(s.TWS, 0.0);
-                EXPECT_GT(s.TWM, 0.0);
-                EXPECT_NEAR(s.TWS / s.TWM, 1.0, 0.07);
-                EXPECT_GE(s.mean() / fd, 0.85);
-                EXPECT_LE(s.mean() / fd, 1.10);
+                sound(s, fd, 0.07);
             }
         }
     }
@@ -121,11 +127,7 @@ TEST(SlenderStepped, LeaningWebPiecesAgreeWithFiniteDifferences) {
                     SCOPED_TRACE(k + " flange " + std::to_string(Lf) + " depth " +
                                  std::to_string(depth) + " lean " + std::to_string(lean));
                     const auto s = solve_body(placed(p, 0.0, 3.0, -2.0));
-                    EXPECT_GT(s.TWS, 0.0);
-                    EXPECT_GT(s.TWM, 0.0);
-                    EXPECT_NEAR(s.TWS / s.TWM, 1.0, 0.03);
-                    EXPECT_GE(s.mean() / fd, 0.85);
-                    EXPECT_LE(s.mean() / fd, 1.10);
+                    sound(s, fd, 0.03);
                 }
             }
         }
