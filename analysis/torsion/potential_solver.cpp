@@ -415,9 +415,10 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
     // gives way to it gradually: across the band from kSlenderBlend, and from
     // kSlenderCheck on where the collocation is off the thin-walled constant.
     // A body with a step in its thickness takes, in place of the thin-walled
-    // constant, its core around the steps by collocation with the strips
-    // outside it by thin-walled theory; where that core cannot be solved, the
-    // collocation of the whole body keeps the share the steps take away.
+    // constant, a core around each group of steps by collocation with the
+    // strips between and beyond the cores by thin-walled theory; where a core
+    // cannot be solved, the collocation of the whole body keeps the share the
+    // steps take away.
     SlenderFit fit;
     const float lambda = slender_rule ? slender_torsion(k.X, k.Y, N, fit) : 0.0f;
     float J = fit.J, xm = fit.XM, ym = fit.YM, keep = 1.0f;

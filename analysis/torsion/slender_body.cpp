@@ -7,8 +7,9 @@
 // mid-line where the t^3-weighted abscissae balance. It holds only where the
 // thickness changes slowly along the body: a step (a flange with a piece of
 // web, an upstand) carries torsion across the body that the integral along it
-// cannot see. Such a body is read in two: the core around its steps, short
-// enough for the collocation, and the strips outside it by thin-walled theory.
+// cannot see. Such a body is read in pieces: a core around each group of its
+// steps, short enough for the collocation, and the strips between and beyond
+// the cores by thin-walled theory.
 #include "analysis/torsion/slender_body.hpp"
 
 #include <cmath>
@@ -302,8 +303,9 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
             float lo = step_from[i] - reach, hi = step_to[i] + reach;
             if (lo <= umin + reach) lo = umin;
             if (hi >= end - reach) hi = end;
-            // Cores closer than a thickness apart leave no strip between them.
-            if (nc > 0 && lo <= fit.core1(nc) + thickest) {
+            // Cores closer than a thickness apart leave no strip between them;
+            // the last core the fit holds takes in every step after it.
+            if (nc > 0 && (lo <= fit.core1(nc) + thickest || nc == kCoresMax)) {
                 fit.core1(nc) = std::fmax(fit.core1(nc), hi);
                 fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
                 continue;
