@@ -182,9 +182,10 @@ std::vector<Printed> printed_bodies(const std::string& erg) {
 // Each body printed with a potential-theory constant has that constant within
 // 0.85 to 1.10 of the finite-difference constant of its printed corners; each
 // printed with the rectangle formula has the TW of its printed sides.
-void each_value_is_its_bodys(const std::string& erg, const std::string& what) {
+void each_value_is_its_bodys(const std::string& erg, const std::string& what,
+                             std::size_t at_least) {
     const std::vector<Printed> bodies = printed_bodies(erg);
-    EXPECT_FALSE(bodies.empty()) << what;
+    EXPECT_GE(bodies.size(), at_least) << what;
     for (const Printed& p : bodies) {
         std::string corners;
         for (const Pt& c : p.corners) {
@@ -234,9 +235,10 @@ SectionFile inverted_t(double b, double tf, double tw, double hw) {
     return s;
 }
 
-// A T: top flange b x tf, web tw wide and hw high below it.
-SectionFile t_beam(double b, double tf, double tw, double hw) {
-    const double c = 0.5 * b;
+// A T: top flange b x tf, web tw wide and hw high below it, its middle at
+// `at` of the flange's width (an edge beam near 0 or 1).
+SectionFile t_beam(double b, double tf, double tw, double hw, double at = 0.5) {
+    const double c = at * b;
     SectionFile s{"T",
                   {{c - tw / 2, tf + hw},
                    {c - tw / 2, tf},
@@ -291,14 +293,14 @@ TEST(TorsionBodyValues, LeaningWebPieceIsKept) {
         EXPECT_GT(tw2.back(), 0.0) << erg.substr(p, 60);
     }
     EXPECT_EQ(cases, static_cast<int>(loads.size()));
-    each_value_is_its_bodys(erg, "leaning T");
+    each_value_is_its_bodys(erg, "leaning T", 2 * loads.size());
 }
 
-// Inverted Ts with a thin bottom flange, T decks and a T with a leaning web
-// in load directions all round under compression: every body printed in the
-// torsion blocks, whole, as a flange or as a web piece, is printed with a
-// value within 0.85 to 1.10 of the finite-difference constant of its printed
-// corners (a rectangle with the TW of its printed sides).
+// Inverted Ts with a thin bottom flange, a T deck, an edge beam and a T with
+// a leaning web in load directions all round under compression: every body
+// printed in the torsion blocks, whole, as a flange or as a web piece, is
+// printed with a value within 0.85 to 1.10 of the finite-difference constant
+// of its printed corners (a rectangle with the TW of its printed sides).
 TEST(TorsionBodyValues, EachPrintedBodyHasItsOwnValue) {
     struct Case {
         const char* name;
@@ -309,9 +311,10 @@ TEST(TorsionBodyValues, EachPrintedBodyHasItsOwnValue) {
         {"inverted T, thin flange", inverted_t(3.0, 0.12, 0.82, 0.40), all_round(0.3, -1.0, 8)},
         {"inverted T", inverted_t(1.6, 0.2, 0.4, 0.9), all_round(0.5, -1.0, 8)},
         {"T deck", t_beam(8.0, 0.25, 0.5, 1.5), all_round(1.0, -3.0, 8)},
+        {"edge beam", t_beam(3.0, 0.25, 0.5, 1.2, 0.85), all_round(0.6, -2.0, 8)},
         {"leaning T", leaning_t(0.1), all_round(1.5, -7.33, 8)},
     };
     for (const Case& c : cases) {
-        each_value_is_its_bodys(run_loads(c.section, c.loads), c.name);
+        each_value_is_its_bodys(run_loads(c.section, c.loads), c.name, c.loads.size());
     }
 }
