@@ -383,14 +383,11 @@ TEST(TorsionResistance, AcceptanceOfTwoEstimates) {
 TEST(TorsionResistance, WebWithALeaningSideIsNoRectangle) {
     for (const float lean : {-0.1f, -0.02f, 0.0f, 0.02f, 0.1f}) {
         SCOPED_TRACE(lean);
-        Body b({{0.35f, 1.4f},
-                {0.35f, 0.2f},
-                {0, 0.2f},
-                {0, 0},
-                {1, 0},
-                {1, 0.2f},
-                {0.65f, 0.2f},
-                {0.65f + lean, 1.4f}});
+        // The T of the other cases with its web 1.2 m deep and leaning.
+        Body b(kT);
+        b.YB(1) = 1.4f;
+        b.YB(8) = 1.4f;
+        b.XB(8) = 0.65f + lean;
         b.uncracked();
         AnalysisState& s = b.h.s();
         ASSERT_EQ(s.einaus.NDA, s.einaus.KRW);
