@@ -240,8 +240,10 @@ void TORWID_1(AnalysisState& s) {
         const int web[4] = {JS, JS + 1, JS + IZ + 6, JS + IZ + 7};
         auto corner = [&web](int i) { return web[i - 1]; };
         load_part(s, 2, corner, 4);
-        if (same(kr.XX(1), kr.XX(2))) {
-            // The web's left side is vertical: height B, width D.
+        if (same(kr.XX(1), kr.XX(2)) && same(kr.XX(3), kr.XX(4))) {
+            // Both sides of the web are vertical: height B, width D. A web
+            // whose side leans is no rectangle of its width at the foot: it
+            // goes to the solver as the shape it is.
             const float B = kr.YY(1) - kr.YY(2);
             const float D = kr.XX(4) - kr.XX(1);
             VENANT(B, 0.0f, D, 0.0f, t.TW(2));

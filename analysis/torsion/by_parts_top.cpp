@@ -221,8 +221,15 @@ Step t_select(Work& w) {
         if (w.yd(n) <= w.yd(1)) return y(2) - w.xd(3) <= w.DXABFR ? Step::WholeBody : Step::LayoutF;
         return w.xd(6) - y(7) <= w.DXABFR ? Step::WholeBody : Step::LayoutF;
     };
-    if (NDK == 8) {                               // T10
-        if (same(w, w.xd(n) - w.xd(1), w.STB)) {  // T11
+    // The web's width at the level of the body's lowest corners: its width at
+    // the foot where the sides are upright, less where a side leans outward.
+    auto side = [&](int top, int foot, float level) {
+        const float h = z(foot) - z(top);
+        return h != 0.0f ? y(top) + (level - z(top)) * (y(foot) - y(top)) / h : y(foot);
+    };
+    const float web_width = side(7, 8, w.yd(n)) - side(2, 1, w.yd(1));
+    if (NDK == 8) {                                   // T10
+        if (same(w, w.xd(n) - w.xd(1), web_width)) {  // T11
             if (same(w, w.yd(1) - w.yd(2), w.yd(n) - w.yd(n - 1))) {
                 if (y(2) - w.xd(3) <= w.DXABFR && w.xd(6) - y(7) <= w.DXABFR)
                     return Step::WholeBody;

@@ -72,6 +72,15 @@ fields::Values list(Span1<const float> a, int n) {
     return v;
 }
 
+// Arc tangent of a/y, continuous in a at a fixed y of either sign. The
+// four-quadrant arc tangent jumps by 2 pi where a changes sign below the
+// element's line; an antiderivative taken across the body must not, or every
+// part of the body lying behind the element (across a channel or a recess)
+// adds a spurious multiple of pi.
+float across(float a, float y) {
+    return y < 0.0f ? std::atan2(-a, -y) : std::atan2(a, y);
+}
+
 // The integral over the polygon side (x1, y1) -> (x2, y2), in the element's local
 // axes, of the angle under which a point sees the element of half length BI.
 float side_term(float x1, float y1, float x2, float y2, float BI) {
@@ -103,15 +112,15 @@ float side_term(float x1, float y1, float x2, float y2, float BI) {
                               std::log(y2 * y2 + A3 * A3) * (CQ - y2 * y2) -
                               std::log(y1 * y1 + A1 * A1) * (CQ - y1 * y1) -
                               std::log(y2 * y2 + A4 * A4) * (DQ - y2 * y2));
-    const float T3 = std::atan2(A2, y1) * (F1 + y1 * D);
-    const float T4 = std::atan2(A3, y2) * (F2 + y2 * C);
+    const float T3 = across(A2, y1) * (F1 + y1 * D);
+    const float T4 = across(A3, y2) * (F2 + y2 * C);
     float T5 = 0.0f;
     if (C != 0.0f) {
         T5 = std::atan2(std::fabs(C) * (dy + dx * AM), C * C + (y2 + AM * A3) * (y1 + AM * A1)) *
              AM * C * CQ * 0.5f / std::fabs(C);
     }
-    const float T6 = std::atan2(A1, y1) * (F1 + y1 * C);
-    const float T7 = std::atan2(A4, y2) * (F2 + y2 * D);
+    const float T6 = across(A1, y1) * (F1 + y1 * C);
+    const float T7 = across(A4, y2) * (F2 + y2 * D);
     return T1 + T2 + T3 + T4 - T5 - T6 - T7;
 }
 
@@ -325,17 +334,20 @@ bool principal_axes(AnalysisState& s, int N) {
     } else {
         t.PHIT = 0.0f;
     }
-    KOTR(k.XX, k.YY, k.X, k.Y, N, t.PHIT, t.XST, t.YST);
+    // The principal-axis corners from the corners relative to the first one
+    // and the centroid relative to it: the stored centroid XST, YST, rounded
+    // to the body's place in the plane, would shift them by that rounding.
+    KOTR(k.X, k.Y, k.X, k.Y, N, t.PHIT, xs, ys);
     YPSI(q, k.X, k.Y, N1, 1);
     return true;
 }
 
 // Torsion constant J and shear centre XM, YM (principal axes of the body) of
-// a stepped slender body: the core around its steps by collocation, the
-// strips outside it by thin-walled theory (`fit`). The core is short, so the
-// collocation resolves it; its cut faces are taken as blunt ends, whose loss
-// the strips give back. The solver records of the body are kept. False when
-// the core cannot be solved.
+// a stepped slender body: each core around its steps by collocation, the
+// strips between and beyond the cores by thin-walled theory (`fit`). The
+// cores are short, so the collocation resolves them; their cut faces are
+// taken as blunt ends, whose loss the strips give back. The solver records of
+// the body are kept. False when a core cannot be solved.
 bool stepped_core(AnalysisState& s, int N, const SlenderFit& fit, float& J, float& XM, float& YM) {
     rec::KOOR& k = s.koor;
     rec::TOST& t = s.tost;
@@ -344,33 +356,38 @@ bool stepped_core(AnalysisState& s, int N, const SlenderFit& fit, float& J, floa
     const rec::TOST results = t;
     const int LTO = s.steu.LTO;
     const int NDA = s.einaus.NDA;
-    bool solved = false;
+    s.steu.LTO = 0;
+    bool solved = fit.cores > 0;
     float Jc = 0.0f, xc = 0.0f, yc = 0.0f;
-    const int n =
-        clip_between(body.X, body.Y, N, fit.along_x, fit.core0, fit.core1, k.XX, k.YY, 13);
-    if (n >= 3) {
+    for (int c = 1; c <= fit.cores && solved; ++c) {
+        // Below kStepLarge the core's own thin-walled reading keeps a share.
+        const float w = fit.core_share(c);
+        solved = false;
+        const int n = clip_between(body.X, body.Y, N, fit.along_x, fit.core0(c), fit.core1(c), k.XX,
+                                   k.YY, 13);
+        if (n < 3) break;
         k.NN = n;
-        s.steu.LTO = 0;
         if (principal_axes(s, n) && collocation(s, n) && t.TWS > 0.0f && t.TWM > 0.0f &&
             std::fabs(t.TWS / t.TWM - 1.0f) <= 0.05f) {
-            Jc = 0.5f * (t.TWS + t.TWM);
+            const float Ji = w * fit.core_thin(c) + (1.0f - w) * 0.5f * (t.TWS + t.TWM);
             float x = 0.0f, y = 0.0f;
             KOTR_1(t.XM, t.YM, x, y, -t.PHIT, 0.0f, 0.0f);
-            xc = x + t.XST;
-            yc = y + t.YST;
+            Jc += Ji;
+            xc += Ji * (x + t.XST);
+            yc += Ji * (y + t.YST);
             solved = std::isfinite(Jc) && std::isfinite(xc) && std::isfinite(yc);
         }
-        s.steu.LTO = LTO;
     }
-    // A subdivision of the core that overran is no abort of the body.
+    s.steu.LTO = LTO;
+    // A subdivision of a core that overran is no abort of the body.
     s.einaus.NDA = NDA;
     k = body;
     s.quer = moments;
     t = results;
     if (!solved) return false;
     J = Jc + fit.arms;
-    XM = (Jc * xc + fit.arms * fit.armsX) / J;
-    YM = (Jc * yc + fit.arms * fit.armsY) / J;
+    XM = (xc + fit.arms * fit.armsX) / J;
+    YM = (yc + fit.arms * fit.armsY) / J;
     return J > 0.0f && std::isfinite(J);
 }
 
@@ -398,9 +415,10 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
     // gives way to it gradually: across the band from kSlenderBlend, and from
     // kSlenderCheck on where the collocation is off the thin-walled constant.
     // A body with a step in its thickness takes, in place of the thin-walled
-    // constant, its core around the steps by collocation with the strips
-    // outside it by thin-walled theory; where that core cannot be solved, the
-    // collocation of the whole body keeps the share the steps take away.
+    // constant, a core around each group of steps by collocation with the
+    // strips between and beyond the cores by thin-walled theory; where a core
+    // cannot be solved, the collocation of the whole body keeps the share the
+    // steps take away.
     SlenderFit fit;
     const float lambda = slender_rule ? slender_torsion(k.X, k.Y, N, fit) : 0.0f;
     float J = fit.J, xm = fit.XM, ym = fit.YM, keep = 1.0f;
@@ -554,7 +572,12 @@ void TEILEN(AnalysisState& s) {
 
     // Offset contour: every side moved by D to the right of its direction of
     // travel, which is outside for the positive sense.
-    const float D = 0.01f * UM / static_cast<float>(ISK);
+    // The elements of a side far shorter than the mean piece (a small step in
+    // a long body) would see their collocation points from an offset of their
+    // own size, under far less than the half turn the row check asks for: the
+    // offset is kept to a twentieth of the shortest piece.
+    float D = 0.01f * UM / static_cast<float>(ISK);
+    for (int I = 1; I <= N; ++I) D = std::fmin(D, 0.05f * a.STR(I));
     float DWA = std::atan2(k.Y(2) - k.Y(1), k.X(2) - k.X(1));
     for (int I = 2; I <= N + 1; ++I) {
         const float xi = k.X(I - 1), yi = k.Y(I - 1);

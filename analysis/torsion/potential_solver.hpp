@@ -12,8 +12,9 @@
 // A slender straight body (slender_body.hpp) takes the thin-walled constant
 // for both estimates and its shear centre instead of the collocation, or a
 // blend of the two below the slenderness where it stands alone; a stepped one
-// takes its core by collocation and the strips beyond it by thin-walled
-// theory in place of the thin-walled constant.
+// takes a core around each group of steps by collocation and the strips
+// between and beyond the cores by thin-walled theory in place of the
+// thin-walled constant.
 void TORPOT(AnalysisState& s);
 // The same; slender_rule false solves a slender straight body by collocation
 // as well, instead of by thin-walled theory (TORPOT takes it).

@@ -73,7 +73,15 @@ void single_body(AnalysisState& s, int J_ERST, int ND0) {
     const int extra = J_ERST == 0 ? 21 : 18;
     if (s.einaus.KSU + ND0 + k.NND + extra > s.einaus.KSGR) SEITNR(s);
 
-    const bool potential = t.TWS > 0.0f || t.TWM > 0.0f;
+    // The body held as the web alone is printed with the web's own values:
+    // the last solution of the solver may belong to another part (a flange
+    // tried before or after it).
+    const bool web = J_ERST != 0;
+    const float TWS = web ? w.TWS(2) : t.TWS;
+    const float TWM = web ? w.TWM(2) : t.TWM;
+    const float yM = web ? w.XMM(2) : t.XME;
+    const float zM = web ? w.YMM(2) : t.YME;
+    const bool potential = TWS > 0.0f || TWM > 0.0f;
     if (potential) {
         put(s, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE',/,11X,44('-'))");
     } else {
@@ -104,13 +112,11 @@ void single_body(AnalysisState& s, int J_ERST, int ND0) {
 
     if (potential) {
         put(s, "()");
-        put(s, "(13X,'SCHUBMITTELPUNKT  yM/zM =',F7.4,' /',F7.4)", {t.XME, t.YME});
-        put(s, "(13X,'TORSIONSWIDERSTAND  TWS =',1P,E13.5)", {t.TWS});
-        put(s, "(33X,'TWM =',1P,E13.5)", {t.TWM});
-    } else if (J_ERST == 0) {
-        rectangle_block(s, B, D, t.XME, t.YME, t.TW(1));
+        put(s, "(13X,'SCHUBMITTELPUNKT  yM/zM =',F7.4,' /',F7.4)", {yM, zM});
+        put(s, "(13X,'TORSIONSWIDERSTAND  TWS =',1P,E13.5)", {TWS});
+        put(s, "(33X,'TWM =',1P,E13.5)", {TWM});
     } else {
-        rectangle_block(s, B, D, w.XMM(2), w.YMM(2), t.TW(2));
+        rectangle_block(s, B, D, yM, zM, web ? t.TW(2) : t.TW(1));
     }
     page_count(s, ND0 + k.NND + (J_ERST == 0 ? 21 : 17));
 }

@@ -7,8 +7,9 @@
 // mid-line where the t^3-weighted abscissae balance. It holds only where the
 // thickness changes slowly along the body: a step (a flange with a piece of
 // web, an upstand) carries torsion across the body that the integral along it
-// cannot see. Such a body is read in two: the core around its steps, short
-// enough for the collocation, and the strips outside it by thin-walled theory.
+// cannot see. Such a body is read in pieces: a core around each group of its
+// steps, short enough for the collocation, and the strips between and beyond
+// the cores by thin-walled theory.
 #include "analysis/torsion/slender_body.hpp"
 
 #include <cmath>
@@ -19,11 +20,10 @@
 
 namespace {
 
-constexpr int kMax = 13;             // corners of the solver polygon
-constexpr float kEndLoss = 0.105f;   // end correction per blunt end, times t^4
-constexpr float kFlat = 1.0e-6f;     // sides across the axis, relative to the length
-constexpr float kSliver = 1.0e-3f;   // a sliver beside the body, relative to the length
-constexpr float kStepNoted = 0.01f;  // smallest step that places the core
+constexpr int kMax = 13;            // corners of the solver polygon
+constexpr float kEndLoss = 0.105f;  // end correction per blunt end, times t^4
+constexpr float kFlat = 1.0e-6f;    // sides across the axis, relative to the length
+constexpr float kSliver = 1.0e-3f;  // a sliver beside the body, relative to the length
 // End loss of a slanted end: a thickness that grows from the end face over a
 // run of k times the growth loses 1/(1 + kEndRun k) of the loss of a blunt end
 // of the full thickness (fitted to finite-difference solutions of slanted and
@@ -217,16 +217,17 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
     // Steps of the thickness: where it jumps between neighbouring intervals,
     // and where it changes faster than a taper inside the body (the first and
     // the last interval are its ends, which may be slanted or pointed).
-    float worst = 0.0f, first_step = 0.0f, last_step = 0.0f, thickest = 0.0f;
-    bool stepped = false;
+    float worst = 0.0f, thickest = 0.0f;
+    float step_from[2 * kMax], step_to[2 * kMax], step_size[2 * kMax];
+    int steps = 0;
     auto note = [&](float size, float from_u, float to_u) {
         worst = std::fmax(worst, size);
-        // Steps of a few hundredths and less (rounding of the thickness
-        // included) do not decide where the core lies.
-        if (!(size > kStepNoted)) return;
-        first_step = stepped ? std::fmin(first_step, from_u) : from_u;
-        last_step = stepped ? std::fmax(last_step, to_u) : to_u;
-        stepped = true;
+        // A step up to kStepSmall leaves the strip a strip: it needs no core.
+        if (!(size > kStepSmall)) return;
+        step_from[steps] = from_u;
+        step_to[steps] = to_u;
+        step_size[steps] = size;
+        ++steps;
     };
     for (int k = 0; k < nk; ++k) {
         thickest = std::fmax(thickest, std::fmax(ta[k], tb[k]));
@@ -289,34 +290,77 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
     fit.YM = along_x ? vm : um;
     fit.straight = share;
     fit.along_x = along_x;
-    fit.core0 = umin;
-    fit.core1 = umin + L;
-    if (share < 1.0f) {
-        // A stepped body: the core reaches kCoreReach greatest thicknesses
-        // beyond its steps; the strips outside it are read by thin-walled
-        // theory, each with its real end and a cut where it meets the core.
+    if (share < 1.0f && steps > 0) {
+        // A stepped body: a core reaches kCoreReach greatest thicknesses
+        // beyond each group of steps, and one closer than that to an end
+        // takes the end in; the strips between and beyond the cores are read
+        // by thin-walled theory, each with its real end or a cut where it
+        // meets a core. The steps are noted in ascending order.
         const float reach = kCoreReach * thickest;
-        const float lo = first_step - reach, hi = last_step + reach;
+        const float end = umin + L;
+        int nc = 0;
+        for (int i = 0; i < steps; ++i) {
+            float lo = step_from[i] - reach, hi = step_to[i] + reach;
+            if (lo <= umin + reach) lo = umin;
+            if (hi >= end - reach) hi = end;
+            // Cores closer than a thickness apart leave no strip between them;
+            // the last core the fit holds takes in every step after it.
+            if (nc > 0 && (lo <= fit.core1(nc) + thickest || nc == kCoresMax)) {
+                fit.core1(nc) = std::fmax(fit.core1(nc), hi);
+                fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
+                continue;
+            }
+            ++nc;
+            fit.core0(nc) = lo;
+            fit.core1(nc) = hi;
+            fit.core_share(nc) = step_size[i];
+        }
+        fit.cores = nc;
+        for (int c = 1; c <= nc; ++c) {
+            const float lo = fit.core0(c), hi = fit.core1(c);
+            float thin = integrate(lo, hi).I3 / 3.0f;
+            thin -= lo == umin ? loss_first : kEndLoss * pow4(thickness(lo));
+            thin -= hi == end ? loss_last : kEndLoss * pow4(thickness(hi));
+            fit.core_thin(c) = thin;
+            fit.core_share(c) =
+                clamp01((kStepLarge - fit.core_share(c)) / (kStepLarge - kStepSmall));
+        }
         float arms = 0.0f;
-        float cut0 = umin, cut1 = umin + L;
-        if (lo > umin + reach) {
-            arms += integrate(umin, lo).I3 / 3.0f - loss_first + kEndLoss * pow4(thickness(lo));
-            cut0 = lo;
+        Sums at;
+        float from_u = umin;
+        for (int c = 1; c <= nc + 1; ++c) {
+            const float to_u = c <= nc ? fit.core0(c) : end;
+            if (to_u > from_u) {
+                const Sums strip = integrate(from_u, to_u);
+                arms += strip.I3 / 3.0f;
+                arms -= from_u == umin ? loss_first : -kEndLoss * pow4(thickness(from_u));
+                arms -= to_u == end ? loss_last : -kEndLoss * pow4(thickness(to_u));
+                at.I3 += strip.I3;
+                at.U3 += strip.U3;
+                at.V3 += strip.V3;
+            }
+            if (c <= nc) from_u = fit.core1(c);
         }
-        if (hi < umin + L - reach) {
-            arms += integrate(hi, umin + L).I3 / 3.0f - loss_last + kEndLoss * pow4(thickness(hi));
-            cut1 = hi;
-        }
-        if (arms > 0.0f && std::isfinite(arms)) {
-            const Sums a0 = integrate(umin, cut0), a1 = integrate(cut1, umin + L);
-            const float su = umin + (a0.U3 + a1.U3) / (a0.I3 + a1.I3);
-            const float sv = (a0.V3 + a1.V3) / (a0.I3 + a1.I3);
+        if (arms > 0.0f && std::isfinite(arms) && at.I3 > 0.0f) {
+            const float su = umin + at.U3 / at.I3;
+            const float sv = at.V3 / at.I3;
             fit.arms = arms;
-            fit.core0 = cut0;
-            fit.core1 = cut1;
             fit.armsX = along_x ? su : sv;
             fit.armsY = along_x ? sv : su;
         }
+    }
+    if (fit.arms == 0.0f) {
+        // No strip outside the cores: one core, the whole body.
+        fit.cores = 1;
+        fit.core0(1) = umin;
+        fit.core1(1) = umin + L;
+    }
+    // A core that takes in an end of the body is cut there beyond the body,
+    // not at the rounded abscissa of its end, which would shave a sliver
+    // off a leaning end face and leave a side of no length to the core.
+    for (int c = 1; c <= fit.cores; ++c) {
+        if (fit.core0(c) == umin) fit.core0(c) = umin - L;
+        if (fit.core1(c) == umin + L) fit.core1(c) = umin + 2.0f * L;
     }
     fit.lambda = L * L / A;
     return fit.lambda;

@@ -37,6 +37,9 @@ inline constexpr float kStepLarge = 0.15f;
 // Reach of the core around the steps of a stepped body, in its greatest
 // thicknesses: beyond it the stress in the strips is that of a long strip.
 inline constexpr float kCoreReach = 2.0f;
+// Cores of a stepped body: one per group of steps beyond kStepSmall, each
+// step with a side or an interval of the thickness profile.
+inline constexpr int kCoresMax = 13;
 
 // The thin-walled reading of a slender straight body.
 struct SlenderFit {
@@ -45,15 +48,26 @@ struct SlenderFit {
     float XM = 0.0f;      // its shear centre, same axes as the polygon
     float YM = 0.0f;
     float straight = 0.0f;  // share of J that the steps of the thickness leave
-    // Stepped bodies: the core around the steps lies between the abscissae
-    // core0 and core1 along the long axis (X when along_x, else Y); the strips
-    // outside it carry `arms` (their t^3/3 less their real end losses, plus the
-    // end loss of a blunt end at each cut, which the core solved alone loses),
-    // with the shear centre of the strips at (armsX, armsY). A core that is
-    // the whole body has arms 0.
+    // Stepped bodies: each group of steps lies in a core between the
+    // abscissae core0(c) and core1(c) along the long axis (X when along_x,
+    // else Y; a core that takes in an end of the body reaches beyond it),
+    // c = 1 ... cores in ascending order; the strips between and
+    // beyond the cores carry `arms` (their t^3/3 less their real end losses,
+    // plus the end loss of a blunt end at each cut, which a core solved alone
+    // loses), with the shear centre of the strips at (armsX, armsY). A core
+    // that is the whole body has arms 0.
+    // Each core carries its own thin-walled constant core_thin(c) (its t^3/3
+    // less the end loss of a real end and of a blunt end at each cut) and
+    // the share core_share(c) of it that its largest step leaves, as
+    // `straight` does for the whole body: a core appears where a step grows
+    // beyond kStepSmall, read at first by thin-walled theory alone, so that
+    // the constant does not jump there.
     bool along_x = true;
-    float core0 = 0.0f;
-    float core1 = 0.0f;
+    int cores = 0;
+    Arr1<float, kCoresMax> core0;
+    Arr1<float, kCoresMax> core1;
+    Arr1<float, kCoresMax> core_thin;
+    Arr1<float, kCoresMax> core_share;
     float arms = 0.0f;
     float armsX = 0.0f;
     float armsY = 0.0f;

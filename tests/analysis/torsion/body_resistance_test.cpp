@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 using torsion_test::contains;
@@ -372,4 +373,29 @@ TEST(TorsionResistance, AcceptanceOfTwoEstimates) {
     EXPECT_FALSE(accepted(std::nanf(""), 1.0f, 1000, 10));
     EXPECT_FALSE(accepted(1.0f, std::nanf(""), 1000, 10));
     EXPECT_FALSE(accepted(-10.0f, -1.0f, 1000, 10));
+}
+
+// A T whose web has an upright left side and a right side leaning outward or
+// inward at its foot: the web is no rectangle of its width at the foot but
+// the trapezoid it is, solved by the potential theory within 0.85 to 1.10 of
+// the finite-difference constant of the web's four corners. With both sides
+// upright it stays the rectangle.
+TEST(TorsionResistance, WebWithALeaningSideIsNoRectangle) {
+    for (const float lean : {-0.1f, -0.02f, 0.0f, 0.02f, 0.1f}) {
+        SCOPED_TRACE(lean);
+        // The T of the other cases with its web 1.2 m deep and leaning.
+        Body b(kT);
+        b.YB(1) = 1.4f;
+        b.YB(8) = 1.4f;
+        b.XB(8) = 0.65f + lean;
+        b.uncracked();
+        AnalysisState& s = b.h.s();
+        ASSERT_EQ(s.einaus.NDA, s.einaus.KRW);
+        const double fd = torsion_test::fd_torsion_constant(
+            {{0.35, 1.4}, {0.35, 0.2}, {0.65, 0.2}, {0.65 + static_cast<double>(lean), 1.4}}, 16);
+        EXPECT_EQ(s.towe.TWS(2) > 0.0f, lean != 0.0f);
+        const double ratio = static_cast<double>(s.tost.TW(2)) / fd;
+        EXPECT_GE(ratio, 0.85);
+        EXPECT_LE(ratio, 1.10);
+    }
 }

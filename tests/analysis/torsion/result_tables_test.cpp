@@ -393,3 +393,59 @@ TEST(ResultTables, RectangularWebOfATEndsTheTable) {
     EXPECT_EQ(count_containing(l, "Torsionswiderstand beträgt"), 0);
     EXPECT_TRUE(contains(l, sp(16) + "RECHTECK  B/D = 0.300 / 0.600"));
 }
+
+// A body held as the web alone (layout 2) is printed with the web's own
+// values, whatever the solver computed last: an inverted T whose thin bottom
+// flange was tried by potential theory (its estimates left in TOST) and whose
+// web 0.82 x 0.40 took the rectangle formula prints the web's rectangle and
+// its TW; a web solved by potential theory prints its own estimates and shear
+// centre, not those of a flange solved after it.
+TEST(ResultTables, BodyHeldAsTheWebPrintsTheWebsOwnValues) {
+    struct Case {
+        bool potential;  // the web solved by potential theory
+        Lines expected;
+    };
+    const Case cases[] = {
+        {false,
+         {sp(13) + "TORSIONSWIDERSTAND MIT DER RECHTECKFORMEL",
+          sp(16) + "RECHTECK  B/D = 0.820 / 0.400",
+          sp(6) + "SCHUBMITTELPUNKT  yM/zM = 0.4100 / 0.5000",
+          sp(8) + "TORSIONSWIDERSTAND TW =  1.21323E-02 (BEIWERT*B*D^3)"}},
+        {true,
+         {sp(11) + "TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE",
+          sp(13) + "SCHUBMITTELPUNKT  yM/zM = 0.4100 / 0.5000",
+          sp(13) + "TORSIONSWIDERSTAND  TWS =  1.20000E-02", sp(33) + "TWM =  1.21000E-02"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.potential ? "potential theory" : "rectangle");
+        Harness h;
+        AnalysisState& s = h.s();
+        s.koto.NN = 8;
+        s.koto.KOPFST = 1;
+        body(s, {{0.0f, 0.7f}, {0.0f, 0.3f}, {0.82f, 0.3f}, {0.82f, 0.7f}});
+        const float y[4] = {0.0f, 0.0f, 0.82f, 0.82f};
+        const float z[4] = {0.7f, 0.3f, 0.3f, 0.7f};
+        for (int i = 1; i <= 4; ++i) {
+            s.aldi.XZ2(i) = y[i - 1];
+            s.aldi.YZ2(i) = z[i - 1];
+        }
+        s.aldi.XZ2(5) = 0.82f;
+        s.aldi.YZ2(5) = 0.4f;
+        s.towe.ZN(2) = 4.0f;
+        s.towe.XMM(2) = 0.41f;
+        s.towe.YMM(2) = 0.5f;
+        s.towe.TWS(2) = c.potential ? 1.2e-2f : 0.0f;
+        s.towe.TWM(2) = c.potential ? 1.21e-2f : 0.0f;
+        s.tost.TW(2) = 1.21323e-2f;
+        // The last solution of the solver: the thin bottom flange.
+        s.tost.TWS = 3.71946e-4f;
+        s.tost.TWM = 3.7e-4f;
+        s.tost.XME = 2.5f;
+        s.tost.YME = 0.9f;
+        TWM_WR(s, 2, 4);
+        const Lines l = h.screen_lines();
+        for (const std::string& e : c.expected) EXPECT_TRUE(contains(l, e)) << e;
+        EXPECT_EQ(count_containing(l, "3.71946E-04"), 0);
+        EXPECT_EQ(count_containing(l, "2.5000"), 0);
+    }
+}
