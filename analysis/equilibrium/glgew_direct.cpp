@@ -1074,9 +1074,12 @@ bool Equilibrium::direct_state_found() {
     direct_tried_ = true;
     const SearchState search = search_state();
     if (!solve_deformation_directly()) return false;
-    // A state outside the search's own tolerances is not taken, and the search
-    // goes on from where it stood.
-    if (!within_search_tolerances()) {
+    // A state outside the search's own tolerances (a very tight angle limit
+    // finer than the resolution at which the direct solution accepts a plane)
+    // is taken on to them by Newton's method from its plane; where that fails
+    // it is not taken, and the search goes on from where it stood.
+    if (!within_search_tolerances() &&
+        !newton_from_present(s_.verf.RM, kMomentTolerance * s_.verf.RM, true)) {
         restore(search);
         return false;
     }

@@ -128,16 +128,20 @@ std::vector<std::string> load_cases(const std::string& erg) {
 // tolerance; the printed plane, integrated by the model, carries its printed
 // forces and M_EqS in the load direction alfa; the model solved at the printed
 // angle for the printed moment gives the printed edge strains and principal
-// secant stiffnesses within 2 %. True when the state meets the load, its plane
-// integrated by the model included.
+// secant stiffnesses within 2 % (`stiffnesses` of them, the larger first: the
+// smaller principal stiffness of a thin slab bent near its own plane is the
+// small difference of large products, which single precision does not
+// resolve). `force_share` is the force tolerance of the run's limits (1 % by
+// default). True when the state meets the load, its plane integrated by the
+// model included.
 bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
-                  double M) {
+                  double M, int stiffnesses = 2, double force_share = 0.0105) {
     const Printed p = printed(c);
     EXPECT_NEAR(p.M / M, 1.0, 0.04);
     // The force tolerance of the iteration: 1 % of the concrete force, of the
     // steel force under tension, as it rounds the ratio.
     EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
-              0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
+              force_share * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
     const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
     EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
     const double Mp = std::hypot(pr.My, pr.Mz);
@@ -149,10 +153,48 @@ bool expect_state(const std::string& c, const plane_model::Section& m, double N,
     EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
     EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
     const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
-    EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02);
-    EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
+    if (stiffnesses >= 1) {
+        EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02);
+    }
+    if (stiffnesses >= 2) {
+        EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
+    }
     return std::fabs(p.M / M - 1.0) <= 0.04 && std::fabs(Mp / M - 1.0) <= 0.06 &&
            std::fabs(dir) <= 0.04;
+}
+
+// The ultimate limit state printed in the load case `c` against the model `m`
+// of the ultimate state: the printed plane, integrated by the model, balances
+// N and carries M_Rd in the load direction alfa. For a load whose direction
+// the model finds no ultimate state for (it searches within 100 degrees of the
+// load direction), a plane the run prints must still meet the load.
+void expect_ultimate_plane(const std::string& c, const plane_model::Section& m, double N,
+                           double alfa) {
+    const std::size_t at = c.find(kUltimate);
+    const double MRd = block_value(c, at, "M_Rd =");
+    const double RD = block_value(c, at, "eps_c2=");
+    const double RZ = block_value(c, at, "eps_s1=");
+    const double Fc = block_value(c, at, "Fc="), Fs = block_value(c, at, "Fs=");
+    const double beta = block_value(c, c.find("Winkel nach", at), "BETA =");
+    const plane_model::Resultant pr = plane_model::plane(m, beta, RD, RZ);
+    EXPECT_NEAR(pr.N, N, 0.005 * (std::fabs(Fc) + std::fabs(Fs)));
+    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / MRd, 1.0, 0.02);
+    EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa), 0.0, 0.04);
+}
+
+// What a run prints for a load without an ultimate state in the model: the
+// report that the ultimate iteration found none, or a plane that meets the
+// load; and a deformation state only where it meets the load and the model.
+void judge_without_ultimate_state(const std::string& c, const Models& m, double N, double alfa,
+                                  double M) {
+    if (c.find(kUltimate) != std::string::npos && c.find("M_Rd =") != std::string::npos) {
+        expect_ultimate_plane(c, m.ultimate, N, alfa);
+    } else {
+        EXPECT_NE(c.find("GRENZZUSTAND ABGEBROCHEN"), std::string::npos) << c.substr(0, 3000);
+    }
+    if (c.find(kDeformation) != std::string::npos) {
+        EXPECT_TRUE(expect_state(c, m.deformation, N, alfa, M));
+    }
 }
 
 }  // namespace
@@ -496,6 +538,9 @@ const PanelCase kPanels[] = {
 
 // The default iteration limits and tight ones (record Nr.10).
 const std::string kLimitSets[] = {"", "   0.00175     0.001"};
+// The very tight angle limit (0.0001 rad) and the loose one (0.3 rad).
+const std::string kVeryTightLimits = "    0.0001     0.001";
+const std::string kLooseLimits = "       0.3       0.1";
 
 // A panel of the table as stored, its models and its tensile capacity.
 struct PanelRun {
@@ -1022,6 +1067,223 @@ TEST(DeformationSweep, LooseAngleLimitUnderANearCapacityTension) {
     }
 }
 
+namespace {
+
+// The outline, bars, material and load of a data file of one load case with
+// bars only (force unit MN), as the tests write them; `limits` its record
+// Nr.10.
+struct FixtureSection {
+    SectionFile s{"Fixture", {}, {}, {}};
+    std::string material, limits;
+    Load load{};
+};
+
+FixtureSection fixture_section(const std::vector<std::string>& l) {
+    FixtureSection f;
+    auto field = [](const std::string& line, std::size_t i) {
+        return std::stod(line.substr(10 * i, 10));
+    };
+    const int nb = static_cast<int>(field(l[1], 0)), nf = static_cast<int>(field(l[1], 1));
+    std::size_t at = 2;
+    for (int i = 0; i < nb; ++i) {
+        if (i > 0 && i % 4 == 0) ++at;
+        f.s.outline.push_back({field(l[at], 2 * (i % 4)), field(l[at], 2 * (i % 4) + 1)});
+    }
+    f.material = l[++at];
+    f.s.material = f.material.c_str();
+    at += 3;
+    for (int i = 0; i < nf; ++i) {
+        if (i > 0 && i % 2 == 0) ++at;
+        f.s.bars.push_back({field(l[at], 3 * (i % 2)), field(l[at], 3 * (i % 2) + 1),
+                            field(l[at], 3 * (i % 2) + 2)});
+    }
+    at += 3;
+    f.limits = l[at];
+    const std::string& load = l[at + 2];
+    f.load = {field(load, 0), field(load, 1), field(load, 2)};
+    return f;
+}
+
+// The plane of the last "LETZTER STAND DER RECHNUNG" block before `end` in
+// the load case `c`: its angle, edge strains and the moment printed with it.
+struct LastReported {
+    double BETA = 0, RD = 0, RZ = 0, M = 0;
+};
+LastReported last_reported(const std::string& c, std::size_t end) {
+    LastReported r;
+    const std::size_t at = c.rfind("LETZTER STAND DER RECHNUNG", end);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no last state reported";
+        return r;
+    }
+    r.BETA = block_value(c, at, "BETA =");
+    r.M = block_value(c, c.find("MOMENTE", at), "IST =");
+    r.RD = block_value(c, at, "RD =");
+    r.RZ = block_value(c, at, "RZ =");
+    return r;
+}
+
+}  // namespace
+
+// A strip 13.7 x 0.21 m of C20/25 turned by 47 degrees in the input axes with 20
+// bars of 18 mm along each face, under 0.6 of its tensile capacity, bent at
+// 0.81 of its limit moment with the very tight angle limit (0.0001 rad): the
+// search keeps the limit state, and the plane of the direct solution lies
+// outside that limit where Newton's method cannot take it within it either.
+// The direct plane is not taken, and the search goes on from where it stood:
+// the not-found line reports the search's own last plane, which here is the
+// limit state (M_EqS = M_gr of the model), not the plane the direct solution
+// only tried (within 0.1 % of the acting moment).
+TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
+    const FixtureSection f =
+        fixture_section(Dialogue::lines_of("tension_states/strip_direct_state_refused.TVN"));
+    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const plane_model::Section& mg = r.models.deformation;
+    const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+    const plane_model::State g = plane_model::ultimate_state(mg, alfa, f.load.N);
+    ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(M / g.u.M, 0.81, 0.01);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    const std::size_t nf = lc[0].find(kStateNotFound);
+    ASSERT_NE(nf, std::string::npos);
+    const double reported = block_value(lc[0], nf, "M_EqS =");
+    EXPECT_NEAR(reported, g.u.M, 0.002 * g.u.M);
+}
+
+// A slab 8 x 0.33 m of C25/30 with one layer of bars under 0.6 of its tensile
+// capacity, bent at 0.31 of its limit moment at 195 degrees with the tight
+// limits: the direct solution finds no state, and the search goes on from its
+// own plane, angle and counters. The last state the search reports before its
+// not-found line is a plane of its own: integrated by the model, it has the
+// moment printed with it, not that of a plane the direct solution tried.
+TEST(DeformationExamples, FailedDirectSolutionLeavesTheSearchWhereItStood) {
+    const FixtureSection f =
+        fixture_section(Dialogue::lines_of("tension_states/slab_direct_solution_failed.TVN"));
+    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    const std::size_t nf = lc[0].find(kStateNotFound);
+    ASSERT_NE(nf, std::string::npos);
+    const LastReported last = last_reported(lc[0], nf);
+    const plane_model::Resultant pr =
+        plane_model::plane(r.models.deformation, last.BETA, last.RD, last.RZ);
+    EXPECT_NEAR(pr.N, f.load.N, 0.01 * f.load.N);
+    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / last.M, 1.0, 0.02);
+    EXPECT_NEAR(block_value(lc[0], nf, "M_EqS =") / last.M, 1.0, 1.0e-5);
+}
+
+// Loads under tension whose deformation state the direct solution finds to its
+// own tolerance but outside the very tight angle limit (0.0001 rad) of record
+// Nr.10: Newton's method takes it on from its plane to the limits. A slab
+// 9.96 x 0.176 m of C30/37 with bars of 10 and 8 mm at the top and the bottom
+// under 0.9 of its tensile capacity at 313.5 degrees and half its limit
+// moment, where the state has the whole section in tension; and a strip
+// 10.9 x 0.23 m of C20/25 turned by 62 degrees in the input axes with 13 bars
+// of 12 mm along each face at 150.8 degrees and 0.88 of its limit moment. The
+// state is printed, meets the load and the model, and M_EqS lies within the
+// moment limit of the record (0.1 %).
+TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
+    for (const char* fixture : {"tension_states/slab_very_tight_limits.TVN",
+                                "tension_states/strip_very_tight_limits.TVN"}) {
+        SCOPED_TRACE(fixture);
+        const FixtureSection f = fixture_section(Dialogue::lines_of(fixture));
+        const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+        const plane_model::Section& mg = r.models.deformation;
+        const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+        ASSERT_TRUE(plane_model::deformation_state(mg, alfa, f.load.N, M).found);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), 1u);
+        ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+        // The strip's smaller principal stiffness is about 1e-4 of the larger.
+        EXPECT_TRUE(expect_state(lc[0], mg, f.load.N, alfa, M, 1));
+        EXPECT_NEAR(in_block(lc[0], kDeformation, "M_EqS =") / M, 1.0, 1.0e-3);
+    }
+}
+
+// A slab 13.58 x 0.20 m of C45/55 with 35 bars of 18 mm in one layer 38 mm
+// above its bottom face under 0.3 of its tensile capacity, bent at 0.568 of
+// its limit moment 4.3 degrees from its own plane, with the default, tight and
+// very tight limits (angle 0.0001 rad): its state lies where only Newton steps
+// shortened many times reach it, over steps that each gain little at first.
+// The state is printed and meets the load and the model.
+TEST(DeformationExamples, OneLayerSlabStateReachedByShortNewtonSteps) {
+    const SectionFile s = one_layer_slab(13.58379, 0.2011, 35, 18, 0.1634, "     4555. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    // The load as the data file holds it: N is 0.3 of the tensile capacity,
+    // the moment 0.568 of the limit moment.
+    const Load load{0.011697, -0.154963, 1.161706};
+    EXPECT_NEAR(load.N / plane_model::plane(mu, 0.0, 0.0, mu.esu).N, 0.3, 1e-5);
+    const double alfa = std::atan2(load.Mz, load.My), M = std::hypot(load.My, load.Mz);
+    const plane_model::State g = plane_model::ultimate_state(mg, alfa, load.N);
+    ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(M / g.u.M, 0.568, 0.001);
+    ASSERT_TRUE(plane_model::deformation_state(mg, alfa, load.N, M).found);
+    for (const std::string& limits : {kLimitSets[0], kLimitSets[1], kVeryTightLimits}) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const SweepRun r = run_sweep(s, {load}, limits);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), 1u);
+        EXPECT_NE(lc[0].find(kDeformation), std::string::npos);
+        if (lc[0].find(kDeformation) != std::string::npos) {
+            EXPECT_TRUE(expect_state(lc[0], mg, load.N, alfa, M));
+        }
+    }
+}
+
+// A slab 9.96 x 0.176 m of C30/37 with 11 bars of 10 mm at the top and 11 of
+// 8 mm at the bottom under 0.3 of its tensile capacity with the loose angle
+// limit (0.3 rad), bent at 287.4 and 81.0 degrees (at 0.83 and 0.57 of the
+// limit moment): the direction of the moment
+// of the planes between the accepted one and the load direction turns slowly
+// over more than half a turn before it meets the load direction, which the
+// secant search on the angle follows in its steps of 0.3 rad. M_Rd and M_gr
+// are those of the model in the load direction, and the deformation state is
+// printed and meets the load and the model.
+TEST(DeformationExamples, TwoLayerSlabWithTheLooseAngleLimit) {
+    const double deg = M_PI / 180.0;
+    SectionFile s{"Platte", {}, {}, {}};
+    const double width = 9.9573, depth = 0.176;
+    s.outline = {{0, depth}, {0, 0}, {width, 0}, {width, depth}, {4.9786, depth}};
+    for (const auto& [z, d] : {std::pair{0.136, 10.0}, std::pair{0.04, 8.0}})
+        for (int i = 0; i < 11; ++i)
+            s.bars.push_back({static_cast<double>(static_cast<float>(
+                                  std::round((i + 0.5) * width / 11 * 1e4) / 1e4)),
+                              z, d});
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    // The loads as the data file holds them: N is 0.3 of the tensile
+    // capacity, the moments 0.83 and 0.57 of the limit moment.
+    const std::vector<Load> loads = {{0.036150, -0.115216, 0.184808},
+                                     {0.024862, 0.157511, 0.184808}};
+    EXPECT_NEAR(0.184808 / plane_model::plane(mu, 0.0, 0.0, mu.esu).N, 0.3, 1e-5);
+    std::vector<double> alfa, rd, gr;
+    for (const Load& l : loads) {
+        alfa.push_back(std::atan2(l.Mz, l.My));
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa.back(), l.N);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa.back(), l.N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        rd.push_back(u.u.M);
+        gr.push_back(g.u.M);
+    }
+    const SweepRun r = run_sweep(s, loads, kLooseLimits);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < lc.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+        ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(
+            expect_state(lc[i], mg, loads[i].N, alfa[i], std::hypot(loads[i].My, loads[i].Mz)));
+    }
+}
+
 // The wall of the sweeps with very tight limits in record Nr.10 (0.0001 for
 // both the angle and the moment) and a small moment: the search takes its
 // state to those limits or hands it to the direct solution, which is taken
@@ -1104,7 +1366,7 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
         {"inverted T deck", deck, {0.5, 0.9}, {73.125, 253.125, 286.875}, 0.5},
         {"L corner wall", corner, {0.8}, {5.625, 95.625, 185.625, 275.625}, 0.5},
     };
-    int checked = 0, states = 0;
+    int checked = 0, states = 0, judged = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SweepRun first = run_sweep(c.s, {{0.01, 0.0, 0.0}});
@@ -1135,13 +1397,18 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
                     SCOPED_TRACE(
                         (limits.empty() ? "default limits, share " : "tight limits, share ") +
                         std::to_string(share) + ", direction " + std::to_string(c.directions[i]));
+                    const double alfa = c.directions[i] * deg;
                     // A direction in which the bars lie on the compressed side has
-                    // no ultimate state under this tension.
-                    if (rd[i] < 0.0) continue;
+                    // no ultimate state under this tension: what the run prints
+                    // there is judged all the same.
+                    if (rd[i] < 0.0) {
+                        ++judged;
+                        judge_without_ultimate_state(lc[i], first.models, N, alfa, moment[i]);
+                        continue;
+                    }
                     ++checked;
                     EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
                     EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
-                    const double alfa = c.directions[i] * deg;
                     if (lc[i].find(kDeformation) == std::string::npos) {
                         EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
                         EXPECT_FALSE(plane_model::deformation_state(mg, alfa, N, moment[i]).found);
@@ -1157,6 +1424,246 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
     EXPECT_GE(checked, kSampled ? 8 : 32);
     std::printf(
         "slabs, a deck and a corner wall under tension: %d loads with both limit states, "
-        "%d deformation states\n",
-        checked, states);
+        "%d deformation states, %d loads without an ultimate state judged\n",
+        checked, states, judged);
+}
+
+namespace {
+
+// Sections drawn at random for the sweep below, from a fixed seed: slabs with
+// one and with two layers of bars, strips turned in the input axes, walls with
+// and without an opening, L and T walls and inverted T decks, of random
+// widths, depths, concretes and bar layouts. `own` is a direction of bending
+// in the section's own plane (or, for the corner walls, across both legs),
+// next to which the steep directions lie.
+class RandomSections {
+public:
+    explicit RandomSections(unsigned seed) : seed_(seed) {}
+    double uniform() {
+        seed_ = seed_ * 1103515245u + 12345u;
+        return static_cast<double>((seed_ >> 8) & 0xFFFFFFu) / 16777216.0;
+    }
+    SectionFile section(int kind, double& own) {
+        static const char* const concretes[] = {"     3037. 1", "     2530. 1", "     4555. 1",
+                                                "     2025. 1"};
+        const char* concrete = concretes[static_cast<int>(uniform() * 4.0)];
+        const double length = 3.0 + 12.0 * uniform(), depth = 0.15 + 0.2 * uniform();
+        const int n = 8 + static_cast<int>(16.0 * uniform());
+        const double d = 10.0 + 2.0 * static_cast<int>(5.0 * uniform());
+        own = 90.0;
+        switch (kind) {
+            case 0:
+                return slab(length, depth, 0, 0.0, n + 10, d, 0.035 + 0.02 * uniform(), 0.0,
+                            concrete);
+            case 1:
+                return slab(length, depth, n, d, n, d - 2.0 * static_cast<int>(3.0 * uniform()),
+                            0.04, 0.0, concrete);
+            case 2: {
+                const double turn = 10.0 + 70.0 * uniform();
+                own = 90.0 + turn;
+                return slab(length, depth, n, d, n, d, 0.04, turn, concrete);
+            }
+            case 3:
+                own = 180.0;
+                return slab(0.6 * length, depth, n, d, n, d, 0.04, 90.0, concrete);
+            case 4:
+                own = 180.0;
+                return wall_with_opening(depth, 2.0 + 4.0 * uniform(), n, d, concrete);
+            case 5:
+            case 6:
+                own = 45.0;
+                return corner_wall(kind == 6, depth, n, d, concrete);
+            default:
+                return deck(n, d, concrete);
+        }
+    }
+
+private:
+    static double stored(double v) {
+        return static_cast<double>(static_cast<float>(std::round(v * 1.0e4) / 1.0e4));
+    }
+    // A slab `length` x `depth` with `top` bars of `dt` mm and `bottom` bars of
+    // `db` mm `cover` from its faces, turned by `turn` degrees.
+    static SectionFile slab(double length, double depth, int top, double dt, int bottom, double db,
+                            double cover, double turn, const char* concrete) {
+        const double c = std::cos(turn * M_PI / 180.0), s = std::sin(turn * M_PI / 180.0);
+        auto put = [&](double y, double z) {
+            return Corner{stored(y * c - z * s), stored(y * s + z * c)};
+        };
+        SectionFile f{"Platte", {}, {}, {}};
+        for (const Corner k : {Corner{0, depth}, Corner{0, 0}, Corner{length, 0},
+                               Corner{length, depth}, Corner{0.5 * length, depth}})
+            f.outline.push_back(put(k.y, k.z));
+        for (int i = 0; i < top; ++i) {
+            const Corner p = put((i + 0.5) * length / top, depth - cover);
+            f.bars.push_back({p.y, p.z, dt});
+        }
+        for (int i = 0; i < bottom; ++i) {
+            const Corner p = put((i + 0.5) * length / bottom, cover);
+            f.bars.push_back({p.y, p.z, db});
+        }
+        f.material = concrete;
+        return f;
+    }
+    // A wall `thickness` x `height` standing along z with an opening of 0.4 of
+    // its thickness and a fifth of its height, reached from its left face by a
+    // slit, and bars along both faces beside the opening.
+    SectionFile wall_with_opening(double thickness, double height, int n, double d,
+                                  const char* concrete) {
+        const double z0 = height * (0.3 + 0.2 * uniform()), z1 = z0 + 0.2 * height;
+        const double w = 0.4 * thickness, c = 0.5 * thickness;
+        SectionFile f{"Wand", {}, {}, {}};
+        f.outline = {
+            {0, 0},          {thickness, 0},           {thickness, height}, {0, height},
+            {0, z1},         {c - w / 2, z1},          {c + w / 2, z1},     {c + w / 2, z0},
+            {c - w / 2, z0}, {c - w / 2, z1 - 1.0e-4}, {0, z1 - 1.0e-4}};
+        for (Corner& k : f.outline) k = {stored(k.y), stored(k.z)};
+        const int m = std::min(n, 24);
+        for (int i = 0; i < m; ++i) {
+            const double z = (i + 0.5) * height / m;
+            if (z > z0 - 0.05 && z < z1 + 0.05) continue;
+            f.bars.push_back({0.04, stored(z), d});
+            f.bars.push_back({stored(thickness - 0.04), stored(z), d});
+        }
+        f.material = concrete;
+        return f;
+    }
+    // An L (or T) wall: a leg along y and one along z (at its middle for the
+    // T), `thickness` thick, bars along both faces of each leg.
+    SectionFile corner_wall(bool tee, double thickness, int n, double d, const char* concrete) {
+        const double b = 1.0 + 2.0 * uniform(), h = 1.0 + 2.0 * uniform(), t = thickness;
+        SectionFile f{"Winkelwand", {}, {}, {}};
+        if (tee)
+            f.outline = {{0, 0},
+                         {b, 0},
+                         {b, t},
+                         {0.5 * (b + t), t},
+                         {0.5 * (b + t), h},
+                         {0.5 * (b - t), h},
+                         {0.5 * (b - t), t},
+                         {0, t}};
+        else
+            f.outline = {{0, 0}, {b, 0}, {b, t}, {t, t}, {t, h}, {0, h}};
+        for (Corner& k : f.outline) k = {stored(k.y), stored(k.z)};
+        const int m = std::min(n, 12);
+        for (int i = 0; i < m; ++i) {
+            const double y = 0.05 + (i + 0.5) * (b - 0.1) / m;
+            f.bars.push_back({stored(y), 0.04, d});
+            f.bars.push_back({stored(y), stored(t - 0.04), d});
+        }
+        const double y0 = tee ? 0.5 * (b - t) : 0.0;
+        for (int i = 0; i < m && f.bars.size() + 2 <= 50; ++i) {
+            const double z = t + 0.05 + (i + 0.5) * (h - t - 0.1) / m;
+            f.bars.push_back({stored(y0 + 0.04), stored(z), d});
+            f.bars.push_back({stored(y0 + t - 0.04), stored(z), d});
+        }
+        f.material = concrete;
+        return f;
+    }
+    // An inverted T deck: a slab 4 to 10 m wide with a web below, bars along
+    // the bottom of the slab and four at the foot of the web.
+    SectionFile deck(int n, double d, const char* concrete) {
+        const double width = 4.0 + 6.0 * uniform(), h = 0.8 + 0.6 * uniform(),
+                     bw = 0.4 + 0.4 * uniform(), tf = 0.2 + 0.1 * uniform();
+        SectionFile f{"Plattenbalken", {}, {}, {}};
+        f.outline = {{0, 0},
+                     {width, 0},
+                     {width, tf},
+                     {0.5 * (width + bw), tf},
+                     {0.5 * (width + bw), h},
+                     {0.5 * (width - bw), h},
+                     {0.5 * (width - bw), tf},
+                     {0, tf}};
+        for (Corner& k : f.outline) k = {stored(k.y), stored(k.z)};
+        const int m = std::min(n + 10, 40);
+        for (int i = 0; i < m; ++i)
+            f.bars.push_back({stored((i + 0.5) * width / m), 0.05, d + 4.0});
+        for (int i = 0; i < 4; ++i)
+            f.bars.push_back(
+                {stored(0.5 * (width - bw) + 0.05 + i * (bw - 0.1) / 3.0), stored(h - 0.05), d});
+        f.material = concrete;
+        return f;
+    }
+    unsigned seed_;
+};
+
+}  // namespace
+
+// Sections drawn at random (two of each class above: sixteen sections, four
+// in the sanitizer build) under a tension of 0.3 to 0.9 of their capacity,
+// three loads each at 0.3 to 0.9 of the limit moment, one in a random
+// direction and two within a few degrees of the section's own plane, each with
+// the default, tight, very tight (0.0001 rad) and loose (0.3 rad) limits. Where
+// the model has the ultimate state and the run prints it, M_Rd is the model's;
+// wherever the model has a deformation state, the run prints it and it meets
+// the load and the model; where the model has none, the run says so or what
+// it prints meets the load.
+TEST(DeformationSweep, RandomSectionsUnderTensionWithEveryLimitSet) {
+    const double deg = M_PI / 180.0;
+    const std::string limit_sets[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits, kLooseLimits};
+    RandomSections random(7919u);
+    int runs = 0, states = 0, without = 0, given_up = 0;
+    for (int k = 0; k < 16; ++k) {
+        double own = 0.0;
+        const SectionFile s = random.section(k % 8, own);
+        if (kSampled && k % 4 != 0) continue;
+        SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(k % 8));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        for (int j = 0; j < 3; ++j) {
+            const double N = (0.3 + 0.6 * random.uniform()) * Nt;
+            const double a =
+                std::fmod((j == 0 ? 360.0 * random.uniform()
+                                  : own + (j == 1 ? 1.0 : -1.0) * (1.0 + 3.0 * random.uniform())) +
+                              720.0,
+                          360.0);
+            const double level = 0.3 + 0.6 * random.uniform();
+            const double alfa = a * deg;
+            const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+            const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+            if (g.kind != plane_model::Kind::Inside) continue;
+            const double M = level * g.u.M;
+            const bool state = plane_model::deformation_state(mg, alfa, N, M).found;
+            for (const std::string& limits : limit_sets) {
+                SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) +
+                             ", M " + std::to_string(M) + ", limits '" + limits + "'");
+                const SweepRun r =
+                    run_sweep(s, {{M * std::cos(alfa), M * std::sin(alfa), N}}, limits);
+                ++runs;
+                const std::vector<std::string> lc = load_cases(r.erg);
+                ASSERT_EQ(lc.size(), 1u);
+                const bool ultimate = lc[0].find("M_Rd =") != std::string::npos;
+                if (!ultimate) {
+                    // The ultimate iteration given up under tension is the
+                    // subject of its own tests; it leaves no deformation state.
+                    ++given_up;
+                    EXPECT_NE(lc[0].find("GRENZZUSTAND ABGEBROCHEN"), std::string::npos);
+                    continue;
+                }
+                if (u.kind == plane_model::Kind::Inside) {
+                    EXPECT_NEAR(in_block(lc[0], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+                } else {
+                    expect_ultimate_plane(lc[0], mu, N, alfa);
+                }
+                if (lc[0].find(kDeformation) == std::string::npos) {
+                    ++without;
+                    EXPECT_FALSE(state) << "the model has the deformation state";
+                    EXPECT_NE(lc[0].find(kStateNotFound), std::string::npos);
+                    continue;
+                }
+                ++states;
+                // The loose limits balance N to 10 %; the stiffnesses of such a
+                // plane are those of another N.
+                const bool loose = limits == kLooseLimits;
+                EXPECT_TRUE(
+                    expect_state(lc[0], mg, N, alfa, M, loose ? 0 : 1, loose ? 0.105 : 0.0105));
+            }
+        }
+    }
+    EXPECT_GT(states, kSampled ? 4 : 40);
+    std::printf(
+        "random sections under tension: %d runs, %d states, %d without, %d ultimate given up\n",
+        runs, states, without, given_up);
 }
