@@ -267,8 +267,8 @@ Solved bracket_and_solve(double x0, double step, double lo, double hi, float tol
 // An iteration creeps where its difference has not fallen to half over its
 // last eight steps: no root lies ahead where its steps point (the value barely
 // changes along them), or its step limits hold it far from one. Near a root
-// Newton's and the secant method converge much faster, so a creeping iteration
-// is given up for the other starts of its search.
+// the secant method converges much faster, so a creeping search is given up
+// for the other starts of its caller.
 class CreepWatch {
 public:
     // The difference of the next step; true where the iteration creeps.
@@ -286,9 +286,6 @@ private:
     std::array<float, kSteps> past_{};
     int n_ = 0;
 };
-
-// Half a turn of the neutral-axis angle, in radians.
-constexpr float kHalfTurn = 3.14159265f;
 
 // The zero of a function of the neutral-axis angle, measured as an offset from
 // the angle of its first value f0 (offset 0): secant steps of at most 0.3 rad
@@ -318,10 +315,11 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
         if (bracket) {
             if (!(t2 > std::min(t0, t1) && t2 < std::max(t0, t1))) t2 = 0.5f * (t0 + t1);
         } else {
-            // A secant that puts the root more than half a turn away: the
-            // value barely changes with the angle, and what root there is lies
-            // where the walk around the circle finds it.
-            if (!(std::fabs(t2 - t1) <= kHalfTurn)) return false;
+            // A secant that puts the root far away is followed in steps of
+            // 0.3 rad all the same: the moment of a slab under a high tension
+            // turns slowly with the angle over a radian and more before its
+            // root, which the walk around the circle, stepping across the
+            // steep turns, does not always bracket.
             t2 = std::clamp(t2, t1 - 0.3f, t1 + 0.3f);
         }
         // Where no value exists at the new offset (no plane there carries the

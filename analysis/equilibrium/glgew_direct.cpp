@@ -46,11 +46,13 @@ constexpr int kMaxUpwardWalk = 64;
 constexpr int kMaxCurvatureWalk = 40;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxNewtonSteps = 30;
-// Lengths tried along a Newton step: the whole step, its half, quarter and
-// eighth. Where none of them reduces the difference, the tangent does not
-// describe the moment at that scale, and the other starts of the direct
-// solution are cheaper than a crawl along it.
-constexpr int kLineSearchTries = 4;
+// Lengths tried along a Newton step: the whole step and its halves down to
+// 2^-15 of it. Where the section cracks or yields between the planes the
+// tangent holds only over a small part of the step, and a state of a section
+// under a high tension lies where only such short steps reach it; where none
+// of them reduces the difference, the tangent does not describe the moment at
+// any scale.
+constexpr int kLineSearchTries = 16;
 // Relative steps of the derivatives of Newton's method: along the curvature
 // vector and across it (a turn of the vector in radians).
 // A section of like stiffness about both axes takes the coarser steps (the
@@ -371,13 +373,12 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
         if (!difference(c1, c2, f1, f2)) return false;
     }
     int slow = 0;
-    // A creeping iteration is given up: the other starts of the direct
-    // solution are cheaper than the rest of its steps.
-    CreepWatch creep;
+    // An iteration whose steps each gain a little is not given up for that
+    // alone: under a high tension a state lies where Newton's steps approach it
+    // slowly at first; the shortened steps that gain almost nothing end it.
     for (int it = 0; it < max_steps; ++it) {
         const float r = std::sqrt(f1 * f1 + f2 * f2);
         if (r <= tol) return true;
-        if (creep.creeps(r)) return false;
         // The derivatives along the curvature vector and across it, each with a
         // step of its own: where the section is far stiffer about one axis than
         // about the other (a wide slab), the moment turns steeply as the
@@ -1073,9 +1074,12 @@ bool Equilibrium::direct_state_found() {
     direct_tried_ = true;
     const SearchState search = search_state();
     if (!solve_deformation_directly()) return false;
-    // A state outside the search's own tolerances is not taken, and the search
-    // goes on from where it stood.
-    if (!within_search_tolerances()) {
+    // A state outside the search's own tolerances (a very tight angle limit
+    // finer than the resolution at which the direct solution accepts a plane)
+    // is taken on to them by Newton's method from its plane; where that fails
+    // it is not taken, and the search goes on from where it stood.
+    if (!within_search_tolerances() &&
+        !newton_from_present(s_.verf.RM, kMomentTolerance * s_.verf.RM, true)) {
         restore(search);
         return false;
     }

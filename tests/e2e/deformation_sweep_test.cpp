@@ -6,153 +6,23 @@
 #include <string>
 #include <vector>
 
-#include "deformation_block.hpp"
-#include "section_file.hpp"
-#include "tests/analysis/equilibrium/strain_plane_solver.hpp"
+#include "sweep_run.hpp"
 
 namespace {
 
-const std::string kStateNotFound = "VERFORMUNGSZUSTAND NICHT GEFUNDEN";
-
-// The models of a section with the laws, strain limits, safety factors and
-// prestress factors that a run used: `deformation` of the deformation state and
-// the limit moment, `ultimate` of the ultimate limit state.
-struct Models {
-    plane_model::Section deformation;
-    plane_model::Section ultimate;
-};
-
-Models models_of(const SectionFile& s, const AnalysisState& st) {
-    Models r;
-    plane_model::Section& m = r.deformation;
-    for (const Corner& c : s.outline) m.outline.push_back({c.y, c.z});
-    const double gs = static_cast<double>(st.sich.SFSV);
-    const double gv = static_cast<double>(st.sich.SFVV);
-    // Modulus, yield and tensile strength of the material lines (no tensile
-    // strength: none above the yield strength).
-    auto material = [](const char* line, double& E, double& fy, double& fu) {
-        fu = 0.0;
-        const int n = std::sscanf(line, "%lf %lf %lf", &E, &fy, &fu);
-        if (n < 3 || fu < fy) fu = fy;
-    };
-    double Es = 0, fys = 0, fus = 0, Ep = 0, fyp = 0, fup = 0;
-    material(s.steel, Es, fys, fus);
-    material(s.tendon_steel, Ep, fyp, fup);
-    for (const Bar& b : s.bars) {
-        plane_model::Steel x;
-        x.y = b.y;
-        x.z = b.z;
-        x.A = M_PI * b.d * b.d / 4.0 * 1.0e-6;
-        x.E = Es;
-        x.fy = fys;
-        x.fu = fus;
-        m.steel.push_back(x);
+// What a run prints for a load without an ultimate state in the model: the
+// report that the ultimate iteration found none, or a plane that meets the
+// load; and a deformation state only where it meets the load and the model.
+void judge_without_ultimate_state(const std::string& c, const Models& m, double N, double alfa,
+                                  double M) {
+    if (c.find(kUltimate) != std::string::npos && c.find("M_Rd =") != std::string::npos) {
+        expect_ultimate_plane(c, m.ultimate, N, alfa);
+    } else {
+        EXPECT_NE(c.find("GRENZZUSTAND ABGEBROCHEN"), std::string::npos) << c.substr(0, 3000);
     }
-    for (const Tendon& t : s.tendons) {
-        plane_model::Steel x;
-        x.y = t.y;
-        x.z = t.z;
-        x.A = t.A * 1.0e-4;
-        x.E = Ep;
-        // Strengths over the tendon's own safety factor.
-        x.fy = fyp * gs / gv;
-        x.fu = fup * gs / gv;
-        x.eps0 = static_cast<double>(st.last.GAMVV) * t.P / (x.E * x.A);
-        m.steel.push_back(x);
+    if (c.find(kDeformation) != std::string::npos) {
+        EXPECT_TRUE(expect_state(c, m.deformation, N, alfa, M));
     }
-    for (int j = 1; j <= 4; ++j)
-        m.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.B(j));
-    m.gamma_s = gs;
-    m.ecu = static_cast<double>(st.dehn.EC1U);
-    m.esu = static_cast<double>(st.dehn.ES1U);
-    if (plane_model::poly_integral(m.outline, 0, 0) < 0.0)
-        std::reverse(m.outline.begin(), m.outline.end());
-    const double A = plane_model::poly_integral(m.outline, 0, 0);
-    m.yc = plane_model::poly_integral(m.outline, 1, 0) / A;
-    m.zc = plane_model::poly_integral(m.outline, 0, 1) / A;
-    plane_model::Section& u = r.ultimate;
-    u = m;
-    for (int j = 1; j <= 4; ++j)
-        u.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.A(j));
-    const double gu = static_cast<double>(st.sich.SFSU);
-    const double gvu = static_cast<double>(st.sich.SFVU);
-    for (std::size_t i = 0; i < s.tendons.size(); ++i) {
-        plane_model::Steel& x = u.steel[s.bars.size() + i];
-        x.fy = fyp * gu / gvu;
-        x.fu = fup * gu / gvu;
-        x.eps0 = static_cast<double>(st.last.GAMVU) * s.tendons[i].P / (x.E * x.A);
-    }
-    u.gamma_s = gu;
-    u.ecu = static_cast<double>(st.dehn.EC2U);
-    u.esu = static_cast<double>(st.dehn.ES2U);
-    return r;
-}
-
-struct SweepRun {
-    std::string erg;
-    bool aborted = false;
-    Models models;
-};
-
-// Runs the loads of a section, one load case each, without torsion, with the
-// iteration limits `limits` (record Nr.10; empty: the defaults).
-SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
-                   const std::string& limits = "") {
-    Dialogue d;
-    d.write("s.TVN", file_with_loads(s, loads, limits));
-    std::vector<std::string> answers = {"", "", "s", "", ""};
-    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
-    d.run(answers);
-    SweepRun r;
-    r.erg = d.read("s.ERG");
-    r.aborted = d.has("Berechnungsabbruch");
-    r.models = models_of(s, d.state());
-    return r;
-}
-
-// The result file cut into its load cases, each from its load heading.
-std::vector<std::string> load_cases(const std::string& erg) {
-    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
-    std::vector<std::string> parts;
-    std::size_t at = erg.find(heading);
-    while (at != std::string::npos) {
-        const std::size_t next = erg.find(heading, at + heading.size());
-        parts.push_back(erg.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return parts;
-}
-
-// The deformation state printed in the load case `c` against the model `m`:
-// M_EqS within 4 % of the acting moment M; the plane balances N within the force
-// tolerance; the printed plane, integrated by the model, carries its printed
-// forces and M_EqS in the load direction alfa; the model solved at the printed
-// angle for the printed moment gives the printed edge strains and principal
-// secant stiffnesses within 2 %. True when the state meets the load, its plane
-// integrated by the model included.
-bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
-                  double M) {
-    const Printed p = printed(c);
-    EXPECT_NEAR(p.M / M, 1.0, 0.04);
-    // The force tolerance of the iteration: 1 % of the concrete force, of the
-    // steel force under tension, as it rounds the ratio.
-    EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
-              0.0105 * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
-    const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
-    EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
-    const double Mp = std::hypot(pr.My, pr.Mz);
-    const double dir = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
-    EXPECT_NEAR(Mp / p.M, 1.0, 0.02);
-    EXPECT_NEAR(dir, 0.0, 0.04);
-    const plane_model::Plane pl =
-        plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
-    EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
-    EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
-    const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
-    EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02);
-    EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
-    return std::fabs(p.M / M - 1.0) <= 0.04 && std::fabs(Mp / M - 1.0) <= 0.06 &&
-           std::fabs(dir) <= 0.04;
 }
 
 }  // namespace
@@ -439,18 +309,6 @@ TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSampled = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSampled = true;
-#else
-constexpr bool kSampled = false;
-#endif
-#else
-constexpr bool kSampled = false;
-#endif
-
 // A panel `length` x `thickness` of C30/37 with `per_face` bars of `d` mm along
 // each long face, its corners and bars turned by `turn` degrees about the
 // origin and moved by (dy, dz), rounded as the data file stores them. The
@@ -493,9 +351,6 @@ const PanelCase kPanels[] = {
     {12.0, 0.3, 25, 16, 0.0},  // slab, 40
     {4.0, 0.2, 16, 10, 30.0},  // strip turned by 30 degrees
 };
-
-// The default iteration limits and tight ones (record Nr.10).
-const std::string kLimitSets[] = {"", "   0.00175     0.001"};
 
 // A panel of the table as stored, its models and its tensile capacity.
 struct PanelRun {
@@ -1022,6 +877,223 @@ TEST(DeformationSweep, LooseAngleLimitUnderANearCapacityTension) {
     }
 }
 
+namespace {
+
+// The outline, bars, material and load of a data file of one load case with
+// bars only (force unit MN), as the tests write them; `limits` its record
+// Nr.10.
+struct FixtureSection {
+    SectionFile s{"Fixture", {}, {}, {}};
+    std::string material, limits;
+    Load load{};
+};
+
+FixtureSection fixture_section(const std::vector<std::string>& l) {
+    FixtureSection f;
+    auto field = [](const std::string& line, std::size_t i) {
+        return std::stod(line.substr(10 * i, 10));
+    };
+    const int nb = static_cast<int>(field(l[1], 0)), nf = static_cast<int>(field(l[1], 1));
+    std::size_t at = 2;
+    for (int i = 0; i < nb; ++i) {
+        if (i > 0 && i % 4 == 0) ++at;
+        f.s.outline.push_back({field(l[at], 2 * (i % 4)), field(l[at], 2 * (i % 4) + 1)});
+    }
+    f.material = l[++at];
+    f.s.material = f.material.c_str();
+    at += 3;
+    for (int i = 0; i < nf; ++i) {
+        if (i > 0 && i % 2 == 0) ++at;
+        f.s.bars.push_back({field(l[at], 3 * (i % 2)), field(l[at], 3 * (i % 2) + 1),
+                            field(l[at], 3 * (i % 2) + 2)});
+    }
+    at += 3;
+    f.limits = l[at];
+    const std::string& load = l[at + 2];
+    f.load = {field(load, 0), field(load, 1), field(load, 2)};
+    return f;
+}
+
+// The plane of the last "LETZTER STAND DER RECHNUNG" block before `end` in
+// the load case `c`: its angle, edge strains and the moment printed with it.
+struct LastReported {
+    double BETA = 0, RD = 0, RZ = 0, M = 0;
+};
+LastReported last_reported(const std::string& c, std::size_t end) {
+    LastReported r;
+    const std::size_t at = c.rfind("LETZTER STAND DER RECHNUNG", end);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no last state reported";
+        return r;
+    }
+    r.BETA = block_value(c, at, "BETA =");
+    r.M = block_value(c, c.find("MOMENTE", at), "IST =");
+    r.RD = block_value(c, at, "RD =");
+    r.RZ = block_value(c, at, "RZ =");
+    return r;
+}
+
+}  // namespace
+
+// A strip 13.7 x 0.21 m of C20/25 turned by 47 degrees in the input axes with 20
+// bars of 18 mm along each face, under 0.6 of its tensile capacity, bent at
+// 0.81 of its limit moment with the very tight angle limit (0.0001 rad): the
+// search keeps the limit state, and the plane of the direct solution lies
+// outside that limit where Newton's method cannot take it within it either.
+// The direct plane is not taken, and the search goes on from where it stood:
+// the not-found line reports the search's own last plane, which here is the
+// limit state (M_EqS = M_gr of the model), not the plane the direct solution
+// only tried (within 0.1 % of the acting moment).
+TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
+    const FixtureSection f =
+        fixture_section(Dialogue::lines_of("tension_states/strip_direct_state_refused.TVN"));
+    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const plane_model::Section& mg = r.models.deformation;
+    const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+    const plane_model::State g = plane_model::ultimate_state(mg, alfa, f.load.N);
+    ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(M / g.u.M, 0.81, 0.01);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    const std::size_t nf = lc[0].find(kStateNotFound);
+    ASSERT_NE(nf, std::string::npos);
+    const double reported = block_value(lc[0], nf, "M_EqS =");
+    EXPECT_NEAR(reported, g.u.M, 0.002 * g.u.M);
+}
+
+// A slab 8 x 0.33 m of C25/30 with one layer of bars under 0.6 of its tensile
+// capacity, bent at 0.31 of its limit moment at 195 degrees with the tight
+// limits: the direct solution finds no state, and the search goes on from its
+// own plane, angle and counters. The last state the search reports before its
+// not-found line is a plane of its own: integrated by the model, it has the
+// moment printed with it, not that of a plane the direct solution tried.
+TEST(DeformationExamples, FailedDirectSolutionLeavesTheSearchWhereItStood) {
+    const FixtureSection f =
+        fixture_section(Dialogue::lines_of("tension_states/slab_direct_solution_failed.TVN"));
+    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    const std::size_t nf = lc[0].find(kStateNotFound);
+    ASSERT_NE(nf, std::string::npos);
+    const LastReported last = last_reported(lc[0], nf);
+    const plane_model::Resultant pr =
+        plane_model::plane(r.models.deformation, last.BETA, last.RD, last.RZ);
+    EXPECT_NEAR(pr.N, f.load.N, 0.01 * f.load.N);
+    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / last.M, 1.0, 0.02);
+    EXPECT_NEAR(block_value(lc[0], nf, "M_EqS =") / last.M, 1.0, 1.0e-5);
+}
+
+// Loads under tension whose deformation state the direct solution finds to its
+// own tolerance but outside the very tight angle limit (0.0001 rad) of record
+// Nr.10: Newton's method takes it on from its plane to the limits. A slab
+// 9.96 x 0.176 m of C30/37 with bars of 10 and 8 mm at the top and the bottom
+// under 0.9 of its tensile capacity at 313.5 degrees and half its limit
+// moment, where the state has the whole section in tension; and a strip
+// 10.9 x 0.23 m of C20/25 turned by 62 degrees in the input axes with 13 bars
+// of 12 mm along each face at 150.8 degrees and 0.88 of its limit moment. The
+// state is printed, meets the load and the model, and M_EqS lies within the
+// moment limit of the record (0.1 %).
+TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
+    for (const char* fixture : {"tension_states/slab_very_tight_limits.TVN",
+                                "tension_states/strip_very_tight_limits.TVN"}) {
+        SCOPED_TRACE(fixture);
+        const FixtureSection f = fixture_section(Dialogue::lines_of(fixture));
+        const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+        const plane_model::Section& mg = r.models.deformation;
+        const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+        ASSERT_TRUE(plane_model::deformation_state(mg, alfa, f.load.N, M).found);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), 1u);
+        ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+        // The strip's smaller principal stiffness is about 1e-4 of the larger.
+        EXPECT_TRUE(expect_state(lc[0], mg, f.load.N, alfa, M, 1));
+        EXPECT_NEAR(in_block(lc[0], kDeformation, "M_EqS =") / M, 1.0, 1.0e-3);
+    }
+}
+
+// A slab 13.58 x 0.20 m of C45/55 with 35 bars of 18 mm in one layer 38 mm
+// above its bottom face under 0.3 of its tensile capacity, bent at 0.568 of
+// its limit moment 4.3 degrees from its own plane, with the default, tight and
+// very tight limits (angle 0.0001 rad): its state lies where only Newton steps
+// shortened many times reach it, over steps that each gain little at first.
+// The state is printed and meets the load and the model.
+TEST(DeformationExamples, OneLayerSlabStateReachedByShortNewtonSteps) {
+    const SectionFile s = one_layer_slab(13.58379, 0.2011, 35, 18, 0.1634, "     4555. 1");
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    // The load as the data file holds it: N is 0.3 of the tensile capacity,
+    // the moment 0.568 of the limit moment.
+    const Load load{0.011697, -0.154963, 1.161706};
+    EXPECT_NEAR(load.N / plane_model::plane(mu, 0.0, 0.0, mu.esu).N, 0.3, 1e-5);
+    const double alfa = std::atan2(load.Mz, load.My), M = std::hypot(load.My, load.Mz);
+    const plane_model::State g = plane_model::ultimate_state(mg, alfa, load.N);
+    ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+    EXPECT_NEAR(M / g.u.M, 0.568, 0.001);
+    ASSERT_TRUE(plane_model::deformation_state(mg, alfa, load.N, M).found);
+    for (const std::string& limits : {kLimitSets[0], kLimitSets[1], kVeryTightLimits}) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const SweepRun r = run_sweep(s, {load}, limits);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), 1u);
+        EXPECT_NE(lc[0].find(kDeformation), std::string::npos);
+        if (lc[0].find(kDeformation) != std::string::npos) {
+            EXPECT_TRUE(expect_state(lc[0], mg, load.N, alfa, M));
+        }
+    }
+}
+
+// A slab 9.96 x 0.176 m of C30/37 with 11 bars of 10 mm at the top and 11 of
+// 8 mm at the bottom under 0.3 of its tensile capacity with the loose angle
+// limit (0.3 rad), bent at 287.4 and 81.0 degrees (at 0.83 and 0.57 of the
+// limit moment): the direction of the moment
+// of the planes between the accepted one and the load direction turns slowly
+// over more than half a turn before it meets the load direction, which the
+// secant search on the angle follows in its steps of 0.3 rad. M_Rd and M_gr
+// are those of the model in the load direction, and the deformation state is
+// printed and meets the load and the model.
+TEST(DeformationExamples, TwoLayerSlabWithTheLooseAngleLimit) {
+    const double deg = M_PI / 180.0;
+    SectionFile s{"Platte", {}, {}, {}};
+    const double width = 9.9573, depth = 0.176;
+    s.outline = {{0, depth}, {0, 0}, {width, 0}, {width, depth}, {4.9786, depth}};
+    for (const auto& [z, d] : {std::pair{0.136, 10.0}, std::pair{0.04, 8.0}})
+        for (int i = 0; i < 11; ++i)
+            s.bars.push_back({static_cast<double>(static_cast<float>(
+                                  std::round((i + 0.5) * width / 11 * 1e4) / 1e4)),
+                              z, d});
+    const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+    const plane_model::Section& mu = first.models.ultimate;
+    const plane_model::Section& mg = first.models.deformation;
+    // The loads as the data file holds them: N is 0.3 of the tensile
+    // capacity, the moments 0.83 and 0.57 of the limit moment.
+    const std::vector<Load> loads = {{0.036150, -0.115216, 0.184808},
+                                     {0.024862, 0.157511, 0.184808}};
+    EXPECT_NEAR(0.184808 / plane_model::plane(mu, 0.0, 0.0, mu.esu).N, 0.3, 1e-5);
+    std::vector<double> alfa, rd, gr;
+    for (const Load& l : loads) {
+        alfa.push_back(std::atan2(l.Mz, l.My));
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa.back(), l.N);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa.back(), l.N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        ASSERT_EQ(g.kind, plane_model::Kind::Inside);
+        rd.push_back(u.u.M);
+        gr.push_back(g.u.M);
+    }
+    const SweepRun r = run_sweep(s, loads, kLooseLimits);
+    EXPECT_FALSE(r.aborted);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), loads.size());
+    for (std::size_t i = 0; i < lc.size(); ++i) {
+        SCOPED_TRACE("direction " + std::to_string(alfa[i] / deg));
+        EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
+        EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
+        ASSERT_NE(lc[i].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(
+            expect_state(lc[i], mg, loads[i].N, alfa[i], std::hypot(loads[i].My, loads[i].Mz)));
+    }
+}
+
 // The wall of the sweeps with very tight limits in record Nr.10 (0.0001 for
 // both the angle and the moment) and a small moment: the search takes its
 // state to those limits or hands it to the direct solution, which is taken
@@ -1104,7 +1176,7 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
         {"inverted T deck", deck, {0.5, 0.9}, {73.125, 253.125, 286.875}, 0.5},
         {"L corner wall", corner, {0.8}, {5.625, 95.625, 185.625, 275.625}, 0.5},
     };
-    int checked = 0, states = 0;
+    int checked = 0, states = 0, judged = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const SweepRun first = run_sweep(c.s, {{0.01, 0.0, 0.0}});
@@ -1135,13 +1207,18 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
                     SCOPED_TRACE(
                         (limits.empty() ? "default limits, share " : "tight limits, share ") +
                         std::to_string(share) + ", direction " + std::to_string(c.directions[i]));
+                    const double alfa = c.directions[i] * deg;
                     // A direction in which the bars lie on the compressed side has
-                    // no ultimate state under this tension.
-                    if (rd[i] < 0.0) continue;
+                    // no ultimate state under this tension: what the run prints
+                    // there is judged all the same.
+                    if (rd[i] < 0.0) {
+                        ++judged;
+                        judge_without_ultimate_state(lc[i], first.models, N, alfa, moment[i]);
+                        continue;
+                    }
                     ++checked;
                     EXPECT_NEAR(in_block(lc[i], kUltimate, "M_Rd ="), rd[i], 0.002 * rd[i]);
                     EXPECT_NEAR(in_block(lc[i], kLimit, "M_gr ="), gr[i], 0.002 * gr[i]);
-                    const double alfa = c.directions[i] * deg;
                     if (lc[i].find(kDeformation) == std::string::npos) {
                         EXPECT_NE(lc[i].find(kStateNotFound), std::string::npos);
                         EXPECT_FALSE(plane_model::deformation_state(mg, alfa, N, moment[i]).found);
@@ -1157,6 +1234,6 @@ TEST(DeformationSweep, SlabsADeckAndACornerWallUnderTension) {
     EXPECT_GE(checked, kSampled ? 8 : 32);
     std::printf(
         "slabs, a deck and a corner wall under tension: %d loads with both limit states, "
-        "%d deformation states\n",
-        checked, states);
+        "%d deformation states, %d loads without an ultimate state judged\n",
+        checked, states, judged);
 }

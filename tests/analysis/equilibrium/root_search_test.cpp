@@ -151,14 +151,17 @@ TEST(AngleSearch, RootsAndTheSearchesGivenUp) {
     const AngleCase cases[] = {
         {"a line with its root within half a turn", [](float t) { return 0.5f - 0.2f * t; }, true,
          2.5f, 12},
-        // The secant puts the root 3.9 rad from the first step: the value
-        // barely changes with the angle.
-        {"a root more than half a turn away", [](float t) { return 1.0f - 0.25f * t; }, false, 0.0f,
-         1},
+        // The secant puts the root 3.9 rad from the first step: it is followed
+        // there in steps of 0.3 rad (the moment of a slab under a high tension
+        // turns that slowly over more than half a turn before its root).
+        {"a root more than half a turn away", [](float t) { return 1.0f - 0.25f * t; }, true, 4.0f,
+         16},
         // Flat but for the last digits (a wide slab, whose moment keeps its
-        // direction whatever the angle): the secant reads only that noise.
+        // direction whatever the angle): the secant reads only that noise, and
+        // its steps, which never halve the value, creep and are given up after
+        // eight, not run to the limit of 24.
         {"a flat value", [](float t) { return -0.024f + 1.0e-7f * std::sin(40.0f * t); }, false,
-         0.0f, 1},
+         0.0f, 10},
         // No root, the value wandering about 0.5: the steps creep and are
         // given up after eight, not run to the limit of 24.
         {"a value that wanders without a root",

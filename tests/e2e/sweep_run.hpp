@@ -1,0 +1,210 @@
+// The runs of the deformation sweeps: a section's loads run through the whole
+// program, the result file cut into its load cases, and the states printed
+// checked against the independent strain-plane model.
+#pragma once
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "deformation_block.hpp"
+#include "section_file.hpp"
+#include "tests/analysis/equilibrium/strain_plane_solver.hpp"
+
+namespace {
+
+const std::string kStateNotFound = "VERFORMUNGSZUSTAND NICHT GEFUNDEN";
+
+// The models of a section with the laws, strain limits, safety factors and
+// prestress factors that a run used: `deformation` of the deformation state and
+// the limit moment, `ultimate` of the ultimate limit state.
+struct Models {
+    plane_model::Section deformation;
+    plane_model::Section ultimate;
+};
+
+Models models_of(const SectionFile& s, const AnalysisState& st) {
+    Models r;
+    plane_model::Section& m = r.deformation;
+    for (const Corner& c : s.outline) m.outline.push_back({c.y, c.z});
+    const double gs = static_cast<double>(st.sich.SFSV);
+    const double gv = static_cast<double>(st.sich.SFVV);
+    // Modulus, yield and tensile strength of the material lines (no tensile
+    // strength: none above the yield strength).
+    auto material = [](const char* line, double& E, double& fy, double& fu) {
+        fu = 0.0;
+        const int n = std::sscanf(line, "%lf %lf %lf", &E, &fy, &fu);
+        if (n < 3 || fu < fy) fu = fy;
+    };
+    double Es = 0, fys = 0, fus = 0, Ep = 0, fyp = 0, fup = 0;
+    material(s.steel, Es, fys, fus);
+    material(s.tendon_steel, Ep, fyp, fup);
+    for (const Bar& b : s.bars) {
+        plane_model::Steel x;
+        x.y = b.y;
+        x.z = b.z;
+        x.A = M_PI * b.d * b.d / 4.0 * 1.0e-6;
+        x.E = Es;
+        x.fy = fys;
+        x.fu = fus;
+        m.steel.push_back(x);
+    }
+    for (const Tendon& t : s.tendons) {
+        plane_model::Steel x;
+        x.y = t.y;
+        x.z = t.z;
+        x.A = t.A * 1.0e-4;
+        x.E = Ep;
+        // Strengths over the tendon's own safety factor.
+        x.fy = fyp * gs / gv;
+        x.fu = fup * gs / gv;
+        x.eps0 = static_cast<double>(st.last.GAMVV) * t.P / (x.E * x.A);
+        m.steel.push_back(x);
+    }
+    for (int j = 1; j <= 4; ++j)
+        m.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.B(j));
+    m.gamma_s = gs;
+    m.ecu = static_cast<double>(st.dehn.EC1U);
+    m.esu = static_cast<double>(st.dehn.ES1U);
+    if (plane_model::poly_integral(m.outline, 0, 0) < 0.0)
+        std::reverse(m.outline.begin(), m.outline.end());
+    const double A = plane_model::poly_integral(m.outline, 0, 0);
+    m.yc = plane_model::poly_integral(m.outline, 1, 0) / A;
+    m.zc = plane_model::poly_integral(m.outline, 0, 1) / A;
+    plane_model::Section& u = r.ultimate;
+    u = m;
+    for (int j = 1; j <= 4; ++j)
+        u.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.A(j));
+    const double gu = static_cast<double>(st.sich.SFSU);
+    const double gvu = static_cast<double>(st.sich.SFVU);
+    for (std::size_t i = 0; i < s.tendons.size(); ++i) {
+        plane_model::Steel& x = u.steel[s.bars.size() + i];
+        x.fy = fyp * gu / gvu;
+        x.fu = fup * gu / gvu;
+        x.eps0 = static_cast<double>(st.last.GAMVU) * s.tendons[i].P / (x.E * x.A);
+    }
+    u.gamma_s = gu;
+    u.ecu = static_cast<double>(st.dehn.EC2U);
+    u.esu = static_cast<double>(st.dehn.ES2U);
+    return r;
+}
+
+struct SweepRun {
+    std::string erg;
+    bool aborted = false;
+    Models models;
+};
+
+// Runs the loads of a section, one load case each, without torsion, with the
+// iteration limits `limits` (record Nr.10; empty: the defaults).
+SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
+                   const std::string& limits = "") {
+    Dialogue d;
+    d.write("s.TVN", file_with_loads(s, loads, limits));
+    std::vector<std::string> answers = {"", "", "s", "", ""};
+    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+    d.run(answers);
+    SweepRun r;
+    r.erg = d.read("s.ERG");
+    r.aborted = d.has("Berechnungsabbruch");
+    r.models = models_of(s, d.state());
+    return r;
+}
+
+// The result file cut into its load cases, each from its load heading.
+std::vector<std::string> load_cases(const std::string& erg) {
+    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+    std::vector<std::string> parts;
+    std::size_t at = erg.find(heading);
+    while (at != std::string::npos) {
+        const std::size_t next = erg.find(heading, at + heading.size());
+        parts.push_back(erg.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return parts;
+}
+
+// The deformation state printed in the load case `c` against the model `m`:
+// M_EqS within 4 % of the acting moment M; the plane balances N within the force
+// tolerance; the printed plane, integrated by the model, carries its printed
+// forces and M_EqS in the load direction alfa; the model solved at the printed
+// angle for the printed moment gives the printed edge strains and principal
+// secant stiffnesses within 2 % (`stiffnesses` of them, the larger first: the
+// smaller principal stiffness of a thin slab bent near its own plane is the
+// small difference of large products, which single precision does not
+// resolve). `force_share` is the force tolerance of the run's limits (1 % by
+// default). True when the state meets the load, its plane integrated by the
+// model included.
+bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
+                  double M, int stiffnesses = 2, double force_share = 0.0105) {
+    const Printed p = printed(c);
+    EXPECT_NEAR(p.M / M, 1.0, 0.04);
+    // The force tolerance of the iteration: 1 % of the concrete force, of the
+    // steel force under tension, as it rounds the ratio.
+    EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
+              force_share * std::max(std::fabs(N > 0.0 ? p.Fs : p.Fc), 1e-3));
+    const plane_model::Resultant pr = plane_model::plane(m, p.BETA, p.RD, p.RZ);
+    EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
+    const double Mp = std::hypot(pr.My, pr.Mz);
+    const double dir = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
+    EXPECT_NEAR(Mp / p.M, 1.0, 0.02);
+    EXPECT_NEAR(dir, 0.0, 0.04);
+    const plane_model::Plane pl =
+        plane_model::solve_plane(m, p.BETA, p.Fc + p.Fs, p.M, {p.RD, p.RZ});
+    EXPECT_NEAR(p.RD, pl.et, std::max(0.02 * std::fabs(pl.et), 1e-5));
+    EXPECT_NEAR(p.RZ, pl.es, std::max(0.02 * std::fabs(pl.es), 1e-5));
+    const std::array<double, 2> ei = plane_model::secant_principal(m, p.BETA, pl);
+    if (stiffnesses >= 1) {
+        EXPECT_NEAR(std::max(p.EI1, p.EI2) / ei[0], 1.0, 0.02);
+    }
+    if (stiffnesses >= 2) {
+        EXPECT_NEAR(std::min(p.EI1, p.EI2) / ei[1], 1.0, 0.02);
+    }
+    return std::fabs(p.M / M - 1.0) <= 0.04 && std::fabs(Mp / M - 1.0) <= 0.06 &&
+           std::fabs(dir) <= 0.04;
+}
+
+// The ultimate limit state printed in the load case `c` against the model `m`
+// of the ultimate state: the printed plane, integrated by the model, balances
+// N and carries M_Rd in the load direction alfa. For a load whose direction
+// the model finds no ultimate state for (it searches within 100 degrees of the
+// load direction), a plane the run prints must still meet the load.
+void expect_ultimate_plane(const std::string& c, const plane_model::Section& m, double N,
+                           double alfa) {
+    const std::size_t at = c.find(kUltimate);
+    const double MRd = block_value(c, at, "M_Rd =");
+    const double RD = block_value(c, at, "eps_c2=");
+    const double RZ = block_value(c, at, "eps_s1=");
+    const double Fc = block_value(c, at, "Fc="), Fs = block_value(c, at, "Fs=");
+    const double beta = block_value(c, c.find("Winkel nach", at), "BETA =");
+    const plane_model::Resultant pr = plane_model::plane(m, beta, RD, RZ);
+    EXPECT_NEAR(pr.N, N, 0.005 * (std::fabs(Fc) + std::fabs(Fs)));
+    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / MRd, 1.0, 0.02);
+    EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa), 0.0, 0.04);
+}
+
+}  // namespace
+
+namespace {
+
+// The sanitizer build samples the sweeps.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSampled = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSampled = true;
+#else
+constexpr bool kSampled = false;
+#endif
+#else
+constexpr bool kSampled = false;
+#endif
+
+// The default iteration limits and tight ones (record Nr.10).
+const std::string kLimitSets[] = {"", "   0.00175     0.001"};
+// The very tight angle limit (0.0001 rad) and the loose one (0.3 rad).
+const std::string kVeryTightLimits = "    0.0001     0.001";
+const std::string kLooseLimits = "       0.3       0.1";
+
+}  // namespace
