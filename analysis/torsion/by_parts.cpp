@@ -186,6 +186,7 @@ bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym) {
 
 Step not_possible(Work& w) {
     AnalysisState& s = w.s;
+    w.not_possible = true;
     page_test(s, w.nd() + 21);
     body_table(w);
     put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **')");
@@ -197,6 +198,7 @@ Step not_possible(Work& w) {
 }
 
 Step not_possible_quiet(Work& w) {
+    w.not_possible = true;
     body_not_possible(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
     return Step::Return;
 }
@@ -308,5 +310,12 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
             step = run_reversed(w, step);
         }
         if (s.einaus.NDA < 0) return;
+    }
+    // A body with a piece that could not be valued has no torsion constant:
+    // the sum of its other pieces would pass for it. The load case goes on
+    // without torsion values of this pass, as after any other failed body.
+    if (w.not_possible) {
+        for (int k = 1; k <= 3; ++k) s.tost.TW(k) = 0.0f;
+        s.einaus.NDA = -std::abs(s.einaus.NDA);
     }
 }

@@ -139,6 +139,9 @@ struct Work {
     // flange is solved: corners, z, ordinates (cut_n 0: no cut web).
     int cut_n = 0;
     float cut_y[16] = {}, cut_z[16] = {}, cut_g[16] = {};
+    // A piece of the body could not be valued and was reported so: the body
+    // gets no torsion values in this pass, not those of its other pieces.
+    bool not_possible = false;
 
     // Body, outline, part polygon.
     int nd() const { return s.koto.NND; }

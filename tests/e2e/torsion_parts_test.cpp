@@ -191,7 +191,7 @@ TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
 // take a corner on the flange top and run back along the axis through the
 // flange. The web is left out with the notice; the flange part keeps its
 // torsion, and the stiffness is that of the flange alone.
-TEST(TorsionParts, WebRunningThroughTheFlangeIsLeftOut) {
+TEST(TorsionParts, WebRunningThroughTheFlangeLeavesTheCrackedPassWithoutValues) {
     Dialogue d;
     d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
     EXPECT_EQ(d.run(file_answers("u", 1)), 0);
@@ -206,15 +206,11 @@ TEST(TorsionParts, WebRunningThroughTheFlangeIsLeftOut) {
                 1e-5 * rectangle_constant(0.3, 0.35));
     EXPECT_NEAR(value_after(whole, "TW3  ="), rectangle_constant(0.6, 0.25),
                 1e-5 * rectangle_constant(0.6, 0.25));
-    // After it, the cracked body: no web, a flange part, GID = Gtan3 * TW3 with
-    // G = E / 2.4 for Poisson's ratio 0.2.
+    // After it, the cracked body, whose web piece could not be valued: the
+    // flange alone would pass for the body, so the pass has no torsion values.
     const std::string cracked = erg.substr(notice);
-    EXPECT_EQ(value_after(cracked, "TW2  ="), 0.0);
-    const double tw3 = value_after(cracked, "TW3  =");
-    EXPECT_GT(tw3, 0.0);
-    const double e3 = value_after(cracked, "Etan3 =");
-    const double gid = value_after(cracked, "TORSIONSSTEIFIGKEIT GID =");
-    EXPECT_NEAR(gid, e3 / 2.4 * tw3, 1e-4 * gid);
+    EXPECT_EQ(cracked.find("TW3  ="), std::string::npos);
+    EXPECT_EQ(cracked.find("TORSIONSSTEIFIGKEIT GID ="), std::string::npos);
 }
 
 // t_wall_in_tension.TVN: a T wall (flange 3.0 x 0.25, web 0.25 wide, 2.25 deep,

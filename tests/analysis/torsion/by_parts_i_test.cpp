@@ -439,9 +439,11 @@ TEST(ByPartsI, ApexCutOfTheWebWedgeEnds) {
     }
     EXPECT_TRUE(contains(p.h.screen_lines(), "                   ** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_TRUE(contains(p.h.screen_lines(), "STEUERGROESSEN ...  LUMK =  1"));
-    EXPECT_EQ(s.tost.TW(2), 0.0f);
-    EXPECT_FLOAT_EQ(s.tost.TW(3), 1.0e-4f);
+    // The bottom flange was valued before the web failed; the body as a whole
+    // has no constant, so no part keeps a value and the pass is given up.
     EXPECT_EQ(s.towe.ZN(3), 5.0f);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    EXPECT_EQ(s.einaus.NDA, -s.einaus.KRW);
 }
 
 TEST(ByPartsI, BottomLayoutB1TakesTheCornersAtTheFlangeLevel) {
@@ -504,8 +506,9 @@ TEST(ByPartsI, InvertedTTrimmingLoopA) {
     EXPECT_FALSE(contains(lines, "STEUERGROESSEN"));
     EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));  // every line is counted
     EXPECT_EQ(s.towe.ZN(3), 5.0f);
-    EXPECT_FLOAT_EQ(s.tost.TW(3), 1.0e-3f);
-    EXPECT_EQ(s.tost.TW(2), 0.0f);
+    // The flange valued before the web failed keeps no value of its own.
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
+    EXPECT_EQ(s.einaus.NDA, -s.einaus.KRW);
 }
 
 TEST(ByPartsI, InvertedTShortBodyWithItsFlangeLeftOutIsOnePart) {
@@ -816,7 +819,7 @@ TEST(ByPartsI, BottomLayoutB7RunningBackAlongTheFlangeIsLeftOut) {
     EXPECT_EQ(p.h.screen().find("DEFEKTE"), std::string::npos);
     EXPECT_EQ(p.h.screen().find("NaN"), std::string::npos);
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f) << k;
-    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+    EXPECT_EQ(s.einaus.NDA, -s.einaus.KRW);  // the pass is given up
 }
 
 TEST(ByPartsI, InvertedTFlangeThenWebTrimmingLoopB) {

@@ -262,7 +262,7 @@ TEST(ByParts, BodiesThatCannotBeSplit) {
     EXPECT_TRUE(contains(lines, "                                      NDKOR =  0"));
     EXPECT_EQ(s.einaus.KSU, static_cast<int>(lines.size()));  // every line is counted
     for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f);
-    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+    EXPECT_EQ(s.einaus.NDA, -s.einaus.KRW);  // the pass is given up
 
     // The compact T with six extra corners on its flange top: 14 corners.
     Parts q(kT, {{0.35f, 0.4f},

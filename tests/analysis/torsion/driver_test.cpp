@@ -244,9 +244,10 @@ TEST(TorsionDriver, CrackedPassWithPrestress) {
                                     "; GID* =" + e12_5(28154.2f) + " [kNm^2]"));
 }
 
-TEST(TorsionDriver, CrackedBodyWithoutPartsLeavesTheCageAlone) {
+TEST(TorsionDriver, CrackedBodyWithoutPartsHasNoTorsionValues) {
     // A T compressed at the bottom on three corners of its web: no part can be
-    // formed, so only the cage counts (TST of the T's cage 3369.37).
+    // formed. The body has no constant, so the load case gets no torsion
+    // values: not the cage alone, which would pass for the body's.
     Driver d({{0.35f, 0.8f},
               {0.35f, 0.2f},
               {0, 0.2f},
@@ -274,8 +275,7 @@ TEST(TorsionDriver, CrackedBodyWithoutPartsLeavesTheCageAlone) {
     auto lines = d.h.screen_lines();
     EXPECT_TRUE(contains(lines, "** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_FALSE(contains(lines, "MODULN"));
-    EXPECT_TRUE(contains(lines, " - Beton mit Tangentenmodul: GID = " + e12_5(3369.37f)));
-    EXPECT_TRUE(contains(lines, " - Beton mit Sekantenmodul : GID = " + e12_5(3369.37f)));
+    EXPECT_FALSE(contains(lines, "GID ="));
     EXPECT_EQ(s.aldi.XMPL, 7.0f);
     EXPECT_EQ(s.aldi.YMPL, 8.0f);
     EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
