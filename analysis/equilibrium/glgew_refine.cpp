@@ -31,6 +31,9 @@ constexpr float kAngleFloor = 1.0e-6f;
 // direction in turn, with the same moment.
 constexpr float kRoundingShare = 1.0e-3f;
 constexpr float kSameStateGap = 1.0e-4f;
+// Largest span between the nearest planes on either side of the load direction
+// that are searched again with the angle carried from one of them.
+constexpr float kRebasedSpan = 0.01f;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
@@ -293,6 +296,24 @@ Refined Equilibrium::refine_limit_state() {
         t_base = t_base_was;
         return false;
     };
+    // The nearest planes on either side of the load direction, searched again
+    // between them with the angle carried as an offset from one of them: far
+    // from the angle the search started from, a single-precision offset
+    // resolves the angle only to some tenths of a millionth of a radian, too
+    // coarse where the direction of the moment turns steeply with the angle (a
+    // slab bent close to its own plane under a high tension).
+    auto rebased_bracket = [&]() {
+        if (!side_of[0].have || !side_of[1].have) return false;
+        const Side a = side_of[0], b = side_of[1];
+        const double at_a = static_cast<double>(a.base) + static_cast<double>(a.t);
+        const double at_b = static_cast<double>(b.base) + static_cast<double>(b.t);
+        if (!(std::fabs(at_b - at_a) <= static_cast<double>(kRebasedSpan))) return false;
+        base = static_cast<float>(at_a);
+        t_base = static_cast<float>(at_a - static_cast<double>(base));
+        float tb = static_cast<float>(at_b - at_a), db = b.d;
+        return illinois(0.0f, a.d, tb, db, kMaxAngleSteps, difference, met) == Root::Reached ||
+               nearest_within();
+    };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
     // No plane of the limits balances N at the accepted angle: the state would
@@ -307,7 +328,7 @@ Refined Equilibrium::refine_limit_state() {
                   angle_search(
                       d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
                       [](float d) { return d; }, met, t) ||
-                  nearest_within();
+                  nearest_within() || rebased_bracket();
     }
     if (!reached) {
         // Around the circle from the load direction, on both sides: the nearest
@@ -336,7 +357,7 @@ Refined Equilibrium::refine_limit_state() {
                 const bool crossing = narrow_to_crossing(a, da, b, db, difference);
                 const Root root = crossing ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
                                            : Root::NotReached;
-                reached = root == Root::Reached || nearest_within();
+                reached = root == Root::Reached || nearest_within() || rebased_bracket();
                 if (reached) return Walk::End;
                 // The bracket's end again for the walk to go on from.
                 u = u_acc;
