@@ -34,6 +34,11 @@ constexpr float kSameStateGap = 1.0e-4f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
 constexpr float kRebasedSpan = 0.01f;
+// A dip of the direction difference between steps of the walk around the
+// circle searched for a change of sign: its depth below which it is searched,
+// and the golden sections of the search.
+constexpr float kDipDepth = 0.1f;
+constexpr int kDipSteps = 16;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
@@ -341,13 +346,78 @@ Refined Equilibrium::refine_limit_state() {
         walk.last_step = kAngleScan / 2;
         walk.alternate = true;
         const float reach = 1.0e30f;
+        // The last two angles with a value on either side of the load direction.
+        struct Past {
+            int n = 0;
+            float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
+        } past[2];
+        // Between the last two steps of a side the direction difference has come
+        // close to zero without changing its sign: the direction may pass the load
+        // direction and come back within one step of the walk (a deck bent in the
+        // plane of its slab, whose moment turns little with the angle). The dip is
+        // searched by golden sections for a change of sign, and a change found is
+        // taken to the root. True when a plane in the load direction is the current
+        // one.
+        auto dip = [&](float t1, float d1, float t2, float d2, float t3, float d3) {
+            if (!(d1 * d2 > 0.0f && d2 * d3 > 0.0f)) return false;
+            if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d3))) return false;
+            if (!(std::fabs(d2) < kDipDepth)) return false;
+            const float sg = d2 > 0.0f ? 1.0f : -1.0f;
+            constexpr float kGolden = 0.381966f;
+            float a = t1, b = t2, c = t3, fb = d2;
+            for (int i = 0; i < kDipSteps; ++i) {
+                const bool left = std::fabs(b - a) > std::fabs(c - b);
+                const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
+                float fx = 0.0f;
+                if (!difference(x, fx)) return false;
+                if (fx * sg < 0.0f) {
+                    float xb = b, dbb = fb;
+                    return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) ==
+                               Root::Reached ||
+                           nearest_within() || rebased_bracket();
+                }
+                if (met(fx)) return true;
+                if (fx * sg < fb * sg) {
+                    (left ? c : a) = b;
+                    b = x;
+                    fb = fx;
+                } else {
+                    (left ? a : c) = x;
+                }
+            }
+            return false;
+        };
         walk_circle(
             walk, pi(), reach,
             [&](float t, float& d) {
                 u = u_acc;
+                if (!difference(t, d)) {
+                    past[t < 0.0f ? 1 : 0].n = 0;
+                    return false;
+                }
+                bool searched = false;
+                for (int side = 0; side < 2; ++side) {
+                    if (t != 0.0f && (side == 1) != (t < 0.0f)) continue;
+                    Past& p = past[side];
+                    if (p.n == 2) {
+                        if (dip(p.t[0], p.d[0], p.t[1], p.d[1], t, d)) {
+                            d = 0.0f;
+                            return true;
+                        }
+                        searched = true;
+                        p.t[0] = p.t[1];
+                        p.d[0] = p.d[1];
+                    }
+                    const int k = p.n == 2 ? 1 : p.n++;
+                    p.t[k] = t;
+                    p.d[k] = d;
+                }
+                // The walk goes on from this angle's own plane.
+                if (!searched) return true;
+                u = u_acc;
                 return difference(t, d);
             },
-            met,
+            [&](float d) { return d == 0.0f || met(d); },
             [&](float, float) {
                 reached = true;
                 return Walk::End;
