@@ -22,15 +22,9 @@ constexpr float kMomentShare = 1.0e-4f;
 // An angle difference the single-precision moment components cannot resolve.
 constexpr float kAngleFloor = 1.0e-6f;
 // Two planes on either side of the load direction, no farther apart than
-// kSameStateGap, whose moments agree within this share: the direction between
-// them is a matter of rounding, not of the state. Under a high tension the
-// moment is the small difference of the large moments of the steel forces, and
-// the part of the normal force left within the force tolerance turns its
-// direction by up to a thousandth of a radian: the planes balanced at angles
-// some millionths of a radian apart then point to either side of the load
-// direction in turn, with the same moment.
+// kAngleFloor, whose moments agree within this share: the direction between
+// them is a matter of rounding, not of the state.
 constexpr float kRoundingShare = 1.0e-3f;
-constexpr float kSameStateGap = 1.0e-4f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
 constexpr float kRebasedSpan = 0.01f;
@@ -282,7 +276,7 @@ Refined Equilibrium::refine_limit_state() {
         const Side& a = side_of[0];
         const Side& b = side_of[1];
         const float gap = std::fabs((a.base - b.base) + (a.t - b.t));
-        return gap <= kSameStateGap && std::fabs(a.m - b.m) <= kRoundingShare * std::max(a.m, b.m);
+        return gap <= kAngleFloor && std::fabs(a.m - b.m) <= kRoundingShare * std::max(a.m, b.m);
     };
     // Where the moment's change with the direction cannot be resolved to the
     // finer target, the plane nearest to the load direction is taken when it
