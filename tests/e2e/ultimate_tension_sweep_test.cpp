@@ -287,30 +287,27 @@ TEST(UltimateTension, RandomSectionsUnderTensionInEveryLimitSet) {
     auto I = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
     Tally t;
     const double dsel[] = {10, 12, 16, 20};
+    struct Range {
+        double lo, hi;
+    };
+    // L walls and T walls.
+    const Range kLegs[2][6] = {{{2.0, 4.0}, {0.2, 0.35}, {0.6, 1.6}, {0.18, 0.3}, {8, 16}, {3, 6}},
+                               {{1.5, 3.5}, {0.2, 0.3}, {1.0, 2.5}, {0.2, 0.3}, {8, 14}, {3, 8}}};
     for (int it = 0; it < 8; ++it) {
         const double d = dsel[I(0, 3)];
         std::vector<double> p;
         char kind = 'S';
         switch (it) {
             case 0:
-                kind = 'L';
-                p = {U(2.0, 4.0),
-                     U(0.2, 0.35),
-                     U(0.6, 1.6),
-                     U(0.18, 0.3),
-                     double(I(8, 16)),
-                     double(I(3, 6)),
-                     d};
-                break;
             case 1:
-                kind = 'T';
-                p = {U(1.5, 3.5),
-                     U(0.2, 0.3),
-                     U(1.0, 2.5),
-                     U(0.2, 0.3),
-                     double(I(8, 14)),
-                     double(I(3, 8)),
-                     d};
+                // Two legs: their lengths and thicknesses, the bar counts along
+                // them.
+                kind = it == 0 ? 'L' : 'T';
+                for (int j = 0; j < 6; ++j) {
+                    const Range r = kLegs[it][j];
+                    p.push_back(j < 4 ? U(r.lo, r.hi) : double(I(int(r.lo), int(r.hi))));
+                }
+                p.push_back(d);
                 break;
             case 2: {
                 kind = 'W';
