@@ -7,6 +7,9 @@
 // of the limit moment the state is refined to the plane of the phase's limit
 // strains whose inner force equals the normal force and whose inner moment
 // points in the load direction.
+#include <array>
+#include <utility>
+
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -33,6 +36,7 @@ constexpr float kRebasedSpan = 0.01f;
 // and the golden sections of the search.
 constexpr float kDipDepth = 0.1f;
 constexpr int kDipSteps = 16;
+constexpr int kMaxDips = 4;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
@@ -327,7 +331,7 @@ Refined Equilibrium::refine_limit_state() {
                   angle_search(
                       d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
                       [](float d) { return d; }, met, t) ||
-                  nearest_within() || rebased_bracket();
+                  nearest_within();
     }
     if (!reached) {
         // Around the circle from the load direction, on both sides: the nearest
@@ -340,37 +344,95 @@ Refined Equilibrium::refine_limit_state() {
         walk.last_step = kAngleScan / 2;
         walk.alternate = true;
         const float reach = 1.0e30f;
-        // The last two angles with a value on either side of the load direction.
+        // The last two angles with a value on either side of the load direction,
+        // and the dips of the direction difference the walk has passed.
         struct Past {
             int n = 0;
             float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
         } past[2];
-        // Between the last two steps of a side the direction difference has come
-        // close to zero without changing its sign: the direction may pass the load
-        // direction and come back within one step of the walk (a deck bent in the
-        // plane of its slab, whose moment turns little with the angle). The dip is
-        // searched by golden sections for a change of sign, and a change found is
-        // taken to the root. True when a plane in the load direction is the current
-        // one.
-        auto dip = [&](float t1, float d1, float t2, float d2, float t3, float d3) {
-            if (!(d1 * d2 > 0.0f && d2 * d3 > 0.0f)) return false;
-            if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d3))) return false;
-            if (!(std::fabs(d2) < kDipDepth)) return false;
-            const float sg = d2 > 0.0f ? 1.0f : -1.0f;
+        struct Dip {
+            float t1, d1, t2, d2, t3, d3;
+        };
+        std::array<Dip, kMaxDips> dips{};
+        int n_dips = 0;
+        auto note_dip = [&](const Past& p, float t, float d) {
+            const float d1 = p.d[0], d2 = p.d[1];
+            if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
+            if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d))) return;
+            if (!(std::fabs(d2) < kDipDepth)) return;
+            // The deepest dips are kept.
+            int k = n_dips < kMaxDips ? n_dips++ : kMaxDips - 1;
+            if (k == kMaxDips - 1 && n_dips == kMaxDips &&
+                std::fabs(dips[static_cast<std::size_t>(k)].d2) <= std::fabs(d2))
+                return;
+            dips[static_cast<std::size_t>(k)] = {p.t[0], d1, p.t[1], d2, t, d};
+            for (; k > 0 && std::fabs(dips[static_cast<std::size_t>(k - 1)].d2) > std::fabs(d2);
+                 --k)
+                std::swap(dips[static_cast<std::size_t>(k - 1)], dips[static_cast<std::size_t>(k)]);
+        };
+        walk_circle(
+            walk, pi(), reach,
+            [&](float t, float& d) {
+                u = u_acc;
+                if (!difference(t, d)) {
+                    past[t < 0.0f ? 1 : 0].n = 0;
+                    return false;
+                }
+                for (int side = 0; side < 2; ++side) {
+                    if (t != 0.0f && (side == 1) != (t < 0.0f)) continue;
+                    Past& p = past[side];
+                    if (p.n == 2) {
+                        note_dip(p, t, d);
+                        p.t[0] = p.t[1];
+                        p.d[0] = p.d[1];
+                    }
+                    const int k = p.n == 2 ? 1 : p.n++;
+                    p.t[k] = t;
+                    p.d[k] = d;
+                }
+                return true;
+            },
+            met,
+            [&](float, float) {
+                reached = true;
+                return Walk::End;
+            },
+            [&](float a, float da, float b, float& db) {
+                const float t = b;
+                const bool crossing = narrow_to_crossing(a, da, b, db, difference);
+                const Root root = crossing ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
+                                           : Root::NotReached;
+                reached = root == Root::Reached || nearest_within();
+                if (reached) return Walk::End;
+                // The bracket's end again for the walk to go on from.
+                u = u_acc;
+                if (!difference(t, db)) db = 0.0f;
+                return Walk::Next;
+            },
+            [](float, float, float) { return Walk::Next; }, [](int) {});
+        // Between two steps of the walk the direction difference may come close
+        // to zero without changing its sign: the direction may pass the load
+        // direction and come back within one step (a deck bent in the plane of
+        // its slab, whose moment turns little with the angle). The deepest dips
+        // are searched by golden sections for a change of sign, and a change
+        // found is taken to the root.
+        auto search_dip = [&](const Dip& p) {
+            const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
             constexpr float kGolden = 0.381966f;
-            float a = t1, b = t2, c = t3, fb = d2;
+            float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
+            u = u_acc;
             for (int i = 0; i < kDipSteps; ++i) {
                 const bool left = std::fabs(b - a) > std::fabs(c - b);
                 const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
                 float fx = 0.0f;
                 if (!difference(x, fx)) return false;
+                if (met(fx)) return true;
                 if (fx * sg < 0.0f) {
                     float xb = b, dbb = fb;
                     return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) ==
                                Root::Reached ||
-                           nearest_within() || rebased_bracket();
+                           nearest_within();
                 }
-                if (met(fx)) return true;
                 if (fx * sg < fb * sg) {
                     (left ? c : a) = b;
                     b = x;
@@ -381,54 +443,9 @@ Refined Equilibrium::refine_limit_state() {
             }
             return false;
         };
-        walk_circle(
-            walk, pi(), reach,
-            [&](float t, float& d) {
-                u = u_acc;
-                if (!difference(t, d)) {
-                    past[t < 0.0f ? 1 : 0].n = 0;
-                    return false;
-                }
-                bool searched = false;
-                for (int side = 0; side < 2; ++side) {
-                    if (t != 0.0f && (side == 1) != (t < 0.0f)) continue;
-                    Past& p = past[side];
-                    if (p.n == 2) {
-                        if (dip(p.t[0], p.d[0], p.t[1], p.d[1], t, d)) {
-                            d = 0.0f;
-                            return true;
-                        }
-                        searched = true;
-                        p.t[0] = p.t[1];
-                        p.d[0] = p.d[1];
-                    }
-                    const int k = p.n == 2 ? 1 : p.n++;
-                    p.t[k] = t;
-                    p.d[k] = d;
-                }
-                // The walk goes on from this angle's own plane.
-                if (!searched) return true;
-                u = u_acc;
-                return difference(t, d);
-            },
-            [&](float d) { return d == 0.0f || met(d); },
-            [&](float, float) {
-                reached = true;
-                return Walk::End;
-            },
-            [&](float a, float da, float b, float& db) {
-                const float t = b;
-                const bool crossing = narrow_to_crossing(a, da, b, db, difference);
-                const Root root = crossing ? illinois(a, da, b, db, kMaxAngleSteps, difference, met)
-                                           : Root::NotReached;
-                reached = root == Root::Reached || nearest_within() || rebased_bracket();
-                if (reached) return Walk::End;
-                // The bracket's end again for the walk to go on from.
-                u = u_acc;
-                if (!difference(t, db)) db = 0.0f;
-                return Walk::Next;
-            },
-            [](float, float, float) { return Walk::Next; }, [](int) {});
+        reached = reached || rebased_bracket();
+        for (int k = 0; k < n_dips && !reached; ++k)
+            reached = search_dip(dips[static_cast<std::size_t>(k)]) || rebased_bracket();
     }
     // Where no plane was brought to the load direction, the accepted plane
     // stays only if it meets that direction itself.
