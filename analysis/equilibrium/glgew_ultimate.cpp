@@ -53,8 +53,12 @@ St Equilibrium::end_ultimate() {
     const Refined refined = refine_limit_state();
     if (refined == Refined::NoPlane ||
         (refined == Refined::Kept && (unbalanced_ || std::isfinite(vf.TM))) ||
-        (refined == Refined::Untried && unbalanced_))
+        (refined == Refined::Untried && unbalanced_)) {
+        // The refinement has searched the circle from the load direction
+        // already; solving the state from there again would repeat it.
+        if (refined != Refined::Untried) direct_from_load_tried_ = true;
         return St::GiveUpForce;
+    }
     ultimate_stored_ = true;
     vf.LR = -1;
     LBR = -1;
