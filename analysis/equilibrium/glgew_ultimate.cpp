@@ -176,6 +176,7 @@ bool Equilibrium::limit_state_from(float beta) {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     const SearchState search = search_state();
+    const bool was_unbalanced = unbalanced_;
     LUMK_ = 0;
     s.rand.RDD = RDG;
     s.rand.RDZ = RZG;
@@ -187,6 +188,7 @@ bool Equilibrium::limit_state_from(float beta) {
     T = 1.0f;
     if (refine_limit_state() != Refined::Refined) {
         restore(search);
+        unbalanced_ = was_unbalanced;
         return false;
     }
     if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
