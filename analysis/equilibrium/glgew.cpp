@@ -501,6 +501,10 @@ void Equilibrium::run() {
                     go(St::EndLimit);
                     break;
                 }
+                if (ultimate_state_from_load_direction()) {
+                    go(St::PhaseEnd);
+                    break;
+                }
                 report_steel_strain_range(s_, m_, L);
                 if (LBR == 0) {
                     ultimate_given_up();

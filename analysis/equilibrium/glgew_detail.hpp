@@ -609,6 +609,9 @@ private:
     bool unbalanced_ = false;
     // The limit state has been solved directly once in this call.
     bool direct_limit_tried_ = false;
+    // The ultimate state has been solved directly from the load direction once
+    // in this call.
+    bool direct_from_load_tried_ = false;
     // The ultimate state has been refined directly from a search that did not
     // settle, once in this call.
     bool direct_ultimate_tried_ = false;
@@ -674,6 +677,8 @@ private:
     Balance balance_at_angle(double& u, float& dwi);
     Refined refine_limit_state();
     bool limit_state_directly();
+    bool ultimate_state_from_load_direction();
+    bool limit_state_from(float beta);
     bool ultimate_state_directly();
     bool final_plane_meets_load();
     // The edge strain of the balanced plane at one angle as a function of the

@@ -7,6 +7,9 @@
 // of the limit moment the state is refined to the plane of the phase's limit
 // strains whose inner force equals the normal force and whose inner moment
 // points in the load direction.
+#include <array>
+#include <utility>
+
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -25,6 +28,15 @@ constexpr float kAngleFloor = 1.0e-6f;
 // kAngleFloor, whose moments agree within this share: the direction between
 // them is a matter of rounding, not of the state.
 constexpr float kRoundingShare = 1.0e-3f;
+// Largest span between the nearest planes on either side of the load direction
+// that are searched again with the angle carried from one of them.
+constexpr float kRebasedSpan = 0.01f;
+// A dip of the direction difference between steps of the walk around the
+// circle searched for a change of sign: its depth below which it is searched,
+// and the golden sections of the search.
+constexpr float kDipDepth = 0.1f;
+constexpr int kDipSteps = 16;
+constexpr int kMaxDips = 4;
 constexpr float kForceTolerance = 1.0e-5f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
@@ -287,6 +299,24 @@ Refined Equilibrium::refine_limit_state() {
         t_base = t_base_was;
         return false;
     };
+    // The nearest planes on either side of the load direction, searched again
+    // between them with the angle carried as an offset from one of them: far
+    // from the angle the search started from, a single-precision offset
+    // resolves the angle only to some tenths of a millionth of a radian, too
+    // coarse where the direction of the moment turns steeply with the angle (a
+    // slab bent close to its own plane under a high tension).
+    auto rebased_bracket = [&]() {
+        if (!side_of[0].have || !side_of[1].have) return false;
+        const Side a = side_of[0], b = side_of[1];
+        const double at_a = static_cast<double>(a.base) + static_cast<double>(a.t);
+        const double at_b = static_cast<double>(b.base) + static_cast<double>(b.t);
+        if (!(std::fabs(at_b - at_a) <= static_cast<double>(kRebasedSpan))) return false;
+        base = static_cast<float>(at_a);
+        t_base = static_cast<float>(at_a - static_cast<double>(base));
+        float tb = static_cast<float>(at_b - at_a), db = b.d;
+        return illinois(0.0f, a.d, tb, db, kMaxAngleSteps, difference, met) == Root::Reached ||
+               nearest_within();
+    };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
     // No plane of the limits balances N at the accepted angle: the state would
@@ -314,11 +344,53 @@ Refined Equilibrium::refine_limit_state() {
         walk.last_step = kAngleScan / 2;
         walk.alternate = true;
         const float reach = 1.0e30f;
+        // The last two angles with a value on either side of the load direction,
+        // and the dips of the direction difference the walk has passed.
+        struct Past {
+            int n = 0;
+            float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
+        } past[2];
+        struct Dip {
+            float t1, d1, t2, d2, t3, d3;
+        };
+        std::array<Dip, kMaxDips> dips{};
+        int n_dips = 0;
+        auto note_dip = [&](const Past& p, float t, float d) {
+            const float d1 = p.d[0], d2 = p.d[1];
+            if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
+            if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d))) return;
+            if (!(std::fabs(d2) < kDipDepth)) return;
+            // The deepest dips are kept.
+            int k = n_dips < kMaxDips ? n_dips++ : kMaxDips - 1;
+            if (k == kMaxDips - 1 && n_dips == kMaxDips &&
+                std::fabs(dips[static_cast<std::size_t>(k)].d2) <= std::fabs(d2))
+                return;
+            dips[static_cast<std::size_t>(k)] = {p.t[0], d1, p.t[1], d2, t, d};
+            for (; k > 0 && std::fabs(dips[static_cast<std::size_t>(k - 1)].d2) > std::fabs(d2);
+                 --k)
+                std::swap(dips[static_cast<std::size_t>(k - 1)], dips[static_cast<std::size_t>(k)]);
+        };
         walk_circle(
             walk, pi(), reach,
             [&](float t, float& d) {
                 u = u_acc;
-                return difference(t, d);
+                if (!difference(t, d)) {
+                    past[t < 0.0f ? 1 : 0].n = 0;
+                    return false;
+                }
+                for (int side = 0; side < 2; ++side) {
+                    if (t != 0.0f && (side == 1) != (t < 0.0f)) continue;
+                    Past& p = past[side];
+                    if (p.n == 2) {
+                        note_dip(p, t, d);
+                        p.t[0] = p.t[1];
+                        p.d[0] = p.d[1];
+                    }
+                    const int k = p.n == 2 ? 1 : p.n++;
+                    p.t[k] = t;
+                    p.d[k] = d;
+                }
+                return true;
             },
             met,
             [&](float, float) {
@@ -338,6 +410,42 @@ Refined Equilibrium::refine_limit_state() {
                 return Walk::Next;
             },
             [](float, float, float) { return Walk::Next; }, [](int) {});
+        // Between two steps of the walk the direction difference may come close
+        // to zero without changing its sign: the direction may pass the load
+        // direction and come back within one step (a deck bent in the plane of
+        // its slab, whose moment turns little with the angle). The deepest dips
+        // are searched by golden sections for a change of sign, and a change
+        // found is taken to the root.
+        auto search_dip = [&](const Dip& p) {
+            const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
+            constexpr float kGolden = 0.381966f;
+            float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
+            u = u_acc;
+            for (int i = 0; i < kDipSteps; ++i) {
+                const bool left = std::fabs(b - a) > std::fabs(c - b);
+                const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
+                float fx = 0.0f;
+                if (!difference(x, fx)) return false;
+                if (met(fx)) return true;
+                if (fx * sg < 0.0f) {
+                    float xb = b, dbb = fb;
+                    return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) ==
+                               Root::Reached ||
+                           nearest_within();
+                }
+                if (fx * sg < fb * sg) {
+                    (left ? c : a) = b;
+                    b = x;
+                    fb = fx;
+                } else {
+                    (left ? a : c) = x;
+                }
+            }
+            return false;
+        };
+        reached = reached || rebased_bracket();
+        for (int k = 0; k < n_dips && !reached; ++k)
+            reached = search_dip(dips[static_cast<std::size_t>(k)]) || rebased_bracket();
     }
     // Where no plane was brought to the load direction, the accepted plane
     // stays only if it meets that direction itself.

@@ -53,8 +53,12 @@ St Equilibrium::end_ultimate() {
     const Refined refined = refine_limit_state();
     if (refined == Refined::NoPlane ||
         (refined == Refined::Kept && (unbalanced_ || std::isfinite(vf.TM))) ||
-        (refined == Refined::Untried && unbalanced_))
+        (refined == Refined::Untried && unbalanced_)) {
+        // The refinement has searched the circle from the load direction
+        // already; solving the state from there again would repeat it.
+        if (refined != Refined::Untried) direct_from_load_tried_ = true;
         return St::GiveUpForce;
+    }
     ultimate_stored_ = true;
     vf.LR = -1;
     LBR = -1;
@@ -110,6 +114,7 @@ St Equilibrium::give_up_force() {
         s.steu.LM = -1;
         return St::Finish;
     }
+    if (ultimate_state_from_load_direction()) return St::PhaseEnd;
     report_limit_state_given_up(s, m_, L);
     ultimate_given_up();
     return St::Return;
@@ -142,24 +147,48 @@ bool Equilibrium::ultimate_state_directly() {
 // the ultimate state, whose compressed zone lies on the same side. True when it
 // was found; the plane is then the current one.
 bool Equilibrium::limit_state_directly() {
-    AnalysisState& s = s_;
-    rec::VERF& vf = s.verf;
     if (LBR != -1 || direct_limit_tried_ || !ultimate_stored_ || no_load_moment()) return false;
     direct_limit_tried_ = true;
+    return limit_state_from(s_.brch.BETU);
+}
+
+// The ultimate state solved directly where its search gives it up (its force
+// iteration exhausted at an angle, a half turn that no plane of the limits
+// follows, a steel strain stepped out of range): the plane of the limit strains
+// in the load direction that balances the normal force, sought from the load
+// direction over the whole circle. Under a high tension the planes that balance
+// N lie close to the uniform strain, their moment is the small difference of
+// the large moments of the steel forces, and the direction of the moment of a
+// plane whose force is not yet balanced says little about the angle: the steps
+// of the angle iteration then lead it away. Tried once per call.
+bool Equilibrium::ultimate_state_from_load_direction() {
+    if (LBR != 0 || direct_from_load_tried_ || no_load_moment()) return false;
+    direct_from_load_tried_ = true;
+    return limit_state_from(s_.verf.ALFA);
+}
+
+// The plane of the phase's limit strains in the load direction that balances
+// the normal force, sought from the neutral-axis angle `beta` of the section as
+// given (not of a half turn) with the limits of the phase. True when it was
+// found; the plane is then the current one, else the search's last plane stays
+// for its give-up report.
+bool Equilibrium::limit_state_from(float beta) {
+    AnalysisState& s = s_;
+    rec::VERF& vf = s.verf;
     const SearchState search = search_state();
-    // The angles are those of the section as given, not of a half turn, and
-    // the limits those of the phase.
+    const bool was_unbalanced = unbalanced_;
     LUMK_ = 0;
     s.rand.RDD = RDG;
     s.rand.RDZ = RZG;
-    set_angle(s.brch.BETU, 0.0f, true);
+    set_angle(beta, 0.0f, true);
     vf.RD = RDG;
     vf.RZ = RZG;
     uniform_plane = false;
+    unbalanced_ = false;
     T = 1.0f;
     if (refine_limit_state() != Refined::Refined) {
-        // The search's own last plane stays for its give-up report.
         restore(search);
+        unbalanced_ = was_unbalanced;
         return false;
     }
     if (h_.TMA != 0.0f) h_.TMA = vf.TMX;
@@ -173,6 +202,7 @@ St Equilibrium::angle_failure() {
     // ultimate state is then sought from the last plane with the force balanced
     // exactly; only when that fails is the angle iteration given up.
     if (LBR == 0 && !unbalanced_ && refine_limit_state() == Refined::Refined) return St::PhaseEnd;
+    if (ultimate_state_from_load_direction()) return St::PhaseEnd;
     if (LBR == 1 && direct_state_found()) return St::Finish;
     report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
     if (LBR == 0) return St::GiveUpForce;
