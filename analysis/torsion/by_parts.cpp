@@ -26,18 +26,21 @@ void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}
 }
 
 // Heading and corner table of the not-possible reports.
-void body_table(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
+// The corners are printed in the input system: dy, dz is the point of the
+// section the corners are taken about.
+void body_table(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND,
+                float dy = 0.0f, float dz = 0.0f) {
     put(s, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
     put(s, "(11X,44('-'))");
     put(s, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
     put(s, "(/,30X,'yD',10X,'zD',/)");
     for (int i = 1; i <= ND && i <= 15; ++i) {
-        put(s, "(I22,2F12.3)", {i, XD(i), YD(i)});
+        put(s, "(I22,2F12.3)", {i, XD(i) + dy, YD(i) + dz});
     }
 }
 
 void body_table(Work& w) {
-    body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
+    body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd(), w.s.aldi.YREF, w.s.aldi.ZREF);
 }
 
 }  // namespace
@@ -210,10 +213,11 @@ Step flange_failure(Work& w) {
     put(s, "(/,20X,'yD',10X,'zD',17X,'yD',7X,'zD')");
     const int n = w.nn() < 15 ? w.nn() : 15;
     for (int i = 1; i <= n && i <= w.ND0; ++i) {
-        put(s, "(I12,2F12.3,I10,2F9.3)", {i, a.X0(i), a.Y0(i), i, w.xx(i), w.yy(i)});
+        put(s, "(I12,2F12.3,I10,2F9.3)",
+            {i, a.X0(i) + a.YREF, a.Y0(i) + a.ZREF, i, w.xx(i) + a.YREF, w.yy(i) + a.ZREF});
     }
     for (int i = n + 1; i <= w.ND0 && i <= 15; ++i) {
-        put(s, "(I12,2F12.3)", {i, a.X0(i), a.Y0(i)});
+        put(s, "(I12,2F12.3)", {i, a.X0(i) + a.YREF, a.Y0(i) + a.ZREF});
     }
     put(s, "(//,14X,'TORSIONSWIDERSTAND OBERFLANSCH TWS =',1P,E13.5)", {s.tost.TWS});
     put(s, "(45X,'TWM =',1P,E13.5)", {s.tost.TWM});
@@ -226,10 +230,27 @@ Step flange_failure(Work& w) {
 
 void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
     page_test(s, ND + 15);
-    by_parts::body_table(s, XD, YD, ND);
+    by_parts::body_table(s, XD, YD, ND, s.aldi.YREF, s.aldi.ZREF);
     by_parts::put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
     page_count(s, ND + 15);
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+}
+
+bool fills_rectangle(const rec::KOOR& k, float B, float D) {
+    const int n = k.NN < 15 ? k.NN : 14;
+    if (n < 3) return false;
+    // Area about the first corner, in double precision.
+    const double y0 = static_cast<double>(k.XX(1)), z0 = static_cast<double>(k.YY(1));
+    double twice = 0.0;
+    for (int i = 2; i < n; ++i) {
+        const double ya = static_cast<double>(k.XX(i)) - y0, za = static_cast<double>(k.YY(i)) - z0;
+        const double yb = static_cast<double>(k.XX(i + 1)) - y0;
+        const double zb = static_cast<double>(k.YY(i + 1)) - z0;
+        twice += ya * zb - yb * za;
+    }
+    const double rect = std::fabs(static_cast<double>(B) * static_cast<double>(D));
+    // A thousandth of the rectangle for the rounding of its corners.
+    return std::fabs(0.5 * twice) >= (1.0 - 1.0e-3) * rect;
 }
 
 void ratio_step(AnalysisState& s, int LUMK) {

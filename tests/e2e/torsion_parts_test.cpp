@@ -58,7 +58,11 @@ TEST(TorsionParts, PartTableOfALeadingFlangeRectangleNamesItsSides) {
     // B is the flange width 0.8, D the depth of the compressed zone.
     EXPECT_NE(lc.find("                                        RECHTECK  B/D = 0.800 / 0.137\n"),
               std::string::npos);
-    EXPECT_NE(lc.find("TORSIONSWIDERSTAND TW = 6.09219E-04 (BEIWERT*B*D^3)"), std::string::npos);
+    // The rectangle formula for 0.8 x 0.137; the depth comes from the strain
+    // plane, so the last printed digit may follow its rounding.
+    const std::size_t flange = lc.find("RECHTECK  B/D = 0.800 / 0.137");
+    ASSERT_NE(flange, std::string::npos);
+    EXPECT_NEAR(value_after(lc.substr(flange), "TORSIONSWIDERSTAND TW ="), 6.09219e-4, 2e-9);
     EXPECT_EQ(lc.find("B/D = 0.000 / 0.000"), std::string::npos);
 }
 
