@@ -4,6 +4,7 @@
 #include "analysis/torsion/by_parts.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "analysis/core/paging.hpp"
@@ -269,6 +270,159 @@ void ratio_step(AnalysisState& s, int LUMK) {
     }
 }
 
+namespace {
+
+// A piece of the compressed body that the neutral axis cuts off from the rest:
+// the axis leaves the section and enters it again (a flange tip beyond the void
+// under a flange), and the clipping joins the two pieces along the axis by a
+// side running out and a side running back. The piece is its corners, their
+// ordinates, and the part it belongs to (1 top flange, 2 web, 3 bottom flange).
+struct Piece {
+    int n = 0;
+    float y[16] = {}, z[16] = {}, g[16] = {};
+    int part = 0;
+};
+
+// Whether the sides a-b and c-d of the body run along one line in opposite
+// directions and overlap: a side out along the neutral axis and one back.
+bool runs_back(double ay, double az, double by, double bz, double cy, double cz, double dy,
+               double dz, double tol) {
+    const double ly = by - ay, lz = bz - az;
+    const double len = std::hypot(ly, lz);
+    if (!(len > tol)) return false;
+    const double uy = ly / len, uz = lz / len;
+    const auto off = [&](double py, double pz) {
+        return std::fabs((py - ay) * uz - (pz - az) * uy);
+    };
+    if (off(cy, cz) > tol || off(dy, dz) > tol) return false;
+    const double tc = (cy - ay) * uy + (cz - az) * uz;
+    const double td = (dy - ay) * uy + (dz - az) * uz;
+    if (!(td < tc)) return false;  // not running back
+    return std::fmin(len, tc) - std::fmax(0.0, td) > tol;
+}
+
+double twice_area(const float* y, const float* z, int n) {
+    const auto Y = [y](int i) { return static_cast<double>(y[i]) - static_cast<double>(y[0]); };
+    const auto Z = [z](int i) { return static_cast<double>(z[i]) - static_cast<double>(z[0]); };
+    double a = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        a += Y(i) * Z(j) - Y(j) * Z(i);
+    }
+    return a;
+}
+
+// The part of the section a piece lies in, from its centroid's depth against
+// the levels of the web ends of the outline as it stands at entry.
+int piece_part(const rec::KOTO& ko, const Piece& p) {
+    const auto Y = [&p](int i) { return static_cast<double>(p.y[i]); };
+    const auto Z = [&p](int i) { return static_cast<double>(p.z[i]); };
+    double a = 0.0, zs = 0.0;
+    for (int i = 0; i < p.n; ++i) {
+        const int j = (i + 1) % p.n;
+        const double c = Y(i) * Z(j) - Y(j) * Z(i);
+        a += c;
+        zs += (Z(i) + Z(j)) * c;
+    }
+    if (a == 0.0) return 0;
+    zs /= 3.0 * a;
+    const auto z = [&ko](int k) { return static_cast<double>(ko.YR(k)); };
+    if (ko.NN == 8 && ko.KOPFST == 0) return zs < std::fmax(z(2), z(7)) ? 1 : 2;
+    if (ko.NN == 8) return zs > std::fmin(z(3), z(6)) ? 3 : 2;
+    if (ko.NN == 12) {
+        if (zs < std::fmax(z(4), z(9))) return 1;
+        return zs > std::fmin(z(3), z(10)) ? 3 : 2;
+    }
+    return 0;
+}
+
+// Takes a piece cut off by the neutral axis out of the body, so that the case
+// analysis sees the body it knows; the larger piece stays the body.
+void cut_off_piece(AnalysisState& s, Piece& piece) {
+    rec::KOTO& ko = s.koto;
+    const int n = ko.NND;
+    if (n < 6 || n > 15) return;
+    const float size = section_size(ko);
+    // A thousandth of the section's size, and the rounding of the corners where
+    // the section lies (the body comes in the input system in single precision).
+    const double far = std::fabs(static_cast<double>(s.aldi.YREF)) +
+                       std::fabs(static_cast<double>(s.aldi.ZREF)) + static_cast<double>(size);
+    const double tol = 1.0e-3 * static_cast<double>(size) +
+                       4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * far;
+    const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
+    const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
+    for (int i = 1; i <= n; ++i) {
+        const int i1 = i % n + 1;
+        for (int j = i + 2; j <= n; ++j) {
+            const int j1 = j % n + 1;
+            if (j1 == i) continue;
+            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol)) continue;
+            // Piece: corners i+1 ... j; the rest: 1 ... i, j+1 ... n.
+            Piece inner, outer;
+            for (int k = i + 1; k <= j; ++k) {
+                inner.y[inner.n] = ko.XT(k);
+                inner.z[inner.n] = ko.YT(k);
+                inner.g[inner.n] = s.aldi.YBD(k);
+                ++inner.n;
+            }
+            for (int k = 1; k <= n; ++k) {
+                if (k > i && k <= j) continue;
+                outer.y[outer.n] = ko.XT(k);
+                outer.z[outer.n] = ko.YT(k);
+                outer.g[outer.n] = s.aldi.YBD(k);
+                ++outer.n;
+            }
+            if (inner.n < 3 || outer.n < 3) continue;
+            const double ai = twice_area(inner.y, inner.z, inner.n);
+            const double ao = twice_area(outer.y, outer.z, outer.n);
+            const double least = 1.0e-6 * static_cast<double>(size) * static_cast<double>(size);
+            if (!(ai > least) || !(ao > least)) continue;
+            Piece& body = ai > ao ? inner : outer;
+            piece = ai > ao ? outer : inner;
+            for (int k = 1; k <= body.n; ++k) {
+                ko.XT(k) = body.y[k - 1];
+                ko.YT(k) = body.z[k - 1];
+                s.aldi.YBD(k) = body.g[k - 1];
+            }
+            ko.NND = body.n;
+            piece.part = piece_part(ko, piece);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+namespace by_parts {
+
+// The piece cut off from the body, valued as its own part once the body has
+// been split: as the part it lies in when the split left that part free;
+// otherwise, or when it cannot be solved, the load case reports that the
+// torsion of the body cannot be computed whole.
+void value_piece(Work& w, const Piece& p) {
+    AnalysisState& s = w.s;
+    const int k = p.part;
+    const bool free = k >= 1 && k <= 3 && s.towe.ZN(k) == 0.0f && s.tost.TW(k) == 0.0f;
+    if (free && p.n <= 9) {
+        w.nn() = p.n;
+        for (int i = 1; i <= p.n; ++i) {
+            w.xx(i) = p.y[i - 1];
+            w.yy(i) = p.z[i - 1];
+            w.g(i) = p.g[i - 1];
+        }
+        moduli(w, k);
+        const Solved r = solve(w);
+        if (r == Solved::Aborted || r == Solved::LeftOut) return;
+        if (r == Solved::Strict || r == Solved::Relaxed) {
+            potential_store(w, k);
+            return;
+        }
+    }
+    not_possible(w);
+}
+
+}  // namespace by_parts
+
 void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT) {
     using namespace by_parts;
     if (NDKOR != 0) throw InternalError("TORWID_2: corner offset NDKOR other than 0");
@@ -286,6 +440,12 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         s.aldi.X0(i) = ko.XT(i);
         s.aldi.Y0(i) = ko.YT(i);
     }
+
+    Piece piece;
+    cut_off_piece(s, piece);
+    w.ND0 = ko.NND;
+    w.NDK = ko.NND - NDKOR;
+    w.NMI = ko.NND - 1;
 
     Step step = Step::Return;
     const int NB = ko.NN;
@@ -330,4 +490,5 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         }
         if (s.einaus.NDA < 0) return;
     }
+    if (piece.n > 0) value_piece(w, piece);
 }
