@@ -391,6 +391,27 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     }
 }
 
+// The side of the section the body lies on once a piece has been cut off: a
+// body wholly in the top flange of a T or I lies on the upper side, one wholly
+// in the bottom flange of an I on the lower side, whatever side the whole
+// compressed zone was on; otherwise LUMK as given.
+int side_of_body(const rec::KOTO& ko, int LUMK) {
+    if (ko.KOPFST != 0 || (ko.NN != 8 && ko.NN != 12)) return LUMK;
+    const auto z = [&ko](int k) { return static_cast<double>(ko.YR(k)); };
+    const double tol = 1.0e-3 * static_cast<double>(section_size(ko));
+    const double top = ko.NN == 8 ? std::fmax(z(2), z(7)) : std::fmax(z(4), z(9));
+    bool above = true, below = ko.NN == 12;
+    const double bottom = ko.NN == 12 ? std::fmin(z(3), z(10)) : 0.0;
+    for (int i = 1; i <= ko.NND; ++i) {
+        const double zi = static_cast<double>(ko.YT(i));
+        if (zi > top + tol) above = false;
+        if (zi < bottom - tol) below = false;
+    }
+    if (above) return 0;
+    if (below) return 1;
+    return LUMK;
+}
+
 }  // namespace
 
 namespace by_parts {
@@ -443,6 +464,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
 
     Piece piece;
     cut_off_piece(s, piece);
+    if (piece.n > 0) w.LUMK = side_of_body(ko, w.LUMK);
     w.ND0 = ko.NND;
     w.NDK = ko.NND - NDKOR;
     w.NMI = ko.NND - 1;
@@ -475,7 +497,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         } else if (step == Step::FlangeFailure) {
             step = flange_failure(w);
         } else if (step == Step::Ratio) {
-            ratio_step(s, LUMK);
+            ratio_step(s, w.LUMK);
             step = Step::Return;
         } else if (is_top_step(step)) {
             step = run_top(w, step);
