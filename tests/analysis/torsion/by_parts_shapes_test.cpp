@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "analysis/driver/pruef1.hpp"
 #include "analysis/torsion/body_resistance.hpp"
 #include "fd_torsion.hpp"
+#include "torsion_harness.hpp"
 
 namespace {
 
@@ -79,13 +78,8 @@ double mean_thickness(const Poly& p) {
 // a line (a, b, inside) the compressed body of that side, otherwise the whole
 // section without strains. Coordinates of the results go back about the move.
 Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) {
-    std::istringstream in;
-    std::ostringstream out;
-    auto owned = std::make_unique<AnalysisState>(in, out);
-    AnalysisState& s = *owned;
-    s.einaus.NDA = s.einaus.KRW;
-    s.einaus.KSGR = 100000;
-    s.steu.PI = 3.1415927f;
+    torsion_test::Harness h;
+    AnalysisState& s = h.s();
     s.steu.DIFZ = 10.0f;
     s.steu.FAKZ = 1000.0f;
     s.werk.EB = 3.0e7f;
@@ -138,7 +132,7 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) 
         TORWID_0(s, 2, zb > zo ? 1 : 0, KTO, KTW, XB, YB, XD, YD, 0.0f, 0.0f, 0.0f, 0.0f, KOMPLETT);
     }
     r.aborted = s.einaus.NDA < 0;
-    r.report = out.str();
+    r.report = h.screen();
     for (int k = 1; k <= 3; ++k) {
         r.TW[k - 1] = s.tost.TW(k);
         r.ZN[k - 1] = s.towe.ZN(k);
