@@ -170,10 +170,45 @@ bool store(Work& w, int k) {
     return true;
 }
 
+namespace {
+
+// The part polygon XX, YY of n corners as the rectangle b x d stands for it:
+// when the polygon spans that rectangle (its extents those of the rectangle
+// within 5 %) but does not fill it (a web cut by an inclined axis, a flange
+// whose tips differ in depth), the rectangle of its area and of the longer
+// side, whose constant does not exceed the polygon's.
+void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
+    if (n < 3) return;
+    double ymin = kr.XX(1), ymax = ymin, zmin = kr.YY(1), zmax = zmin;
+    for (int i = 2; i <= n; ++i) {
+        ymin = std::fmin(ymin, static_cast<double>(kr.XX(i)));
+        ymax = std::fmax(ymax, static_cast<double>(kr.XX(i)));
+        zmin = std::fmin(zmin, static_cast<double>(kr.YY(i)));
+        zmax = std::fmax(zmax, static_cast<double>(kr.YY(i)));
+    }
+    const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
+    const auto near = [](double u, double v) { return std::fabs(u - v) <= 0.05 * v; };
+    const double wy = ymax - ymin, wz = zmax - zmin;
+    if (!((near(wy, B) && near(wz, D)) || (near(wy, D) && near(wz, B)))) return;
+    if (fills_rectangle(kr, b, d)) return;
+    const double A = polygon_area(kr, n);
+    if (!(A > 0.0)) return;
+    if (B >= D) {
+        d = std::copysign(static_cast<float>(A / B), d);
+    } else {
+        b = std::copysign(static_cast<float>(A / D), b);
+    }
+}
+
+}  // namespace
+
 bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym) {
     AnalysisState& s = w.s;
     const int n = w.nn();
     if (n > 9) return false;
+    const float b0 = b, d0 = d;
+    within_polygon(s.koor, n, b, d);
+    if (b != b0 || d != d0) VENANT(b, 0.0f, d, 0.0f, s.tost.TW(k));
     for (int i = 1; i <= n; ++i) {
         part_x(s, k)(i) = w.xx(i);
         part_y(s, k)(i) = w.yy(i);
@@ -237,10 +272,8 @@ void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const floa
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
 }
 
-bool fills_rectangle(const rec::KOOR& k, float B, float D) {
-    const int n = k.NN < 15 ? k.NN : 14;
-    if (n < 3) return false;
-    // Area about the first corner, in double precision.
+double polygon_area(const rec::KOOR& k, int n) {
+    // About the first corner, in double precision.
     const double y0 = static_cast<double>(k.XX(1)), z0 = static_cast<double>(k.YY(1));
     double twice = 0.0;
     for (int i = 2; i < n; ++i) {
@@ -249,9 +282,15 @@ bool fills_rectangle(const rec::KOOR& k, float B, float D) {
         const double zb = static_cast<double>(k.YY(i + 1)) - z0;
         twice += ya * zb - yb * za;
     }
+    return std::fabs(0.5 * twice);
+}
+
+bool fills_rectangle(const rec::KOOR& k, float B, float D) {
+    const int n = k.NN < 15 ? k.NN : 14;
+    if (n < 3) return false;
     const double rect = std::fabs(static_cast<double>(B) * static_cast<double>(D));
     // A thousandth of the rectangle for the rounding of its corners.
-    return std::fabs(0.5 * twice) >= (1.0 - 1.0e-3) * rect;
+    return polygon_area(k, n) >= (1.0 - 1.0e-3) * rect;
 }
 
 void ratio_step(AnalysisState& s, int LUMK) {

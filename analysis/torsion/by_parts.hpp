@@ -15,6 +15,8 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
 // tips differ in depth is not a full-width rectangle of the deeper depth; the
 // rectangle would value it above the polygon it stands for.
 bool fills_rectangle(const rec::KOOR& k, float B, float D);
+// Area of the first n corners of the part polygon of KOOR.
+double polygon_area(const rec::KOOR& k, int n);
 
 // Shares of the small flange relative to the web (VTWS) and to the opposite
 // flange (VTWG) from the part values in TOST and TOWE.

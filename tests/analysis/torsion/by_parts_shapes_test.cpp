@@ -382,3 +382,25 @@ TEST(TorsionShapes, GeneratedOutlinesKeepTheirValuesAnywhere) {
     }
     EXPECT_GT(runs, 400);
 }
+
+// A T whose web meets the flange 0.12 m lower on the right (a haunch) than on
+// the left, compressed nearly whole by an axis through the flange's left end:
+// the web part's rectangle of the left side's height took the trapezoid at
+// 1.06 times its constant. It is the rectangle of the web's area now, below
+// the trapezoid's finite-difference constant, and the parts stay below the
+// body's.
+TEST(TorsionShapes, WebRectangleDoesNotExceedItsPolygon) {
+    const Poly T = {{0.0, 1.6214}, {0.0, 0.2567},    {-0.9474, 0.2567}, {-0.9474, 0.0},
+                    {2.5107, 0.0}, {2.5107, 0.2448}, {0.3947, 0.3753},  {0.3947, 1.6214}};
+    const Pt line[3] = {{-0.0158, 0.2567}, {0.1324, 0.0}, {0.2, 1.0}};
+    const Poly web = {{0.0, 1.6214}, {0.0, 0.2567}, {0.3947, 0.3753}, {0.3947, 1.6214}};
+    const double fd = fd_torsion_constant(web, 20);
+    const double body = fd_torsion_constant(compressed(T, line[0], line[1], line[2]), 12);
+    for (const double d : {0.0, 5000.0}) {
+        const Result r = run(T, d, d, line);
+        ASSERT_FALSE(r.aborted) << r.report;
+        EXPECT_GT(r.TW[1], 0.85 * fd);
+        EXPECT_LE(r.TW[1], 1.05 * fd);
+        EXPECT_LE(r.TW[0] + r.TW[1] + r.TW[2], 1.05 * body);
+    }
+}
