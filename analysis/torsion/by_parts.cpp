@@ -3,6 +3,7 @@
 // reports of a body that cannot be split or whose flange is inaccurate.
 #include "analysis/torsion/by_parts.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -375,6 +376,98 @@ int piece_part(const rec::KOTO& ko, const Piece& p) {
     return 0;
 }
 
+// A thousandth of the section's size, and the rounding of the corners where
+// the section lies (the body comes in the input system in single precision).
+double body_tolerance(const AnalysisState& s) {
+    const float size = section_size(s.koto);
+    const double far = std::fabs(static_cast<double>(s.aldi.YREF)) +
+                       std::fabs(static_cast<double>(s.aldi.ZREF)) + static_cast<double>(size);
+    return 1.0e-3 * static_cast<double>(size) +
+           4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * far;
+}
+
+// Distance of the point (y, z) from the contour of the polygon of n corners.
+double contour_distance(const float* py, const float* pz, int n, double y, double z) {
+    double d = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const double ay = static_cast<double>(py[i]), az = static_cast<double>(pz[i]);
+        const double ly = static_cast<double>(py[j]) - ay, lz = static_cast<double>(pz[j]) - az;
+        const double l2 = ly * ly + lz * lz;
+        double t = l2 > 0.0 ? ((y - ay) * ly + (z - az) * lz) / l2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        d = std::fmin(d, std::hypot(ay + t * ly - y, az + t * lz - z));
+    }
+    return d;
+}
+
+// Whether the point (y, z) lies within the polygon of n corners (even-odd rule).
+bool encloses(const float* py, const float* pz, int n, double y, double z) {
+    bool in = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const double yi = static_cast<double>(py[i]), zi = static_cast<double>(pz[i]);
+        const double yj = static_cast<double>(py[j]), zj = static_cast<double>(pz[j]);
+        if ((zi > z) != (zj > z) && y < yi + (z - zi) * (yj - yi) / (zj - zi)) in = !in;
+    }
+    return in;
+}
+
+// Whether every part solved as a polygon lies within the body (within tol)
+// and those parts together do not cover more than the body: a part polygon
+// that reaches over the void under a haunched flange, or two parts that
+// overlap, hold concrete the body does not have, and their constants can
+// exceed the body's own.
+bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
+    const rec::TOWE& w = s.towe;
+    const rec::ALDI& a = s.aldi;
+    double covered = 0.0, slack = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        const int n = static_cast<int>(w.ZN(k));
+        if (n < 3 || n > 9 || s.tost.TW(k) == 0.0f) continue;
+        const Arr1<float, 10>& X = k == 1 ? a.XZ1 : k == 2 ? a.XZ2 : a.XZ3;
+        const Arr1<float, 10>& Y = k == 1 ? a.YZ1 : k == 2 ? a.YZ2 : a.YZ3;
+        // A part taken by a rectangle rule (its sides after its corners) keeps
+        // its rule: its corners may stand for a rectangle of a mean depth.
+        if (w.TWS(k) == 0.0f && w.TWM(k) == 0.0f) continue;
+        const double reach = tol;
+        float py[9], pz[9];
+        for (int i = 0; i < n; ++i) {
+            py[i] = X(i + 1);
+            pz[i] = Y(i + 1);
+        }
+        // Points along every side of the part lie in the body or on its contour.
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            for (int m = 0; m < 8; ++m) {
+                const double t = m / 8.0;
+                const double y = static_cast<double>(py[i]) +
+                                 t * (static_cast<double>(py[j]) - static_cast<double>(py[i]));
+                const double z = static_cast<double>(pz[i]) +
+                                 t * (static_cast<double>(pz[j]) - static_cast<double>(pz[i]));
+                if (!encloses(body.y, body.z, body.n, y, z) &&
+                    contour_distance(body.y, body.z, body.n, y, z) > reach) {
+                    return false;
+                }
+            }
+        }
+        // No corner of the body (the re-entrant corner of a void) lies inside it.
+        for (int i = 0; i < body.n; ++i) {
+            const double y = static_cast<double>(body.y[i]), z = static_cast<double>(body.z[i]);
+            if (encloses(py, pz, n, y, z) && contour_distance(py, pz, n, y, z) > reach) {
+                return false;
+            }
+        }
+        covered += 0.5 * std::fabs(twice_area(py, pz, n));
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            slack += reach * std::hypot(static_cast<double>(py[j]) - static_cast<double>(py[i]),
+                                        static_cast<double>(pz[j]) - static_cast<double>(pz[i]));
+        }
+    }
+    const double whole = 0.5 * std::fabs(twice_area(body.y, body.z, body.n));
+    return covered <= whole + slack;
+}
+
 // Takes a piece cut off by the neutral axis out of the body, so that the case
 // analysis sees the body it knows; the larger piece stays the body.
 void cut_off_piece(AnalysisState& s, Piece& piece) {
@@ -382,12 +475,7 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     const int n = ko.NND;
     if (n < 6 || n > 15) return;
     const float size = section_size(ko);
-    // A thousandth of the section's size, and the rounding of the corners where
-    // the section lies (the body comes in the input system in single precision).
-    const double far = std::fabs(static_cast<double>(s.aldi.YREF)) +
-                       std::fabs(static_cast<double>(s.aldi.ZREF)) + static_cast<double>(size);
-    const double tol = 1.0e-3 * static_cast<double>(size) +
-                       4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * far;
+    const double tol = body_tolerance(s);
     const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
     const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
     for (int i = 1; i <= n; ++i) {
@@ -481,6 +569,41 @@ void value_piece(Work& w, const Piece& p) {
     not_possible(w);
 }
 
+// The body valued whole when its split gave parts that are not within it: the
+// body is one part (its polygon and ordinates as the split received it), or,
+// when the solver cannot take it or its part table cannot hold it, the load
+// case reports that its torsion cannot be computed.
+void value_whole(Work& w, const Piece& body) {
+    AnalysisState& s = w.s;
+    for (int k = 1; k <= 3; ++k) {
+        s.tost.TW(k) = 0.0f;
+        s.towe.ZN(k) = 0.0f;
+        s.towe.TWS(k) = 0.0f;
+        s.towe.TWM(k) = 0.0f;
+        s.towe.XMM(k) = 0.0f;
+        s.towe.YMM(k) = 0.0f;
+    }
+    s.towe.VTWS = 1.0f;
+    s.towe.VTWG = 1.0f;
+    if (body.n > 9) {
+        not_possible(w);
+        return;
+    }
+    w.nn() = body.n;
+    for (int i = 1; i <= body.n; ++i) {
+        w.xx(i) = body.y[i - 1];
+        w.yy(i) = body.z[i - 1];
+        w.g(i) = body.g[i - 1];
+    }
+    moduli(w, 1);
+    const Solved r = solve(w);
+    if (r == Solved::Strict || r == Solved::Relaxed) {
+        potential_store(w, 1);
+    } else if (r == Solved::Off || r == Solved::TooLarge) {
+        not_possible(w);
+    }
+}
+
 }  // namespace by_parts
 
 void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT) {
@@ -504,6 +627,13 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
     Piece piece;
     cut_off_piece(s, piece);
     if (piece.n > 0) w.LUMK = side_of_body(ko, w.LUMK);
+    Piece body;
+    body.n = std::min(ko.NND, 15);
+    for (int i = 1; i <= body.n; ++i) {
+        body.y[i - 1] = ko.XT(i);
+        body.z[i - 1] = ko.YT(i);
+        body.g[i - 1] = s.aldi.YBD(i);
+    }
     w.ND0 = ko.NND;
     w.NDK = ko.NND - NDKOR;
     w.NMI = ko.NND - 1;
@@ -551,5 +681,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         }
         if (s.einaus.NDA < 0) return;
     }
+    if (body.n >= 3 && !parts_within(s, body, body_tolerance(s))) value_whole(w, body);
+    if (s.einaus.NDA < 0) return;
     if (piece.n > 0) value_piece(w, piece);
 }
