@@ -207,6 +207,50 @@ const Poly kDeepI = {{-0.8915, 2.5926}, {-0.8915, 2.4448}, {-0.2001, 2.3958}, {-
                      {-0.7307, 0.2165}, {-0.7307, 0.0},    {1.1231, 0.0},     {1.1231, 0.2165},
                      {-0.041, 0.2165},  {-0.041, 2.3513},  {0.8018, 2.4448},  {0.8018, 2.5926}};
 
+// A genuine T (n % 3 == 0), inverted T (n % 3 == 1) or I (n % 3 == 2) at
+// random: haunches on either side, flange tips of different depth, a leaning
+// web, as the case number n selects them.
+Poly generated_outline(std::mt19937& rng, int n) {
+    const auto U = [&rng](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+    const double bw = U(0.15, 0.5), H = U(0.7, 2.6), L = U(0.2, 2.0), R = U(0.2, 3.2);
+    const double tL = U(0.12, 0.3), tR = n % 2 == 0 ? tL : U(0.12, 0.3);
+    const double hl = n % 3 == 0 ? U(0.03, 0.15) : 0.0, hr = n % 4 == 1 ? U(0.03, 0.15) : 0.0;
+    const double lean = n % 5 == 2 ? U(-0.1, 0.1) : 0.0;
+    if (n % 3 == 2) {
+        const double Lb = U(0.1, 1.2), Rb = U(0.1, 1.2), tb = U(0.12, 0.3);
+        const double tbR = n % 2 == 0 ? tb : U(0.1, 0.3), hb = n % 4 == 0 ? U(0.02, 0.12) : 0.0;
+        return {{-Lb, H},
+                {-Lb, H - tb},
+                {lean, H - tb - hb},
+                {0.0, tL + hl},
+                {-L, tL},
+                {-L, 0.0},
+                {bw + R, 0.0},
+                {bw + R, tR},
+                {bw, tR + hr},
+                {bw + lean, H - tbR},
+                {bw + Rb, H - tbR},
+                {bw + Rb, H}};
+    }
+    Poly o = {{lean, H},     {0.0, tL + hl}, {-L, tL},      {-L, 0.0},
+              {bw + R, 0.0}, {bw + R, tR},   {bw, tR + hr}, {bw + lean, H}};
+    if (n % 3 == 1) {  // upside down: an inverted T
+        Poly f;
+        for (auto it = o.rbegin(); it != o.rend(); ++it) f.push_back({it->y, H - it->z});
+        o = f;
+    }
+    return o;
+}
+
+// The outline mirrored about the vertical axis, still clockwise.
+Poly mirror_image(const Poly& o) {
+    Poly p;
+    for (auto it = o.rbegin(); it != o.rend(); ++it) p.push_back({-it->y, it->z});
+    return p;
+}
+
 }  // namespace
 
 // Moved diagonally the deep I once got a bottom-flange part 152 times too
@@ -302,49 +346,13 @@ TEST(TorsionShapes, FlangeTipCutOffByTheAxisIsValued) {
 // parts never sum above the whole section's finite-difference constant.
 TEST(TorsionShapes, GeneratedOutlinesKeepTheirValuesAnywhere) {
     std::mt19937 rng(80);
-    const auto U = [&rng](double a, double b) {
-        return std::uniform_real_distribution<double>(a, b)(rng);
-    };
     const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
     const double moves[][2] = {{3000, 7000}, {-7000, -3000}, {9984, -9984}};
     int runs = 0;
     for (int n = 0; n < 12; ++n) {
-        const double bw = U(0.15, 0.5), H = U(0.7, 2.6), L = U(0.2, 2.0), R = U(0.2, 3.2);
-        const double tL = U(0.12, 0.3), tR = n % 2 == 0 ? tL : U(0.12, 0.3);
-        const double hl = n % 3 == 0 ? U(0.03, 0.15) : 0.0, hr = n % 4 == 1 ? U(0.03, 0.15) : 0.0;
-        const double lean = n % 5 == 2 ? U(-0.1, 0.1) : 0.0;
-        Poly o;
-        if (n % 3 == 2) {
-            const double Lb = U(0.1, 1.2), Rb = U(0.1, 1.2), tb = U(0.12, 0.3);
-            const double tbR = n % 2 == 0 ? tb : U(0.1, 0.3), hb = n % 4 == 0 ? U(0.02, 0.12) : 0.0;
-            o = {{-Lb, H},
-                 {-Lb, H - tb},
-                 {lean, H - tb - hb},
-                 {0.0, tL + hl},
-                 {-L, tL},
-                 {-L, 0.0},
-                 {bw + R, 0.0},
-                 {bw + R, tR},
-                 {bw, tR + hr},
-                 {bw + lean, H - tbR},
-                 {bw + Rb, H - tbR},
-                 {bw + Rb, H}};
-        } else {
-            o = {{lean, H},     {0.0, tL + hl}, {-L, tL},      {-L, 0.0},
-                 {bw + R, 0.0}, {bw + R, tR},   {bw, tR + hr}, {bw + lean, H}};
-            if (n % 3 == 1) {  // upside down: an inverted T
-                Poly f;
-                for (auto it = o.rbegin(); it != o.rend(); ++it) f.push_back({it->y, H - it->z});
-                o = f;
-            }
-        }
+        const Poly o = generated_outline(rng, n);
         for (int mirror = 0; mirror < 2; ++mirror) {
-            Poly p;
-            if (mirror == 1) {
-                for (auto it = o.rbegin(); it != o.rend(); ++it) p.push_back({-it->y, it->z});
-            } else {
-                p = o;
-            }
+            Poly p = mirror == 1 ? mirror_image(o) : o;
             std::rotate(p.begin(), p.begin() + (n + 3 * mirror) % static_cast<int>(p.size()),
                         p.end());
             for (Pt& c : p) c = {r4(c.y), r4(c.z)};
@@ -403,4 +411,212 @@ TEST(TorsionShapes, WebRectangleDoesNotExceedItsPolygon) {
         EXPECT_LE(r.TW[1], 1.05 * fd);
         EXPECT_LE(r.TW[0] + r.TW[1] + r.TW[2], 1.05 * body);
     }
+}
+
+namespace {
+
+// Distance of q from the contour of p.
+double contour_distance(const Poly& p, Pt q) {
+    double d = 1e30;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const Pt a = p[i], b = p[(i + 1) % p.size()];
+        const double ly = b.y - a.y, lz = b.z - a.z, l2 = ly * ly + lz * lz;
+        const double t =
+            l2 > 0.0 ? std::clamp(((q.y - a.y) * ly + (q.z - a.z) * lz) / l2, 0.0, 1.0) : 0.0;
+        d = std::min(d, std::hypot(a.y + t * ly - q.y, a.z + t * lz - q.z));
+    }
+    return d;
+}
+
+// The parts of a cracked body against the body: every part solved as a
+// polygon lies within the body (points along its sides inside or on the
+// contour within a thousandth of the section) and stays within 5 % of the
+// finite-difference constant of its own polygon, and the parts together stay
+// within 5 % of the body's constant. Returns whether any part was valued.
+bool expect_parts_within(const Result& r, const Poly& body, double size) {
+    const double sum =
+        static_cast<double>(r.TW[0]) + static_cast<double>(r.TW[1]) + static_cast<double>(r.TW[2]);
+    if (sum == 0.0) return false;
+    for (int k = 0; k < 3; ++k) {
+        const Poly& part = r.part[k];
+        if (r.TW[k] <= 0.0f || part.empty()) continue;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            const Pt a = part[i], b = part[(i + 1) % part.size()];
+            for (int m = 0; m < 8; ++m) {
+                const Pt q{a.y + m / 8.0 * (b.y - a.y), a.z + m / 8.0 * (b.z - a.z)};
+                EXPECT_TRUE(torsion_test::fd_inside(body, q.y, q.z) ||
+                            contour_distance(body, q) <= 2e-3 * size)
+                    << "part " << k + 1 << " leaves the body at " << q.y << ", " << q.z;
+            }
+        }
+        EXPECT_LE(static_cast<double>(r.TW[k]), 1.05 * fd_torsion_constant(part, 16))
+            << "part " << k + 1;
+    }
+    EXPECT_LE(sum, 1.05 * fd_torsion_constant(body, 12));
+    return true;
+}
+
+struct CrackedCase {
+    const char* what;
+    Poly outline;
+    Pt line[3];  // two points of the neutral axis and a point on the compressed side
+};
+
+}  // namespace
+
+// Cracked T, inverted T and I bodies whose split once took part polygons over
+// the void under a haunched flange or a flange of its own depth (a web
+// reaching out to the flange tip, a flange closed across the web below the
+// axis): parts up to 12 times the body's constant. The parts lie within the
+// body now, or the body is valued whole, or, where it cannot be, the load case
+// reports it; at the origin and far out.
+TEST(TorsionShapes, CrackedPartsStayWithinTheBody) {
+    const CrackedCase cases[] = {
+        {"I, haunched top flange, axis down the web to the bottom flange",
+         {{-1.0479, 2.4752},
+          {-1.0479, 2.2135},
+          {0.0712, 2.2135},
+          {0.0, 0.1835},
+          {-1.4371, 0.1835},
+          {-1.4371, 0.0},
+          {1.4465, 0.0},
+          {1.4465, 0.2706},
+          {0.4542, 0.4129},
+          {0.5254, 2.3416},
+          {1.0765, 2.3416},
+          {1.0765, 2.4752}},
+         {{0.0047, 1.4851}, {-0.1195, 0.4929}, {0.9970, 1.3609}}},
+        {"I, axis steep through the web: the bottom flange tip cut off",
+         {{-0.5660, 2.1002},
+          {-0.5660, 1.8163},
+          {-0.2459, 1.8163},
+          {-0.2459, 0.1937},
+          {-0.4666, 0.1937},
+          {-0.4666, 0.0},
+          {0.4672, 0.0},
+          {0.4672, 0.1853},
+          {0.0, 0.1853},
+          {0.0, 1.8701},
+          {0.2761, 1.8701},
+          {0.2761, 2.1002}},
+         {{-0.0494, 0.6301}, {-0.1736, -0.3622}, {0.9429, 0.5058}}},
+        {"I with a haunched flange tip, the same",
+         {{-0.6446, 1.4113},
+          {-0.6446, 1.1762},
+          {-0.2369, 1.1762},
+          {-0.2369, 0.1924},
+          {-0.5954, 0.1609},
+          {-0.5954, 0.0},
+          {0.6660, 0.0},
+          {0.6660, 0.1598},
+          {0.0, 0.1598},
+          {0.0, 1.2056},
+          {0.3518, 1.2056},
+          {0.3518, 1.4113}},
+         {{0.0107, 0.8468}, {-0.1135, -0.1455}, {1.0030, 0.7226}}},
+        {"I, long haunched flange cut near its tip",
+         {{-0.6329, 1.8512},
+          {-0.6329, 1.6326},
+          {-0.2584, 1.6326},
+          {-0.2584, 0.4188},
+          {-3.1101, 0.2794},
+          {-3.1101, 0.0},
+          {0.6621, 0.0},
+          {0.6621, 0.1778},
+          {0.0, 0.1778},
+          {0.0, 1.6170},
+          {1.1945, 1.6170},
+          {1.1945, 1.8512}},
+         {{-0.9578, 1.1107}, {-1.4139, 0.2208}, {-0.0679, 0.6546}}},
+        {"I with a leaning web, axis across the web",
+         {{-0.1761, 1.9027},
+          {-0.1761, 1.7758},
+          {0.0833, 1.7758},
+          {0.0, 0.2335},
+          {-0.3661, 0.2335},
+          {-0.3661, 0.0},
+          {0.6676, 0.0},
+          {0.6676, 0.2335},
+          {0.3303, 0.2335},
+          {0.4136, 1.7758},
+          {0.8971, 1.7758},
+          {0.8971, 1.9027}},
+         {{0.2655, 1.1416}, {0.8082, 0.3017}, {1.1055, 1.6843}}},
+        {"T with a haunch on the long side, axis from the web to the tip",
+         {{-0.3211, 2.1725},
+          {-0.3211, 0.1642},
+          {-2.8799, 0.1642},
+          {-2.8799, 0.0},
+          {1.7214, 0.0},
+          {1.7214, 0.1642},
+          {0.0, 0.2747},
+          {0.0, 2.1725}},
+         {{-0.5793, 1.3035}, {-1.1219, 2.1435}, {-1.4192, 0.7608}}},
+        {"I, axis through the top flange and down the web",
+         {{-0.8575, 1.1135},
+          {-0.8575, 0.8493},
+          {0.0, 0.8493},
+          {0.0, 0.1446},
+          {-1.7550, 0.1446},
+          {-1.7550, 0.0},
+          {0.7569, 0.0},
+          {0.7569, 0.2027},
+          {0.4673, 0.2027},
+          {0.4673, 0.8618},
+          {1.5087, 0.8618},
+          {1.5087, 1.1135}},
+         {{-0.1231, 0.3340}, {0.6741, -0.2696}, {0.4805, 1.1313}}},
+    };
+    for (const CrackedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Poly body = compressed(c.outline, c.line[0], c.line[1], c.line[2]);
+        double lo = 1e9, hi = -1e9;
+        for (const Pt& p : c.outline) {
+            lo = std::min({lo, p.y, p.z});
+            hi = std::max({hi, p.y, p.z});
+        }
+        for (const double d : {0.0, 5000.0}) {
+            const Result r = run(c.outline, d, 1.4 * d, c.line);
+            ASSERT_FALSE(r.aborted) << r.report;
+            const bool valued = expect_parts_within(r, body, hi - lo);
+            // A body that has no torsion values says so.
+            if (!valued) {
+                EXPECT_NE(r.report.find("NICHT MÖGLICH"), std::string::npos);
+            }
+        }
+    }
+}
+
+// The same property over generated T, inverted T and I outlines with their
+// mirror images, cracked by axes all round at two depths.
+TEST(TorsionShapes, GeneratedCrackedPartsStayWithinTheBody) {
+    std::mt19937 rng(4711);
+    int valued = 0;
+    for (int n = 0; n < 6; ++n) {
+        const Poly o = generated_outline(rng, n);
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            const Poly p = mirror == 1 ? mirror_image(o) : o;
+            double ymin = 1e9, ymax = -1e9, zmin = 1e9, zmax = -1e9;
+            for (const Pt& c : p) {
+                ymin = std::min(ymin, c.y);
+                ymax = std::max(ymax, c.y);
+                zmin = std::min(zmin, c.z);
+                zmax = std::max(zmax, c.z);
+            }
+            for (int c = 0; c < 10; ++c) {
+                const double th = 2.0 * 3.14159265358979 * (c % 5) / 5.0 + 0.05;
+                const Pt mid{0.5 * (ymin + ymax), zmin + (c < 5 ? 0.3 : 0.6) * (zmax - zmin)};
+                const Pt line[3] = {mid,
+                                    {mid.y + std::cos(th), mid.z + std::sin(th)},
+                                    {mid.y - std::sin(th), mid.z + std::cos(th)}};
+                SCOPED_TRACE("shape " + std::to_string(n) + (mirror ? " mirrored" : "") + " axis " +
+                             std::to_string(c));
+                const Result r = run(p, 0.0, 0.0, line);
+                if (r.aborted) continue;
+                const Poly body = compressed(p, line[0], line[1], line[2]);
+                if (expect_parts_within(r, body, std::max(ymax - ymin, zmax - zmin))) ++valued;
+            }
+        }
+    }
+    EXPECT_GT(valued, 90);
 }
