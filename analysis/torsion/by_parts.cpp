@@ -174,9 +174,9 @@ bool store(Work& w, int k) {
 namespace {
 
 // The part polygon XX, YY of n corners as the rectangle b x d stands for it:
-// when the polygon spans that rectangle (its extents those of the rectangle
-// within 5 %) but does not fill it (a web cut by an inclined axis, a flange
-// whose tips differ in depth), the rectangle of its area and of the longer
+// when the polygon spans that rectangle (its extents at least the rectangle's
+// sides, less 5 %) but does not fill it (a web cut by an inclined axis, a flange
+// whose tips differ in depth, a leaning web), the rectangle of its area and of the longer
 // side, whose constant does not exceed the polygon's.
 void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
     if (n < 3) return;
@@ -188,9 +188,11 @@ void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
         zmax = std::fmax(zmax, static_cast<double>(kr.YY(i)));
     }
     const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
-    const auto near = [](double u, double v) { return std::fabs(u - v) <= 0.05 * v; };
+    // The polygon spans the rectangle: its extents are at least the
+    // rectangle's sides (a leaning web reaches wider than its width).
+    const auto spans = [](double u, double v) { return u >= 0.95 * v; };
     const double wy = ymax - ymin, wz = zmax - zmin;
-    if (!((near(wy, B) && near(wz, D)) || (near(wy, D) && near(wz, B)))) return;
+    if (!((spans(wy, B) && spans(wz, D)) || (spans(wy, D) && spans(wz, B)))) return;
     if (fills_rectangle(kr, b, d)) return;
     const double A = polygon_area(kr, n);
     if (!(A > 0.0)) return;
@@ -573,7 +575,7 @@ void value_piece(Work& w, const Piece& p) {
 // body is one part (its polygon and ordinates as the split received it), or,
 // when the solver cannot take it or its part table cannot hold it, the load
 // case reports that its torsion cannot be computed.
-void value_whole(Work& w, const Piece& body) {
+void value_whole(Work& w, Piece body) {
     AnalysisState& s = w.s;
     for (int k = 1; k <= 3; ++k) {
         s.tost.TW(k) = 0.0f;
@@ -585,23 +587,8 @@ void value_whole(Work& w, const Piece& body) {
     }
     s.towe.VTWS = 1.0f;
     s.towe.VTWG = 1.0f;
-    if (body.n > 9) {
-        not_possible(w);
-        return;
-    }
-    w.nn() = body.n;
-    for (int i = 1; i <= body.n; ++i) {
-        w.xx(i) = body.y[i - 1];
-        w.yy(i) = body.z[i - 1];
-        w.g(i) = body.g[i - 1];
-    }
-    moduli(w, 1);
-    const Solved r = solve(w);
-    if (r == Solved::Strict || r == Solved::Relaxed) {
-        potential_store(w, 1);
-    } else if (r == Solved::Off || r == Solved::TooLarge) {
-        not_possible(w);
-    }
+    body.part = 1;
+    value_piece(w, body);
 }
 
 }  // namespace by_parts

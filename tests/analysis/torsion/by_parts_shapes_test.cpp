@@ -59,8 +59,9 @@ struct Result {
     int LTOP = 0;
     bool aborted = false;
     float TW[3] = {}, ZN[3] = {}, XM[3] = {}, YM[3] = {};
-    Poly part[3];          // potential-theory parts only
-    double thick[3] = {};  // mean thickness 2 A / perimeter of each part
+    Poly part[3];            // the polygon of each part
+    bool potential[3] = {};  // solved as a polygon (not by a rectangle rule)
+    double thick[3] = {};    // mean thickness 2 A / perimeter of each part
     std::string report;
 };
 
@@ -142,7 +143,8 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) 
         const Arr1<float, 10>& Y = k == 1 ? s.aldi.YZ1 : k == 2 ? s.aldi.YZ2 : s.aldi.YZ3;
         const bool potential = s.towe.TWS(k) != 0.0f || s.towe.TWM(k) != 0.0f;
         const int n = static_cast<int>(s.towe.ZN(k));
-        for (int i = 1; potential && i <= n; ++i) {
+        r.potential[k - 1] = potential;
+        for (int i = 1; n < 10 && i <= n; ++i) {
             r.part[k - 1].push_back(
                 {static_cast<double>(X(i)) - dy, static_cast<double>(Y(i)) - dz});
         }
@@ -430,9 +432,9 @@ double contour_distance(const Poly& p, Pt q) {
 
 // The parts of a cracked body against the body: every part solved as a
 // polygon lies within the body (points along its sides inside or on the
-// contour within a thousandth of the section) and stays within 5 % of the
-// finite-difference constant of its own polygon, and the parts together stay
-// within 5 % of the body's constant. Returns whether any part was valued.
+// contour within a thousandth of the section), every part stays within 5 % of
+// the finite-difference constant of its own polygon, and the parts together
+// stay within 5 % of the body's constant. Returns whether any part was valued.
 bool expect_parts_within(const Result& r, const Poly& body, double size) {
     const double sum =
         static_cast<double>(r.TW[0]) + static_cast<double>(r.TW[1]) + static_cast<double>(r.TW[2]);
@@ -440,7 +442,8 @@ bool expect_parts_within(const Result& r, const Poly& body, double size) {
     for (int k = 0; k < 3; ++k) {
         const Poly& part = r.part[k];
         if (r.TW[k] <= 0.0f || part.empty()) continue;
-        for (std::size_t i = 0; i < part.size(); ++i) {
+        // A rectangle rule may stand for a polygon of a mean depth.
+        for (std::size_t i = 0; r.potential[k] && i < part.size(); ++i) {
             const Pt a = part[i], b = part[(i + 1) % part.size()];
             for (int m = 0; m < 8; ++m) {
                 const Pt q{a.y + m / 8.0 * (b.y - a.y), a.z + m / 8.0 * (b.z - a.z)};
@@ -552,6 +555,16 @@ TEST(TorsionShapes, CrackedPartsStayWithinTheBody) {
           {0.0, 0.2747},
           {0.0, 2.1725}},
          {{-0.5793, 1.3035}, {-1.1219, 2.1435}, {-1.4192, 0.7608}}},
+        {"T with a leaning web and a haunch: the web rectangle of its left side's height",
+         {{-0.1962, 1.5853},
+          {-0.2523, 0.2260},
+          {-2.9287, 0.2260},
+          {-2.9287, 0.0},
+          {1.6595, 0.0},
+          {1.6595, 0.2260},
+          {0.0, 0.3417},
+          {0.0561, 1.5853}},
+         {{-0.6346, 0.4756}, {-0.7588, -0.5167}, {0.3577, 0.3514}}},
         {"I, axis through the top flange and down the web",
          {{-0.8575, 1.1135},
           {-0.8575, 0.8493},
