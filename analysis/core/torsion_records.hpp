@@ -68,6 +68,10 @@ struct ALDI {
     Arr1<float, 10> YZ3{"YZ3"};
     Arr1<float, 15> X0{"X0"};  // compressed body as the resistance routine received it
     Arr1<float, 15> Y0{"Y0"};
+    // The point of the section (its first outline corner) about which the
+    // resistance routines work; added back where they print coordinates.
+    float YREF = 0.0f;
+    float ZREF = 0.0f;
 
     // Scratch of the potential-theory solution.
     Arr1<float, 15> SL{"SL"};    // side lengths

@@ -15,6 +15,7 @@
 #include "analysis/torsion/by_parts.hpp"
 #include "analysis/torsion/potential_solver.hpp"
 #include "analysis/torsion/rectangle_moduli.hpp"
+#include "analysis/torsion/section_frame.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
 
@@ -64,18 +65,19 @@ void failure_report(AnalysisState& s) {
     const int NDA = s.einaus.NDA;
     const rec::KOTO& ko = s.koto;
     const rec::KOOR& kr = s.koor;
+    const rec::ALDI& a = s.aldi;
     SEITNR(s);
     put(s, NDA, "(11X,'BERECHNUNG DER TORSIONSWERTE DES GESAMTQUERSCHNITTS')");
     put(s, NDA, "(11X,51('-'))");
     put(s, NDA, "(//,20X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
     put(s, NDA, "(/,34X,'yD',10X,'zD')");
     for (int i = 1; i <= ko.NND && i <= 15; ++i) {
-        put(s, NDA, "(I26,2F12.3)", {i, ko.XT(i), ko.YT(i)});
+        put(s, NDA, "(I26,2F12.3)", {i, ko.XT(i) + a.YREF, ko.YT(i) + a.ZREF});
     }
     put(s, NDA, "(//,23X,'BERECHNETER BETONDRUCKKÖRPER')");
     put(s, NDA, "(/,34X,'yD',10X,'zD')");
     for (int i = 1; i <= kr.NN && i <= 15; ++i) {
-        put(s, NDA, "(I26,2F12.3)", {i, kr.XX(i), kr.YY(i)});
+        put(s, NDA, "(I26,2F12.3)", {i, kr.XX(i) + a.YREF, kr.YY(i) + a.ZREF});
     }
     put(s, NDA, "(/,20X,'TWS=',1P,E12.5,'   TWM=',E12.5)", {s.tost.TWS, s.tost.TWM});
     put(s, NDA, "(/,16X,'** BERECHNUNG ZU UNGENAU oder ','NICHT MÖGLICH **')");
@@ -214,10 +216,11 @@ void TORWID_1(AnalysisState& s) {
         const int NN = IZ + 6;
         auto flange = [JS](int i) { return JS + i; };
         load_part(s, 1, flange, NN);
-        if (same(ko.YT(JS + 2), ko.YT(JS + 1))) {
-            // The flange underside next to the web is level.
-            const float B = ko.XT(JS + 4) - ko.XT(JS + 3);
-            const float D = ko.YT(JS + 2) - ko.YT(JS + 3);
+        const float B = ko.XT(JS + 4) - ko.XT(JS + 3);
+        const float D = ko.YT(JS + 2) - ko.YT(JS + 3);
+        if (same(ko.YT(JS + 2), ko.YT(JS + 1)) && fills_rectangle(kr, B, D)) {
+            // The flange underside next to the web is level, and the flange is
+            // that rectangle.
             VENANT(B, 0.0f, D, 0.0f, t.TW(1));
             w.XMM(1) = ko.XT(JS + 3) + B / 2.0f;
             w.YMM(1) = ko.YT(JS + 3) + D / 2.0f;
@@ -240,12 +243,13 @@ void TORWID_1(AnalysisState& s) {
         const int web[4] = {JS, JS + 1, JS + IZ + 6, JS + IZ + 7};
         auto corner = [&web](int i) { return web[i - 1]; };
         load_part(s, 2, corner, 4);
-        if (same(kr.XX(1), kr.XX(2)) && same(kr.XX(3), kr.XX(4))) {
-            // Both sides of the web are vertical: height B, width D. A web
-            // whose side leans is no rectangle of its width at the foot: it
-            // goes to the solver as the shape it is.
-            const float B = kr.YY(1) - kr.YY(2);
-            const float D = kr.XX(4) - kr.XX(1);
+        const float B = kr.YY(1) - kr.YY(2);
+        const float D = kr.XX(4) - kr.XX(1);
+        if (same(kr.XX(1), kr.XX(2)) && same(kr.XX(3), kr.XX(4)) && fills_rectangle(kr, B, D)) {
+            // Both sides of the web are vertical and the web is that
+            // rectangle: height B, width D. A web whose side leans is no
+            // rectangle of its width at the foot: it goes to the solver as the
+            // shape it is.
             VENANT(B, 0.0f, D, 0.0f, t.TW(2));
             w.XMM(2) = kr.XX(1) + D / 2.0f;
             w.YMM(2) = kr.YY(2) + B / 2.0f;
@@ -284,10 +288,12 @@ void TORWID_1(AnalysisState& s) {
         const float B = ko.XT(n) - ko.XT(1);
         float D = 0.0f;
         if (same(ko.YT(2), ko.YT(3))) {
-            // The flange top next to the web is level.
+            // The flange top next to the web is level: a rectangle when the
+            // flange is one, otherwise (tips of different depth) its polygon.
             D = ko.YT(1) - ko.YT(2);
             w.XMM(3) = ko.XT(1) + B / 2.0f;
             w.YMM(3) = ko.YT(2) + D / 2.0f;
+            potential = !fills_rectangle(kr, B, D);
         } else {
             const float haunch = ko.YT(2) - ko.YT(3);
             bool flat = cut(1000.0f * haunch) <= 20;
@@ -388,7 +394,10 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
             ko.YT(i) = ko.YR(i);
             a.YBD(i) = ko.YR(i);
         }
-        TORWID_1(s);
+        {
+            const SectionFrame frame(s);
+            TORWID_1(s);
+        }
         if (s.einaus.NDA < 0) return;
         if (any_negative(s.tost)) {
             both(s, "(' ***Berechnung des gesamten Betonquerschnitts***')");
@@ -439,7 +448,10 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
         }
         const float DYNUL = v.DY;
         const int NDKOR = 0;
-        TORWID_2(s, reversed ? 1 : LUMK, NDKOR, DYNUL, KOMPLETT);
+        {
+            const SectionFrame frame(s);
+            TORWID_2(s, reversed ? 1 : LUMK, NDKOR, DYNUL, KOMPLETT);
+        }
         if (s.einaus.NDA < 0) return;
         const rec::TOST& t = s.tost;
         if (any_negative(t)) {
@@ -465,7 +477,10 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
         ko.XT(i) = ko.XR(i);
         ko.YT(i) = ko.YR(i);
     }
-    TORWID_1(s);
+    {
+        const SectionFrame frame(s);
+        TORWID_1(s);
+    }
     if (s.einaus.NDA < 0) return;
     if (any_negative(s.tost)) {
         both(s, "(' **** Abbruch UP LAUFTO-TORWID_1 TW1,TW2 oder TW3 neg.****')");

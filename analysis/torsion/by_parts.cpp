@@ -3,7 +3,9 @@
 // reports of a body that cannot be split or whose flange is inaccurate.
 #include "analysis/torsion/by_parts.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "analysis/core/paging.hpp"
@@ -26,18 +28,21 @@ void put(AnalysisState& s, std::string_view format, const fields::Values& v = {}
 }
 
 // Heading and corner table of the not-possible reports.
-void body_table(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
+// The corners are printed in the input system: dy, dz is the point of the
+// section the corners are taken about.
+void body_table(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND,
+                float dy = 0.0f, float dz = 0.0f) {
     put(s, "(//,11X,'TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE')");
     put(s, "(11X,44('-'))");
     put(s, "(//,17X,'KOORDINATEN DES BETONDRUCKKÖRPERS')");
     put(s, "(/,30X,'yD',10X,'zD',/)");
     for (int i = 1; i <= ND && i <= 15; ++i) {
-        put(s, "(I22,2F12.3)", {i, XD(i), YD(i)});
+        put(s, "(I22,2F12.3)", {i, XD(i) + dy, YD(i) + dz});
     }
 }
 
 void body_table(Work& w) {
-    body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
+    body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd(), w.s.aldi.YREF, w.s.aldi.ZREF);
 }
 
 }  // namespace
@@ -166,10 +171,47 @@ bool store(Work& w, int k) {
     return true;
 }
 
+namespace {
+
+// The part polygon XX, YY of n corners as the rectangle b x d stands for it:
+// when the polygon spans that rectangle (its extents at least the rectangle's
+// sides, less 5 %) but does not fill it (a web cut by an inclined axis, a flange
+// whose tips differ in depth, a leaning web), the rectangle of its area and of the longer
+// side, whose constant does not exceed the polygon's.
+void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
+    if (n < 3) return;
+    double ymin = kr.XX(1), ymax = ymin, zmin = kr.YY(1), zmax = zmin;
+    for (int i = 2; i <= n; ++i) {
+        ymin = std::fmin(ymin, static_cast<double>(kr.XX(i)));
+        ymax = std::fmax(ymax, static_cast<double>(kr.XX(i)));
+        zmin = std::fmin(zmin, static_cast<double>(kr.YY(i)));
+        zmax = std::fmax(zmax, static_cast<double>(kr.YY(i)));
+    }
+    const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
+    // The polygon spans the rectangle: its extents are at least the
+    // rectangle's sides (a leaning web reaches wider than its width).
+    const auto spans = [](double u, double v) { return u >= 0.95 * v; };
+    const double wy = ymax - ymin, wz = zmax - zmin;
+    if (!((spans(wy, B) && spans(wz, D)) || (spans(wy, D) && spans(wz, B)))) return;
+    if (fills_rectangle(kr, b, d)) return;
+    const double A = polygon_area(kr, n);
+    if (!(A > 0.0)) return;
+    if (B >= D) {
+        d = std::copysign(static_cast<float>(A / B), d);
+    } else {
+        b = std::copysign(static_cast<float>(A / D), b);
+    }
+}
+
+}  // namespace
+
 bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym) {
     AnalysisState& s = w.s;
     const int n = w.nn();
     if (n > 9) return false;
+    const float b0 = b, d0 = d;
+    within_polygon(s.koor, n, b, d);
+    if (b != b0 || d != d0) VENANT(b, 0.0f, d, 0.0f, s.tost.TW(k));
     for (int i = 1; i <= n; ++i) {
         part_x(s, k)(i) = w.xx(i);
         part_y(s, k)(i) = w.yy(i);
@@ -212,10 +254,11 @@ Step flange_failure(Work& w) {
     put(s, "(/,20X,'yD',10X,'zD',17X,'yD',7X,'zD')");
     const int n = w.nn() < 15 ? w.nn() : 15;
     for (int i = 1; i <= n && i <= w.ND0; ++i) {
-        put(s, "(I12,2F12.3,I10,2F9.3)", {i, a.X0(i), a.Y0(i), i, w.xx(i), w.yy(i)});
+        put(s, "(I12,2F12.3,I10,2F9.3)",
+            {i, a.X0(i) + a.YREF, a.Y0(i) + a.ZREF, i, w.xx(i) + a.YREF, w.yy(i) + a.ZREF});
     }
     for (int i = n + 1; i <= w.ND0 && i <= 15; ++i) {
-        put(s, "(I12,2F12.3)", {i, a.X0(i), a.Y0(i)});
+        put(s, "(I12,2F12.3)", {i, a.X0(i) + a.YREF, a.Y0(i) + a.ZREF});
     }
     put(s, "(//,14X,'TORSIONSWIDERSTAND OBERFLANSCH TWS =',1P,E13.5)", {s.tost.TWS});
     put(s, "(45X,'TWM =',1P,E13.5)", {s.tost.TWM});
@@ -228,10 +271,31 @@ Step flange_failure(Work& w) {
 
 void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const float> YD, int ND) {
     page_test(s, ND + 15);
-    by_parts::body_table(s, XD, YD, ND);
+    by_parts::body_table(s, XD, YD, ND, s.aldi.YREF, s.aldi.ZREF);
     by_parts::put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
     page_count(s, ND + 15);
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+}
+
+double polygon_area(const rec::KOOR& k, int n) {
+    // About the first corner, in double precision.
+    const double y0 = static_cast<double>(k.XX(1)), z0 = static_cast<double>(k.YY(1));
+    double twice = 0.0;
+    for (int i = 2; i < n; ++i) {
+        const double ya = static_cast<double>(k.XX(i)) - y0, za = static_cast<double>(k.YY(i)) - z0;
+        const double yb = static_cast<double>(k.XX(i + 1)) - y0;
+        const double zb = static_cast<double>(k.YY(i + 1)) - z0;
+        twice += ya * zb - yb * za;
+    }
+    return std::fabs(0.5 * twice);
+}
+
+bool fills_rectangle(const rec::KOOR& k, float B, float D) {
+    const int n = k.NN < 15 ? k.NN : 14;
+    if (n < 3) return false;
+    const double rect = std::fabs(static_cast<double>(B) * static_cast<double>(D));
+    // A thousandth of the rectangle for the rounding of its corners.
+    return polygon_area(k, n) >= (1.0 - 1.0e-3) * rect;
 }
 
 void ratio_step(AnalysisState& s, int LUMK) {
@@ -250,6 +314,289 @@ void ratio_step(AnalysisState& s, int LUMK) {
     }
 }
 
+namespace {
+
+// A piece of the compressed body that the neutral axis cuts off from the rest:
+// the axis leaves the section and enters it again (a flange tip beyond the void
+// under a flange), and the clipping joins the two pieces along the axis by a
+// side running out and a side running back. The piece is its corners, their
+// ordinates, and the part it belongs to (1 top flange, 2 web, 3 bottom flange).
+struct Piece {
+    int n = 0;
+    float y[16] = {}, z[16] = {}, g[16] = {};
+    int part = 0;
+};
+
+// Whether the sides a-b and c-d of the body run along one line in opposite
+// directions and overlap: a side out along the neutral axis and one back.
+bool runs_back(double ay, double az, double by, double bz, double cy, double cz, double dy,
+               double dz, double tol) {
+    const double ly = by - ay, lz = bz - az;
+    const double len = std::hypot(ly, lz);
+    if (!(len > tol)) return false;
+    const double uy = ly / len, uz = lz / len;
+    const auto off = [&](double py, double pz) {
+        return std::fabs((py - ay) * uz - (pz - az) * uy);
+    };
+    if (off(cy, cz) > tol || off(dy, dz) > tol) return false;
+    const double tc = (cy - ay) * uy + (cz - az) * uz;
+    const double td = (dy - ay) * uy + (dz - az) * uz;
+    if (!(td < tc)) return false;  // not running back
+    return std::fmin(len, tc) - std::fmax(0.0, td) > tol;
+}
+
+double twice_area(const float* y, const float* z, int n) {
+    const auto Y = [y](int i) { return static_cast<double>(y[i]) - static_cast<double>(y[0]); };
+    const auto Z = [z](int i) { return static_cast<double>(z[i]) - static_cast<double>(z[0]); };
+    double a = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        a += Y(i) * Z(j) - Y(j) * Z(i);
+    }
+    return a;
+}
+
+// The part of the section a piece lies in, from its centroid's depth against
+// the levels of the web ends of the outline as it stands at entry.
+int piece_part(const rec::KOTO& ko, const Piece& p) {
+    const auto Y = [&p](int i) { return static_cast<double>(p.y[i]); };
+    const auto Z = [&p](int i) { return static_cast<double>(p.z[i]); };
+    double a = 0.0, zs = 0.0;
+    for (int i = 0; i < p.n; ++i) {
+        const int j = (i + 1) % p.n;
+        const double c = Y(i) * Z(j) - Y(j) * Z(i);
+        a += c;
+        zs += (Z(i) + Z(j)) * c;
+    }
+    if (a == 0.0) return 0;
+    zs /= 3.0 * a;
+    const auto z = [&ko](int k) { return static_cast<double>(ko.YR(k)); };
+    if (ko.NN == 8 && ko.KOPFST == 0) return zs < std::fmax(z(2), z(7)) ? 1 : 2;
+    if (ko.NN == 8) return zs > std::fmin(z(3), z(6)) ? 3 : 2;
+    if (ko.NN == 12) {
+        if (zs < std::fmax(z(4), z(9))) return 1;
+        return zs > std::fmin(z(3), z(10)) ? 3 : 2;
+    }
+    return 0;
+}
+
+// A thousandth of the section's size, and the rounding of the corners where
+// the section lies (the body comes in the input system in single precision).
+double body_tolerance(const AnalysisState& s) {
+    const float size = section_size(s.koto);
+    const double far = std::fabs(static_cast<double>(s.aldi.YREF)) +
+                       std::fabs(static_cast<double>(s.aldi.ZREF)) + static_cast<double>(size);
+    return 1.0e-3 * static_cast<double>(size) +
+           4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * far;
+}
+
+// Distance of the point (y, z) from the contour of the polygon of n corners.
+double contour_distance(const float* py, const float* pz, int n, double y, double z) {
+    double d = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        const double ay = static_cast<double>(py[i]), az = static_cast<double>(pz[i]);
+        const double ly = static_cast<double>(py[j]) - ay, lz = static_cast<double>(pz[j]) - az;
+        const double l2 = ly * ly + lz * lz;
+        double t = l2 > 0.0 ? ((y - ay) * ly + (z - az) * lz) / l2 : 0.0;
+        t = std::clamp(t, 0.0, 1.0);
+        d = std::fmin(d, std::hypot(ay + t * ly - y, az + t * lz - z));
+    }
+    return d;
+}
+
+// Whether the point (y, z) lies within the polygon of n corners (even-odd rule).
+bool encloses(const float* py, const float* pz, int n, double y, double z) {
+    bool in = false;
+    for (int i = 0, j = n - 1; i < n; j = i++) {
+        const double yi = static_cast<double>(py[i]), zi = static_cast<double>(pz[i]);
+        const double yj = static_cast<double>(py[j]), zj = static_cast<double>(pz[j]);
+        if ((zi > z) != (zj > z) && y < yi + (z - zi) * (yj - yi) / (zj - zi)) in = !in;
+    }
+    return in;
+}
+
+// Whether every part solved as a polygon lies within the body (within tol)
+// and those parts together do not cover more than the body: a part polygon
+// that reaches over the void under a haunched flange, or two parts that
+// overlap, hold concrete the body does not have, and their constants can
+// exceed the body's own.
+bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
+    const rec::TOWE& w = s.towe;
+    const rec::ALDI& a = s.aldi;
+    double covered = 0.0, slack = 0.0;
+    for (int k = 1; k <= 3; ++k) {
+        const int n = static_cast<int>(w.ZN(k));
+        if (n < 3 || n > 9 || s.tost.TW(k) == 0.0f) continue;
+        const Arr1<float, 10>& X = k == 1 ? a.XZ1 : k == 2 ? a.XZ2 : a.XZ3;
+        const Arr1<float, 10>& Y = k == 1 ? a.YZ1 : k == 2 ? a.YZ2 : a.YZ3;
+        // A part taken by a rectangle rule (its sides after its corners) keeps
+        // its rule: its corners may stand for a rectangle of a mean depth.
+        if (w.TWS(k) == 0.0f && w.TWM(k) == 0.0f) continue;
+        const double reach = tol;
+        float py[9], pz[9];
+        for (int i = 0; i < n; ++i) {
+            py[i] = X(i + 1);
+            pz[i] = Y(i + 1);
+        }
+        // Points along every side of the part lie in the body or on its contour.
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            for (int m = 0; m < 8; ++m) {
+                const double t = m / 8.0;
+                const double y = static_cast<double>(py[i]) +
+                                 t * (static_cast<double>(py[j]) - static_cast<double>(py[i]));
+                const double z = static_cast<double>(pz[i]) +
+                                 t * (static_cast<double>(pz[j]) - static_cast<double>(pz[i]));
+                if (!encloses(body.y, body.z, body.n, y, z) &&
+                    contour_distance(body.y, body.z, body.n, y, z) > reach) {
+                    return false;
+                }
+            }
+        }
+        // No corner of the body (the re-entrant corner of a void) lies inside it.
+        for (int i = 0; i < body.n; ++i) {
+            const double y = static_cast<double>(body.y[i]), z = static_cast<double>(body.z[i]);
+            if (encloses(py, pz, n, y, z) && contour_distance(py, pz, n, y, z) > reach) {
+                return false;
+            }
+        }
+        covered += 0.5 * std::fabs(twice_area(py, pz, n));
+        for (int i = 0; i < n; ++i) {
+            const int j = (i + 1) % n;
+            slack += reach * std::hypot(static_cast<double>(py[j]) - static_cast<double>(py[i]),
+                                        static_cast<double>(pz[j]) - static_cast<double>(pz[i]));
+        }
+    }
+    const double whole = 0.5 * std::fabs(twice_area(body.y, body.z, body.n));
+    return covered <= whole + slack;
+}
+
+// Takes a piece cut off by the neutral axis out of the body, so that the case
+// analysis sees the body it knows; the larger piece stays the body.
+void cut_off_piece(AnalysisState& s, Piece& piece) {
+    rec::KOTO& ko = s.koto;
+    const int n = ko.NND;
+    if (n < 6 || n > 15) return;
+    const float size = section_size(ko);
+    const double tol = body_tolerance(s);
+    const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
+    const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
+    for (int i = 1; i <= n; ++i) {
+        const int i1 = i % n + 1;
+        for (int j = i + 2; j <= n; ++j) {
+            const int j1 = j % n + 1;
+            if (j1 == i) continue;
+            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol)) continue;
+            // Piece: corners i+1 ... j; the rest: 1 ... i, j+1 ... n.
+            Piece inner, outer;
+            for (int k = i + 1; k <= j; ++k) {
+                inner.y[inner.n] = ko.XT(k);
+                inner.z[inner.n] = ko.YT(k);
+                inner.g[inner.n] = s.aldi.YBD(k);
+                ++inner.n;
+            }
+            for (int k = 1; k <= n; ++k) {
+                if (k > i && k <= j) continue;
+                outer.y[outer.n] = ko.XT(k);
+                outer.z[outer.n] = ko.YT(k);
+                outer.g[outer.n] = s.aldi.YBD(k);
+                ++outer.n;
+            }
+            if (inner.n < 3 || outer.n < 3) continue;
+            const double ai = twice_area(inner.y, inner.z, inner.n);
+            const double ao = twice_area(outer.y, outer.z, outer.n);
+            const double least = 1.0e-6 * static_cast<double>(size) * static_cast<double>(size);
+            if (!(ai > least) || !(ao > least)) continue;
+            Piece& body = ai > ao ? inner : outer;
+            piece = ai > ao ? outer : inner;
+            for (int k = 1; k <= body.n; ++k) {
+                ko.XT(k) = body.y[k - 1];
+                ko.YT(k) = body.z[k - 1];
+                s.aldi.YBD(k) = body.g[k - 1];
+            }
+            ko.NND = body.n;
+            piece.part = piece_part(ko, piece);
+            return;
+        }
+    }
+}
+
+// The side of the section the body lies on once a piece has been cut off: a
+// body wholly in the top flange of a T or I lies on the upper side, one wholly
+// in the bottom flange of an I on the lower side, whatever side the whole
+// compressed zone was on; otherwise LUMK as given.
+int side_of_body(const rec::KOTO& ko, int LUMK) {
+    if (ko.KOPFST != 0 || (ko.NN != 8 && ko.NN != 12)) return LUMK;
+    const auto z = [&ko](int k) { return static_cast<double>(ko.YR(k)); };
+    const double tol = 1.0e-3 * static_cast<double>(section_size(ko));
+    const double top = ko.NN == 8 ? std::fmax(z(2), z(7)) : std::fmax(z(4), z(9));
+    bool above = true, below = ko.NN == 12;
+    const double bottom = ko.NN == 12 ? std::fmin(z(3), z(10)) : 0.0;
+    for (int i = 1; i <= ko.NND; ++i) {
+        const double zi = static_cast<double>(ko.YT(i));
+        if (zi > top + tol) above = false;
+        if (zi < bottom - tol) below = false;
+    }
+    if (above) return 0;
+    if (below) return 1;
+    return LUMK;
+}
+
+}  // namespace
+
+namespace by_parts {
+
+// The piece cut off from the body, valued as its own part once the body has
+// been split: as the part it lies in when the split left that part free;
+// otherwise, or when it cannot be solved, the load case reports that the
+// torsion of the body cannot be computed whole.
+void value_piece(Work& w, const Piece& p) {
+    AnalysisState& s = w.s;
+    const int k = p.part;
+    const bool free = k >= 1 && k <= 3 && s.towe.ZN(k) == 0.0f && s.tost.TW(k) == 0.0f;
+    if (free && p.n <= 9) {
+        w.nn() = p.n;
+        for (int i = 1; i <= p.n; ++i) {
+            w.xx(i) = p.y[i - 1];
+            w.yy(i) = p.z[i - 1];
+            w.g(i) = p.g[i - 1];
+        }
+        moduli(w, k);
+        const Solved r = solve(w);
+        if (r == Solved::Aborted || r == Solved::LeftOut) return;
+        if (r == Solved::Strict || r == Solved::Relaxed) {
+            potential_store(w, k);
+            return;
+        }
+    }
+    not_possible(w);
+}
+
+// The body valued whole when its split gave parts that are not within it: the
+// body is one part (its polygon and ordinates as the split received it), or,
+// when the solver cannot take it or its part table cannot hold it, the load
+// case reports that its torsion cannot be computed.
+void value_whole(Work& w, Piece body) {
+    AnalysisState& s = w.s;
+    // The whole body replaces the split, with whatever piece of it failed.
+    w.not_possible = false;
+    for (int k = 1; k <= 3; ++k) {
+        s.tost.TW(k) = 0.0f;
+        s.towe.ZN(k) = 0.0f;
+        s.towe.TWS(k) = 0.0f;
+        s.towe.TWM(k) = 0.0f;
+        s.towe.XMM(k) = 0.0f;
+        s.towe.YMM(k) = 0.0f;
+    }
+    s.towe.VTWS = 1.0f;
+    s.towe.VTWG = 1.0f;
+    body.part = 1;
+    value_piece(w, body);
+}
+
+}  // namespace by_parts
+
 void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT) {
     using namespace by_parts;
     if (NDKOR != 0) throw InternalError("TORWID_2: corner offset NDKOR other than 0");
@@ -267,6 +614,20 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         s.aldi.X0(i) = ko.XT(i);
         s.aldi.Y0(i) = ko.YT(i);
     }
+
+    Piece piece;
+    cut_off_piece(s, piece);
+    if (piece.n > 0) w.LUMK = side_of_body(ko, w.LUMK);
+    Piece body;
+    body.n = std::min(ko.NND, 15);
+    for (int i = 1; i <= body.n; ++i) {
+        body.y[i - 1] = ko.XT(i);
+        body.z[i - 1] = ko.YT(i);
+        body.g[i - 1] = s.aldi.YBD(i);
+    }
+    w.ND0 = ko.NND;
+    w.NDK = ko.NND - NDKOR;
+    w.NMI = ko.NND - 1;
 
     Step step = Step::Return;
     const int NB = ko.NN;
@@ -296,7 +657,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         } else if (step == Step::FlangeFailure) {
             step = flange_failure(w);
         } else if (step == Step::Ratio) {
-            ratio_step(s, LUMK);
+            ratio_step(s, w.LUMK);
             step = Step::Return;
         } else if (is_top_step(step)) {
             step = run_top(w, step);
@@ -311,6 +672,9 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         }
         if (s.einaus.NDA < 0) return;
     }
+    if (body.n >= 3 && !parts_within(s, body, body_tolerance(s))) value_whole(w, body);
+    if (s.einaus.NDA < 0) return;
+    if (piece.n > 0) value_piece(w, piece);
     // A body with a piece that could not be valued has no torsion constant:
     // the sum of its other pieces would pass for it. The load case goes on
     // without torsion values of this pass, as after any other failed body.

@@ -10,6 +10,14 @@
 // when flange and web of a compact body can be computed as one unit.
 void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT);
 
+// Whether the part polygon NN, XX, YY of KOOR is the rectangle B x D that a
+// rectangle rule takes for it: its area is not smaller than B D. A flange whose
+// tips differ in depth is not a full-width rectangle of the deeper depth; the
+// rectangle would value it above the polygon it stands for.
+bool fills_rectangle(const rec::KOOR& k, float B, float D);
+// Area of the first n corners of the part polygon of KOOR.
+double polygon_area(const rec::KOOR& k, int n);
+
 // Shares of the small flange relative to the web (VTWS) and to the opposite
 // flange (VTWG) from the part values in TOST and TOWE.
 void ratio_step(AnalysisState& s, int LUMK);

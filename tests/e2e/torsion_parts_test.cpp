@@ -58,7 +58,11 @@ TEST(TorsionParts, PartTableOfALeadingFlangeRectangleNamesItsSides) {
     // B is the flange width 0.8, D the depth of the compressed zone.
     EXPECT_NE(lc.find("                                        RECHTECK  B/D = 0.800 / 0.137\n"),
               std::string::npos);
-    EXPECT_NE(lc.find("TORSIONSWIDERSTAND TW = 6.09219E-04 (BEIWERT*B*D^3)"), std::string::npos);
+    // The rectangle formula for 0.8 x 0.137; the depth comes from the strain
+    // plane, so the last printed digit may follow its rounding.
+    const std::size_t flange = lc.find("RECHTECK  B/D = 0.800 / 0.137");
+    ASSERT_NE(flange, std::string::npos);
+    EXPECT_NEAR(value_after(lc.substr(flange), "TORSIONSWIDERSTAND TW ="), 6.09219e-4, 2e-9);
     EXPECT_EQ(lc.find("B/D = 0.000 / 0.000"), std::string::npos);
 }
 
@@ -187,30 +191,44 @@ TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
 }
 
 // torsion_inverted_t_web_through_flange.TVN: inverted T, web 0.3 x 0.35 on a
-// flange 0.6 x 0.25; the inclined axis leaves a body whose web polygon would
-// take a corner on the flange top and run back along the axis through the
-// flange. The web is left out with the notice; the flange part keeps its
-// torsion, and the stiffness is that of the flange alone.
-TEST(TorsionParts, WebRunningThroughTheFlangeLeavesTheCrackedPassWithoutValues) {
+// flange 0.6 x 0.25; the inclined axis leaves the section at the web's left
+// side and enters it again on the flange top, so the compressed body is the web
+// above the axis and a small triangle of the flange at its left end, joined
+// along the axis. Each piece is valued on its own: the web piece as the body,
+// the triangle as the bottom flange part, both within 2 % of their
+// finite-difference constants, with no notice that the body cannot be computed,
+// and the stiffness is the sum of the two parts'.
+TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
     Dialogue d;
     d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
     EXPECT_EQ(d.run(file_answers("u", 1)), 0);
     const std::string erg = d.read("u.ERG");
     EXPECT_EQ(erg.find("NaN"), std::string::npos);
     EXPECT_EQ(erg.find("DEFEKTE MATRIXZEILE"), std::string::npos);
-    const std::size_t notice = erg.find("                   ** BERECHNUNG NICHT MÖGLICH **\n");
-    ASSERT_NE(notice, std::string::npos);
-    // Before it, the uncracked section: web and flange rectangles.
-    const std::string whole = erg.substr(0, notice);
+    EXPECT_EQ(erg.find("NICHT MÖGLICH"), std::string::npos);
+    const std::string lc = load_case(erg, 0);
+    ASSERT_FALSE(lc.empty());
+    // The uncracked section before it: web and flange rectangles.
+    const std::string whole = erg.substr(0, erg.size() - lc.size());
     EXPECT_NEAR(value_after(whole, "TW2  ="), rectangle_constant(0.3, 0.35),
                 1e-5 * rectangle_constant(0.3, 0.35));
     EXPECT_NEAR(value_after(whole, "TW3  ="), rectangle_constant(0.6, 0.25),
                 1e-5 * rectangle_constant(0.6, 0.25));
-    // After it, the cracked body, whose web piece could not be valued: the
-    // flange alone would pass for the body, so the pass has no torsion values.
-    const std::string cracked = erg.substr(notice);
-    EXPECT_EQ(cracked.find("TW3  ="), std::string::npos);
-    EXPECT_EQ(cracked.find("TORSIONSSTEIFIGKEIT GID ="), std::string::npos);
+    // The pieces of the body: the web above the axis from (0.35, 0.339) to
+    // (0.65, 0.152), and the flange triangle up to (0.332, 0.35).
+    const double web = torsion_test::fd_torsion_constant(
+        {{0.35, 0.3394}, {0.35, 0.0}, {0.65, 0.0}, {0.65, 0.1522}}, 40);
+    const double tip =
+        torsion_test::fd_torsion_constant({{0.2, 0.4329}, {0.2, 0.35}, {0.3318, 0.35}}, 40);
+    const double tw1 = value_after(lc, "TW1  =");
+    const double tw3 = value_after(lc, "TW3  =");
+    EXPECT_NEAR(tw1, web, 0.02 * web);
+    EXPECT_EQ(value_after(lc, "TW2  ="), 0.0);
+    EXPECT_NEAR(tw3, tip, 0.02 * tip);
+    // GID = Gtan1 * TW1 + Gtan3 * TW3.
+    const double gid = value_after(lc, "TORSIONSSTEIFIGKEIT GID =");
+    EXPECT_NEAR(gid, value_after(lc, "Gtan1 =") * tw1 + value_after(lc, "Gtan3 =") * tw3,
+                1e-4 * gid);
 }
 
 // t_wall_in_tension.TVN: a T wall (flange 3.0 x 0.25, web 0.25 wide, 2.25 deep,

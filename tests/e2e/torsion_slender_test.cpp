@@ -351,3 +351,64 @@ TEST(TorsionSlender, FlangeWithAPieceOfWebThroughTheWholeProgram) {
         }
     }
 }
+
+// The I section 2.59 m deep with haunched bottom flange (the deep I of the
+// torsion shape tests), under N = -1 MN and 0.1 MNm in directions from 130 to
+// 160 degrees: some bodies left after the bottom flange is dropped cannot be
+// computed by the fixed layout of the whole-body routine. That load case gets
+// the failure report and no torsion values from that pass on; the example goes
+// on, every load case is computed, and the run ends normally.
+TEST(TorsionSlender, BodyThatCannotBeComputedLeavesTheOtherLoadCases) {
+    SectionFile s{"I",
+                  {{-0.8915, 2.5926},
+                   {-0.8915, 2.4448},
+                   {-0.2001, 2.3958},
+                   {-0.2001, 0.2165},
+                   {-0.7307, 0.2165},
+                   {-0.7307, 0},
+                   {1.1231, 0},
+                   {1.1231, 0.2165},
+                   {-0.041, 0.2165},
+                   {-0.041, 2.3513},
+                   {0.8018, 2.4448},
+                   {0.8018, 2.5926}},
+                  {{-0.2, 0.05, 20},
+                   {0.5, 0.05, 20},
+                   {-0.15, 2.5426, 25},
+                   {0.0, 2.5426, 25},
+                   {0.2, 2.5426, 25}},
+                  {}};
+    std::vector<Load> loads;
+    for (int a = 13; a <= 16; ++a) {
+        loads.push_back({0.1 * std::cos(a * M_PI / 18), 0.1 * std::sin(a * M_PI / 18), -1.0});
+    }
+    Dialogue d;
+    d.write("p.TVN", file_with_loads(s, loads));
+    std::vector<std::string> answers = {"", "", "p", "", ""};
+    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+    EXPECT_EQ(d.run(answers, [](AnalysisState&) {}), 0);
+    EXPECT_FALSE(d.has("Berechnungsabbruch"));
+    const std::string erg = d.read("p.ERG");
+    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall ";
+    int failed = 0;
+    for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
+        SCOPED_TRACE("load case " + std::to_string(i));
+        const std::size_t a = erg.find(heading + std::to_string(i) + "\n");
+        ASSERT_NE(a, std::string::npos);
+        const std::size_t b = erg.find(heading + std::to_string(i + 1) + "\n");
+        const std::string lc = erg.substr(a, b == std::string::npos ? b : b - a);
+        const int reports = count(lc, "***** Abbruch in UP TORWID_1 *****");
+        failed += reports;
+        // Three torsion passes; the torsion of a load case ends with the pass
+        // that failed.
+        const int blocks = count(lc, "Torsionswiderstand\n");
+        if (reports == 0) {
+            EXPECT_EQ(blocks, 3);
+        } else {
+            EXPECT_EQ(reports, 1);
+            EXPECT_LT(blocks, 3);
+        }
+        for (const double tw : constants(lc)) EXPECT_GE(tw, 0.0);
+    }
+    EXPECT_GE(failed, 1);
+}
