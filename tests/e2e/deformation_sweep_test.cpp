@@ -1011,6 +1011,41 @@ TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
     }
 }
 
+// The same one-layer slab as below under 0.3 of its tensile capacity, bent at
+// 0.52 of its limit moment 10 degrees from its own plane, with the very tight
+// angle limit (0.0001 rad, 0.0002 rad in the iteration): the moment is the
+// small difference of moments of its forces a thousand times larger, and its
+// direction jumps by up to 1.6e-4 rad between planes whose edge strains are
+// neighbouring single-precision numbers. No plane comes within the angle
+// limit itself; the state is printed within that limit and the rounding of the
+// direction at its plane, and meets the load and the model: its edge strains
+// are the model's, its direction within 5e-4 rad of the load's.
+TEST(DeformationExamples, StateAcceptedWithinTheRoundingOfItsDirection) {
+    const FixtureSection f =
+        fixture_section(Dialogue::lines_of("tension_states/one_layer_slab_direction_rounding.TVN"));
+    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const plane_model::Section& mg = r.models.deformation;
+    const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+    const plane_model::DeformationState ds = plane_model::deformation_state(mg, alfa, f.load.N, M);
+    ASSERT_TRUE(ds.found);
+    const std::vector<std::string> lc = load_cases(r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    EXPECT_EQ(lc[0].find(kStateNotFound), std::string::npos);
+    ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+    // The direction of this slab's moment turns by 0.17 rad for a turn of the
+    // neutral axis by 2.5e-7 rad, finer than BETA is printed: the printed plane
+    // is compared with the model's state, not integrated at the printed angle.
+    const Printed p = printed(lc[0]);
+    EXPECT_NEAR(p.M / M, 1.0, 1.0e-3);
+    EXPECT_NEAR(p.Fc + p.Fs, f.load.N, 0.0105 * p.Fs);
+    EXPECT_NEAR(p.BETA, ds.beta, 1.0e-6);
+    EXPECT_NEAR(p.RD / ds.pl.et, 1.0, 2.0e-3);
+    EXPECT_NEAR(p.RZ / ds.pl.es, 1.0, 2.0e-3);
+    const std::size_t at = lc[0].find("Winkel nach", lc[0].find(kDeformation));
+    const double gamma = block_value(lc[0], at, "GAMMA =");
+    EXPECT_NEAR(p.BETA + gamma - alfa, 0.0, 5.0e-4);
+}
+
 // A slab 13.58 x 0.20 m of C45/55 with 35 bars of 18 mm in one layer 38 mm
 // above its bottom face under 0.3 of its tensile capacity, bent at 0.568 of
 // its limit moment 4.3 degrees from its own plane, with the default, tight and
