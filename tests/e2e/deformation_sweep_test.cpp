@@ -933,6 +933,19 @@ LastReported last_reported(const std::string& c, std::size_t end) {
     return r;
 }
 
+// A fixture's load run with the fixture's own limits; alfa and M are the
+// direction and size of its moment.
+struct LoadedFixture {
+    explicit LoadedFixture(const char* name)
+        : f(fixture_section(Dialogue::lines_of(name))),
+          r(run_sweep(f.s, {f.load}, f.limits)),
+          alfa(std::atan2(f.load.Mz, f.load.My)),
+          M(std::hypot(f.load.My, f.load.Mz)) {}
+    FixtureSection f;
+    SweepRun r;
+    double alfa, M;
+};
+
 }  // namespace
 
 // A strip 13.7 x 0.21 m of C20/25 turned by 47 degrees in the input axes with 20
@@ -945,11 +958,11 @@ LastReported last_reported(const std::string& c, std::size_t end) {
 // limit state (M_EqS = M_gr of the model), not the plane the direct solution
 // only tried (within 0.1 % of the acting moment).
 TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
-    const FixtureSection f =
-        fixture_section(Dialogue::lines_of("tension_states/strip_direct_state_refused.TVN"));
-    const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    const LoadedFixture x("tension_states/strip_direct_state_refused.TVN");
+    const FixtureSection& f = x.f;
+    const SweepRun& r = x.r;
     const plane_model::Section& mg = r.models.deformation;
-    const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+    const double alfa = x.alfa, M = x.M;
     const plane_model::State g = plane_model::ultimate_state(mg, alfa, f.load.N);
     ASSERT_EQ(g.kind, plane_model::Kind::Inside);
     EXPECT_NEAR(M / g.u.M, 0.81, 0.01);
@@ -997,10 +1010,11 @@ TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
     for (const char* fixture : {"tension_states/slab_very_tight_limits.TVN",
                                 "tension_states/strip_very_tight_limits.TVN"}) {
         SCOPED_TRACE(fixture);
-        const FixtureSection f = fixture_section(Dialogue::lines_of(fixture));
-        const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+        const LoadedFixture x(fixture);
+        const FixtureSection& f = x.f;
+        const SweepRun& r = x.r;
         const plane_model::Section& mg = r.models.deformation;
-        const double alfa = std::atan2(f.load.Mz, f.load.My), M = std::hypot(f.load.My, f.load.Mz);
+        const double alfa = x.alfa, M = x.M;
         ASSERT_TRUE(plane_model::deformation_state(mg, alfa, f.load.N, M).found);
         const std::vector<std::string> lc = load_cases(r.erg);
         ASSERT_EQ(lc.size(), 1u);
@@ -1009,6 +1023,39 @@ TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
         EXPECT_TRUE(expect_state(lc[0], mg, f.load.N, alfa, M, 1));
         EXPECT_NEAR(in_block(lc[0], kDeformation, "M_EqS =") / M, 1.0, 1.0e-3);
     }
+}
+
+// The same one-layer slab as below under 0.3 of its tensile capacity, bent at
+// 0.52 of its limit moment 10 degrees from its own plane, with the very tight
+// angle limit (0.0001 rad, 0.0002 rad in the iteration): the moment is the
+// small difference of moments of its forces a thousand times larger, and its
+// direction jumps by up to 1.6e-4 rad between planes whose edge strains are
+// neighbouring single-precision numbers. No plane comes within the angle
+// limit itself; the state is printed within that limit and the rounding of the
+// direction at its plane, and meets the load and the model: its edge strains
+// are the model's, its direction within 5e-4 rad of the load's.
+TEST(DeformationExamples, StateAcceptedWithinTheRoundingOfItsDirection) {
+    const LoadedFixture x("tension_states/one_layer_slab_direction_rounding.TVN");
+    const double N = x.f.load.N;
+    const plane_model::DeformationState ds =
+        plane_model::deformation_state(x.r.models.deformation, x.alfa, N, x.M);
+    ASSERT_TRUE(ds.found);
+    const std::vector<std::string> lc = load_cases(x.r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    EXPECT_EQ(lc[0].find(kStateNotFound), std::string::npos);
+    ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+    // The direction of this slab's moment turns by 0.17 rad for a turn of the
+    // neutral axis by 2.5e-7 rad, finer than BETA is printed: the printed plane
+    // is compared with the model's state, not integrated at the printed angle.
+    const Printed p = printed(lc[0]);
+    EXPECT_NEAR(p.M / x.M, 1.0, 1.0e-3);
+    EXPECT_NEAR(p.Fc + p.Fs, N, 0.0105 * p.Fs);
+    EXPECT_NEAR(p.BETA, ds.beta, 1.0e-6);
+    EXPECT_NEAR(p.RD / ds.pl.et, 1.0, 2.0e-3);
+    EXPECT_NEAR(p.RZ / ds.pl.es, 1.0, 2.0e-3);
+    const std::size_t at = lc[0].find("Winkel nach", lc[0].find(kDeformation));
+    const double gamma = block_value(lc[0], at, "GAMMA =");
+    EXPECT_NEAR(p.BETA + gamma - x.alfa, 0.0, 5.0e-4);
 }
 
 // A slab 13.58 x 0.20 m of C45/55 with 35 bars of 18 mm in one layer 38 mm
