@@ -112,23 +112,10 @@ namespace {
 // digits than the input program writes, so they stay out of its round trip.
 // A fixture run in file output with `n` load cases: the result file, whether the
 // example was ended, and the models of its section.
-struct FixtureRun {
-    std::string erg;
-    bool aborted = false;
-    Models models;
-};
+using FixtureRun = SweepRun;
 
 FixtureRun run_fixture(const std::vector<std::string>& lines, const SectionFile& s, int n) {
-    Dialogue d;
-    d.write("x.TVN", lines);
-    std::vector<std::string> answers = {"", "", "x", "", ""};
-    for (int i = 0; i < n + 2; ++i) answers.push_back("");
-    d.run(answers);
-    FixtureRun r;
-    r.erg = d.read("x.ERG");
-    r.aborted = d.has("Berechnungsabbruch");
-    r.models = models_of(s, d.state());
-    return r;
+    return run_data_file(lines, s, static_cast<std::size_t>(n));
 }
 
 // The T beam of tbeam_tension_service.TVN.

@@ -96,20 +96,26 @@ struct SweepRun {
     Models models;
 };
 
-// Runs the loads of a section, one load case each, without torsion, with the
-// iteration limits `limits` (record Nr.10; empty: the defaults).
-SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
-                   const std::string& limits = "") {
+// Runs the data file `lines` of section `s` with `n` load cases in file output
+// and reads its result file and the independent models of the section.
+SweepRun run_data_file(const std::vector<std::string>& lines, const SectionFile& s, std::size_t n) {
     Dialogue d;
-    d.write("s.TVN", file_with_loads(s, loads, limits));
+    d.write("s.TVN", lines);
     std::vector<std::string> answers = {"", "", "s", "", ""};
-    for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+    for (std::size_t i = 0; i < n + 2; ++i) answers.push_back("");
     d.run(answers);
     SweepRun r;
     r.erg = d.read("s.ERG");
     r.aborted = d.has("Berechnungsabbruch");
     r.models = models_of(s, d.state());
     return r;
+}
+
+// Runs the loads of a section, one load case each, without torsion, with the
+// iteration limits `limits` (record Nr.10; empty: the defaults).
+SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
+                   const std::string& limits = "") {
+    return run_data_file(file_with_loads(s, loads, limits), s, loads.size());
 }
 
 // The result file cut into its load cases, each from its load heading.
