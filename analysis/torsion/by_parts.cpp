@@ -180,7 +180,8 @@ namespace {
 // side, whose constant does not exceed the polygon's.
 void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
     if (n < 3) return;
-    double ymin = kr.XX(1), ymax = ymin, zmin = kr.YY(1), zmax = zmin;
+    double ymin = static_cast<double>(kr.XX(1)), ymax = ymin;
+    double zmin = static_cast<double>(kr.YY(1)), zmax = zmin;
     for (int i = 2; i <= n; ++i) {
         ymin = std::fmin(ymin, static_cast<double>(kr.XX(i)));
         ymax = std::fmax(ymax, static_cast<double>(kr.XX(i)));
