@@ -247,6 +247,22 @@ Poly generated_outline(std::mt19937& rng, int n) {
     return o;
 }
 
+// The outline's extent along y and z.
+struct Extent {
+    double ymin = 1e9, ymax = -1e9, zmin = 1e9, zmax = -1e9;
+};
+
+Extent extent_of(const Poly& p) {
+    Extent e;
+    for (const Pt& c : p) {
+        e.ymin = std::min(e.ymin, c.y);
+        e.ymax = std::max(e.ymax, c.y);
+        e.zmin = std::min(e.zmin, c.z);
+        e.zmax = std::max(e.zmax, c.z);
+    }
+    return e;
+}
+
 // The outline mirrored about the vertical axis, still clockwise.
 Poly mirror_image(const Poly& o) {
     Poly p;
@@ -360,13 +376,7 @@ TEST(TorsionShapes, GeneratedOutlinesKeepTheirValuesAnywhere) {
                         p.end());
             for (Pt& c : p) c = {r4(c.y), r4(c.z)};
             SCOPED_TRACE("shape " + std::to_string(n) + (mirror ? " mirrored" : ""));
-            double zmin = 1e9, zmax = -1e9, ymin = 1e9, ymax = -1e9;
-            for (const Pt& c : p) {
-                zmin = std::min(zmin, c.z);
-                zmax = std::max(zmax, c.z);
-                ymin = std::min(ymin, c.y);
-                ymax = std::max(ymax, c.y);
-            }
+            const auto [ymin, ymax, zmin, zmax] = extent_of(p);
             const Result whole = run(p, 0.0, 0.0);
             ASSERT_EQ(whole.LTOP, 2);
             EXPECT_LE(whole.TW[0] + whole.TW[1] + whole.TW[2], 1.05 * fd_torsion_constant(p, 12));
@@ -661,13 +671,7 @@ TEST(TorsionShapes, GeneratedOutlinesAreSplitAsAtTheOrigin) {
         for (int mirror = 0; mirror < 2; ++mirror) {
             Poly p = mirror == 1 ? mirror_image(o) : o;
             for (Pt& c : p) c = {r4(c.y), r4(c.z)};
-            double ymin = 1e9, ymax = -1e9, zmin = 1e9, zmax = -1e9;
-            for (const Pt& c : p) {
-                ymin = std::min(ymin, c.y);
-                ymax = std::max(ymax, c.y);
-                zmin = std::min(zmin, c.z);
-                zmax = std::max(zmax, c.z);
-            }
+            const auto [ymin, ymax, zmin, zmax] = extent_of(p);
             const Poly stored = stored_about(p, m, m);
             for (const int c : kAxes) {
                 const double th = 2.0 * 3.14159265358979 * ((c - 1) % 18) / 18.0 + 0.05;
