@@ -3,11 +3,11 @@
 #include "analysis/driver/pruef1.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <initializer_list>
 #include <string_view>
 
-#include "analysis/core/outline_check.hpp"
 #include "analysis/core/paging.hpp"
 #include "platform/fields.hpp"
 
@@ -47,14 +47,31 @@ bool sides_meet(Vec a, Vec b, Vec c, Vec d, double tol) {
            distance_to_side(c, a, b) <= tol || distance_to_side(d, a, b) <= tol;
 }
 
+// The rounding tolerance of the shape tests, taken of the corners relative to
+// corner 1: a few single-precision steps of the section's extent. The stored
+// corners are compared with each other, so the tolerance does not grow with the
+// distance of the section from the origin, and a section far out is classified
+// as its stored corners moved to the origin.
+double shape_point_tolerance(Span1<const float> YB, Span1<const float> ZB, int NB) {
+    if (NB < 1) return 0.0;
+    const double y0 = static_cast<double>(YB(1));
+    const double z0 = static_cast<double>(ZB(1));
+    double extent = 0.0;
+    for (int i = 1; i <= NB; ++i) {
+        extent = std::max({extent, std::fabs(static_cast<double>(YB(i)) - y0),
+                           std::fabs(static_cast<double>(ZB(i)) - z0)});
+    }
+    return (1.0e-6 + 4.0 * static_cast<double>(FLT_EPSILON)) * extent;
+}
+
 // Whether the outline is a simple polygon: no two corners coincide, no side
 // meets a side other than its neighbours, and no side runs back along its
 // neighbour. A hollow section whose void is joined to the outside by a slit is
 // not: the two sides of the slit lie on each other and its corners are repeated,
 // so it is never a quadrilateral, T or I, whatever its corner counts. Points
 // closer than the outline's point tolerance (the rounding of the coordinates)
-// count as one, as in the reading of the outline. Worked relative to corner 1,
-// so the result does not depend on where the section lies.
+// count as one. Worked relative to corner 1, so the result does not depend on
+// where the section lies.
 bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
     constexpr int kMax = 12;  // only outlines of 4, 8 or 12 corners are tested
     if (NB < 3 || NB > kMax) return false;
@@ -63,7 +80,7 @@ bool simple_outline(int NB, Span1<float> YB, Span1<float> ZB) {
         p[i] = {static_cast<double>(YB(i)) - static_cast<double>(YB(1)),
                 static_cast<double>(ZB(i)) - static_cast<double>(ZB(1))};
     }
-    const double tol = outline_point_tolerance(YB, ZB, NB);
+    const double tol = shape_point_tolerance(YB, ZB, NB);
     if (!(tol > 0.0)) return false;
     auto next = [NB](int i) { return i == NB ? 1 : i + 1; };
     for (int i = 1; i <= NB; ++i) {
@@ -189,7 +206,7 @@ bool shape_pattern(int NB, int IMAX, int KOPFST, Span1<float> YB, Span1<float> Z
         zmin = std::min(zmin, s.p[J].z);
         zmax = std::max(zmax, s.p[J].z);
     }
-    s.tol = 1.0e-3 * std::max(ymax - ymin, zmax - zmin) + outline_point_tolerance(YB, ZB, NB);
+    s.tol = 1.0e-3 * std::max(ymax - ymin, zmax - zmin) + shape_point_tolerance(YB, ZB, NB);
     if (NB == 8 && KOPFST == 0) return flange_on_web(s, -1, 2, 7, 3, 4, 5, 6, {1, 8}, {1, 2, 7, 8});
     if (NB == 8) return flange_on_web(s, 1, 3, 6, 2, 1, 8, 7, {4, 5}, {3, 4, 5, 6});
     if (NB == 12) {
@@ -213,7 +230,7 @@ void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<flo
     // among equal ones the last in the list. Heights and abscissas that differ
     // by no more than the rounding of the coordinates as typed are equal, so a
     // corner typed 0.8000001 for 0.8 leaves the order as it is for the exact one.
-    const double tol = outline_point_tolerance(YB, ZB, NB);
+    const double tol = shape_point_tolerance(YB, ZB, NB);
     float ZMIN = ZB(1), ZMAX = ZB(1);
     for (int I = 2; I <= NB; ++I) {
         ZMIN = std::min(ZMIN, ZB(I));
@@ -230,11 +247,13 @@ void PRUEF1(AnalysisState& s, int& LTOP, int& KOPFST, Span1<float> YB, Span1<flo
         if (at_level(I, ZMIN) && (IMIN == 0 || not_right_of(I, IMIN))) IMIN = I;
         if (at_level(I, ZMAX) && (IMAX == 0 || not_right_of(I, IMAX))) IMAX = I;
     }
-    // Corners within the rounding of mid-height count in neither group.
-    const float HH = 0.5f * (ZMIN + ZMAX);
+    // Corners within the rounding of mid-height count in neither group. The
+    // mid-height is formed in double precision: in single precision far out it
+    // would be rounded by more than the tolerance.
+    const double HH = 0.5 * (static_cast<double>(ZMIN) + static_cast<double>(ZMAX));
     int NOBEN = 0, NUNTEN = 0;
     for (int I = 1; I <= NB; ++I) {
-        const double above = static_cast<double>(HH) - static_cast<double>(ZB(I));
+        const double above = HH - static_cast<double>(ZB(I));
         if (above > tol) ++NOBEN;
         if (above < -tol) ++NUNTEN;
     }

@@ -45,6 +45,15 @@ void body_table(Work& w) {
     body_table(w.s, w.s.koto.XT, w.s.koto.YT, w.nd(), w.s.aldi.YREF, w.s.aldi.ZREF);
 }
 
+// One spacing of single precision where the section lies: the body comes from
+// the input system, its crossing points rounded there by half a spacing, so a
+// body corner on a side of the outline may stand off it by that much far out.
+// The outline's own corners are exact relative to each other.
+float position_rounding(const AnalysisState& s) {
+    const float far = std::fmax(std::fabs(s.aldi.YREF), std::fabs(s.aldi.ZREF));
+    return std::numeric_limits<float>::epsilon() * far;
+}
+
 }  // namespace
 
 bool same(const Work& w, float a, float b) {
@@ -381,14 +390,13 @@ int piece_part(const rec::KOTO& ko, const Piece& p) {
     return 0;
 }
 
-// A thousandth of the section's size, and the rounding of the corners where
-// the section lies (the body comes in the input system in single precision).
+// A thousandth of the section's size, and the rounding of the body's corners
+// where the section lies. A slack that grows faster with the position would
+// accept far out a part that overreaches the body where the same corners at the
+// origin are valued whole.
 double body_tolerance(const AnalysisState& s) {
-    const float size = section_size(s.koto);
-    const double far = std::fabs(static_cast<double>(s.aldi.YREF)) +
-                       std::fabs(static_cast<double>(s.aldi.ZREF)) + static_cast<double>(size);
-    return 1.0e-3 * static_cast<double>(size) +
-           4.0 * static_cast<double>(std::numeric_limits<float>::epsilon()) * far;
+    return 1.0e-3 * static_cast<double>(section_size(s.koto)) +
+           static_cast<double>(by_parts::position_rounding(s));
 }
 
 // Distance of the point (y, z) from the contour of the polygon of n corners.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -246,6 +247,22 @@ Poly generated_outline(std::mt19937& rng, int n) {
     return o;
 }
 
+// The outline's extent along y and z.
+struct Extent {
+    double ymin = 1e9, ymax = -1e9, zmin = 1e9, zmax = -1e9;
+};
+
+Extent extent_of(const Poly& p) {
+    Extent e;
+    for (const Pt& c : p) {
+        e.ymin = std::min(e.ymin, c.y);
+        e.ymax = std::max(e.ymax, c.y);
+        e.zmin = std::min(e.zmin, c.z);
+        e.zmax = std::max(e.zmax, c.z);
+    }
+    return e;
+}
+
 // The outline mirrored about the vertical axis, still clockwise.
 Poly mirror_image(const Poly& o) {
     Poly p;
@@ -359,13 +376,7 @@ TEST(TorsionShapes, GeneratedOutlinesKeepTheirValuesAnywhere) {
                         p.end());
             for (Pt& c : p) c = {r4(c.y), r4(c.z)};
             SCOPED_TRACE("shape " + std::to_string(n) + (mirror ? " mirrored" : ""));
-            double zmin = 1e9, zmax = -1e9, ymin = 1e9, ymax = -1e9;
-            for (const Pt& c : p) {
-                zmin = std::min(zmin, c.z);
-                zmax = std::max(zmax, c.z);
-                ymin = std::min(ymin, c.y);
-                ymax = std::max(ymax, c.y);
-            }
+            const auto [ymin, ymax, zmin, zmax] = extent_of(p);
             const Result whole = run(p, 0.0, 0.0);
             ASSERT_EQ(whole.LTOP, 2);
             EXPECT_LE(whole.TW[0] + whole.TW[1] + whole.TW[2], 1.05 * fd_torsion_constant(p, 12));
@@ -636,4 +647,50 @@ TEST(TorsionShapes, GeneratedCrackedPartsStayWithinTheBody) {
         }
     }
     EXPECT_GT(valued, 90);
+}
+
+// Generated T, inverted T and I outlines with their mirror images, whole and
+// cracked by axes all round, at the origin and moved by 5 km along both axes:
+// the stored corners far out are classified, split and checked against the body
+// as the same stored corners moved to the origin. The shape tests once took a
+// rounding tolerance of the coordinates' size (2.4 mm there), so a corner 1.7
+// mm from mid-height left an I without torsion values far out, and the check
+// of the parts against the body took a slack of 7 mm there against 2.4 mm at
+// the origin.
+TEST(TorsionShapes, GeneratedOutlinesAreSplitAsAtTheOrigin) {
+    std::mt19937 rng(4711);
+    const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
+    const double m = 5000.0;
+    // Axis 0: the whole section; 1 to 18 directions all round at three tenths
+    // of the depth, 19 to 36 at six tenths.
+    const int kAxes[] = {0,  1,  2,  3,  4,  5,  7,  8,  10, 14, 15, 16,
+                         17, 19, 20, 21, 23, 24, 32, 33, 34, 35, 36};
+    int runs = 0;
+    for (int n = 0; n < 30; ++n) {
+        const Poly o = generated_outline(rng, n);
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            Poly p = mirror == 1 ? mirror_image(o) : o;
+            for (Pt& c : p) c = {r4(c.y), r4(c.z)};
+            const auto [ymin, ymax, zmin, zmax] = extent_of(p);
+            const Poly stored = stored_about(p, m, m);
+            for (const int c : kAxes) {
+                const double th = 2.0 * 3.14159265358979 * ((c - 1) % 18) / 18.0 + 0.05;
+                const Pt mid{0.5 * (ymin + ymax), zmin + (c <= 18 ? 0.3 : 0.6) * (zmax - zmin)};
+                const Pt line[3] = {mid,
+                                    {mid.y + std::cos(th), mid.z + std::sin(th)},
+                                    {mid.y - std::sin(th), mid.z + std::cos(th)}};
+                const Pt* axis = c == 0 ? nullptr : line;
+                const Result at = run(stored, 0.0, 0.0, axis);
+                const Result far = run(stored, m, m, axis);
+                ++runs;
+                const std::string what = "shape " + std::to_string(n) +
+                                         (mirror ? " mirrored" : "") + " axis " + std::to_string(c);
+                EXPECT_EQ(far.aborted, at.aborted) << what;
+                if (!at.aborted) expect_same(at, far, 0.005, c == 0 ? 0.0 : half_spacing(m), what);
+                EXPECT_EQ(far.report.find("NICHT M") == std::string::npos,
+                          at.report.find("NICHT M") == std::string::npos);
+            }
+        }
+    }
+    EXPECT_EQ(runs, 60 * static_cast<int>(std::size(kAxes)));
 }
