@@ -49,6 +49,23 @@ void body_table(Work& w) {
 // the input system, its crossing points rounded there by half a spacing, so a
 // body corner on a side of the outline may stand off it by that much far out.
 // The outline's own corners are exact relative to each other.
+// Twice the signed area of the polygon of n corners (y(i), z(i)), i = 0 ... n-1,
+// summed about its first corner in double precision.
+template <typename Y, typename Z>
+double twice_area_of(Y y, Z z, int n) {
+    const double y0 = static_cast<double>(y(0)), z0 = static_cast<double>(z(0));
+    double a = 0.0;
+    for (int i = 1; i + 1 < n; ++i) {
+        a += (static_cast<double>(y(i)) - y0) * (static_cast<double>(z(i + 1)) - z0) -
+             (static_cast<double>(y(i + 1)) - y0) * (static_cast<double>(z(i)) - z0);
+    }
+    return a;
+}
+
+double twice_area(const float* y, const float* z, int n) {
+    return twice_area_of([y](int i) { return y[i]; }, [z](int i) { return z[i]; }, n);
+}
+
 float position_rounding(const AnalysisState& s) {
     const float far = std::fmax(std::fabs(s.aldi.YREF), std::fabs(s.aldi.ZREF));
     return std::numeric_limits<float>::epsilon() * far;
@@ -288,16 +305,8 @@ void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const floa
 }
 
 double polygon_area(const rec::KOOR& k, int n) {
-    // About the first corner, in double precision.
-    const double y0 = static_cast<double>(k.XX(1)), z0 = static_cast<double>(k.YY(1));
-    double twice = 0.0;
-    for (int i = 2; i < n; ++i) {
-        const double ya = static_cast<double>(k.XX(i)) - y0, za = static_cast<double>(k.YY(i)) - z0;
-        const double yb = static_cast<double>(k.XX(i + 1)) - y0;
-        const double zb = static_cast<double>(k.YY(i + 1)) - z0;
-        twice += ya * zb - yb * za;
-    }
-    return std::fabs(0.5 * twice);
+    return 0.5 * std::fabs(by_parts::twice_area_of([&k](int i) { return k.XX(i + 1); },
+                                                   [&k](int i) { return k.YY(i + 1); }, n));
 }
 
 bool fills_rectangle(const rec::KOOR& k, float B, float D) {
@@ -353,17 +362,6 @@ bool runs_back(double ay, double az, double by, double bz, double cy, double cz,
     const double td = (dy - ay) * uy + (dz - az) * uz;
     if (!(td < tc)) return false;  // not running back
     return std::fmin(len, tc) - std::fmax(0.0, td) > tol;
-}
-
-double twice_area(const float* y, const float* z, int n) {
-    const auto Y = [y](int i) { return static_cast<double>(y[i]) - static_cast<double>(y[0]); };
-    const auto Z = [z](int i) { return static_cast<double>(z[i]) - static_cast<double>(z[0]); };
-    double a = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int j = (i + 1) % n;
-        a += Y(i) * Z(j) - Y(j) * Z(i);
-    }
-    return a;
 }
 
 // The part of the section a piece lies in, from its centroid's depth against
@@ -470,14 +468,14 @@ bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
                 return false;
             }
         }
-        covered += 0.5 * std::fabs(twice_area(py, pz, n));
+        covered += 0.5 * std::fabs(by_parts::twice_area(py, pz, n));
         for (int i = 0; i < n; ++i) {
             const int j = (i + 1) % n;
             slack += reach * std::hypot(static_cast<double>(py[j]) - static_cast<double>(py[i]),
                                         static_cast<double>(pz[j]) - static_cast<double>(pz[i]));
         }
     }
-    const double whole = 0.5 * std::fabs(twice_area(body.y, body.z, body.n));
+    const double whole = 0.5 * std::fabs(by_parts::twice_area(body.y, body.z, body.n));
     return covered <= whole + slack;
 }
 
@@ -513,8 +511,8 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
                 ++outer.n;
             }
             if (inner.n < 3 || outer.n < 3) continue;
-            const double ai = twice_area(inner.y, inner.z, inner.n);
-            const double ao = twice_area(outer.y, outer.z, outer.n);
+            const double ai = by_parts::twice_area(inner.y, inner.z, inner.n);
+            const double ao = by_parts::twice_area(outer.y, outer.z, outer.n);
             const double least = 1.0e-6 * static_cast<double>(size) * static_cast<double>(size);
             if (!(ai > least) || !(ao > least)) continue;
             Piece& body = ai > ao ? inner : outer;
