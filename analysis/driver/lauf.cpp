@@ -97,6 +97,7 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     NearSection n;
     move_near(s, XB, YB, XF, YF, XV, YV, n);
     RelativePlane plane(s, n, XD, YD, XBZ, YBZ);
+    s.near_body.ND = 0;
     s.load_case.iterated = false;
     s.load_case.LU_GLGEW = LUQ;
     if (KERL == 0) write_banner(s);

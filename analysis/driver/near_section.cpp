@@ -86,6 +86,15 @@ void plane_to_input(AnalysisState& s, float ry, float rz, Span1<float> XD, Span1
     rec::VERF& v = s.verf;
     rec::ALDI& a = s.aldi;
     const int ND = s.dims.ND;
+    // The body as the iteration left it, for the torsion of the load case.
+    AnalysisState::NearBody& nb = s.near_body;
+    nb.ND = std::clamp(ND, 0, 55);
+    for (int i = 1; i <= nb.ND; ++i) {
+        nb.XD(i) = XD(i);
+        nb.YD(i) = YD(i);
+        nb.YBD(i) = a.YBD(i);
+    }
+    nb.DY = v.DY;
     for (int i = 1; i <= ND; ++i) {
         XD(i) += ry;
         YD(i) += rz;
@@ -100,6 +109,10 @@ void plane_to_input(AnalysisState& s, float ry, float rz, Span1<float> XD, Span1
     const float sn = std::sin(v.BETA);
     const float ty = c * ry + sn * rz;
     const float tz = c * rz - sn * ry;
+    nb.ry = ry;
+    nb.rz = rz;
+    nb.ty = ty;
+    nb.tz = tz;
     for (int i = 1; i <= ND && i <= 55; ++i) {
         a.XBD(i) += ty;
         a.YBD(i) += tz;

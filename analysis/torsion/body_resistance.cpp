@@ -367,6 +367,23 @@ void no_compressed_body(AnalysisState& s, Span1<const float> XD, Span1<const flo
     abandon(s);
 }
 
+// The equilibrium's body of the load case, where the body handed in is that
+// one given back in the input axes (corners, turned ordinates and neutral axis
+// as the equilibrium formed them from its relative values); otherwise none.
+const AnalysisState::NearBody* equilibrium_body(const AnalysisState& s, Span1<const float> XD,
+                                                Span1<const float> YD, int ND) {
+    const AnalysisState::NearBody& nb = s.near_body;
+    if (nb.ND != ND || ND < 1) return nullptr;
+    for (int i = 1; i <= ND; ++i) {
+        if (XD(i) != nb.XD(i) + nb.ry || YD(i) != nb.YD(i) + nb.rz ||
+            s.aldi.YBD(i) != nb.YBD(i) + nb.tz) {
+            return nullptr;
+        }
+    }
+    const float DY = std::fabs(nb.DY) < 1.0e9f ? nb.DY + nb.tz : nb.DY;
+    return s.verf.DY == DY ? &nb : nullptr;
+}
+
 }  // namespace
 
 void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<float> XB,
@@ -446,10 +463,11 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
             ko.XT(i) = x;
             ko.YT(i) = y;
         }
-        const float DYNUL = v.DY;
         const int NDKOR = 0;
         {
-            const SectionFrame frame(s);
+            const bool as_given = WI == 0.0f && XI == 0.0f && YI == 0.0f;
+            const SectionFrame frame(s, as_given ? equilibrium_body(s, XD, YD, ND) : nullptr);
+            const float DYNUL = v.DY;
             TORWID_2(s, reversed ? 1 : LUMK, NDKOR, DYNUL, KOMPLETT);
         }
         if (s.einaus.NDA < 0) return;

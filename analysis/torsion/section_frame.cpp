@@ -2,6 +2,7 @@
 #include "analysis/torsion/section_frame.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -24,14 +25,31 @@ void shift_common(AnalysisState& s, int outline, int body, double dy, double dz)
 
 }  // namespace
 
-SectionFrame::SectionFrame(AnalysisState& s) : s_(s) {
+SectionFrame::SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near) : s_(s) {
     rec::KOTO& ko = s.koto;
     if (ko.NN < 1) return;
     y0_ = static_cast<double>(ko.XR(1));
     z0_ = static_cast<double>(ko.YR(1));
     outline_ = std::min(ko.NN, 15);
     body_ = std::clamp(ko.NND, 0, 15);
-    shift_common(s, outline_, body_, -y0_, -z0_);
+    if (near != nullptr && near->ND == ko.NND && body_ == ko.NND) {
+        // The body from the equilibrium's own relative corners, moved to the
+        // first corner in double precision: its crossing points keep the
+        // digits they have within the section instead of being rounded where
+        // the section lies (a quarter of a millimetre at 5 km).
+        near_ = near;
+        shift_common(s, outline_, 0, -y0_, -z0_);
+        const double dy = static_cast<double>(near->ry) - y0_;
+        const double dz = static_cast<double>(near->rz) - z0_;
+        for (int i = 1; i <= body_; ++i) {
+            ko.XT(i) = static_cast<float>(static_cast<double>(near->XD(i)) + dy);
+            ko.YT(i) = static_cast<float>(static_cast<double>(near->YD(i)) + dz);
+            s.aldi.YBD(i) = near->YBD(i);
+        }
+        if (std::fabs(s.verf.DY) < 1.0e9f) s.verf.DY = near->DY;
+    } else {
+        shift_common(s, outline_, body_, -y0_, -z0_);
+    }
     s.aldi.YREF = static_cast<float>(y0_);
     s.aldi.ZREF = static_cast<float>(z0_);
 }
@@ -60,6 +78,12 @@ SectionFrame::~SectionFrame() {
         if (s_.tost.TW(k) != 0.0f || w.XMM(k) != 0.0f || w.YMM(k) != 0.0f) {
             shift(w.XMM(k), w.YMM(k), y0_, z0_);
         }
+    }
+    if (near_ != nullptr) {
+        // Ordinates and neutral axis back in the turned input system, as the
+        // equilibrium gave them back.
+        for (int i = 1; i <= body_; ++i) a.YBD(i) += near_->tz;
+        if (std::fabs(s_.verf.DY) < 1.0e9f) s_.verf.DY += near_->tz;
     }
     a.YREF = 0.0f;
     a.ZREF = 0.0f;

@@ -13,7 +13,11 @@
 // the same numbers as its stored corners moved to the origin.
 class SectionFrame {
 public:
-    explicit SectionFrame(AnalysisState& s);
+    // With `near`, the body in KOTO is the equilibrium's body given back in the
+    // input axes: its corners are taken from the equilibrium's relative values
+    // instead, and its turned ordinates (ALDI YBD) and the neutral axis (VERF
+    // DY) relative to the turned reference point while the frame lives.
+    explicit SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near = nullptr);
     ~SectionFrame();
     SectionFrame(const SectionFrame&) = delete;
     SectionFrame& operator=(const SectionFrame&) = delete;
@@ -23,4 +27,5 @@ private:
     double y0_ = 0.0, z0_ = 0.0;
     int outline_ = 0;  // outline slots taken relative
     int body_ = 0;     // body slots taken relative
+    const AnalysisState::NearBody* near_ = nullptr;
 };

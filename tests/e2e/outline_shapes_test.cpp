@@ -412,10 +412,11 @@ TEST(OutlineShapes, OneSidedHaunchesKeepTheirTorsionValues) {
             }
             // A corner off by rounding moves the strain plane of the load case
             // within its tolerances, and with it the small compressed flange
-            // piece's constant by a few parts in 10^4; far out, the coordinates
+            // piece's constant by up to a thousandth (a flange piece 0.04 m
+            // deep at its thin end: 6e-4); far out, the coordinates
             // themselves are rounded to 0.1 mm in single precision, which moves
             // the small compressed bodies' constants by some tenths of a per cent.
-            const double tol = f.dy != 0.0 ? 1e-2 : 2e-4;
+            const double tol = f.dy != 0.0 ? 1e-2 : 1e-3;
             for (std::size_t i = 0; i < tw.size(); ++i) {
                 EXPECT_NEAR(tw[i], exact[i], tol * exact[i]) << i;
             }

@@ -389,14 +389,17 @@ TEST(TorsionSlender, BodyThatCannotBeComputedLeavesTheOtherLoadCases) {
     EXPECT_EQ(d.run(answers, [](AnalysisState&) {}), 0);
     EXPECT_FALSE(d.has("Berechnungsabbruch"));
     const std::string erg = d.read("p.ERG");
-    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall ";
+    // A load case begins with its section values (and the pass over the
+    // uncracked section), before the heading of its loads.
+    const std::string start = "QUERSCHNITTSWERTE DES BETONS OHNE BEWEHRUNG";
     int failed = 0;
+    std::size_t a = erg.find(start);
     for (int i = 0; i < static_cast<int>(loads.size()); ++i) {
         SCOPED_TRACE("load case " + std::to_string(i));
-        const std::size_t a = erg.find(heading + std::to_string(i) + "\n");
         ASSERT_NE(a, std::string::npos);
-        const std::size_t b = erg.find(heading + std::to_string(i + 1) + "\n");
+        const std::size_t b = erg.find(start, a + 1);
         const std::string lc = erg.substr(a, b == std::string::npos ? b : b - a);
+        a = b;
         const int reports = count(lc, "***** Abbruch in UP TORWID_1 *****");
         failed += reports;
         // Three torsion passes; the torsion of a load case ends with the pass
