@@ -171,3 +171,76 @@ TEST(TorsionPosition, FarOutAsAtTheOrigin) {
     }
     EXPECT_GT(blocks, 10 * sections);
 }
+
+// A T deck whose left flange is haunched (1.375 m sloping from 0.3125 to
+// 0.1875 m, the right one 3.1875 x 0.1875 m) and an edge beam with a haunch
+// on its inner side, in twenty load directions all round without normal
+// force, at the origin and 8.6 km out: no compressed piece is printed as a
+// rectangle of no size, a load case without torsion values of a pass says so,
+// and the values far out are those at the origin.
+TEST(TorsionPosition, DeckAndEdgeBeamKeepEveryPieceAllRound) {
+    struct Case {
+        const char* name;
+        Outline outline;
+        std::vector<Bar> bars;
+        double M;
+    };
+    const Case cases[] = {
+        {"T deck",
+         {{0, 1.1875},
+          {0, 0.3125},
+          {-1.375, 0.1875},
+          {-1.375, 0},
+          {3.5625, 0},
+          {3.5625, 0.1875},
+          {0.375, 0.1875},
+          {0.375, 1.1875}},
+         {{0.125, 1.125, 25}, {0.25, 1.125, 25}, {-1.25, 0.0625, 16}, {3.4375, 0.0625, 16}},
+         0.1},
+        {"edge beam",
+         {{0, 1.1875},
+          {0, 0.1875},
+          {-1.8125, 0.1875},
+          {-1.8125, 0},
+          {0.5, 0},
+          {0.5, 0.1875},
+          {0.375, 0.25},
+          {0.375, 1.1875}},
+         {{0.125, 1.125, 25}, {0.25, 1.125, 25}, {-1.6875, 0.0625, 16}, {0.375, 0.0625, 16}},
+         0.08},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SectionFile s{"Lage", c.outline, c.bars, {}};
+        std::vector<Load> loads;
+        for (int i = 0; i < 20; ++i) {
+            const double a = 2.0 * M_PI * i / 20.0;
+            loads.push_back({c.M * std::cos(a), c.M * std::sin(a), 0.0});
+        }
+        const Outcome at = run(s, 0.0, 0.0, loads);
+        const Outcome far = run(s, 5000.0, 7000.0, loads);
+        for (const Outcome* o : {&at, &far}) {
+            EXPECT_EQ(count(o->erg, "B/D = 0.000 / 0.000"), 0);
+            // Each load case (from its section values on): the uncracked
+            // section and two passes of the compressed body, or a report for
+            // the pass that ends its torsion.
+            const std::string start = "QUERSCHNITTSWERTE DES BETONS OHNE BEWEHRUNG";
+            std::size_t a = o->erg.find(start);
+            for (std::size_t i = 0; i < loads.size(); ++i) {
+                ASSERT_NE(a, std::string::npos);
+                const std::size_t b = o->erg.find(start, a + 1);
+                const std::string lc = o->erg.substr(a, b == std::string::npos ? b : b - a);
+                a = b;
+                const int blocks = count(lc, "TW1  =");
+                const int reports = count(lc, "NICHT MÖGLICH") + count(lc, "Abbruch");
+                EXPECT_TRUE(blocks == 3 || (blocks >= 1 && reports == 1))
+                    << "load case " << i << ": " << blocks << " blocks, " << reports << " reports";
+            }
+        }
+        EXPECT_EQ(count(far.erg, "NICHT MÖGLICH"), count(at.erg, "NICHT MÖGLICH"));
+        ASSERT_EQ(far.TW.size(), at.TW.size());
+        for (std::size_t k = 0; k < at.TW.size(); ++k) {
+            EXPECT_NEAR(far.TW[k], at.TW[k], 0.005 * at.TW[k]) << "value " << k;
+        }
+    }
+}
