@@ -72,6 +72,11 @@ struct ALDI {
     // resistance routines work; added back where they print coordinates.
     float YREF = 0.0f;
     float ZREF = 0.0f;
+    // The rounding of the compressed body's corners relative to that point: a
+    // body given in the input axes far from the origin was rounded there; the
+    // outline's corners and a body taken from the equilibrium's relative
+    // values were not.
+    float BODYRND = 0.0f;
 
     // Scratch of the potential-theory solution.
     Arr1<float, 15> SL{"SL"};    // side lengths

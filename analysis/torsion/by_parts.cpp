@@ -67,8 +67,7 @@ double twice_area(const float* y, const float* z, int n) {
 }
 
 float position_rounding(const AnalysisState& s) {
-    const float far = std::fmax(std::fabs(s.aldi.YREF), std::fabs(s.aldi.ZREF));
-    return std::numeric_limits<float>::epsilon() * far;
+    return s.aldi.BODYRND;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,7 +26,8 @@ void shift_common(AnalysisState& s, int outline, int body, double dy, double dz)
 
 }  // namespace
 
-SectionFrame::SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near) : s_(s) {
+SectionFrame::SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near, bool given)
+    : s_(s) {
     rec::KOTO& ko = s.koto;
     if (ko.NN < 1) return;
     y0_ = static_cast<double>(ko.XR(1));
@@ -52,6 +54,12 @@ SectionFrame::SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near
     }
     s.aldi.YREF = static_cast<float>(y0_);
     s.aldi.ZREF = static_cast<float>(z0_);
+    // A body given where the section lies carries the rounding of its
+    // corners there.
+    const bool rounded = given && near_ == nullptr;
+    s.aldi.BODYRND = rounded ? std::numeric_limits<float>::epsilon() *
+                                   std::fmax(std::fabs(s.aldi.YREF), std::fabs(s.aldi.ZREF))
+                             : 0.0f;
 }
 
 SectionFrame::~SectionFrame() {
@@ -87,4 +95,5 @@ SectionFrame::~SectionFrame() {
     }
     a.YREF = 0.0f;
     a.ZREF = 0.0f;
+    a.BODYRND = 0.0f;
 }

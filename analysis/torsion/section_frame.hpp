@@ -13,16 +13,22 @@
 // the same numbers as its stored corners moved to the origin.
 class SectionFrame {
 public:
-    // With `near`, the body in KOTO is the equilibrium's body given back in the
-    // input axes: its corners are taken from the equilibrium's relative values
-    // instead, and its turned ordinates (ALDI YBD) and the neutral axis (VERF
-    // DY) relative to the turned reference point while the frame lives.
-    explicit SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near = nullptr);
+    // The body in KOTO is the outline itself.
+    explicit SectionFrame(AnalysisState& s) : SectionFrame(s, nullptr, false) {}
+    // The body in KOTO was handed in, in the input axes. With `near` it is the
+    // equilibrium's body given back there: its corners are taken from the
+    // equilibrium's relative values instead, and its turned ordinates (ALDI
+    // YBD) and the neutral axis (VERF DY) relative to the turned reference
+    // point while the frame lives. Without, its corners carry the rounding of
+    // the place where the section lies.
+    SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near)
+        : SectionFrame(s, near, true) {}
     ~SectionFrame();
     SectionFrame(const SectionFrame&) = delete;
     SectionFrame& operator=(const SectionFrame&) = delete;
 
 private:
+    SectionFrame(AnalysisState& s, const AnalysisState::NearBody* near, bool given);
     AnalysisState& s_;
     double y0_ = 0.0, z0_ = 0.0;
     int outline_ = 0;  // outline slots taken relative

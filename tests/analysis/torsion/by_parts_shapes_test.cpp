@@ -79,7 +79,8 @@ double mean_thickness(const Poly& p) {
 // The outline (any order, as typed) moved by (dy, dz) in single precision; with
 // a line (a, b, inside) the compressed body of that side, otherwise the whole
 // section without strains. Coordinates of the results go back about the move.
-Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) {
+Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr,
+           bool as_equilibrium = false) {
     torsion_test::Harness h;
     AnalysisState& s = h.s();
     s.steu.DIFZ = 10.0f;
@@ -120,6 +121,12 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) 
         for (const Pt& p : b) zb += p.z / static_cast<double>(b.size());
         for (const Pt& p : o) zo += p.z / static_cast<double>(o.size());
         s.dims.ND = static_cast<int>(b.size());
+        // As the equilibrium hands it on: formed relative to a point of the
+        // section (here the move) and given back in the input axes.
+        AnalysisState::NearBody& nb = s.near_body;
+        nb.ND = as_equilibrium ? static_cast<int>(b.size()) : 0;
+        nb.ry = static_cast<float>(dy);
+        nb.rz = static_cast<float>(dz);
         for (std::size_t i = 0; i < b.size(); ++i) {
             const int k = static_cast<int>(i) + 1;
             XD(k) = static_cast<float>(b[i].y + dy);
@@ -127,6 +134,13 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr) 
             const double t = (b[i].y - line[0].y) * ny + (b[i].z - line[0].z) * nz;
             s.aldi.YBD(k) = static_cast<float>(t);
             lo = std::max(lo, std::fabs(t));
+            if (as_equilibrium) {
+                nb.XD(k) = static_cast<float>(b[i].y);
+                nb.YD(k) = static_cast<float>(b[i].z);
+                nb.YBD(k) = s.aldi.YBD(k);
+                XD(k) = nb.XD(k) + nb.ry;
+                YD(k) = nb.YD(k) + nb.rz;
+            }
         }
         s.verf.DY = 0.0f;
         s.verf.AE = static_cast<float>(-0.002 / lo);
@@ -656,15 +670,18 @@ TEST(TorsionShapes, GeneratedCrackedPartsStayWithinTheBody) {
 // rounding tolerance of the coordinates' size (2.4 mm there), so a corner 1.7
 // mm from mid-height left an I without torsion values far out, and the check
 // of the parts against the body took a slack of 7 mm there against 2.4 mm at
-// the origin.
+// the origin. The body is handed on as the equilibrium forms it, relative to
+// the section: given back where the section lies, its crossing points would
+// be rounded there (a quarter of a millimetre), and one body in a hundred
+// was split otherwise far out.
 TEST(TorsionShapes, GeneratedOutlinesAreSplitAsAtTheOrigin) {
     std::mt19937 rng(4711);
     const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
     const double m = 5000.0;
     // Axis 0: the whole section; 1 to 18 directions all round at three tenths
     // of the depth, 19 to 36 at six tenths.
-    const int kAxes[] = {0,  1,  2,  3,  4,  5,  7,  8,  10, 14, 15, 16,
-                         17, 19, 20, 21, 23, 24, 32, 33, 34, 35, 36};
+    int kAxes[37];
+    for (int c = 0; c < 37; ++c) kAxes[c] = c;
     int runs = 0;
     for (int n = 0; n < 30; ++n) {
         const Poly o = generated_outline(rng, n);
@@ -680,13 +697,13 @@ TEST(TorsionShapes, GeneratedOutlinesAreSplitAsAtTheOrigin) {
                                     {mid.y + std::cos(th), mid.z + std::sin(th)},
                                     {mid.y - std::sin(th), mid.z + std::cos(th)}};
                 const Pt* axis = c == 0 ? nullptr : line;
-                const Result at = run(stored, 0.0, 0.0, axis);
-                const Result far = run(stored, m, m, axis);
+                const Result at = run(stored, 0.0, 0.0, axis, true);
+                const Result far = run(stored, m, m, axis, true);
                 ++runs;
                 const std::string what = "shape " + std::to_string(n) +
                                          (mirror ? " mirrored" : "") + " axis " + std::to_string(c);
                 EXPECT_EQ(far.aborted, at.aborted) << what;
-                if (!at.aborted) expect_same(at, far, 0.005, c == 0 ? 0.0 : half_spacing(m), what);
+                if (!at.aborted) expect_same(at, far, 0.005, 0.0, what);
                 EXPECT_EQ(far.report.find("NICHT M") == std::string::npos,
                           at.report.find("NICHT M") == std::string::npos);
             }
