@@ -74,15 +74,15 @@ float position_rounding(const AnalysisState& s) {
 }  // namespace
 
 bool same(const Work& w, float a, float b) {
-    return agree(a, b, 0.0001f, section_size(w.s.koto));
+    return within_scale(a, b, 0.0001f, section_size(w.s.koto), 4.0f);
 }
 
 bool same3(const Work& w, float a, float b) {
-    return agree(a, b, 0.001f, section_size(w.s.koto));
+    return within_scale(a, b, 0.001f, section_size(w.s.koto), 4.0f);
 }
 
 bool level(const Work& w, float a, float b, float tol) {
-    return level_within(a, b, tol, body_thickness(w.s.koto));
+    return within_scale(a, b, tol, body_thickness(w.s.koto), 1.0f);
 }
 
 bool narrow(float width) {
@@ -302,6 +302,12 @@ void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const floa
     by_parts::put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **',/)");
     page_count(s, ND + 15);
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
+}
+
+bool within_scale(float a, float b, float tol, float scale, float steps) {
+    if (!(scale > 0.0f)) return agree(a, b, tol, 0.0f);
+    const float grid = steps * std::numeric_limits<float>::epsilon() * std::fabs(b);
+    return std::fabs(a - b) <= std::fmax(tol * scale, grid);
 }
 
 double polygon_area(const rec::KOOR& k, int n) {

@@ -318,3 +318,81 @@ TEST(TorsionBodyValues, EachPrintedBodyHasItsOwnValue) {
         each_value_is_its_bodys(run_loads(c.section, c.loads), c.name, c.loads.size());
     }
 }
+
+namespace {
+
+// An I 2.59 m deep, z downward: top flange 1.85 x 0.2165 m, web 0.16 m wide,
+// bottom flange 1.69 m wide, 0.148 m deep at its tips with haunches of 0.049
+// and 0.094 m to the web, bars near its top and its bottom.
+SectionFile deep_i() {
+    SectionFile s{"I tief",
+                  {{-0.8915, 2.5926},
+                   {-0.8915, 2.4448},
+                   {-0.2001, 2.3958},
+                   {-0.2001, 0.2165},
+                   {-0.7307, 0.2165},
+                   {-0.7307, 0},
+                   {1.1231, 0},
+                   {1.1231, 0.2165},
+                   {-0.041, 0.2165},
+                   {-0.041, 2.3513},
+                   {0.8018, 2.4448},
+                   {0.8018, 2.5926}},
+                  {},
+                  {}};
+    s.bars = {{-0.2, 0.05, 20},
+              {0.5, 0.05, 20},
+              {-0.15, 2.5426, 25},
+              {0.0, 2.5426, 25},
+              {0.2, 2.5426, 25}};
+    return s;
+}
+
+// Each load case of a result file: its text from its heading to the next.
+std::vector<std::string> load_cases(const std::string& erg) {
+    const std::string label = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+    std::vector<std::string> out;
+    for (std::size_t p = erg.find(label); p != std::string::npos; p = erg.find(label, p + 1)) {
+        const std::size_t next = erg.find(label, p + 1);
+        out.push_back(erg.substr(p, next == std::string::npos ? std::string::npos : next - p));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The deep I with a haunched bottom flange under moments in 36 directions all
+// round, with and without a compression: every load case gets its torsion
+// values in every pass. The body's corners are taken about the section's first
+// corner, where a coordinate is zero: read by a tolerance relative to that
+// coordinate, the corners on the flange underside were taken as different, the
+// body was turned to start a corner early, and the body left after dropping the
+// bottom flange came to the whole-body routine as a crossed polygon ("Abbruch in
+// UP TORWID_1"); a body with both flange tips cut took its web and its top
+// flange from corners of the bottom flange. Every printed body has its own
+// value, so a bottom flange cut obliquely is not taken as a rectangle of the
+// width of its underside.
+TEST(TorsionBodyValues, DeepIKeepsEveryLoadCase) {
+    struct Case {
+        double M, N;
+    };
+    for (const Case c : {Case{0.4, -1.0}, Case{0.2, -2.0}, Case{0.4, -0.5}}) {
+        std::vector<Load> loads;
+        for (int a = 0; a < 36; ++a) {
+            loads.push_back({c.M * std::cos(a * M_PI / 18), c.M * std::sin(a * M_PI / 18), c.N});
+        }
+        const std::string what = "deep I, M " + std::to_string(c.M) + ", N " + std::to_string(c.N);
+        const std::string erg = run_loads(deep_i(), loads);
+        const std::vector<std::string> cases = load_cases(erg);
+        ASSERT_EQ(cases.size(), loads.size()) << what;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(what + ", load case " + std::to_string(i));
+            EXPECT_EQ(count(cases[i], "Abbruch"), 0);
+            EXPECT_EQ(count(cases[i], "NICHT MÖGLICH"), 0);
+            // The cracked pass of the load case and the uncracked pass of the
+            // next one, which is printed before the next heading.
+            EXPECT_EQ(count(cases[i], "TW1  ="), i + 1 < cases.size() ? 3 : 2);
+        }
+        each_value_is_its_bodys(erg, what, loads.size());
+    }
+}
