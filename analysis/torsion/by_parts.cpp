@@ -485,6 +485,95 @@ bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
     return covered <= whole + slack;
 }
 
+// Area of the part of the body that lies in the strip lo <= c <= hi of one
+// coordinate c (y with across_y, z otherwise): the body clipped by the two
+// lines of the strip.
+double area_in_strip(const Piece& body, bool across_y, double lo, double hi) {
+    // Each clip adds at most one corner per corner of the polygon.
+    double u[64], v[64], cu[64], cv[64];
+    int n = body.n;
+    for (int i = 0; i < n; ++i) {
+        u[i] = static_cast<double>(across_y ? body.y[i] : body.z[i]);
+        v[i] = static_cast<double>(across_y ? body.z[i] : body.y[i]);
+    }
+    for (int side = 0; side < 2 && n >= 3; ++side) {
+        // Keep u >= lo, then u <= hi.
+        const double edge = side == 0 ? lo : hi;
+        const double sense = side == 0 ? 1.0 : -1.0;
+        int m = 0;
+        for (int i = 0; i < n && m < 62; ++i) {
+            const int j = (i + 1) % n;
+            const double di = sense * (u[i] - edge), dj = sense * (u[j] - edge);
+            if (di >= 0.0) {
+                cu[m] = u[i];
+                cv[m++] = v[i];
+            }
+            if ((di >= 0.0) != (dj >= 0.0)) {
+                const double t = di / (di - dj);
+                cu[m] = u[i] + t * (u[j] - u[i]);
+                cv[m++] = v[i] + t * (v[j] - v[i]);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i) {
+            u[i] = cu[i];
+            v[i] = cv[i];
+        }
+    }
+    if (n < 3) return 0.0;
+    return 0.5 * std::fabs(by_parts::twice_area_of([&u](int i) { return u[i]; },
+                                                   [&v](int i) { return v[i]; }, n));
+}
+
+// A part taken by a rectangle rule stands for the concrete of the body in the
+// strip its corners span across the rectangle's shorter side (a web between
+// its faces, a flange between its top and underside). Where the body holds
+// clearly less there than the rectangle (a web whose rectangle runs up to the mean
+// height of a neutral axis that crosses the flange tip and the web), the
+// rectangle keeps its width across the strip and is shortened to the area the
+// body holds in it: a rectangle reaching beyond the body would value the part
+// above the body it stands for.
+void rectangles_within_body(AnalysisState& s, const Piece& body) {
+    rec::TOWE& w = s.towe;
+    rec::ALDI& a = s.aldi;
+    for (int k = 1; k <= 3; ++k) {
+        const int n = static_cast<int>(w.ZN(k));
+        if (n < 3 || n > 9 || !(s.tost.TW(k) > 0.0f)) continue;
+        if (w.TWS(k) != 0.0f || w.TWM(k) != 0.0f) continue;
+        Arr1<float, 10>& X = k == 1 ? a.XZ1 : k == 2 ? a.XZ2 : a.XZ3;
+        Arr1<float, 10>& Y = k == 1 ? a.YZ1 : k == 2 ? a.YZ2 : a.YZ3;
+        const float b = X(n + 1), d = Y(n + 1);
+        const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
+        if (!(B > 0.0) || !(D > 0.0)) continue;
+        double ymin = static_cast<double>(X(1)), ymax = ymin;
+        double zmin = static_cast<double>(Y(1)), zmax = zmin;
+        for (int i = 2; i <= n; ++i) {
+            ymin = std::fmin(ymin, static_cast<double>(X(i)));
+            ymax = std::fmax(ymax, static_cast<double>(X(i)));
+            zmin = std::fmin(zmin, static_cast<double>(Y(i)));
+            zmax = std::fmax(zmax, static_cast<double>(Y(i)));
+        }
+        const bool across_y = ymax - ymin <= zmax - zmin;
+        const double held = across_y ? area_in_strip(body, true, ymin, ymax)
+                                     : area_in_strip(body, false, zmin, zmax);
+        // The mean-depth rectangles of the rules reach a little beyond the
+        // body where the axis runs across the part (a sliver of the strip is
+        // left to the part beside it). The constant of a rectangle grows with
+        // its length: one holding more than 3 % beyond the body values its
+        // part above it by as much, beyond the accuracy of the solver's parts.
+        if (!(held > 0.0) || held >= 0.97 * B * D) continue;
+        float nb = b, nd = d;
+        if (B >= D) {
+            nb = std::copysign(static_cast<float>(held / D), b);
+        } else {
+            nd = std::copysign(static_cast<float>(held / B), d);
+        }
+        X(n + 1) = nb;
+        Y(n + 1) = nd;
+        VENANT(nb, 0.0f, nd, 0.0f, s.tost.TW(k));
+    }
+}
+
 // Takes a piece cut off by the neutral axis out of the body, so that the case
 // analysis sees the body it knows; the larger piece stays the body.
 void cut_off_piece(AnalysisState& s, Piece& piece) {
@@ -685,6 +774,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         }
         if (s.einaus.NDA < 0) return;
     }
+    if (body.n >= 3) rectangles_within_body(s, body);
     if (body.n >= 3 && !parts_within(s, body, body_tolerance(s))) value_whole(w, body);
     if (s.einaus.NDA < 0) return;
     if (piece.n > 0) value_piece(w, piece);
