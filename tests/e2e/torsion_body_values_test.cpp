@@ -10,6 +10,7 @@
 
 #include "section_file.hpp"
 #include "tests/analysis/torsion/fd_torsion.hpp"
+#include "torsion_sections.hpp"
 
 namespace {
 
@@ -321,33 +322,6 @@ TEST(TorsionBodyValues, EachPrintedBodyHasItsOwnValue) {
 
 namespace {
 
-// An I 2.59 m deep, z downward: top flange 1.85 x 0.2165 m, web 0.16 m wide,
-// bottom flange 1.69 m wide, 0.148 m deep at its tips with haunches of 0.049
-// and 0.094 m to the web, bars near its top and its bottom.
-SectionFile deep_i() {
-    SectionFile s{"I tief",
-                  {{-0.8915, 2.5926},
-                   {-0.8915, 2.4448},
-                   {-0.2001, 2.3958},
-                   {-0.2001, 0.2165},
-                   {-0.7307, 0.2165},
-                   {-0.7307, 0},
-                   {1.1231, 0},
-                   {1.1231, 0.2165},
-                   {-0.041, 0.2165},
-                   {-0.041, 2.3513},
-                   {0.8018, 2.4448},
-                   {0.8018, 2.5926}},
-                  {},
-                  {}};
-    s.bars = {{-0.2, 0.05, 20},
-              {0.5, 0.05, 20},
-              {-0.15, 2.5426, 25},
-              {0.0, 2.5426, 25},
-              {0.2, 2.5426, 25}};
-    return s;
-}
-
 // Each load case of a result file: its text from its heading to the next.
 std::vector<std::string> load_cases(const std::string& erg) {
     const std::string label = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
@@ -382,7 +356,7 @@ TEST(TorsionBodyValues, DeepIKeepsEveryLoadCase) {
             loads.push_back({c.M * std::cos(a * M_PI / 18), c.M * std::sin(a * M_PI / 18), c.N});
         }
         const std::string what = "deep I, M " + std::to_string(c.M) + ", N " + std::to_string(c.N);
-        const std::string erg = run_loads(deep_i(), loads);
+        const std::string erg = run_loads(deep_i_section(), loads);
         const std::vector<std::string> cases = load_cases(erg);
         ASSERT_EQ(cases.size(), loads.size()) << what;
         for (std::size_t i = 0; i < cases.size(); ++i) {

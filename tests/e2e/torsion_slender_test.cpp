@@ -11,6 +11,7 @@
 
 #include "section_file.hpp"
 #include "tests/analysis/torsion/fd_torsion.hpp"
+#include "torsion_sections.hpp"
 
 namespace {
 
@@ -360,25 +361,7 @@ TEST(TorsionSlender, FlangeWithAPieceOfWebThroughTheWholeProgram) {
 // torsion passes, and the run ends normally; a failure report would end the
 // torsion of its load case with the pass that failed.
 TEST(TorsionSlender, DeepIBodyLeftWithoutItsBottomFlangeIsComputed) {
-    SectionFile s{"I",
-                  {{-0.8915, 2.5926},
-                   {-0.8915, 2.4448},
-                   {-0.2001, 2.3958},
-                   {-0.2001, 0.2165},
-                   {-0.7307, 0.2165},
-                   {-0.7307, 0},
-                   {1.1231, 0},
-                   {1.1231, 0.2165},
-                   {-0.041, 0.2165},
-                   {-0.041, 2.3513},
-                   {0.8018, 2.4448},
-                   {0.8018, 2.5926}},
-                  {{-0.2, 0.05, 20},
-                   {0.5, 0.05, 20},
-                   {-0.15, 2.5426, 25},
-                   {0.0, 2.5426, 25},
-                   {0.2, 2.5426, 25}},
-                  {}};
+    const SectionFile s = deep_i_section();
     std::vector<Load> loads;
     for (int a = 13; a <= 16; ++a) {
         loads.push_back({0.1 * std::cos(a * M_PI / 18), 0.1 * std::sin(a * M_PI / 18), -1.0});
