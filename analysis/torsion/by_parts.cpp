@@ -352,10 +352,15 @@ struct Piece {
     int part = 0;
 };
 
+// The length within which the clipping of the compressed body merges a
+// crossing point of the neutral axis with a corner of the outline [m].
+constexpr double kMergeLength = 0.01;
+
 // Whether the sides a-b and c-d of the body run along one line in opposite
-// directions and overlap: a side out along the neutral axis and one back.
+// directions and overlap: a side out along the neutral axis and one back. The
+// ends c and d lie within reach of the line through a and b.
 bool runs_back(double ay, double az, double by, double bz, double cy, double cz, double dy,
-               double dz, double tol) {
+               double dz, double tol, double reach) {
     const double ly = by - ay, lz = bz - az;
     const double len = std::hypot(ly, lz);
     if (!(len > tol)) return false;
@@ -363,7 +368,7 @@ bool runs_back(double ay, double az, double by, double bz, double cy, double cz,
     const auto off = [&](double py, double pz) {
         return std::fabs((py - ay) * uz - (pz - az) * uy);
     };
-    if (off(cy, cz) > tol || off(dy, dz) > tol) return false;
+    if (off(cy, cz) > reach || off(dy, dz) > reach) return false;
     const double tc = (cy - ay) * uy + (cz - az) * uz;
     const double td = (dy - ay) * uy + (dz - az) * uz;
     if (!(td < tc)) return false;  // not running back
@@ -582,6 +587,10 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     if (n < 6 || n > 15) return;
     const float size = section_size(ko);
     const double tol = body_tolerance(s);
+    // The clipping of the body takes a corner within kMergeLength of a
+    // crossing point in its place, so the corners that close a side along the
+    // neutral axis may stand off the axis by up to that length.
+    const double reach = std::fmax(tol, kMergeLength);
     const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
     const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
     for (int i = 1; i <= n; ++i) {
@@ -589,7 +598,9 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
         for (int j = i + 2; j <= n; ++j) {
             const int j1 = j % n + 1;
             if (j1 == i) continue;
-            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol)) continue;
+            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol, reach)) {
+                continue;
+            }
             // Piece: corners i+1 ... j; the rest: 1 ... i, j+1 ... n.
             Piece inner, outer;
             for (int k = i + 1; k <= j; ++k) {

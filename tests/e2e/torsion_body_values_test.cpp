@@ -370,3 +370,37 @@ TEST(TorsionBodyValues, DeepIKeepsEveryLoadCase) {
         each_value_is_its_bodys(erg, what, loads.size());
     }
 }
+
+// An inverted T with a haunched flange under moments all round: where the
+// neutral axis passes within millimetres of the web's top corner, the clipping
+// takes that corner for the crossing point, and the body of the web top and the
+// flange tip joined along the axis closes a centimetre off the axis. It is
+// still split into its two pieces, each valued, so no load case loses its
+// torsion values.
+TEST(TorsionBodyValues, PiecesJoinedNearACornerAreSplit) {
+    const double top = 1.4637;
+    SectionFile s{"umgekehrtes T",
+                  {{0.4181, 0.0},
+                   {0.4181, 1.1391},
+                   {3.3974, 1.2174},
+                   {3.3974, top},
+                   {-1.7698, top},
+                   {-1.7698, 1.3173},
+                   {0.0, 1.3173},
+                   {0.0, 0.0}},
+                  {{0.05, 0.06, 20}, {0.1, top - 0.06, 20}},
+                  {}};
+    std::vector<Load> loads;
+    for (int a = 0; a < 36; ++a) {
+        loads.push_back({0.08 * std::cos(a * M_PI / 18), 0.08 * std::sin(a * M_PI / 18), 0.0});
+    }
+    const std::string erg = run_loads(s, loads);
+    const std::vector<std::string> cases = load_cases(erg);
+    ASSERT_EQ(cases.size(), loads.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("load case " + std::to_string(i));
+        EXPECT_EQ(count(cases[i], "NICHT MÖGLICH"), 0);
+        EXPECT_EQ(count(cases[i], "Abbruch"), 0);
+        EXPECT_EQ(count(cases[i], "TW1  ="), i + 1 < cases.size() ? 3 : 2);
+    }
+}
