@@ -139,7 +139,7 @@ void TORWID_1(AnalysisState& s) {
     // Corners and levels are compared relative to the body's own thickness:
     // a thin body far from the origin is read as it is near it.
     const float size = body_thickness(ko);
-    auto same = [size](float a, float b) { return level_within(a, b, kSame, size); };
+    auto same = [size](float a, float b) { return within_scale(a, b, kSame, size, 1.0f); };
     for (int i = 1; i <= n; ++i) {
         a.X0(i) = ko.XT(i);
         a.Y0(i) = ko.YT(i);
@@ -287,7 +287,18 @@ void TORWID_1(AnalysisState& s) {
     } else {
         const float B = ko.XT(n) - ko.XT(1);
         float D = 0.0f;
-        if (same(ko.YT(2), ko.YT(3))) {
+        // The flange's width is that of its underside, from the first corner
+        // to the last; a part that reaches beyond it (the neutral axis cuts the
+        // flange obliquely, leaving a tip of it above the underside) is no
+        // rectangle of that width nor of that depth: it goes to the solver.
+        float ymin = kr.XX(1), ymax = kr.XX(1);
+        for (int i = 2; i <= NN; ++i) {
+            ymin = std::fmin(ymin, kr.XX(i));
+            ymax = std::fmax(ymax, kr.XX(i));
+        }
+        if (!same(ymax - ymin, B)) {
+            potential = true;
+        } else if (same(ko.YT(2), ko.YT(3))) {
             // The flange top next to the web is level: a rectangle when the
             // flange is one, otherwise (tips of different depth) its polygon.
             D = ko.YT(1) - ko.YT(2);

@@ -73,15 +73,15 @@ float position_rounding(const AnalysisState& s) {
 }  // namespace
 
 bool same(const Work& w, float a, float b) {
-    return agree(a, b, 0.0001f, section_size(w.s.koto));
+    return within_scale(a, b, 0.0001f, section_size(w.s.koto), 4.0f);
 }
 
 bool same3(const Work& w, float a, float b) {
-    return agree(a, b, 0.001f, section_size(w.s.koto));
+    return within_scale(a, b, 0.001f, section_size(w.s.koto), 4.0f);
 }
 
 bool level(const Work& w, float a, float b, float tol) {
-    return level_within(a, b, tol, body_thickness(w.s.koto));
+    return within_scale(a, b, tol, body_thickness(w.s.koto), 1.0f);
 }
 
 bool narrow(float width) {
@@ -303,6 +303,12 @@ void body_not_possible(AnalysisState& s, Span1<const float> XD, Span1<const floa
     if (s.einaus.KRW == s.einaus.NDA) SCROLL();
 }
 
+bool within_scale(float a, float b, float tol, float scale, float steps) {
+    if (!(scale > 0.0f)) return agree(a, b, tol, 0.0f);
+    const float grid = steps * std::numeric_limits<float>::epsilon() * std::fabs(b);
+    return std::fabs(a - b) <= std::fmax(tol * scale, grid);
+}
+
 double polygon_area(const rec::KOOR& k, int n) {
     return 0.5 * std::fabs(by_parts::twice_area_of([&k](int i) { return k.XX(i + 1); },
                                                    [&k](int i) { return k.YY(i + 1); }, n));
@@ -345,10 +351,15 @@ struct Piece {
     int part = 0;
 };
 
+// The length within which the clipping of the compressed body merges a
+// crossing point of the neutral axis with a corner of the outline [m].
+constexpr double kMergeLength = 0.01;
+
 // Whether the sides a-b and c-d of the body run along one line in opposite
-// directions and overlap: a side out along the neutral axis and one back.
+// directions and overlap: a side out along the neutral axis and one back. The
+// ends c and d lie within reach of the line through a and b.
 bool runs_back(double ay, double az, double by, double bz, double cy, double cz, double dy,
-               double dz, double tol) {
+               double dz, double tol, double reach) {
     const double ly = by - ay, lz = bz - az;
     const double len = std::hypot(ly, lz);
     if (!(len > tol)) return false;
@@ -356,7 +367,7 @@ bool runs_back(double ay, double az, double by, double bz, double cy, double cz,
     const auto off = [&](double py, double pz) {
         return std::fabs((py - ay) * uz - (pz - az) * uy);
     };
-    if (off(cy, cz) > tol || off(dy, dz) > tol) return false;
+    if (off(cy, cz) > reach || off(dy, dz) > reach) return false;
     const double tc = (cy - ay) * uy + (cz - az) * uz;
     const double td = (dy - ay) * uy + (dz - az) * uz;
     if (!(td < tc)) return false;  // not running back
@@ -478,6 +489,95 @@ bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
     return covered <= whole + slack;
 }
 
+// Area of the part of the body that lies in the strip lo <= c <= hi of one
+// coordinate c (y with across_y, z otherwise): the body clipped by the two
+// lines of the strip.
+double area_in_strip(const Piece& body, bool across_y, double lo, double hi) {
+    // Each clip adds at most one corner per corner of the polygon.
+    double u[64], v[64], cu[64], cv[64];
+    int n = body.n;
+    for (int i = 0; i < n; ++i) {
+        u[i] = static_cast<double>(across_y ? body.y[i] : body.z[i]);
+        v[i] = static_cast<double>(across_y ? body.z[i] : body.y[i]);
+    }
+    for (int side = 0; side < 2 && n >= 3; ++side) {
+        // Keep u >= lo, then u <= hi.
+        const double edge = side == 0 ? lo : hi;
+        const double sense = side == 0 ? 1.0 : -1.0;
+        int m = 0;
+        for (int i = 0; i < n && m < 62; ++i) {
+            const int j = (i + 1) % n;
+            const double di = sense * (u[i] - edge), dj = sense * (u[j] - edge);
+            if (di >= 0.0) {
+                cu[m] = u[i];
+                cv[m++] = v[i];
+            }
+            if ((di >= 0.0) != (dj >= 0.0)) {
+                const double t = di / (di - dj);
+                cu[m] = u[i] + t * (u[j] - u[i]);
+                cv[m++] = v[i] + t * (v[j] - v[i]);
+            }
+        }
+        n = m;
+        for (int i = 0; i < n; ++i) {
+            u[i] = cu[i];
+            v[i] = cv[i];
+        }
+    }
+    if (n < 3) return 0.0;
+    return 0.5 * std::fabs(by_parts::twice_area_of([&u](int i) { return u[i]; },
+                                                   [&v](int i) { return v[i]; }, n));
+}
+
+// A part taken by a rectangle rule stands for the concrete of the body in the
+// strip its corners span across the rectangle's shorter side (a web between
+// its faces, a flange between its top and underside). Where the body holds
+// clearly less there than the rectangle (a web whose rectangle runs up to the mean
+// height of a neutral axis that crosses the flange tip and the web), the
+// rectangle keeps its width across the strip and is shortened to the area the
+// body holds in it: a rectangle reaching beyond the body would value the part
+// above the body it stands for.
+void rectangles_within_body(AnalysisState& s, const Piece& body) {
+    rec::TOWE& w = s.towe;
+    rec::ALDI& a = s.aldi;
+    for (int k = 1; k <= 3; ++k) {
+        const int n = static_cast<int>(w.ZN(k));
+        if (n < 3 || n > 9 || !(s.tost.TW(k) > 0.0f)) continue;
+        if (w.TWS(k) != 0.0f || w.TWM(k) != 0.0f) continue;
+        Arr1<float, 10>& X = k == 1 ? a.XZ1 : k == 2 ? a.XZ2 : a.XZ3;
+        Arr1<float, 10>& Y = k == 1 ? a.YZ1 : k == 2 ? a.YZ2 : a.YZ3;
+        const float b = X(n + 1), d = Y(n + 1);
+        const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
+        if (!(B > 0.0) || !(D > 0.0)) continue;
+        double ymin = static_cast<double>(X(1)), ymax = ymin;
+        double zmin = static_cast<double>(Y(1)), zmax = zmin;
+        for (int i = 2; i <= n; ++i) {
+            ymin = std::fmin(ymin, static_cast<double>(X(i)));
+            ymax = std::fmax(ymax, static_cast<double>(X(i)));
+            zmin = std::fmin(zmin, static_cast<double>(Y(i)));
+            zmax = std::fmax(zmax, static_cast<double>(Y(i)));
+        }
+        const bool across_y = ymax - ymin <= zmax - zmin;
+        const double held = across_y ? area_in_strip(body, true, ymin, ymax)
+                                     : area_in_strip(body, false, zmin, zmax);
+        // The mean-depth rectangles of the rules reach a little beyond the
+        // body where the axis runs across the part (a sliver of the strip is
+        // left to the part beside it). The constant of a rectangle grows with
+        // its length: one holding more than 3 % beyond the body values its
+        // part above it by as much, beyond the accuracy of the solver's parts.
+        if (!(held > 0.0) || held >= 0.97 * B * D) continue;
+        float nb = b, nd = d;
+        if (B >= D) {
+            nb = std::copysign(static_cast<float>(held / D), b);
+        } else {
+            nd = std::copysign(static_cast<float>(held / B), d);
+        }
+        X(n + 1) = nb;
+        Y(n + 1) = nd;
+        VENANT(nb, 0.0f, nd, 0.0f, s.tost.TW(k));
+    }
+}
+
 // Takes a piece cut off by the neutral axis out of the body, so that the case
 // analysis sees the body it knows; the larger piece stays the body.
 void cut_off_piece(AnalysisState& s, Piece& piece) {
@@ -486,6 +586,10 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     if (n < 6 || n > 15) return;
     const float size = section_size(ko);
     const double tol = body_tolerance(s);
+    // The clipping of the body takes a corner within kMergeLength of a
+    // crossing point in its place, so the corners that close a side along the
+    // neutral axis may stand off the axis by up to that length.
+    const double reach = std::fmax(tol, kMergeLength);
     const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
     const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
     for (int i = 1; i <= n; ++i) {
@@ -493,7 +597,9 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
         for (int j = i + 2; j <= n; ++j) {
             const int j1 = j % n + 1;
             if (j1 == i) continue;
-            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol)) continue;
+            if (!runs_back(y(i), z(i), y(i1), z(i1), y(j), z(j), y(j1), z(j1), tol, reach)) {
+                continue;
+            }
             // Piece: corners i+1 ... j; the rest: 1 ... i, j+1 ... n.
             Piece inner, outer;
             for (int k = i + 1; k <= j; ++k) {
@@ -678,6 +784,7 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         }
         if (s.einaus.NDA < 0) return;
     }
+    if (body.n >= 3) rectangles_within_body(s, body);
     if (body.n >= 3 && !parts_within(s, body, body_tolerance(s))) value_whole(w, body);
     if (s.einaus.NDA < 0) return;
     if (piece.n > 0) value_piece(w, piece);

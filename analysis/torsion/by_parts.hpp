@@ -15,6 +15,13 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
 // tips differ in depth is not a full-width rectangle of the deeper depth; the
 // rectangle would value it above the polygon it stands for.
 bool fills_rectangle(const rec::KOOR& k, float B, float D);
+// Coordinates a and b coincide within tol of the scale (the section's size or
+// the body's thickness). The corners are taken about a point of the section,
+// so a coordinate may be zero or nearly so; a tolerance relative to b would be
+// none there, and the same corners would be read differently depending on
+// which corner the section starts with. Without a scale the plain relative
+// test. Far out, `steps` spacings of single precision at b allow for rounding.
+bool within_scale(float a, float b, float tol, float scale, float steps);
 // Area of the first n corners of the part polygon of KOOR.
 double polygon_area(const rec::KOOR& k, int n);
 

@@ -212,8 +212,7 @@ Step mean_height_choice(Work& w) {
 }
 
 Step reversed7(Work& w) {
-    // Level test with YD(2) as the reference (a zero needs an exact zero).
-    if (agree(w.yd(6), w.yd(2), 0.0001f, section_size(w.s.koto))) {
+    if (same(w, w.yd(6), w.yd(2))) {
         // Depths taken from the top of the section, as for a section whose
         // top lies on the axis.
         float top = w.yb(1);

@@ -49,8 +49,7 @@ Step generic(Work& w, int II, int IZ) {
     for (int i = IZ + 1; i <= NN; ++i) w.q_body(i, i + II);
     w.nn() = NN;
     moduli(w, 3);
-    if (agree(w.yy(2), w.yy(3), 0.001f, section_size(w.s.koto)) &&
-        agree(w.yy(2), w.yy(5), 0.001f, section_size(w.s.koto))) {
+    if (same3(w, w.yy(2), w.yy(3)) && same3(w, w.yy(2), w.yy(5))) {
         w.BR = w.xx(NN) - w.xx(1);
         w.DK = w.yy(1) - w.yy(2);
         VENANT(w.BR, 0.0f, w.DK, 0.0f, s.tost.TW(3));
@@ -446,6 +445,13 @@ Step reversed_removal(Work& w) {
         return reduce_to_reversed_t(w);
     }
     if (II > 3) {
+        // The bottom flange took the body without its II corners after corner
+        // IZ: the web runs from corner IZ up to IZ + 1 and from IZ + II down to
+        // IZ + II + 1, and the top flange holds the corners between the web
+        // tops. The count of corners at or above the flange underside includes
+        // those web tops, and would take the web's right side and the flange
+        // from corners of the bottom flange.
+        if (II - 2 >= 3) w.NOG = II - 2;
         const int c[4] = {w.IZ, w.IZ + 1, w.NOG + w.IZ + 2, w.NOG + w.IZ + 3};
         if (c[0] < 1 || c[3] > n) return Step::NotPossible;
         for (int i = 1; i <= 4; ++i) w.q_body(i, c[i - 1]);

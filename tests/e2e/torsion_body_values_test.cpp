@@ -10,6 +10,7 @@
 
 #include "section_file.hpp"
 #include "tests/analysis/torsion/fd_torsion.hpp"
+#include "torsion_sections.hpp"
 
 namespace {
 
@@ -316,5 +317,90 @@ TEST(TorsionBodyValues, EachPrintedBodyHasItsOwnValue) {
     };
     for (const Case& c : cases) {
         each_value_is_its_bodys(run_loads(c.section, c.loads), c.name, c.loads.size());
+    }
+}
+
+namespace {
+
+// Each load case of a result file: its text from its heading to the next.
+std::vector<std::string> load_cases(const std::string& erg) {
+    const std::string label = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+    std::vector<std::string> out;
+    for (std::size_t p = erg.find(label); p != std::string::npos; p = erg.find(label, p + 1)) {
+        const std::size_t next = erg.find(label, p + 1);
+        out.push_back(erg.substr(p, next == std::string::npos ? std::string::npos : next - p));
+    }
+    return out;
+}
+
+}  // namespace
+
+// The deep I with a haunched bottom flange under moments in 36 directions all
+// round, with and without a compression: every load case gets its torsion
+// values in every pass. The body's corners are taken about the section's first
+// corner, where a coordinate is zero: read by a tolerance relative to that
+// coordinate, the corners on the flange underside were taken as different, the
+// body was turned to start a corner early, and the body left after dropping the
+// bottom flange came to the whole-body routine as a crossed polygon ("Abbruch in
+// UP TORWID_1"); a body with both flange tips cut took its web and its top
+// flange from corners of the bottom flange. Every printed body has its own
+// value, so a bottom flange cut obliquely is not taken as a rectangle of the
+// width of its underside.
+TEST(TorsionBodyValues, DeepIKeepsEveryLoadCase) {
+    struct Case {
+        double M, N;
+    };
+    for (const Case c : {Case{0.4, -1.0}, Case{0.2, -2.0}, Case{0.4, -0.5}}) {
+        std::vector<Load> loads;
+        for (int a = 0; a < 36; ++a) {
+            loads.push_back({c.M * std::cos(a * M_PI / 18), c.M * std::sin(a * M_PI / 18), c.N});
+        }
+        const std::string what = "deep I, M " + std::to_string(c.M) + ", N " + std::to_string(c.N);
+        const std::string erg = run_loads(deep_i_section(), loads);
+        const std::vector<std::string> cases = load_cases(erg);
+        ASSERT_EQ(cases.size(), loads.size()) << what;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            SCOPED_TRACE(what + ", load case " + std::to_string(i));
+            EXPECT_EQ(count(cases[i], "Abbruch"), 0);
+            EXPECT_EQ(count(cases[i], "NICHT MÖGLICH"), 0);
+            // The cracked pass of the load case and the uncracked pass of the
+            // next one, which is printed before the next heading.
+            EXPECT_EQ(count(cases[i], "TW1  ="), i + 1 < cases.size() ? 3 : 2);
+        }
+        each_value_is_its_bodys(erg, what, loads.size());
+    }
+}
+
+// An inverted T with a haunched flange under moments all round: where the
+// neutral axis passes within millimetres of the web's top corner, the clipping
+// takes that corner for the crossing point, and the body of the web top and the
+// flange tip joined along the axis closes a centimetre off the axis. It is
+// still split into its two pieces, each valued, so no load case loses its
+// torsion values.
+TEST(TorsionBodyValues, PiecesJoinedNearACornerAreSplit) {
+    const double top = 1.4637;
+    SectionFile s{"umgekehrtes T",
+                  {{0.4181, 0.0},
+                   {0.4181, 1.1391},
+                   {3.3974, 1.2174},
+                   {3.3974, top},
+                   {-1.7698, top},
+                   {-1.7698, 1.3173},
+                   {0.0, 1.3173},
+                   {0.0, 0.0}},
+                  {{0.05, 0.06, 20}, {0.1, top - 0.06, 20}},
+                  {}};
+    std::vector<Load> loads;
+    for (int a = 0; a < 36; ++a) {
+        loads.push_back({0.08 * std::cos(a * M_PI / 18), 0.08 * std::sin(a * M_PI / 18), 0.0});
+    }
+    const std::string erg = run_loads(s, loads);
+    const std::vector<std::string> cases = load_cases(erg);
+    ASSERT_EQ(cases.size(), loads.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE("load case " + std::to_string(i));
+        EXPECT_EQ(count(cases[i], "NICHT MÖGLICH"), 0);
+        EXPECT_EQ(count(cases[i], "Abbruch"), 0);
+        EXPECT_EQ(count(cases[i], "TW1  ="), i + 1 < cases.size() ? 3 : 2);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "section_file.hpp"
 #include "tests/analysis/torsion/fd_torsion.hpp"
+#include "torsion_sections.hpp"
 
 namespace {
 
@@ -354,30 +355,13 @@ TEST(TorsionSlender, FlangeWithAPieceOfWebThroughTheWholeProgram) {
 
 // The I section 2.59 m deep with haunched bottom flange (the deep I of the
 // torsion shape tests), under N = -1 MN and 0.1 MNm in directions from 130 to
-// 160 degrees: some bodies left after the bottom flange is dropped cannot be
-// computed by the fixed layout of the whole-body routine. That load case gets
-// the failure report and no torsion values from that pass on; the example goes
-// on, every load case is computed, and the run ends normally.
-TEST(TorsionSlender, BodyThatCannotBeComputedLeavesTheOtherLoadCases) {
-    SectionFile s{"I",
-                  {{-0.8915, 2.5926},
-                   {-0.8915, 2.4448},
-                   {-0.2001, 2.3958},
-                   {-0.2001, 0.2165},
-                   {-0.7307, 0.2165},
-                   {-0.7307, 0},
-                   {1.1231, 0},
-                   {1.1231, 0.2165},
-                   {-0.041, 0.2165},
-                   {-0.041, 2.3513},
-                   {0.8018, 2.4448},
-                   {0.8018, 2.5926}},
-                  {{-0.2, 0.05, 20},
-                   {0.5, 0.05, 20},
-                   {-0.15, 2.5426, 25},
-                   {0.0, 2.5426, 25},
-                   {0.2, 2.5426, 25}},
-                  {}};
+// 160 degrees: the body left after the bottom flange is dropped keeps its
+// corners in order and is computed by the whole-body routine (it came there a
+// corner out of step and was read as a crossed T). Every load case gets its
+// torsion passes, and the run ends normally; a failure report would end the
+// torsion of its load case with the pass that failed.
+TEST(TorsionSlender, DeepIBodyLeftWithoutItsBottomFlangeIsComputed) {
+    const SectionFile s = deep_i_section();
     std::vector<Load> loads;
     for (int a = 13; a <= 16; ++a) {
         loads.push_back({0.1 * std::cos(a * M_PI / 18), 0.1 * std::sin(a * M_PI / 18), -1.0});
@@ -404,14 +388,16 @@ TEST(TorsionSlender, BodyThatCannotBeComputedLeavesTheOtherLoadCases) {
         failed += reports;
         // Three torsion passes; the torsion of a load case ends with the pass
         // that failed.
+        // The last load case has no uncracked pass of a next one after it.
         const int blocks = count(lc, "Torsionswiderstand\n");
+        const int passes = i + 1 < static_cast<int>(loads.size()) ? 3 : 2;
         if (reports == 0) {
-            EXPECT_EQ(blocks, 3);
+            EXPECT_EQ(blocks, passes);
         } else {
             EXPECT_EQ(reports, 1);
-            EXPECT_LT(blocks, 3);
+            EXPECT_LT(blocks, passes);
         }
         for (const double tw : constants(lc)) EXPECT_GE(tw, 0.0);
     }
-    EXPECT_GE(failed, 1);
+    EXPECT_EQ(failed, 0);
 }

@@ -37,6 +37,7 @@ const Body kInvT = {{0, 0.8f},  {0, 0.6f},     {0.35f, 0.6f}, {0.35f, 0},
 // sides in m.
 constexpr double k06x01 = 1.78992e-4;
 constexpr double k06x015 = 5.68646e-4;
+constexpr double k055x015 = 5.12398e-4;
 constexpr double k035x02 = 5.99931e-4;
 constexpr double k07x02 = 1.53055e-3;
 constexpr double k06x005 = 2.36870e-5;
@@ -140,6 +141,10 @@ TEST(ByPartsI, BodiesOfISectionsAndInvertedTs) {
          {0.075f, 0.5f, 0.875f},
          1e-6f,
          -1},
+        // The outline copy takes the whole bottom flange, 0.6 x 0.15; the body
+        // lacks the triangle cut off at its left tip (0.0075 m2), so the
+        // flange's rectangle keeps its depth and is shortened to the area the
+        // body holds: 0.55 x 0.15.
         {"I with 15 corners: rotation, node I16, outline copy",
          false,
          {{0, 0.95f},
@@ -159,7 +164,7 @@ TEST(ByPartsI, BodiesOfISectionsAndInvertedTs) {
           {0.3f, 1.0f}},
          0,
          false,
-         {k06x015, k07x02, k06x015},
+         {k06x015, k07x02, k055x015},
          1e-5,
          {0.3f, 0.3f, 0.3f},
          {0.075f, 0.5f, 0.925f},

@@ -604,6 +604,30 @@ TEST(TorsionShapes, CrackedPartsStayWithinTheBody) {
           {1.5087, 0.8618},
           {1.5087, 1.1135}},
          {{-0.1231, 0.3340}, {0.6741, -0.2696}, {0.4805, 1.1313}}},
+        // Haunched Ts whose axis runs from the flange tip into the web: the
+        // web's rectangle ran up to the axis's mean height over the flange
+        // tip and the web, above the web piece the body holds, and valued the
+        // body at 1.10 and 1.05 times its constant.
+        {"T, haunch on the left, axis from the flange tip into the web",
+         {{0.0, 0.7803},
+          {0.0, 0.2762},
+          {-1.2811, 0.2166},
+          {-1.2811, 0.0},
+          {1.0948, 0.0},
+          {1.0948, 0.1355},
+          {0.4154, 0.1701},
+          {0.4154, 0.7803}},
+         {{-0.0931, 0.2341}, {0.9056, 0.2841}, {-0.1431, 1.2328}}},
+        {"T, short haunched flange, axis from its tip into the web",
+         {{0.0, 1.5920},
+          {0.0, 0.3401},
+          {-0.2183, 0.2246},
+          {-0.2183, 0.0},
+          {1.2819, 0.0},
+          {1.2819, 0.2961},
+          {0.4286, 0.2961},
+          {0.4286, 1.5920}},
+         {{0.5318, 0.4776}, {1.4532, 0.8662}, {0.1432, 1.3990}}},
     };
     for (const CrackedCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,29 @@
+// Sections of the torsion tests run through the whole program.
+#pragma once
+
+#include "section_file.hpp"
+
+// An I 2.59 m deep, z downward: top flange 1.85 x 0.2165 m, web 0.16 m wide,
+// bottom flange 1.69 m wide, 0.148 m deep at its tips with haunches of 0.049
+// and 0.094 m to the web; bars near its top and its bottom.
+inline SectionFile deep_i_section() {
+    return SectionFile{"I",
+                       {{-0.8915, 2.5926},
+                        {-0.8915, 2.4448},
+                        {-0.2001, 2.3958},
+                        {-0.2001, 0.2165},
+                        {-0.7307, 0.2165},
+                        {-0.7307, 0},
+                        {1.1231, 0},
+                        {1.1231, 0.2165},
+                        {-0.041, 0.2165},
+                        {-0.041, 2.3513},
+                        {0.8018, 2.4448},
+                        {0.8018, 2.5926}},
+                       {{-0.2, 0.05, 20},
+                        {0.5, 0.05, 20},
+                        {-0.15, 2.5426, 25},
+                        {0.0, 2.5426, 25},
+                        {0.2, 2.5426, 25}},
+                       {}};
+}
