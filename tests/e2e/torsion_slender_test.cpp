@@ -388,14 +388,12 @@ TEST(TorsionSlender, DeepIBodyLeftWithoutItsBottomFlangeIsComputed) {
         failed += reports;
         // Three torsion passes; the torsion of a load case ends with the pass
         // that failed.
-        // The last load case has no uncracked pass of a next one after it.
         const int blocks = count(lc, "Torsionswiderstand\n");
-        const int passes = i + 1 < static_cast<int>(loads.size()) ? 3 : 2;
         if (reports == 0) {
-            EXPECT_EQ(blocks, passes);
+            EXPECT_EQ(blocks, 3);
         } else {
             EXPECT_EQ(reports, 1);
-            EXPECT_LT(blocks, passes);
+            EXPECT_LT(blocks, 3);
         }
         for (const double tw : constants(lc)) EXPECT_GE(tw, 0.0);
     }
