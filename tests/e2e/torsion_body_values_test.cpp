@@ -35,19 +35,6 @@ SectionFile leaning_t(double lean) {
     return s;
 }
 
-// The data file of a section with one load case per load, torsion computed
-// for each.
-std::vector<std::string> torsion_file(const SectionFile& s, const std::vector<Load>& loads) {
-    std::vector<std::string> l = data_file(s, 0, 0, loads[0].My, loads[0].Mz, loads[0].N);
-    l[l.size() - 2] = "         0         0         0         3";
-    for (std::size_t i = 1; i < loads.size(); ++i) {
-        l.push_back("         0         0         0         3");
-        l.push_back(f10(loads[i].My, 5) + f10(loads[i].Mz, 5) + f10(loads[i].N, 5) +
-                    "        0.        0.         0        0.");
-    }
-    return l;
-}
-
 std::string run_loads(const SectionFile& s, const std::vector<Load>& loads) {
     Dialogue d;
     d.write("t.TVN", torsion_file(s, loads));

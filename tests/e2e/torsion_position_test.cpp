@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "section_file.hpp"
+#include "tests/analysis/torsion/generated_shapes.hpp"
+#include "torsion_sections.hpp"
 
 namespace {
 
@@ -20,73 +21,29 @@ double grid(double v) {
     return std::round(v * 16.0) / 16.0;
 }
 
-// A random T (kind 0), inverted T (1) or I (2): flanges of their own depths
-// on the two sides, haunches on either side, a web that may lean; mirrored on
-// request. Bars near the top and the bottom face in the web.
-SectionFile random_section(std::mt19937& rng, int kind, bool mirror) {
+// A random T, inverted T or I (n % 3 = 0, 1, 2) on the grid, mirrored on
+// request, with a bar near the top face and one near the bottom face in the
+// middle of the web.
+SectionFile random_section(std::mt19937& rng, int n, bool mirror) {
     const auto U = [&rng](double a, double b) {
         return grid(std::uniform_real_distribution<double>(a, b)(rng));
     };
-    const auto coin = [&rng]() { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; };
-    const double bw = U(0.19, 0.5), H = U(0.8, 2.4), L = U(0.25, 1.8), R = U(0.25, 2.8);
-    const double tL = U(0.125, 0.3), tR = coin() ? tL : U(0.125, 0.3);
-    const double hl = coin() ? U(0.0625, 0.15) : 0.0, hr = coin() ? U(0.0625, 0.15) : 0.0;
-    const double lean = coin() ? (coin() ? 0.0625 : -0.0625) : 0.0;
-    Outline o;
-    if (kind == 2) {
-        const double Lb = U(0.125, 1.0), Rb = U(0.125, 1.0), tb = U(0.125, 0.3);
-        const double tbR = coin() ? tb : U(0.125, 0.3), hb = coin() ? U(0.0625, 0.125) : 0.0;
-        o = {{-Lb, H},
-             {-Lb, H - tb},
-             {lean, H - tb - hb},
-             {0.0, tL + hl},
-             {-L, tL},
-             {-L, 0.0},
-             {bw + R, 0.0},
-             {bw + R, tR},
-             {bw, tR + hr},
-             {bw + lean, H - tbR},
-             {bw + Rb, H - tbR},
-             {bw + Rb, H}};
-    } else {
-        o = {{lean, H},     {0.0, tL + hl}, {-L, tL},      {-L, 0.0},
-             {bw + R, 0.0}, {bw + R, tR},   {bw, tR + hr}, {bw + lean, H}};
-        if (kind == 1) {
-            Outline f;
-            for (auto it = o.rbegin(); it != o.rend(); ++it) f.push_back({it->y, H - it->z});
-            o = f;
-        }
-    }
-    // The web's middle near the top face (z = 0) and near the bottom face.
-    const double top = kind == 1 ? 0.5 * bw + lean : 0.5 * bw;
-    const double bottom = kind == 1 ? 0.5 * bw : 0.5 * bw + lean;
+    const torsion_test::GeneratedShape g = torsion_test::generated_shape(U, n);
+    // The web's middle near the top face (z = 0) and near the bottom face; the
+    // lean shifts the web's far end, which is the top of an inverted T.
+    const double top = 0.5 * g.web + (n % 3 == 1 ? g.lean : 0.0);
+    const double bottom = 0.5 * g.web + (n % 3 == 1 ? 0.0 : g.lean);
+    const double sign = mirror ? -1.0 : 1.0;
     SectionFile s{"Lage", {}, {}, {}};
-    std::vector<Bar> bars = {{grid(top - 0.0625), 0.0625, 20},
-                             {grid(top + 0.0625), 0.0625, 20},
-                             {grid(bottom - 0.0625), H - 0.0625, 25},
-                             {grid(bottom + 0.0625), H - 0.0625, 25}};
+    s.bars = {{sign * grid(top), 0.0625, 25}, {sign * grid(bottom), g.depth - 0.0625, 28}};
     if (mirror) {
-        for (auto it = o.rbegin(); it != o.rend(); ++it) s.outline.push_back({-it->y, it->z});
-        for (Bar& b : bars) b.y = -b.y;
+        for (auto it = g.outline.rbegin(); it != g.outline.rend(); ++it) {
+            s.outline.push_back({-it->y, it->z});
+        }
     } else {
-        s.outline = o;
+        for (const torsion_test::Pt& c : g.outline) s.outline.push_back({c.y, c.z});
     }
-    s.bars = bars;
     return s;
-}
-
-// The data file of a section moved by (dy, dz) with one load case per load,
-// torsion computed for each.
-std::vector<std::string> torsion_file(const SectionFile& s, double dy, double dz,
-                                      const std::vector<Load>& loads) {
-    std::vector<std::string> l = data_file(s, dy, dz, loads[0].My, loads[0].Mz, loads[0].N);
-    l[l.size() - 2] = "         0         0         0         3";
-    for (std::size_t i = 1; i < loads.size(); ++i) {
-        l.push_back("         0         0         0         3");
-        l.push_back(f10(loads[i].My, 5) + f10(loads[i].Mz, 5) + f10(loads[i].N, 5) +
-                    "        0.        0.         0        0.");
-    }
-    return l;
 }
 
 int count(const std::string& text, const std::string& needle) {
@@ -118,7 +75,7 @@ struct Outcome {
 
 Outcome run(const SectionFile& s, double dy, double dz, const std::vector<Load>& loads) {
     Dialogue d;
-    d.write("t.TVN", torsion_file(s, dy, dz, loads));
+    d.write("t.TVN", torsion_file(s, loads, dy, dz));
     std::vector<std::string> answers = {"", "", "t", "", ""};
     for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
     d.run(answers, [](AnalysisState&) {});
@@ -143,7 +100,7 @@ TEST(TorsionPosition, FarOutAsAtTheOrigin) {
     const double moves[][2] = {{3000, 7000}, {-3000, -7000}, {7000, -5000}, {-5000, 3000}};
     int blocks = 0;
     for (int n = 0; n < sections; ++n) {
-        const SectionFile s = random_section(rng, n % 3, n % 2 == 1);
+        const SectionFile s = random_section(rng, n, n % 2 == 1);
         std::vector<Load> loads;
         for (int i = 0; i < 8; ++i) {
             const double a = 2.0 * M_PI * (i + 0.1) / 8.0;

@@ -1,6 +1,9 @@
 // Sections of the torsion tests run through the whole program.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "section_file.hpp"
 
 // An I 2.59 m deep, z downward: top flange 1.85 x 0.2165 m, web 0.16 m wide,
@@ -26,4 +29,18 @@ inline SectionFile deep_i_section() {
                         {0.0, 2.5426, 25},
                         {0.2, 2.5426, 25}},
                        {}};
+}
+
+// The data file of a section moved by (dy, dz) with one load case per load,
+// torsion computed for each.
+inline std::vector<std::string> torsion_file(const SectionFile& s, const std::vector<Load>& loads,
+                                             double dy = 0.0, double dz = 0.0) {
+    std::vector<std::string> l = data_file(s, dy, dz, loads[0].My, loads[0].Mz, loads[0].N);
+    l[l.size() - 2] = "         0         0         0         3";
+    for (std::size_t i = 1; i < loads.size(); ++i) {
+        l.push_back("         0         0         0         3");
+        l.push_back(f10(loads[i].My, 5) + f10(loads[i].Mz, 5) + f10(loads[i].N, 5) +
+                    "        0.        0.         0        0.");
+    }
+    return l;
 }

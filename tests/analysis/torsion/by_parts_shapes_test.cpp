@@ -17,6 +17,7 @@
 #include "analysis/driver/pruef1.hpp"
 #include "analysis/torsion/body_resistance.hpp"
 #include "fd_torsion.hpp"
+#include "generated_shapes.hpp"
 #include "torsion_harness.hpp"
 
 namespace {
@@ -224,41 +225,12 @@ const Poly kDeepI = {{-0.8915, 2.5926}, {-0.8915, 2.4448}, {-0.2001, 2.3958}, {-
                      {-0.7307, 0.2165}, {-0.7307, 0.0},    {1.1231, 0.0},     {1.1231, 0.2165},
                      {-0.041, 0.2165},  {-0.041, 2.3513},  {0.8018, 2.4448},  {0.8018, 2.5926}};
 
-// A genuine T (n % 3 == 0), inverted T (n % 3 == 1) or I (n % 3 == 2) at
-// random: haunches on either side, flange tips of different depth, a leaning
-// web, as the case number n selects them.
+// A genuine T, inverted T or I at random, as the case number n selects it.
 Poly generated_outline(std::mt19937& rng, int n) {
     const auto U = [&rng](double a, double b) {
         return std::uniform_real_distribution<double>(a, b)(rng);
     };
-    const double bw = U(0.15, 0.5), H = U(0.7, 2.6), L = U(0.2, 2.0), R = U(0.2, 3.2);
-    const double tL = U(0.12, 0.3), tR = n % 2 == 0 ? tL : U(0.12, 0.3);
-    const double hl = n % 3 == 0 ? U(0.03, 0.15) : 0.0, hr = n % 4 == 1 ? U(0.03, 0.15) : 0.0;
-    const double lean = n % 5 == 2 ? U(-0.1, 0.1) : 0.0;
-    if (n % 3 == 2) {
-        const double Lb = U(0.1, 1.2), Rb = U(0.1, 1.2), tb = U(0.12, 0.3);
-        const double tbR = n % 2 == 0 ? tb : U(0.1, 0.3), hb = n % 4 == 0 ? U(0.02, 0.12) : 0.0;
-        return {{-Lb, H},
-                {-Lb, H - tb},
-                {lean, H - tb - hb},
-                {0.0, tL + hl},
-                {-L, tL},
-                {-L, 0.0},
-                {bw + R, 0.0},
-                {bw + R, tR},
-                {bw, tR + hr},
-                {bw + lean, H - tbR},
-                {bw + Rb, H - tbR},
-                {bw + Rb, H}};
-    }
-    Poly o = {{lean, H},     {0.0, tL + hl}, {-L, tL},      {-L, 0.0},
-              {bw + R, 0.0}, {bw + R, tR},   {bw, tR + hr}, {bw + lean, H}};
-    if (n % 3 == 1) {  // upside down: an inverted T
-        Poly f;
-        for (auto it = o.rbegin(); it != o.rend(); ++it) f.push_back({it->y, H - it->z});
-        o = f;
-    }
-    return o;
+    return torsion_test::generated_shape(U, n).outline;
 }
 
 // The outline's extent along y and z.
