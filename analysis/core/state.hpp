@@ -139,13 +139,14 @@ struct AnalysisState {
     float reference_z = 0.0f;
     // The compressed body of the load case's equilibrium as the iteration left
     // it, relative to the reference point (ry, rz), with its ordinates and the
-    // neutral axis in the turned system relative to the turned point (ty, tz).
+    // neutral axis in the turned system relative to the turned point's
+    // ordinate tz.
     // The torsion of that body works on these rather than on the values given
     // back in the input axes, which far from the origin are rounded there.
     struct NearBody {
         int ND = 0;  // corners; 0 while the load case has no such body
         float ry = 0.0f, rz = 0.0f;
-        float ty = 0.0f, tz = 0.0f;
+        float tz = 0.0f;
         float DY = 0.0f;
         Arr1<float, 55> XD{"XD"};
         Arr1<float, 55> YD{"YD"};

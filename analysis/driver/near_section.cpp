@@ -111,7 +111,6 @@ void plane_to_input(AnalysisState& s, float ry, float rz, Span1<float> XD, Span1
     const float tz = c * rz - sn * ry;
     nb.ry = ry;
     nb.rz = rz;
-    nb.ty = ty;
     nb.tz = tz;
     for (int i = 1; i <= ND && i <= 55; ++i) {
         a.XBD(i) += ty;

@@ -15,6 +15,7 @@
 #include "analysis/torsion/by_parts_steps.hpp"
 #include "analysis/torsion/potential_solver.hpp"
 #include "analysis/torsion/rectangle_moduli.hpp"
+#include "analysis/torsion/slender_body.hpp"
 #include "platform/errors.hpp"
 #include "platform/fields.hpp"
 #include "platform/numeric.hpp"
@@ -490,43 +491,20 @@ bool parts_within(const AnalysisState& s, const Piece& body, double tol) {
 }
 
 // Area of the part of the body that lies in the strip lo <= c <= hi of one
-// coordinate c (y with across_y, z otherwise): the body clipped by the two
-// lines of the strip.
+// coordinate c (y with across_y, z otherwise).
 double area_in_strip(const Piece& body, bool across_y, double lo, double hi) {
-    // Each clip adds at most one corner per corner of the polygon.
-    double u[64], v[64], cu[64], cv[64];
-    int n = body.n;
-    for (int i = 0; i < n; ++i) {
-        u[i] = static_cast<double>(across_y ? body.y[i] : body.z[i]);
-        v[i] = static_cast<double>(across_y ? body.z[i] : body.y[i]);
+    Arr1<float, 15> Y{"Y"}, Z{"Z"};
+    Arr1<float, 19> CY{"CY"}, CZ{"CZ"};
+    const int n = std::min(body.n, 15);
+    for (int i = 1; i <= n; ++i) {
+        Y(i) = body.y[i - 1];
+        Z(i) = body.z[i - 1];
     }
-    for (int side = 0; side < 2 && n >= 3; ++side) {
-        // Keep u >= lo, then u <= hi.
-        const double edge = side == 0 ? lo : hi;
-        const double sense = side == 0 ? 1.0 : -1.0;
-        int m = 0;
-        for (int i = 0; i < n && m < 62; ++i) {
-            const int j = (i + 1) % n;
-            const double di = sense * (u[i] - edge), dj = sense * (u[j] - edge);
-            if (di >= 0.0) {
-                cu[m] = u[i];
-                cv[m++] = v[i];
-            }
-            if ((di >= 0.0) != (dj >= 0.0)) {
-                const double t = di / (di - dj);
-                cu[m] = u[i] + t * (u[j] - u[i]);
-                cv[m++] = v[i] + t * (v[j] - v[i]);
-            }
-        }
-        n = m;
-        for (int i = 0; i < n; ++i) {
-            u[i] = cu[i];
-            v[i] = cv[i];
-        }
-    }
-    if (n < 3) return 0.0;
-    return 0.5 * std::fabs(by_parts::twice_area_of([&u](int i) { return u[i]; },
-                                                   [&v](int i) { return v[i]; }, n));
+    const int m =
+        clip_between(Y, Z, n, across_y, static_cast<float>(lo), static_cast<float>(hi), CY, CZ, 19);
+    if (m < 3) return 0.0;
+    return 0.5 * std::fabs(by_parts::twice_area_of([&CY](int i) { return CY(i + 1); },
+                                                   [&CZ](int i) { return CZ(i + 1); }, m));
 }
 
 // A part taken by a rectangle rule stands for the concrete of the body in the

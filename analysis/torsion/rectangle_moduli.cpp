@@ -46,13 +46,6 @@ bool agree(float a, float b, float tol, float size) {
     return std::fabs(a - b) <= std::fmax(tol * base, grid);
 }
 
-bool level_within(float a, float b, float tol, float thickness) {
-    const float ref = std::fabs(b);
-    const float grid = std::numeric_limits<float>::epsilon() * ref;
-    const float base = thickness > 0.0f ? std::fmin(ref, thickness) : ref;
-    return std::fabs(a - b) <= std::fmax(tol * base, grid);
-}
-
 void VENANT(float X1, float X2, float Y1, float Y2, float& ID) {
     const float D = std::fabs(Y1 - Y2);
     const float B = std::fabs(X2 - X1);

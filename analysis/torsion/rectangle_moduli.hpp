@@ -28,13 +28,6 @@ float body_thickness(const rec::KOTO& ko);
 // of 0 (no outline at hand) gives the plain relative test.
 bool agree(float a, float b, float tol, float size);
 
-// The level and rectangle tests of a body of the given mean thickness:
-// |a - b| <= tol*min(|b|, thickness), and never finer than the spacing of
-// single precision at b. Unlike `agree` it allows no more than that spacing
-// for rounding: far out a thin body's taper is a few such spacings, and read
-// as level it would be taken for the rectangle of one of its sides.
-bool level_within(float a, float b, float tol, float thickness);
-
 // St. Venant torsion constant ID of the rectangle with sides |X2 - X1| and
 // |Y1 - Y2| (series of eleven terms); 0 when a side has no length.
 void VENANT(float X1, float X2, float Y1, float Y2, float& ID);

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kMax = 13;            // corners of the solver polygon
+constexpr int kClipMax = 15;        // corners of a compressed body
 constexpr float kEndLoss = 0.105f;  // end correction per blunt end, times t^4
 constexpr float kFlat = 1.0e-6f;    // sides across the axis, relative to the length
 constexpr float kSliver = 1.0e-3f;  // a sliver beside the body, relative to the length
@@ -370,8 +371,8 @@ int clip_between(Span1<const float> X, Span1<const float> Y, int N, bool along_x
                  float hi, Span1<float> CX, Span1<float> CY, int max) {
     // Two passes of half-plane clipping, u >= lo then u <= hi, each keeping
     // the corners inside and adding the crossings of the sides with the cut.
-    float u[kMax + 4], v[kMax + 4], w[kMax + 4], z[kMax + 4];
-    if (N > kMax) return 0;
+    float u[kClipMax + 4], v[kClipMax + 4], w[kClipMax + 4], z[kClipMax + 4];
+    if (N > kClipMax) return 0;
     for (int i = 0; i < N; ++i) {
         u[i] = along_x ? X(i + 1) : Y(i + 1);
         v[i] = along_x ? Y(i + 1) : X(i + 1);
@@ -385,13 +386,13 @@ int clip_between(Span1<const float> X, Span1<const float> Y, int N, bool along_x
             const int j = (i + 1) % n;
             const float di = sense * (u[i] - c), dj = sense * (u[j] - c);
             if (di >= 0.0f) {
-                if (m >= kMax + 4) return 0;
+                if (m >= kClipMax + 4) return 0;
                 w[m] = u[i];
                 z[m] = v[i];
                 ++m;
             }
             if ((di >= 0.0f) != (dj >= 0.0f) && di != dj) {
-                if (m >= kMax + 4) return 0;
+                if (m >= kClipMax + 4) return 0;
                 const float f = di / (di - dj);
                 w[m] = c;
                 z[m] = v[i] + f * (v[j] - v[i]);
