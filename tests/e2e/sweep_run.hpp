@@ -10,6 +10,7 @@
 
 #include "deformation_block.hpp"
 #include "section_file.hpp"
+#include "section_model.hpp"
 #include "tests/analysis/equilibrium/strain_plane_solver.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ struct Models {
 Models models_of(const SectionFile& s, const AnalysisState& st) {
     Models r;
     plane_model::Section& m = r.deformation;
-    for (const Corner& c : s.outline) m.outline.push_back({c.y, c.z});
+    model_outline(s, m);
     const double gs = static_cast<double>(st.sich.SFSV);
     const double gv = static_cast<double>(st.sich.SFVV);
     // Modulus, yield and tensile strength of the material lines (no tensile
@@ -40,38 +41,17 @@ Models models_of(const SectionFile& s, const AnalysisState& st) {
     double Es = 0, fys = 0, fus = 0, Ep = 0, fyp = 0, fup = 0;
     material(s.steel, Es, fys, fus);
     material(s.tendon_steel, Ep, fyp, fup);
-    for (const Bar& b : s.bars) {
-        plane_model::Steel x;
-        x.y = b.y;
-        x.z = b.z;
-        x.A = M_PI * b.d * b.d / 4.0 * 1.0e-6;
-        x.E = Es;
-        x.fy = fys;
-        x.fu = fus;
-        m.steel.push_back(x);
-    }
+    for (const Bar& b : s.bars) m.steel.push_back(bar_steel(b, Es, fys, fus));
+    // Tendon strengths over the tendon's own safety factor.
     for (const Tendon& t : s.tendons) {
-        plane_model::Steel x;
-        x.y = t.y;
-        x.z = t.z;
-        x.A = t.A * 1.0e-4;
-        x.E = Ep;
-        // Strengths over the tendon's own safety factor.
-        x.fy = fyp * gs / gv;
-        x.fu = fup * gs / gv;
-        x.eps0 = static_cast<double>(st.last.GAMVV) * t.P / (x.E * x.A);
-        m.steel.push_back(x);
+        m.steel.push_back(
+            tendon_steel(t, Ep, fyp * gs / gv, fup * gs / gv, static_cast<double>(st.last.GAMVV)));
     }
     for (int j = 1; j <= 4; ++j)
         m.a[static_cast<std::size_t>(j - 1)] = static_cast<double>(st.werk.B(j));
     m.gamma_s = gs;
     m.ecu = static_cast<double>(st.dehn.EC1U);
     m.esu = static_cast<double>(st.dehn.ES1U);
-    if (plane_model::poly_integral(m.outline, 0, 0) < 0.0)
-        std::reverse(m.outline.begin(), m.outline.end());
-    const double A = plane_model::poly_integral(m.outline, 0, 0);
-    m.yc = plane_model::poly_integral(m.outline, 1, 0) / A;
-    m.zc = plane_model::poly_integral(m.outline, 0, 1) / A;
     plane_model::Section& u = r.ultimate;
     u = m;
     for (int j = 1; j <= 4; ++j)
