@@ -71,9 +71,10 @@ inline double poly_integral(const std::vector<Point>& p, int a, int k) {
     return sum;
 }
 
-// The part of a polygon with w <= level (Sutherland-Hodgman on one half-plane).
-inline std::vector<Point> clip_below(const std::vector<Point>& p, double level) {
-    std::vector<Point> out;
+// The part of a polygon with w <= level (Sutherland-Hodgman on one half-plane),
+// into `out`.
+inline void clip_below(const std::vector<Point>& p, double level, std::vector<Point>& out) {
+    out.clear();
     const std::size_t n = p.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Point& A = p[i];
@@ -86,6 +87,11 @@ inline std::vector<Point> clip_below(const std::vector<Point>& p, double level) 
             out.push_back({A.y + t * (B.y - A.y), level});
         }
     }
+}
+
+inline std::vector<Point> clip_below(const std::vector<Point>& p, double level) {
+    std::vector<Point> out;
+    clip_below(p, level, out);
     return out;
 }
 
@@ -111,30 +117,89 @@ inline double steel_stress(const Section& s, const Steel& b, double eps) {
     return eps < 0.0 ? -sig : sig;
 }
 
+// The cosine and sine of a turn, formed once for all the points it turns.
+struct Turn {
+    double c = 1.0, sn = 0.0;
+    explicit Turn(double beta) : c(std::cos(beta)), sn(std::sin(beta)) {}
+};
+
 // Turned coordinates: the first axis turned by beta towards the second.
-inline Point turned(const Section& s, double y, double z, double beta) {
-    const double c = std::cos(beta), sn = std::sin(beta);
+inline Point turned(const Section& s, double y, double z, const Turn& t) {
     const double dy = y - s.yc, dz = z - s.zc;
-    return {c * dy + sn * dz, c * dz - sn * dy};
+    return {t.c * dy + t.sn * dz, t.c * dz - t.sn * dy};
+}
+
+inline Point turned(const Section& s, double y, double z, double beta) {
+    return turned(s, y, z, Turn(beta));
 }
 
 // Extremes of the turned section: compressed edge of the concrete and the
 // outermost steel.
-inline void extremes(const Section& s, double beta, double& wmin, double& wsteel) {
+inline void extremes(const Section& s, const Turn& t, double& wmin, double& wsteel) {
     wmin = 1e300;
-    for (const Point& q : s.outline) wmin = std::min(wmin, turned(s, q.y, q.z, beta).z);
+    for (const Point& q : s.outline) wmin = std::min(wmin, turned(s, q.y, q.z, t).z);
     wsteel = -1e300;
-    for (const Steel& b : s.steel) wsteel = std::max(wsteel, turned(s, b.y, b.z, beta).z);
+    for (const Steel& b : s.steel) wsteel = std::max(wsteel, turned(s, b.y, b.z, t).z);
+}
+
+inline void extremes(const Section& s, double beta, double& wmin, double& wsteel) {
+    extremes(s, Turn(beta), wmin, wsteel);
+}
+
+// The integrals of u^a w^k over a polygon for a = 0, 1 and k = 0 to 5 at once,
+// each summed exactly as poly_integral sums it (the same Gauss points, powers
+// and order), so that the values are the same to the last bit. The model's
+// planes are evaluated many thousand times per section: one pass over the
+// edges instead of one per integral.
+struct PolyMoments {
+    double v[2][6] = {};
+    double operator()(int a, int k) const {
+        return v[static_cast<std::size_t>(a)][static_cast<std::size_t>(k)];
+    }
+};
+
+inline PolyMoments poly_moments(const std::vector<Point>& p) {
+    static const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
+                                 0.9061798459386640};
+    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                 0.4786286704993665, 0.2369268850561891};
+    PolyMoments r;
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Point& A = p[i];
+        const Point& B = p[(i + 1) % n];
+        const double dw = B.z - A.z;
+        if (dw == 0.0) continue;
+        double e[2][6] = {};
+        for (int g = 0; g < 5; ++g) {
+            const double t = 0.5 * (gx[g] + 1.0);
+            const double u = A.y + t * (B.y - A.y);
+            const double w = A.z + t * (B.z - A.z);
+            const double ua[2] = {u, u * u};
+            double wk = 1.0;
+            for (int k = 0; k < 6; ++k) {
+                for (int a = 0; a < 2; ++a) e[a][k] += gw[g] * ua[a] / (a + 1) * wk;
+                wk *= w;
+            }
+        }
+        for (int a = 0; a < 2; ++a) {
+            for (int k = 0; k < 6; ++k) r.v[a][k] += 0.5 * e[a][k] * dw;
+        }
+    }
+    return r;
 }
 
 // Forces and moments of the plane with strain et at the compressed edge and es at
 // the outermost steel, neutral axis turned by beta.
 inline Resultant plane(const Section& s, double beta, double et, double es) {
+    const Turn turn(beta);
     double wmin = 0.0, ws = 0.0;
-    extremes(s, beta, wmin, ws);
+    extremes(s, turn, wmin, ws);
     const double k = (es - et) / (ws - wmin);  // strain per metre
-    std::vector<Point> tp;
-    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, beta));
+    // Kept between calls: no allocation per plane.
+    thread_local std::vector<Point> tp, clipped;
+    tp.clear();
+    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, turn));
     Resultant r;
     double Mu = 0.0, Mw = 0.0;  // moments of the forces: sum F*u, sum F*w
     if (std::fabs(k) < 1e-14) {
@@ -142,35 +207,40 @@ inline Resultant plane(const Section& s, double beta, double et, double es) {
         double sig = 0.0;
         for (int i = 3; i >= 0; --i) sig = (sig + s.a[static_cast<std::size_t>(i)]) * et;
         if (et >= 0.0) sig = 0.0;
-        r.Nc = sig * poly_integral(tp, 0, 0);
-        Mu = sig * poly_integral(tp, 1, 0);
-        Mw = sig * poly_integral(tp, 0, 1);
+        const PolyMoments I = poly_moments(tp);
+        r.Nc = sig * I(0, 0);
+        Mu = sig * I(1, 0);
+        Mw = sig * I(0, 1);
     } else {
         // Strain e(w) = et + k (w - wmin); compressed where w < w0.
         const double w0 = wmin - et / k;
-        const std::vector<Point> zone = k > 0 ? clip_below(tp, w0) : tp;
+        if (k > 0) clip_below(tp, w0, clipped);
+        const std::vector<Point>& zone = k > 0 ? clipped : tp;
         if (zone.size() >= 3) {
             // Stress as a polynomial in w: expand sum a_j (k (w - w0))^j.
             std::array<double, 5> c{};  // coefficients of w^0..w^4
+            std::array<double, 5> pw{};  // (-w0)^0..(-w0)^4
+            for (int j = 0; j <= 4; ++j) pw[static_cast<std::size_t>(j)] = std::pow(-w0, j);
             for (int j = 1; j <= 4; ++j) {
                 const double aj = s.a[static_cast<std::size_t>(j - 1)] * std::pow(k, j);
                 // (w - w0)^j = sum_m C(j,m) w^m (-w0)^(j-m)
                 double binom = 1.0;
                 for (int m = 0; m <= j; ++m) {
                     if (m > 0) binom = binom * (j - m + 1) / m;
-                    c[static_cast<std::size_t>(m)] += aj * binom * std::pow(-w0, j - m);
+                    c[static_cast<std::size_t>(m)] += aj * binom * pw[static_cast<std::size_t>(j - m)];
                 }
             }
+            const PolyMoments I = poly_moments(zone);
             for (int m = 0; m <= 4; ++m) {
                 const double cm = c[static_cast<std::size_t>(m)];
-                r.Nc += cm * poly_integral(zone, 0, m);
-                Mw += cm * poly_integral(zone, 0, m + 1);
-                Mu += cm * poly_integral(zone, 1, m);
+                r.Nc += cm * I(0, m);
+                Mw += cm * I(0, m + 1);
+                Mu += cm * I(1, m);
             }
         }
     }
     for (const Steel& b : s.steel) {
-        const Point q = turned(s, b.y, b.z, beta);
+        const Point q = turned(s, b.y, b.z, turn);
         const double eps = et + k * (q.z - wmin) + b.eps0;
         const double F = steel_stress(s, b, eps) * b.A;
         r.Ns += F;
@@ -181,9 +251,8 @@ inline Resultant plane(const Section& s, double beta, double et, double es) {
     // Back to the section axes: moments about the reference point.
     const double Mx_t = Mw;   // turned: sum F w
     const double My_t = -Mu;  // turned: -sum F u
-    const double c = std::cos(beta), sn = std::sin(beta);
-    r.My = c * Mx_t - sn * My_t;
-    r.Mz = sn * Mx_t + c * My_t;
+    r.My = turn.c * Mx_t - turn.sn * My_t;
+    r.Mz = turn.sn * Mx_t + turn.c * My_t;
     return r;
 }
 
@@ -283,10 +352,11 @@ inline Ultimate ultimate(const Section& s, double alfa, double N) {
 // outline) of the plane with et at the compressed edge and es at the outermost
 // steel.
 inline double far_edge_strain(const Section& s, double beta, double et, double es) {
+    const Turn turn(beta);
     double wmin = 0.0, ws = 0.0;
-    extremes(s, beta, wmin, ws);
+    extremes(s, turn, wmin, ws);
     double wmax = -1e300;
-    for (const Point& q : s.outline) wmax = std::max(wmax, turned(s, q.y, q.z, beta).z);
+    for (const Point& q : s.outline) wmax = std::max(wmax, turned(s, q.y, q.z, turn).z);
     return et + (es - et) * (wmax - wmin) / (ws - wmin);
 }
 
@@ -405,11 +475,12 @@ inline Plane solve_plane(const Section& s, double beta, double N, double M, Plan
 // Principal bending stiffnesses with secant moduli of the plane (et, es) at
 // angle beta: concrete σ/ε of its law in the compressed zone, steel σ/ε.
 inline std::array<double, 2> secant_principal(const Section& s, double beta, Plane pl) {
+    const Turn turn(beta);
     double wmin = 0, ws = 0;
-    extremes(s, beta, wmin, ws);
+    extremes(s, turn, wmin, ws);
     const double k = (pl.es - pl.et) / (ws - wmin);
     std::vector<Point> tp;
-    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, beta));
+    for (const Point& q : s.outline) tp.push_back(turned(s, q.y, q.z, turn));
     // E(w) = a1 + a2 e + a3 e^2 + a4 e^3 with e = k (w - w0), as coefficients of w^m;
     // a plane without curvature has one modulus over the whole section.
     std::array<double, 4> c{};
@@ -439,7 +510,7 @@ inline std::array<double, 2> secant_principal(const Section& s, double beta, Pla
         Iuw += cm * poly_integral(zone, 1, m + 1);
     }
     for (const Steel& b : s.steel) {
-        const Point q = turned(s, b.y, b.z, beta);
+        const Point q = turned(s, b.y, b.z, turn);
         const double eps = pl.et + k * (q.z - wmin) + b.eps0;
         const double E = eps == 0.0 ? b.E : steel_stress(s, b, eps) / eps;
         EA += E * b.A;
