@@ -448,9 +448,12 @@ void output_choice(Run& r) {
                " ausgegeben.");
 }
 
+// A name refused at the prompt is a data file given and not read: ending the
+// program before another is read ends it as a name not found does.
 void name_too_long(Run& r) {
     say(r, "");
     say(r, " ------->  Dateiname zu lang !!!");
+    r.name_unresolved = true;
 }
 
 // A name with a control character, or one whose last part after a separator is
@@ -462,6 +465,7 @@ void unusable_name(Run& r, const std::string& name) {
     say(r, " Der eingegebene Name >" + platform::fit_width(name, 32) + "<");
     say(r, " enthält ein nicht zulässiges Steuerzeichen !!");
     say(r, " Es dürfen nur druckbare Zeichen verwendet werden.");
+    r.name_unresolved = true;
 }
 
 // The program ended at a name prompt: when a name given before was not found

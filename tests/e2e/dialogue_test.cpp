@@ -133,13 +133,19 @@ TEST(Dialogue, NameNotFoundEndsAsARefusedDataFileUnlessOneIsReadInItsPlace) {
         {"an example read, the next one's name not found",
          std::vector<std::string>{"b", "minimal", "", "", "", "j", "b", "fehlt", "", ""},
          platform::kDataFileRefused},
+        // A name refused as too long is a name given and never read.
+        {"a name too long, then RETURN", {"b", std::string(40, 'a'), "b", ""},
+         platform::kDataFileRefused},
+        {"a name too long, then a data file read",
+         std::vector<std::string>{"b", std::string(40, 'a')} + screen_run("minimal"),
+         platform::kDone},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Dialogue d;
         d.put("minimal.TVN", "minimal.TVN");
         EXPECT_EQ(d.run(c.answers), c.status) << d.out();
-        EXPECT_TRUE(d.has(kNotFound));
+        EXPECT_TRUE(d.has(kNotFound) || d.has(kTooLong));
         EXPECT_EQ(d.err(), "");
     }
 }
@@ -177,7 +183,8 @@ TEST(Dialogue, LongNameAtTheFirstPromptIsRefusedNeverCut) {
     Dialogue d;
     d.put("minimal.TVN", name29 + ".TVN");
     d.put("minimal.TVN", name28 + ".TVN");
-    EXPECT_EQ(d.run({"b", name29, "b", "ENDE"}), 0);
+    // Refused, and the program ended before a data file was read in its place.
+    EXPECT_EQ(d.run({"b", name29, "b", "ENDE"}), platform::kDataFileRefused);
     EXPECT_TRUE(d.has(kTooLong));
     EXPECT_FALSE(d.has("Eingabedatei"));
     EXPECT_EQ(d.count(kHeading), 2);
@@ -827,7 +834,9 @@ TEST(Dialogue, NamesThatNameNoFileAreRefusedAndAskedAgain) {
         Dialogue d;
         if (!c.file.empty()) d.put("minimal.TVN", c.file);
         const auto before = folder_contents(d);
-        EXPECT_EQ(d.run({"", "", c.typed, "", "", "ENDE"}), 0) << c.shown;
+        // Refused and never read: ended there, the run ends as one whose data
+        // file was not found.
+        EXPECT_EQ(d.run({"", "", c.typed, "", "", "ENDE"}), platform::kDataFileRefused) << c.shown;
         std::string shown = " Der eingegebene Name >" + c.shown;
         shown.resize(shown.size() + 32 - c.shown.size(), ' ');
         EXPECT_TRUE(d.has(" NAME DER EINGABEDATEI >\n" + shown +
