@@ -330,12 +330,20 @@ std::string unreported_files(const Folder& f, const std::set<std::string>& befor
 // and titles with control bytes: new data sets of the T beam and "change
 // nothing" corrections of every fixture. Each
 // runs in a child process with a time limit. TALVORIN_CONTRACT_RUNS sets the
-// number (default 300); TALVORIN_CONTRACT_SEED the first seed.
-TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
+// number (default 300); TALVORIN_CONTRACT_SEED the first seed. The runs are
+// shared by three tests, each taking its third of them in order, so that they run
+// side by side.
+constexpr int kContractShards = 3;
+
+class DisturbedDialogues : public testing::TestWithParam<int> {};
+
+TEST_P(DisturbedDialogues, WriteOnlyComputableFiles) {
     const char* runs_env = std::getenv("TALVORIN_CONTRACT_RUNS");
     const char* seed_env = std::getenv("TALVORIN_CONTRACT_SEED");
     const int runs = runs_env ? std::atoi(runs_env) : 300;
     const unsigned first = seed_env ? static_cast<unsigned>(std::atol(seed_env)) : 4511u;
+    const int from = runs * GetParam() / kContractShards;
+    const int to = runs * (GetParam() + 1) / kContractShards;
 
     std::vector<fs::path> fixtures;
     for (const char* folder : {"", "damaged"}) {
@@ -350,7 +358,7 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     int written = 0;
     int inserted = 0;
     int controls = 0;  // names and titles with control bytes
-    for (int k = 0; k < runs; ++k) {
+    for (int k = from; k < to; ++k) {
         const unsigned seed = first + static_cast<unsigned>(k);
         // Every third run a new data set, else a correction of a fixture.
         const bool fresh = k % 3 == 0;
@@ -403,13 +411,16 @@ TEST(DataContract, DisturbedDialoguesWriteOnlyComputableFiles) {
     }
     EXPECT_EQ(failures, 0);
     // Most dialogues end in a file written, so the contract is tested on files.
-    EXPECT_GE(written, runs / 2);
-    EXPECT_GE(inserted, runs);
-    EXPECT_GE(controls, runs / 4);
-    std::cout << "[ dialogues run: " << runs << ", values inserted: " << inserted
+    const int n = to - from;
+    EXPECT_GE(written, n / 2);
+    EXPECT_GE(inserted, n);
+    EXPECT_GE(controls, n / 4);
+    std::cout << "[ dialogues run: " << n << ", values inserted: " << inserted
               << ", names and titles with control bytes: " << controls
               << ", data files written: " << written << " ]\n";
 }
+
+INSTANTIATE_TEST_SUITE_P(DataContract, DisturbedDialogues, testing::Range(0, kContractShards));
 
 // New data sets of the T beam with the outline typed corner by corner, and
 // coordinates put before the answers of the coordinate prompts (corners, bars,

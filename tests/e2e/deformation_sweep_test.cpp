@@ -218,26 +218,31 @@ TEST(DeformationExamples, PrestressedISectionPrintsOnePlane) {
 // M_Rd and M_gr lie within 0.2 % of the independent model of the section as
 // stored, in the load's direction; where the model has no state within the
 // strain limits, the run gives up the load case and goes on.
-TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
+// One strip a test, so that the strips run side by side.
+struct WideStripCase {
+    double width, dy, dz;
+    int step;  // degrees between directions
+    const char* limits;
+    double tol;  // relative
+};
+const WideStripCase kWideStrips[] = {
+    {4.0, 0, 0, 3, "", 0.002},
+    {6.0, 0, 0, 3, "", 0.002},
+    {8.0, 0, 0, 3, "", 0.002},
+    {4.0, 0, 0, 3, "   0.00175     0.001", 0.002},
+    {8.0, 0, 0, 3, "   0.00175     0.001", 0.002},
+    {4.0, 9996.0, -9999.8, 6, "", 0.001},
+    {4.0, -9996.0, 9999.8, 6, "   0.00175     0.001", 0.001},
+};
+
+class WideStrips : public testing::TestWithParam<WideStripCase> {};
+
+TEST_P(WideStrips, OverTheWholeCircleAndAtTheLargestOffsets) {
     const double deg = M_PI / 180.0;
-    struct Case {
-        double width, dy, dz;
-        int step;  // degrees between directions
-        const char* limits;
-        double tol;  // relative
-    };
-    const Case cases[] = {
-        {4.0, 0, 0, 3, "", 0.002},
-        {6.0, 0, 0, 3, "", 0.002},
-        {8.0, 0, 0, 3, "", 0.002},
-        {4.0, 0, 0, 3, "   0.00175     0.001", 0.002},
-        {8.0, 0, 0, 3, "   0.00175     0.001", 0.002},
-        {4.0, 9996.0, -9999.8, 6, "", 0.001},
-        {4.0, -9996.0, 9999.8, 6, "   0.00175     0.001", 0.001},
-    };
     int total = 0, checked = 0;
     double worst_rd = 0.0, worst_gr = 0.0;
-    for (const Case& k : cases) {
+    {
+        const WideStripCase& k = GetParam();
         const SectionFile s = strip(k.width, k.dy, k.dz);
         SCOPED_TRACE("width " + std::to_string(k.width) + " at " + std::to_string(k.dy) + ", " +
                      std::to_string(k.dz) + (k.limits[0] ? " tight" : " default"));
@@ -289,10 +294,12 @@ TEST(DeformationSweep, WideStripsOverTheWholeCircleAndAtTheLargestOffsets) {
         }
     }
     std::printf(
-        "wide strips: %d loads, %d with both states in the model; largest deviation "
+        "wide strip: %d loads, %d with both states in the model; largest deviation "
         "M_Rd %.4f %%, M_gr %.4f %%\n",
         total, checked, 100.0 * worst_rd, 100.0 * worst_gr);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeformationSweep, WideStrips, testing::ValuesIn(kWideStrips));
 
 namespace {
 
@@ -552,33 +559,49 @@ TEST(DeformationExamples, WideSlabStatesThatTheSearchMissed) {
 // own axis. Every load that the independent model carries gets its state,
 // which meets the load and the model, and a load without one gets the reason
 // line.
-TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
+// One panel a test, so that the panels run side by side.
+class TensionNearCapacity : public testing::TestWithParam<PanelCase> {};
+
+TEST_P(TensionNearCapacity, WallsAndSlabs) {
     const double deg = M_PI / 180.0;
     int total = 0, states = 0, without = 0;
-    for (const PanelCase& k : kPanels) {
+    {
+        const PanelCase& k = GetParam();
         SCOPED_TRACE(panel_name(k));
         const PanelRun p = panel_run(k);
         const plane_model::Section& mu = p.models.ultimate;
         const plane_model::Section& mg = p.models.deformation;
+        const std::vector<double> shares = {0.8, 0.87, 0.95};
+        // The directions whose ultimate limit state and limit moment exist in
+        // the model under each tension, with the limit moment: the same for
+        // every limit set and moment level.
+        struct Direction {
+            double alfa, Mgr;
+        };
+        std::vector<std::vector<Direction>> carried(shares.size());
+        for (std::size_t n = 0; n < shares.size(); ++n) {
+            const double N = shares[n] * p.Nt;
+            for (int j = 0; j < 16; j += kSampled ? 2 : 1) {
+                const double a = plane_model::wrap((j * 22.5 + 11.25 + k.turn) * deg);
+                const plane_model::State u = plane_model::ultimate_state(mu, a, N);
+                const plane_model::State g = plane_model::ultimate_state(mg, a, N);
+                if (u.kind != plane_model::Kind::Inside || g.kind != plane_model::Kind::Inside)
+                    continue;
+                carried[n].push_back({a, g.u.M});
+            }
+        }
         for (const std::string& limits : kLimitSets) {
-            for (const double share : {0.8, 0.87, 0.95}) {
+            for (std::size_t n = 0; n < shares.size(); ++n) {
                 for (const double level : {0.5, 0.8}) {
-                    const double N = share * p.Nt;
+                    const double N = shares[n] * p.Nt;
                     SCOPED_TRACE((limits.empty() ? "default limits, N " : "tight limits, N ") +
                                  std::to_string(N) + ", level " + std::to_string(level));
                     std::vector<Load> loads;
                     std::vector<double> alfa, moment;
-                    for (int j = 0; j < 16; j += kSampled ? 2 : 1) {
-                        const double a = plane_model::wrap((j * 22.5 + 11.25 + k.turn) * deg);
-                        // Loads whose ultimate limit state and limit moment exist.
-                        const plane_model::State u = plane_model::ultimate_state(mu, a, N);
-                        const plane_model::State g = plane_model::ultimate_state(mg, a, N);
-                        if (u.kind != plane_model::Kind::Inside ||
-                            g.kind != plane_model::Kind::Inside)
-                            continue;
-                        const double M = level * g.u.M;
-                        loads.push_back({M * std::cos(a), M * std::sin(a), N});
-                        alfa.push_back(a);
+                    for (const Direction& d : carried[n]) {
+                        const double M = level * d.Mgr;
+                        loads.push_back({M * std::cos(d.alfa), M * std::sin(d.alfa), N});
+                        alfa.push_back(d.alfa);
                         moment.push_back(M);
                     }
                     if (loads.empty()) continue;
@@ -609,6 +632,8 @@ TEST(DeformationSweep, WallsAndSlabsUnderATensionNearTheirCapacity) {
     std::printf("under a tension near the capacity: %d loads, %d states, %d without\n", total,
                 states, without);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeformationSweep, TensionNearCapacity, testing::ValuesIn(kPanels));
 
 // A 3 m x 0.15 m slab under 90 % of its tensile capacity, bent at 80 % of the
 // limit moment in two directions: the states lie beyond the flat stretch of
