@@ -277,17 +277,31 @@ float corner_area(const rec::KOOR& k, int n, int i) {
            std::fabs((k.X(i) - k.X(a)) * (k.Y(b) - k.Y(a)) - (k.X(b) - k.X(a)) * (k.Y(i) - k.Y(a)));
 }
 
-// The corner that cuts off the least area (the first of equals).
+// True where the contour turns back along itself at corner i: such a
+// contour stays the failure it is, it is not mended by taking the corner out.
+bool turns_back(const rec::KOOR& k, int n, int i) {
+    const int a = i == 1 ? n : i - 1, b = i == n ? 1 : i + 1;
+    const float ux = k.X(i) - k.X(a), uy = k.Y(i) - k.Y(a);
+    const float vx = k.X(b) - k.X(i), vy = k.Y(b) - k.Y(i);
+    const float cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+    return dot < 0.0f && std::fabs(cross) <= 1.0e-3f * std::hypot(ux, uy) * std::hypot(vx, vy);
+}
+
+// The corner that cuts off the least area (the first of equals), or 0 where
+// every corner turns back.
 int smallest_corner_index(const rec::KOOR& k, int n) {
-    int best = 1;
-    for (int i = 2; i <= n; ++i) {
-        if (corner_area(k, n, i) < corner_area(k, n, best)) best = i;
+    int best = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (turns_back(k, n, i)) continue;
+        if (best == 0 || corner_area(k, n, i) < corner_area(k, n, best)) best = i;
     }
     return best;
 }
 
+// The area it cuts off; infinite where there is none to take out.
 float smallest_corner(const rec::KOOR& k, int n) {
-    return corner_area(k, n, smallest_corner_index(k, n));
+    const int i = smallest_corner_index(k, n);
+    return i > 0 ? corner_area(k, n, i) : std::numeric_limits<float>::infinity();
 }
 
 // Takes that corner out; returns the corners left.

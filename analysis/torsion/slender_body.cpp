@@ -65,6 +65,13 @@ float end_loss(float t0, float t1, float h) {
     return loss;
 }
 
+// Length left to a strip of length s between a core and an end or another
+// core: none up to `least`, then growing to s at twice `least`.
+float shrunk(float s, float least) {
+    if (!(s > least)) return 0.0f;
+    return s >= 2.0f * least ? s : 2.0f * (s - least);
+}
+
 // A change of thickness from ta to tb beyond the taper over the length h,
 // relative to the thinner side.
 float step(float ta, float tb, float h) {
@@ -307,15 +314,25 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
         const float end = umin + L;
         int nc = 0;
         for (int i = 0; i < steps; ++i) {
+            // A strip shorter than the reach between a core and an end, or
+            // than a thickness between two cores, is taken into the core(s).
+            // The strip shrinks to nothing over the same length again before
+            // that, rather than vanishing at once: a core that takes in an
+            // end, or two that merge, carry on the constant of the strip.
             float lo = step_from[i] - reach, hi = step_to[i] + reach;
-            if (lo <= umin + reach) lo = umin;
-            if (hi >= end - reach) hi = end;
-            // Cores closer than a thickness apart leave no strip between them;
-            // the last core the fit holds takes in every step after it.
-            if (nc > 0 && (lo <= fit.core1(nc) + thickest || nc == kCoresMax)) {
-                fit.core1(nc) = std::fmax(fit.core1(nc), hi);
-                fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
-                continue;
+            lo = umin + shrunk(lo - umin, reach);
+            hi = end - shrunk(end - hi, reach);
+            if (nc > 0) {
+                const float gap = lo - fit.core1(nc);
+                const float left = shrunk(gap, thickest);
+                // The last core the fit holds takes in every step after it.
+                if (!(left > 0.0f) || nc == kCoresMax) {
+                    fit.core1(nc) = std::fmax(fit.core1(nc), hi);
+                    fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
+                    continue;
+                }
+                fit.core1(nc) += 0.5f * (gap - left);
+                lo -= 0.5f * (gap - left);
             }
             ++nc;
             fit.core0(nc) = lo;
