@@ -120,10 +120,10 @@ void neighbours(const Family& f, double x0, double size, const std::string& what
     }
 }
 
-// Largest change for a change of 1e-4: a core of a flange is solved by
-// collocation; the strips' small upstands are no steps for it.
-constexpr double kFlangeTol = 0.015;
-constexpr double kStripTol = 0.005;
+// Largest change for a change of 1e-4: a side of a core that gains or loses
+// a piece moves its collocation by about this much.
+constexpr double kFlangeTol = 0.006;
+constexpr double kStripTol = 0.006;
 
 // Length at which a body of area L t + extra has L^2/A = lambda.
 double length_at(double lambda, double t, double extra) {
