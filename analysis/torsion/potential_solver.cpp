@@ -364,19 +364,23 @@ bool collocation(AnalysisState& s, int N, bool quiet = false, bool* overran = nu
             k = given;
             k.NN = NC;
             s.quer = moments;
-            if (over && quiet) {
-                if (overran != nullptr) *overran = true;
-                failed();
-            } else if (!subdivide(s, false) || s.einaus.NDA < 0) {
-                // The overrun reported, NDA negated.
-            } else if (finite_elements(s.rawe)) {
-                LOESEN(s);
+            bool subdivided = false;
+            if (quiet) {
+                subdivided = subdivide(s, true);
+                if (!subdivided && overran != nullptr) *overran = true;
             } else {
-                // A contour that turns back on itself has no offset contour.
-                failed();
+                subdivided = subdivide(s, false) && s.einaus.NDA >= 0;
             }
+            if (!subdivided || !finite_elements(s.rawe)) {
+                // An overrun (reported unless quiet, NDA negated), or a
+                // contour that turns back on itself and has no offset contour.
+                if (s.einaus.NDA >= 0) failed();
+                k.NN = N;
+                return false;
+            }
+            LOESEN(s);
             k.NN = N;
-            return !over && t.TWS != -10.0f;
+            return true;
         }
         removed += cut;
         n = remove_smallest_corner(k, n);
@@ -531,19 +535,11 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
         t.YM = ym;
     } else {
         // A slender body whose contour has more pieces than the collocation
-        // can take (small steps that do not count for the thin-walled
-        // reading each take pieces of their own) is read as if its
+        // can take, even without its smallest features, is read as if its
         // collocation had failed: the thin-walled reading stands, never
         // nothing. Without such a reading the overrun aborts as reported.
         bool overran = false;
-        if (!collocation(s, N, lambda > 0.0f, &overran)) {
-            if (!overran) return;
-            if (!(keep > 0.0f)) {
-                // Nothing to stand for the body: the overrun is reported.
-                collocation(s, N);
-                return;
-            }
-        }
+        if (!collocation(s, N, lambda > 0.0f && keep > 0.0f, &overran) && !overran) return;
         if (lambda > 0.0f) {
             // A failed collocation (TWS = -10, TWM = -1) leaves the
             // thin-walled constant alone.

@@ -174,6 +174,17 @@ TEST(SlenderNeighbours, BodiesOfTheCompressedZoneAgainstFiniteElements) {
         EXPECT_LE(s.mean() / c.fe, 1.10);
     }
     EXPECT_NEAR(solve_body(leaning).mean() / solve_body(upright).mean(), 1.0, 0.01);
+    // The strip with its upstands raised to 30 mm (11 % of its thickness):
+    // its contour overruns the collocation even without its smallest
+    // features, and the thin-walled reading with its cores stands, within
+    // 1 % of the finite-difference constant.
+    {
+        std::vector<Pt> p = strip;
+        for (const int i : {4, 5, 8, 9}) p[static_cast<std::size_t>(i)].z = 0.2711254 + 0.03;
+        SCOPED_TRACE("strip with upstands 30 mm high");
+        const auto s = solve_body(p);
+        EXPECT_NEAR(s.mean() / torsion_test::fd_torsion_constant(p, 10), 1.0, 0.01);
+    }
     // The strip shortened to 1 and 1.5 m with its upstands, below the
     // slenderness of the thin-walled reading: within 1 % of the
     // finite-difference constant.
