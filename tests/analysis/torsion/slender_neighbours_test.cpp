@@ -204,7 +204,8 @@ TEST(SlenderNeighbours, BodiesOfTheCompressedZoneAgainstFiniteElements) {
 // across the thresholds of the rule: a lean through zero and through the lean
 // at which its side stands across the principal axis, the web piece's place
 // where its core takes in the end of the flange, and the flange length where
-// the slenderness reaches 10, 12, 24 and 30.
+// the slenderness reaches 10, 12, 24 and 30; and far from the origin as the
+// same stored corners at it.
 TEST(SlenderNeighbours, FlangesWithUprightAndLeaningWebPieces) {
     std::mt19937 rng(86);
     auto uni = [&rng](double a, double b) {
@@ -229,6 +230,20 @@ TEST(SlenderNeighbours, FlangesWithUprightAndLeaningWebPieces) {
         const Family by_lean = [=](double l) { return body(L, y0, l); };
         const double crit = -std::tan(principal_angle(body(L, y0, 0.0))) * d;
         neighbours(by_lean, lean, tw, name + " at its lean", m, kFlangeTol);
+        {
+            // The same stored corners 5 and 7 km out and moved back to the
+            // origin: the same constant within 0.5 %.
+            const double dy = 5000.0, dz = -7000.0;
+            std::vector<Pt> far = placed(by_lean(lean), 0.0, dy, dz), near = far;
+            for (std::size_t c = 0; c < far.size(); ++c) {
+                volatile float y = static_cast<float>(far[c].y);
+                volatile float z = static_cast<float>(far[c].z);
+                far[c] = {y, z};
+                near[c] = {far[c].y - dy, far[c].z - dz};
+            }
+            SCOPED_TRACE(name + " far out");
+            EXPECT_NEAR(solve_body(far).mean() / solve_body(near).mean(), 1.0, 0.005);
+        }
         neighbours(by_lean, 0.0, tw, name + " upright", m, kFlangeTol);
         neighbours(by_lean, crit, tw, name + " across the principal axis", m, kFlangeTol);
         // The core reaches two greatest thicknesses beyond the web piece and
