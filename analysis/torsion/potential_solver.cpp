@@ -262,35 +262,130 @@ bool degenerate_polygon(const rec::KOOR& k) {
 
 namespace {
 
+bool subdivide(AnalysisState& s, bool quiet);
+void solve_system(AnalysisState& s, bool quiet);
+
+// Share of a body's area that the smallest features taken out of a contour
+// too finely divided for the collocation may cut off in all.
+constexpr float kFeatureArea = 1.0e-3f;
+
+// Area of the triangle that corner i of the polygon X, Y (n corners) cuts
+// off with its two neighbours.
+float corner_area(const rec::KOOR& k, int n, int i) {
+    const int a = i == 1 ? n : i - 1, b = i == n ? 1 : i + 1;
+    return 0.5f *
+           std::fabs((k.X(i) - k.X(a)) * (k.Y(b) - k.Y(a)) - (k.X(b) - k.X(a)) * (k.Y(i) - k.Y(a)));
+}
+
+// True where the contour turns back along itself at corner i: such a
+// contour stays the failure it is, it is not mended by taking the corner out.
+bool turns_back(const rec::KOOR& k, int n, int i) {
+    const int a = i == 1 ? n : i - 1, b = i == n ? 1 : i + 1;
+    const float ux = k.X(i) - k.X(a), uy = k.Y(i) - k.Y(a);
+    const float vx = k.X(b) - k.X(i), vy = k.Y(b) - k.Y(i);
+    const float cross = ux * vy - uy * vx, dot = ux * vx + uy * vy;
+    return dot < 0.0f && std::fabs(cross) <= 1.0e-3f * std::hypot(ux, uy) * std::hypot(vx, vy);
+}
+
+// The corner that cuts off the least area (the first of equals), or 0 where
+// every corner turns back.
+int smallest_corner_index(const rec::KOOR& k, int n) {
+    int best = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (turns_back(k, n, i)) continue;
+        if (best == 0 || corner_area(k, n, i) < corner_area(k, n, best)) best = i;
+    }
+    return best;
+}
+
+// The area it cuts off; infinite where there is none to take out.
+float smallest_corner(const rec::KOOR& k, int n) {
+    const int i = smallest_corner_index(k, n);
+    return i > 0 ? corner_area(k, n, i) : std::numeric_limits<float>::infinity();
+}
+
+// Takes that corner out; returns the corners left.
+int remove_smallest_corner(rec::KOOR& k, int n) {
+    for (int i = smallest_corner_index(k, n); i < n; ++i) {
+        k.X(i) = k.X(i + 1);
+        k.Y(i) = k.Y(i + 1);
+    }
+    return n - 1;
+}
+
 // The boundary collocation of the polygon in its principal axes; false when
 // the polygon has no usable contour or its subdivision aborted (NDA negative):
-// the failed-solution values stand then.
-bool collocation(AnalysisState& s, int N) {
+// the failed-solution values stand then. A quiet one whose subdivision would
+// overrun reports nothing, leaves NDA and sets `overran`.
+bool collocation(AnalysisState& s, int N, bool quiet = false, bool* overran = nullptr) {
     rec::KOOR& k = s.koor;
     rec::TOST& t = s.tost;
+    auto failed = [&t]() {
+        t.TWS = -10.0f;
+        t.TWM = -1.0f;
+    };
     // The contour is subdivided and solved without its sides of zero length
     // (a repeated corner): such a side carries no boundary element and has no
     // direction for the offset contour. The caller's polygon keeps its count.
     const int NC = drop_zero_sides(k, N);
     if (NC < 3) {
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
+        failed();
         return false;
     }
-    k.NN = NC;
-    TEILEN(s);
-    if (s.einaus.NDA < 0) {
-        k.NN = N;
-        return false;
+    // A contour that the collocation cannot take (small steps whose short
+    // sides each take pieces of their own, more than it holds, or pieces so
+    // short against the others that its rows fail) is solved without its
+    // smallest features: the corners that cut off the least area are taken
+    // out one at a time, up to kFeatureArea of the body's area in all, until
+    // it is solved. A feature that small does not count for the constant.
+    // Only where that is not enough is the failure of the whole contour
+    // reported as before.
+    const rec::KOOR given = k;
+    const rec::QUER moments = s.quer;
+    const float budget = kFeatureArea * std::fabs(s.quer.F);
+    float removed = 0.0f;
+    int n = NC;
+    bool over = false;
+    for (;;) {
+        k.NN = n;
+        if (n < NC) YPSI(s.quer, k.X, k.Y, n + 1, 1);
+        over = !subdivide(s, true);
+        if (!over) {
+            if (finite_elements(s.rawe)) {
+                solve_system(s, true);
+                if (t.TWS != -10.0f || t.TWM != -1.0f) break;
+            } else {
+                failed();
+            }
+        }
+        const float cut = n > 3 ? smallest_corner(k, n) : budget + 1.0f;
+        if (!(removed + cut <= budget)) {
+            // The whole contour, with the reports of its failure.
+            k = given;
+            k.NN = NC;
+            s.quer = moments;
+            bool subdivided = false;
+            if (quiet) {
+                subdivided = subdivide(s, true);
+                if (!subdivided && overran != nullptr) *overran = true;
+            } else {
+                subdivided = subdivide(s, false) && s.einaus.NDA >= 0;
+            }
+            if (!subdivided || !finite_elements(s.rawe)) {
+                // An overrun (reported unless quiet, NDA negated), or a
+                // contour that turns back on itself and has no offset contour.
+                if (s.einaus.NDA >= 0) failed();
+                k.NN = N;
+                return false;
+            }
+            LOESEN(s);
+            k.NN = N;
+            return true;
+        }
+        removed += cut;
+        n = remove_smallest_corner(k, n);
     }
-    if (!finite_elements(s.rawe)) {
-        // A contour that turns back on itself has no offset contour.
-        k.NN = N;
-        t.TWS = -10.0f;
-        t.TWM = -1.0f;
-        return false;
-    }
-    LOESEN(s);
+    s.quer = moments;
     k.NN = N;
     return true;
 }
@@ -439,7 +534,12 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
         t.XM = xm;
         t.YM = ym;
     } else {
-        if (!collocation(s, N)) return;
+        // A slender body whose contour has more pieces than the collocation
+        // can take, even without its smallest features, is read as if its
+        // collocation had failed: the thin-walled reading stands, never
+        // nothing. Without such a reading the overrun aborts as reported.
+        bool overran = false;
+        if (!collocation(s, N, lambda > 0.0f && keep > 0.0f, &overran) && !overran) return;
         if (lambda > 0.0f) {
             // A failed collocation (TWS = -10, TWM = -1) leaves the
             // thin-walled constant alone.
@@ -483,6 +583,14 @@ void potential_torsion(AnalysisState& s, bool slender_rule) {
 // ---------------------------------------------------------------- contour subdivision
 
 void TEILEN(AnalysisState& s) {
+    subdivide(s, false);
+}
+
+namespace {
+
+// TEILEN; a quiet subdivision that would overrun returns false without its
+// report and without negating NDA. True otherwise.
+bool subdivide(AnalysisState& s, bool quiet) {
     rec::KOOR& k = s.koor;
     rec::TEIL& te = s.teil;
     rec::ALDI& a = s.aldi;
@@ -557,6 +665,7 @@ void TEILEN(AnalysisState& s) {
                 continue;
             }
         } else if (T > 0 && ISK > te.KMAX) {
+            if (quiet) return false;
             put(s, "(//,14X,'***** Abbruch im UP TEILEN *****')");
             put(s, "(6X,'DIMENSIONIERUNG FÜR KONTURUNTERTEILUNG ZU KLEIN')");
             put(s, "(7X,'VORGESEHEN = 99, VORHANDEN =',I4)", {ISK});
@@ -565,7 +674,7 @@ void TEILEN(AnalysisState& s) {
             side_rows(s, N);
             scroll_if_screen(s);
             s.einaus.NDA = -s.einaus.NDA;
-            return;
+            return true;
         }
         break;
     }
@@ -677,11 +786,22 @@ void TEILEN(AnalysisState& s) {
         }
         scroll_if_screen(s);
     }
+    return true;
 }
+
+}  // namespace
 
 // ---------------------------------------------------------------- influence matrix and solution
 
 void LOESEN(AnalysisState& s) {
+    solve_system(s, false);
+}
+
+namespace {
+
+// LOESEN; a quiet one writes no report of a defective row or a singular
+// matrix (the failed-solution values stand all the same).
+void solve_system(AnalysisState& s, bool quiet) {
     rec::RAWE& r = s.rawe;
     rec::MATR& mt = s.matr;
     rec::TOST& t = s.tost;
@@ -727,6 +847,11 @@ void LOESEN(AnalysisState& s) {
         const bool sound =
             std::fabs(mt.DIAG(I) * 0.5f / PI - 1.0f) <= 0.001f && mt.A(I, I) >= 0.875f * PI;
         if (sound) continue;
+        if (quiet) {
+            t.TWS = -10.0f;
+            t.TWM = -1.0f;
+            return;
+        }
         page_test(s, 3);
         put(s,
             "(/,6X,'DEFEKTE MATRIXZEILE NR.',I3,'   ZEILENSUMME =',F7.4,"
@@ -748,8 +873,10 @@ void LOESEN(AnalysisState& s) {
     int MIST = 0;
     BTRIAN(s, M, r.RX, 0.0f, MIST);
     if (MIST > 0) {
-        put(s, "(//,10X,'**** MATRIX BEI ERMITTLUNG DER',' TORSIONSWERTE IST SINGULÄR ****')");
-        scroll_if_screen(s);
+        if (!quiet) {
+            put(s, "(//,10X,'**** MATRIX BEI ERMITTLUNG DER',' TORSIONSWERTE IST SINGULÄR ****')");
+            scroll_if_screen(s);
+        }
         t.TWS = -10.0f;
         t.TWM = -1.0f;
         return;
@@ -819,6 +946,8 @@ void LOESEN(AnalysisState& s) {
         scroll_if_screen(s);
     }
 }
+
+}  // namespace
 
 void BTRIAN(AnalysisState& s, int N, Span1<float> R, float EPS, int& ID) {
     rec::MATR& mt = s.matr;

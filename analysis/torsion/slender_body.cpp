@@ -24,7 +24,6 @@ constexpr int kMax = 13;            // corners of the solver polygon
 constexpr int kClipMax = 15;        // corners of a compressed body
 constexpr float kEndLoss = 0.105f;  // end correction per blunt end, times t^4
 constexpr float kFlat = 1.0e-6f;    // sides across the axis, relative to the length
-constexpr float kSliver = 1.0e-3f;  // a sliver beside the body, relative to the length
 // End loss of a slanted end: a thickness that grows from the end face over a
 // run of k times the growth loses 1/(1 + kEndRun k) of the loss of a blunt end
 // of the full thickness (fitted to finite-difference solutions of slanted and
@@ -64,6 +63,13 @@ float end_loss(float t0, float t1, float h) {
     float loss = pow4(t0);
     if (t1 > t0) loss += (pow4(t1) - pow4(t0)) / (1.0f + kEndRun * h / (t1 - t0));
     return loss;
+}
+
+// Length left to a strip of length s between a core and an end or another
+// core: none up to `least`, then growing to s at twice `least`.
+float shrunk(float s, float least) {
+    if (!(s > least)) return 0.0f;
+    return s >= 2.0f * least ? s : 2.0f * (s - least);
 }
 
 // A change of thickness from ta to tb beyond the taper over the length h,
@@ -158,16 +164,19 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
     // axis) are left out; the thickness steps there.
     const float flat = kFlat * L;
     float p0[kMax], p1[kMax], ta[kMax], tb[kMax], ca[kMax], cb[kMax];
+    bool two[kMax];
     int nk = 0;
     for (int k = 0; k + 1 < m; ++k) {
         const float u0 = s[k], u1 = s[k + 1], h = u1 - u0;
         if (!(h > flat)) continue;
         const float um = 0.5f * (u0 + u1);
-        // A cut meets the boundary in one piece (two sides); in an interval
-        // short against the length also in two, where a side across the axis
-        // leans a little under the principal axes and leaves a sliver beside
-        // the body (the foot of a web piece): the thickness is then the sum
-        // of both pieces.
+        // A cut meets the boundary in one piece (two sides), or in two where
+        // a side across the axis leans over the body beside it (the side of
+        // a web piece leaning outward, or leaning a little under the
+        // principal axes): the thickness is then the sum of both pieces, and
+        // the interval is a step that a core takes in, however long it is,
+        // so that a web piece leaning by a millimetre or by its width is read
+        // as its upright neighbour is.
         float lo[4] = {0.0f, 0.0f, 0.0f, 0.0f}, hi[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         int cut = 0;
         for (int i = 0; i < N; ++i) {
@@ -180,7 +189,7 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
             hi[cut] = v[i] + f1 * (v[j] - v[i]);
             ++cut;
         }
-        if (cut != 2 && !(cut == 4 && h <= kSliver * L)) return 0.0f;
+        if (cut != 2 && cut != 4) return 0.0f;
         // Order the crossings across the axis by their middle.
         for (int a = 1; a < cut; ++a) {
             for (int b = a; b > 0 && lo[b] + hi[b] < lo[b - 1] + hi[b - 1]; --b) {
@@ -194,6 +203,7 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
             t0 += lo[3] - lo[2];
             t1 += hi[3] - hi[2];
         }
+        two[nk] = cut == 4;
         p0[nk] = u0;
         p1[nk] = u1;
         ta[nk] = std::fabs(t0);
@@ -234,6 +244,9 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
         thickest = std::fmax(thickest, std::fmax(ta[k], tb[k]));
         if (k > 0) note(step(tb[k - 1], ta[k], 0.0f), p0[k], p0[k]);
         if (k > 0 && k + 1 < nk) note(step(ta[k], tb[k], p1[k] - p0[k]), p0[k], p1[k]);
+        // A body in two pieces side by side carries torsion across them that
+        // the integral along the axis cannot see: a step of any size.
+        if (two[k]) note(std::numeric_limits<float>::infinity(), p0[k], p1[k]);
     }
     const float share = clamp01((kStepLarge - worst) / (kStepLarge - kStepSmall));
 
@@ -301,15 +314,25 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
         const float end = umin + L;
         int nc = 0;
         for (int i = 0; i < steps; ++i) {
+            // A strip shorter than the reach between a core and an end, or
+            // than a thickness between two cores, is taken into the core(s).
+            // The strip shrinks to nothing over the same length again before
+            // that, rather than vanishing at once: a core that takes in an
+            // end, or two that merge, carry on the constant of the strip.
             float lo = step_from[i] - reach, hi = step_to[i] + reach;
-            if (lo <= umin + reach) lo = umin;
-            if (hi >= end - reach) hi = end;
-            // Cores closer than a thickness apart leave no strip between them;
-            // the last core the fit holds takes in every step after it.
-            if (nc > 0 && (lo <= fit.core1(nc) + thickest || nc == kCoresMax)) {
-                fit.core1(nc) = std::fmax(fit.core1(nc), hi);
-                fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
-                continue;
+            lo = umin + shrunk(lo - umin, reach);
+            hi = end - shrunk(end - hi, reach);
+            if (nc > 0) {
+                const float gap = lo - fit.core1(nc);
+                const float left = shrunk(gap, thickest);
+                // The last core the fit holds takes in every step after it.
+                if (!(left > 0.0f) || nc == kCoresMax) {
+                    fit.core1(nc) = std::fmax(fit.core1(nc), hi);
+                    fit.core_share(nc) = std::fmax(fit.core_share(nc), step_size[i]);
+                    continue;
+                }
+                fit.core1(nc) += 0.5f * (gap - left);
+                lo -= 0.5f * (gap - left);
             }
             ++nc;
             fit.core0(nc) = lo;

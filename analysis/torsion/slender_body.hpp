@@ -74,18 +74,16 @@ struct SlenderFit {
 };
 
 // Polygon X(1..N), Y(1..N) in its principal axes with the origin at its
-// centroid. When the body is slender (L^2/A at least `from`), its boundary
-// runs monotonically along its long axis (every cut across that axis meets
-// it in one piece), its mid-line is nearly straight and its extent across is
-// at most kSlenderSlope of its length, returns its slenderness L^2/A and
-// fills `fit`: J the torsion constant, for a rectangle by the series of
-// VENANT, otherwise the integral of t^3/3 along the long axis less the end
-// correction at each end (0.105 t^4 at a blunt end, less at a slanted or
-// pointed one); XM, YM the shear centre (on the mid-line at the t^3-weighted
-// mean abscissa); `straight` the share of J that the steps of the thickness
-// leave (1 without a step of kStepSmall, 0 from kStepLarge), and the core and
-// strips of a stepped body. Otherwise returns 0 and leaves `fit` unchanged.
-// Works on at most 13 corners without storage of its own.
+// centroid. When the body is slender (L^2/A at least `from`), every cut
+// across its long axis meets it in one piece (or in two, where a side leans
+// over the body beside it: a step that a core takes in), its mid-line is nearly straight and its
+// extent across is at most kSlenderSlope of its length, returns its slenderness L^2/A and fills
+// `fit`: J the torsion constant, for a rectangle by the series of VENANT, otherwise the integral of
+// t^3/3 along the long axis less the end correction at each end (0.105 t^4 at a blunt end, less at
+// a slanted or pointed one); XM, YM the shear centre (on the mid-line at the t^3-weighted mean
+// abscissa); `straight` the share of J that the steps of the thickness leave (1 without a step of
+// kStepSmall, 0 from kStepLarge), and the core and strips of a stepped body. Otherwise returns 0
+// and leaves `fit` unchanged. Works on at most 13 corners without storage of its own.
 float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, SlenderFit& fit,
                       float from = kSlenderCheck);
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 using torsion_test::contains;
@@ -115,25 +116,39 @@ TEST(Teilen, TooManyPiecesAbortTheExample) {
     EXPECT_TRUE(contains(lines, "       VORGESEHEN = 99, VORHANDEN = 112"));
 }
 
+// A strip 1 x 0.1 whose end is a saw of ten teeth 0.02 deep and 0.01 apart:
+// its short sides take more pieces than the collocation holds, and its teeth
+// are too large to be taken out (each cuts off more than a thousandth of the
+// area), so the subdivision overruns and TORPOT returns at once. With the
+// end straight (ten corners on one line) the corners that cut off nothing are
+// taken out and the strip is solved as the rectangle it is.
 TEST(Torpot, AbortedSubdivisionReturnsAtOnce) {
-    Harness h;
-    AnalysisState& s = h.s();
-    std::vector<torsion_test::Corner> poly = {{0, 0.1f}, {0, 0}};
-    s.koor.NN = 13;
-    s.koor.XX(1) = 0;
-    s.koor.YY(1) = 0.1f;
-    s.koor.XX(2) = 0;
-    s.koor.YY(2) = 0;
-    for (int i = 3; i <= 13; ++i) {
-        s.koor.XX(i) = 1;
-        s.koor.YY(i) = 0.01f * static_cast<float>(i - 3);
+    for (const float tooth : {0.02f, 0.0f}) {
+        Harness h;
+        AnalysisState& s = h.s();
+        s.koor.NN = 13;
+        s.koor.XX(1) = 0;
+        s.koor.YY(1) = 0.1f;
+        s.koor.XX(2) = 0;
+        s.koor.YY(2) = 0;
+        for (int i = 3; i <= 13; ++i) {
+            s.koor.XX(i) = 1 - (i % 2 == 0 ? tooth : 0.0f);
+            s.koor.YY(i) = 0.01f * static_cast<float>(i - 3);
+        }
+        s.tost.TWS = 5.0f;
+        s.tost.TWM = 6.0f;
+        TORPOT(s);
+        if (tooth > 0.0f) {
+            EXPECT_LT(s.einaus.NDA, 0);
+            EXPECT_EQ(s.tost.TWS, 5.0f);
+            EXPECT_EQ(s.tost.TWM, 6.0f);
+        } else {
+            EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);
+            EXPECT_NEAR(s.tost.TWS, torsion_test::rectangle_series(1.0, 0.1),
+                        0.02 * torsion_test::rectangle_series(1.0, 0.1));
+            EXPECT_NEAR(s.tost.TWM / s.tost.TWS, 1.0, 0.01);
+        }
     }
-    s.tost.TWS = 5.0f;
-    s.tost.TWM = 6.0f;
-    TORPOT(s);
-    EXPECT_LT(s.einaus.NDA, 0);
-    EXPECT_EQ(s.tost.TWS, 5.0f);
-    EXPECT_EQ(s.tost.TWM, 6.0f);
 }
 
 // ---------------------------------------------------------------- whole solver
