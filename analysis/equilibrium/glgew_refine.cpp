@@ -350,25 +350,13 @@ Refined Equilibrium::refine_limit_state() {
             int n = 0;
             float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
         } past[2];
-        struct Dip {
-            float t1, d1, t2, d2, t3, d3;
-        };
-        std::array<Dip, kMaxDips> dips{};
-        int n_dips = 0;
+        DeepestDips<kMaxDips> dips;
         auto note_dip = [&](const Past& p, float t, float d) {
             const float d1 = p.d[0], d2 = p.d[1];
             if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
             if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d))) return;
             if (!(std::fabs(d2) < kDipDepth)) return;
-            // The deepest dips are kept.
-            int k = n_dips < kMaxDips ? n_dips++ : kMaxDips - 1;
-            if (k == kMaxDips - 1 && n_dips == kMaxDips &&
-                std::fabs(dips[static_cast<std::size_t>(k)].d2) <= std::fabs(d2))
-                return;
-            dips[static_cast<std::size_t>(k)] = {p.t[0], d1, p.t[1], d2, t, d};
-            for (; k > 0 && std::fabs(dips[static_cast<std::size_t>(k - 1)].d2) > std::fabs(d2);
-                 --k)
-                std::swap(dips[static_cast<std::size_t>(k - 1)], dips[static_cast<std::size_t>(k)]);
+            dips.note({p.t[0], d1, p.t[1], d2, t, d});
         };
         walk_circle(
             walk, pi(), reach,
@@ -416,7 +404,7 @@ Refined Equilibrium::refine_limit_state() {
         // its slab, whose moment turns little with the angle). The deepest dips
         // are searched by golden sections for a change of sign, and a change
         // found is taken to the root.
-        auto search_dip = [&](const Dip& p) {
+        auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p) {
             const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
             constexpr float kGolden = 0.381966f;
             float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
@@ -444,16 +432,20 @@ Refined Equilibrium::refine_limit_state() {
             return false;
         };
         reached = reached || rebased_bracket();
-        for (int k = 0; k < n_dips && !reached; ++k)
-            reached = search_dip(dips[static_cast<std::size_t>(k)]) || rebased_bracket();
+        for (int k = 0; k < dips.count && !reached; ++k)
+            reached = search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket();
     }
     // Where no plane was brought to the load direction, the accepted plane
-    // stays only if it meets that direction itself.
+    // stays only if it meets that direction itself and its strains carry the
+    // load: on a symmetry axis every plane points in the load direction, and a
+    // plane handed on by a direct solution holds the limit strains with the
+    // forces of another plane.
     if (!reached) {
         const float dwi_before = DWI;
         DWI = 1.0f;
         back_to_accepted(Refined::Kept);
-        const bool meets = std::fabs(DWI) <= kAngleTolerance;
+        const bool meets = std::fabs(DWI) <= kAngleTolerance && form_record_plane() &&
+                           plane_carries_load(kAngleTolerance);
         if (DWI == 1.0f) DWI = dwi_before;
         return meets ? Refined::Refined : Refined::Kept;
     }

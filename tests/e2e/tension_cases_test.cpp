@@ -1,0 +1,117 @@
+// Sections under a high tension whose strain planes were lost or printed
+// without the plane existing: data files of three load cases each, run whole,
+// every block printed judged by the independent strain-plane model, and the
+// values checked against the model's own solution of the section.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "sweep_run.hpp"
+
+namespace {
+
+// A data file as the tests write it, read back: the section, its load cases
+// and the line of its iteration limits.
+struct ReadFile {
+    std::vector<std::string> lines;
+    std::string material, steel, tendon_steel;
+    SectionFile s{"", {}, {}, {}};
+    std::vector<Load> loads;
+};
+
+double field(const std::string& line, std::size_t i) {
+    return line.size() > 10 * i ? std::stod(line.substr(10 * i, 10)) : 0.0;
+}
+
+ReadFile read_fixture(const std::string& name) {
+    ReadFile r;
+    r.lines = Dialogue::lines_of(name);
+    const std::vector<std::string>& l = r.lines;
+    const int NB = std::stoi(l[1].substr(0, 10)), NF = std::stoi(l[1].substr(10, 10)),
+              NV = std::stoi(l[1].substr(20, 10));
+    r.s.KEH = std::stoi(l[1].substr(40, 5));
+    std::size_t at = 2;
+    for (int i = 0; i < NB; ++i)
+        r.s.outline.push_back(
+            {field(l[at + static_cast<std::size_t>(i / 4)], static_cast<std::size_t>(2 * (i % 4))),
+             field(l[at + static_cast<std::size_t>(i / 4)],
+                   static_cast<std::size_t>(2 * (i % 4) + 1))});
+    at += static_cast<std::size_t>((NB + 3) / 4);
+    r.material = l[at];
+    at += 3;
+    for (int i = 0; i < NF; ++i) {
+        const std::string& x = l[at + static_cast<std::size_t>(i / 2)];
+        const std::size_t k = static_cast<std::size_t>(3 * (i % 2));
+        r.s.bars.push_back({field(x, k), field(x, k + 1), field(x, k + 2)});
+    }
+    at += static_cast<std::size_t>((NF + 1) / 2) + 1;
+    r.steel = l[at++];
+    for (int i = 0; i < NV; ++i) {
+        const std::string& x = l[at + static_cast<std::size_t>(i / 2)];
+        const std::size_t k = static_cast<std::size_t>(4 * (i % 2));
+        r.s.tendons.push_back({field(x, k), field(x, k + 1), field(x, k + 2), field(x, k + 3)});
+    }
+    at += static_cast<std::size_t>((NV + 1) / 2);
+    if (NV > 0) {
+        ++at;
+        r.tendon_steel = l[at++];
+    }
+    // The limits' line, then a control line and a load line per load case.
+    for (at += 2; at < l.size(); at += 2)
+        r.loads.push_back({field(l[at], 0), field(l[at], 1), field(l[at], 2)});
+    r.s.material = r.material.c_str();
+    r.s.steel = r.steel.c_str();
+    if (NV > 0) r.s.tendon_steel = r.tendon_steel.c_str();
+    return r;
+}
+
+// The fixture run whole; its load cases, each with its printed blocks judged by
+// the model, and the models.
+struct FixtureRun {
+    std::vector<std::string> cases;
+    Models models;
+    std::vector<Load> loads;
+};
+
+FixtureRun run_fixture(const std::string& name, double force_share) {
+    ReadFile f = read_fixture(name);
+    const SweepRun r = run_data_file(f.lines, f.s, f.loads.size());
+    FixtureRun out{load_cases(r.erg), r.models, f.loads};
+    EXPECT_EQ(out.cases.size(), f.loads.size()) << name;
+    for (std::size_t i = 0; i < out.cases.size() && i < f.loads.size(); ++i) {
+        const Load& x = f.loads[i];
+        expect_printed_blocks_carry_load(out.cases[i], r.models, x.N, std::atan2(x.Mz, x.My), true,
+                                         force_share);
+    }
+    return out;
+}
+
+const std::string kGivenUp = "ITERATION GRENZZUSTAND ABGEBROCHEN";
+
+// Where no ultimate and no limit-moment plane exists in the load direction on a
+// symmetry axis under tension (the model finds none), every load case gets the
+// report, prints no block, and the example goes on to its later load cases:
+// an I beam with two tendons at 180 degrees under 0.7 of its tensile capacity,
+// which printed M_Rd 0.026701 on a plane carrying N 0.485 for N 0.883, and a
+// deck with loose limits, whose M_gr 0.015344 ended the example.
+TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
+    for (const char* name : {"ibeam_tendons_axis.TVN", "deck_axis_loose.TVN"}) {
+        const FixtureRun r =
+            run_fixture(name, std::string(name).find("loose") != std::string::npos ? 0.1 : 0.01);
+        ASSERT_EQ(r.cases.size(), 3u) << name;
+        for (const std::string& c : r.cases) {
+            EXPECT_NE(c.find(kGivenUp), std::string::npos) << name;
+            EXPECT_EQ(c.find(kUltimate), std::string::npos) << name;
+            EXPECT_EQ(c.find(kLimit), std::string::npos) << name;
+            EXPECT_EQ(c.find(kDeformation), std::string::npos) << name;
+            EXPECT_EQ(c.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos) << name;
+        }
+        // The model's integration of the plane at both ultimate limit strains on
+        // the load's axis, which was printed as the ultimate state: far from N.
+        const plane_model::Resultant pr =
+            plane_model::plane(r.models.ultimate, M_PI, -0.0035, 0.025);
+        EXPECT_LT(pr.N, 0.9 * r.loads[0].N) << name;
+    }
+}
+
+}  // namespace
