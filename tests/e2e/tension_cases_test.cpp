@@ -93,7 +93,8 @@ const std::string kGivenUp = "ITERATION GRENZZUSTAND ABGEBROCHEN";
 // report, prints no block, and the example goes on to its later load cases:
 // an I beam with two tendons at 180 degrees under 0.7 of its tensile capacity,
 // which printed M_Rd 0.026701 on a plane carrying N 0.485 for N 0.883, and a
-// deck with loose limits, whose M_gr 0.015344 ended the example.
+// deck with loose limits, whose M_gr 0.015344 ended the example. The report
+// names the search's own last plane.
 TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
     for (const char* name : {"ibeam_tendons_axis.TVN", "deck_axis_loose.TVN"}) {
         const FixtureRun r =
@@ -105,6 +106,13 @@ TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
             EXPECT_EQ(c.find(kLimit), std::string::npos) << name;
             EXPECT_EQ(c.find(kDeformation), std::string::npos) << name;
             EXPECT_EQ(c.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos) << name;
+            // The report gives the edge strains of the plane the search gave up
+            // on, not the limit strains from which the direct solution of the
+            // load direction that found nothing started.
+            const std::size_t at = c.find(kGivenUp);
+            EXPECT_FALSE(block_value(c, at, "e_c2 =") == -0.0035 &&
+                         block_value(c, at, "e_s1 =") == 0.025)
+                << name;
         }
         // The model's integration of the plane at both ultimate limit strains on
         // the load's axis, which was printed as the ultimate state: far from N.
