@@ -17,6 +17,7 @@ struct ReadFile {
     std::string material, steel, tendon_steel;
     SectionFile s{"", {}, {}, {}};
     std::vector<Load> loads;
+    std::size_t limits_at = 0;  // the line of the iteration limits
 };
 
 double field(const std::string& line, std::size_t i) {
@@ -57,6 +58,7 @@ ReadFile read_fixture(const std::string& name) {
         r.tendon_steel = l[at++];
     }
     // The limits' line, then a control line and a load line per load case.
+    r.limits_at = at;
     for (at += 2; at < l.size(); at += 2)
         r.loads.push_back({field(l[at], 0), field(l[at], 1), field(l[at], 2)});
     r.s.material = r.material.c_str();
@@ -73,8 +75,10 @@ struct FixtureRun {
     std::vector<Load> loads;
 };
 
-FixtureRun run_fixture(const std::string& name, double force_share) {
+FixtureRun run_fixture(const std::string& name, double force_share,
+                       const std::string& limits = "-") {
     ReadFile f = read_fixture(name);
+    if (limits != "-") f.lines[f.limits_at] = limits;
     const SweepRun r = run_data_file(f.lines, f.s, f.loads.size());
     FixtureRun out{load_cases(r.erg), r.models, f.loads};
     EXPECT_EQ(out.cases.size(), f.loads.size()) << name;
@@ -96,7 +100,8 @@ const std::string kGivenUp = "ITERATION GRENZZUSTAND ABGEBROCHEN";
 // deck with loose limits, whose M_gr 0.015344 ended the example. The report
 // names the search's own last plane.
 TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
-    for (const char* name : {"ibeam_tendons_axis.TVN", "deck_axis_loose.TVN"}) {
+    for (const char* name :
+         {"tension_cases/ibeam_tendons_axis.TVN", "tension_cases/deck_axis_loose.TVN"}) {
         const FixtureRun r =
             run_fixture(name, std::string(name).find("loose") != std::string::npos ? 0.1 : 0.01);
         ASSERT_EQ(r.cases.size(), 3u) << name;
@@ -119,6 +124,34 @@ TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
         const plane_model::Resultant pr =
             plane_model::plane(r.models.ultimate, M_PI, -0.0035, 0.025);
         EXPECT_LT(pr.N, 0.9 * r.loads[0].N) << name;
+    }
+}
+
+// The force tolerance of a line of iteration limits (its second field).
+double force_share_of(const std::string& limits) {
+    return limits.size() >= 20 ? std::stod(limits.substr(10, 10)) : 0.01;
+}
+
+// A two-layer slab 5.53 x 0.163 m on its symmetry axis under 0.85 of its
+// tensile capacity, whose state the model has at every moment up to its limit
+// moment (load case 1 at -0.232 / 4.84 per mille): the rounding of the sums of
+// its forces decided whether the search found it. Every limit set.
+TEST(TensionCases, TwoLayerSlabOnItsSymmetryAxis) {
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/slab2_state_axis.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos) << i;
+            const Load& x = r.loads[i];
+            EXPECT_TRUE(expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                     std::hypot(x.My, x.Mz), 1, force_share_of(limits) * 1.05));
+        }
+        const Printed p = printed(r.cases[0]);
+        EXPECT_NEAR(p.RD, -0.232e-3, 0.02 * 0.232e-3);
+        EXPECT_NEAR(p.RZ, 4.84e-3, 0.02 * 4.84e-3);
     }
 }
 
