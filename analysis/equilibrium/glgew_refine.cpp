@@ -28,6 +28,9 @@ constexpr float kAngleFloor = 1.0e-6f;
 // kAngleFloor, whose moments agree within this share: the direction between
 // them is a matter of rounding, not of the state.
 constexpr float kRoundingShare = 1.0e-3f;
+// The largest jump of the direction between two such planes taken as its
+// resolution.
+constexpr float kJumpCeiling = 1.0e-2f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
 constexpr float kRebasedSpan = 0.01f;
@@ -286,9 +289,17 @@ Refined Equilibrium::refine_limit_state() {
     // finer target, the plane nearest to the load direction is taken when it
     // lies within the angle tolerance, or within the iteration's own angle
     // tolerance where the direction cannot be resolved more finely.
+    // Where the direction jumps across the load direction between two planes
+    // that no angle separates, the jump is its resolution: a finer angle
+    // tolerance (the very tight limits) cannot be met by any plane, and the
+    // nearest plane is taken within the jump (at most kJumpCeiling).
     auto nearest_within = [&]() {
-        const float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
-        if (best_d > within || (within > kAngleTolerance && !unresolvable())) return false;
+        const bool straddled = unresolvable();
+        float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
+        if (straddled)
+            within =
+                std::max(within, std::min(std::fabs(side_of[0].d - side_of[1].d), kJumpCeiling));
+        if (best_d > within || (within > kAngleTolerance && !straddled)) return false;
         const float base_was = base, t_base_was = t_base;
         base = best_base;
         t_base = 0.0f;

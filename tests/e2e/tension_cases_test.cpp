@@ -155,4 +155,26 @@ TEST(TensionCases, TwoLayerSlabOnItsSymmetryAxis) {
     }
 }
 
+// A one-layer slab turned 30.6 degrees in the input axes, bent about its own
+// symmetry axis under 0.7 of its tensile capacity: two planes of the ultimate
+// limit strains point in the load direction (the model's M_Rd 0.034060 and
+// 0.114573); the direction of the larger one's moment jumps across the load
+// direction by 5e-4 rad between planes 4e-8 rad apart, more than the very tight
+// angle limit. Every limit set prints the larger plane in all three load cases
+// and goes on, the default limits as before.
+TEST(TensionCases, TurnedSlabKeepsItsPlaneWithEveryLimitSet) {
+    for (const std::string& limits :
+         {std::string("    0.0001    0.0001"), std::string(), kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r = run_fixture("tension_cases/turned_slab_root_vtight.TVN",
+                                         force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (const std::string& c : r.cases) {
+            EXPECT_EQ(c.find(kGivenUp), std::string::npos);
+            EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), 0.114573, 0.002 * 0.114573);
+            EXPECT_EQ(c.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos);
+        }
+    }
+}
+
 }  // namespace
