@@ -330,9 +330,11 @@ Refined Equilibrium::refine_limit_state() {
     };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
-    // No plane of the limits balances N at the accepted angle: the state would
-    // compress (or stretch) the whole section.
-    if (first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
+    // No plane of the limits balances N at the accepted angle: the planes that
+    // do, under a high tension, may lie at other angles of the neutral axis
+    // (an L wall of unequal legs, a wall with a duct bent near its own plane),
+    // which the walk around the circle below seeks. Where it finds none, the
+    // state would compress (or stretch) the whole section.
     bool reached = false;
     if (first == Balance::Ok) {
         record(d0);
@@ -446,6 +448,7 @@ Refined Equilibrium::refine_limit_state() {
         for (int k = 0; k < dips.count && !reached; ++k)
             reached = search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket();
     }
+    if (!reached && first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
     // Where no plane was brought to the load direction, the accepted plane
     // stays only if it meets that direction itself and its strains carry the
     // load: on a symmetry axis every plane points in the load direction, and a

@@ -177,4 +177,31 @@ TEST(TensionCases, TurnedSlabKeepsItsPlaneWithEveryLimitSet) {
     }
 }
 
+// Ultimate states that exactly one plane of the model gives, under a tension
+// at which no plane balances N at the load direction's own neutral-axis angle:
+// an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
+// duct bent 4 degrees from its own plane at 0.9. M_Rd and M_gr are the
+// model's in all three load cases, each with its deformation state.
+TEST(TensionCases, UltimateStateWhereTheLoadDirectionHasNoPlane) {
+    struct Case {
+        const char* name;
+        double MRd, Mgr;
+    };
+    for (const Case& k : {Case{"tension_cases/lwall_uls_270.TVN", 0.123539, 0.123684},
+                          Case{"tension_cases/wall_opening_uls_94.TVN", 0.176839, 0.179172}}) {
+        SCOPED_TRACE(k.name);
+        const FixtureRun r = run_fixture(k.name, 0.01);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& c = r.cases[i];
+            EXPECT_EQ(c.find(kGivenUp), std::string::npos);
+            EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), k.MRd, 1e-3 * k.MRd);
+            EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), k.Mgr, 1e-3 * k.Mgr);
+            const Load& x = r.loads[i];
+            EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                     std::hypot(x.My, x.Mz), 1));
+        }
+    }
+}
+
 }  // namespace
