@@ -546,6 +546,12 @@ void Equilibrium::run() {
                 go(St::Finish);
                 break;
             case St::Finish:
+                // A deformation state whose plane does not carry the load is
+                // not printed: the search ends as one that has not found it.
+                if (deformation_block_due() && !printed_plane_holds()) {
+                    go(St::NotFound);
+                    break;
+                }
                 // A load case without deformation state shows its ultimate state.
                 if (s_.steu.LM < 0 && ultimate_stored_) back_to_ultimate_plane();
                 final_compressed_zone(s_, v_, w_, finish_ultimate_only_);

@@ -50,11 +50,10 @@ St Equilibrium::end5() {
     return St::Finish;
 }
 
-// The state printed is the plane of the final strains and angle: its forces and
-// moments are evaluated once more, so that the moment, its components, the
-// strains, the stiffnesses and the torsion all belong to it, and it meets the
-// load in size and direction.
-bool Equilibrium::final_plane_meets_load() {
+// The plane of the record's strains and angle formed once more: its forces, its
+// compressed zone and its moments, so that every value printed with it belongs
+// to it. False where its zone cannot be formed or its moment is not finite.
+bool Equilibrium::form_record_plane() {
     rec::VERF& vf = s_.verf;
     turn();
     if (vf.RZ - vf.RD <= 1.0e-7f) {
@@ -68,6 +67,62 @@ bool Equilibrium::final_plane_meets_load() {
     T = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
     if (!std::isfinite(T)) return false;
     if (LUMK_ <= 0) vf.TM = T;
+    return true;
+}
+
+// Whether the plane formed last carries the load of the block it is printed
+// in: the forces of its strains balance the normal force within three times
+// the force tolerance of the limits (the most the force iteration accepts, in
+// the uniform state) of the larger of its concrete and steel forces, its strains
+// lie within the limit strains of the phase, and, unless the load has no moment
+// or the plane no curvature, its moment points in the load direction within
+// `direction_tolerance`.
+bool Equilibrium::plane_carries_load(float direction_tolerance) {
+    const rec::VERF& vf = s_.verf;
+    const rec::DEHN& d = s_.dehn;
+    const float force = std::max(std::fabs(vf.DB), std::fabs(vf.Z + vf.ZB)) + s_.einh.FKR * 0.001f;
+    const float share = 3.0f * s_.steu.DIFZ / s_.steu.FAKZ;
+    if (!(std::fabs(vf.DB + (vf.Z + vf.ZB) - s_.last.ANK) <= share * force)) return false;
+    const float concrete = LBR == 0 ? d.EC2U : d.EC1U;
+    const float steel = LBR == 0 ? d.ES2U : d.ES1U;
+    constexpr float kStrainShare = 1.0e-4f;
+    if (vf.RD < concrete * (1.0f + kStrainShare) || vf.RZ > steel * (1.0f + kStrainShare))
+        return false;
+    if (no_load_moment() || vf.RZ - vf.RD <= 1.0e-7f) return true;
+    if (T == 0.0f) return false;
+    DWI = direction_difference();
+    return std::fabs(DWI) <= direction_tolerance;
+}
+
+// The check that every ultimate, limit-moment and deformation block passes
+// before it is printed: the plane of its strains is formed once more and must
+// carry the load. The direction is held to the angle tolerance of the limits
+// (not finer than 0.001 rad, the resolution of the direction under a high
+// tension, and never looser than 0.04 rad, so that a loose tolerance does not
+// admit a plane turned away from the load); a deformation state to 0.04 rad, as
+// its acceptance holds it.
+bool Equilibrium::printed_plane_holds() {
+    if (!form_record_plane()) return false;
+    constexpr float kDirectionFloor = 1.0e-3f;
+    constexpr float kDirectionCeiling = 0.04f;
+    const float tolerance = LBR == 1
+                                ? kDirectionCeiling
+                                : std::min(std::max(h_.DIFWI, kDirectionFloor), kDirectionCeiling);
+    return plane_carries_load(tolerance);
+}
+
+// A deformation block follows: the deformation phase has found its state.
+bool Equilibrium::deformation_block_due() const {
+    return LBR == 1 && s_.verf.LR >= 5 && s_.steu.LM == 0 && !finish_ultimate_only_;
+}
+
+// The state printed is the plane of the final strains and angle: its forces and
+// moments are evaluated once more, so that the moment, its components, the
+// strains, the stiffnesses and the torsion all belong to it, and it meets the
+// load in size and direction.
+bool Equilibrium::final_plane_meets_load() {
+    rec::VERF& vf = s_.verf;
+    if (!form_record_plane()) return false;
     if (no_load_moment()) return negligible_moment();
     if (T == 0.0f) return false;
     const float dwi = direction_difference();

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "analysis/core/scroll.hpp"
@@ -346,6 +347,33 @@ bool angle_search(float f0, float t1, int steps, Fn fn, Guess guess, Done done, 
 // side of the load direction done, or the whole walk done.
 enum class Walk { Next, EndSide, End };
 
+// The dips of a direction difference met along a walk: three neighbouring
+// values of one sign whose middle one lies nearer to zero than both. The
+// `kept` deepest (the middle value nearest to zero) are held, deepest first.
+template <int kept>
+struct DeepestDips {
+    struct Dip {
+        float t1, d1, t2, d2, t3, d3;
+    };
+    std::array<Dip, kept> dips{};
+    int count = 0;
+    // Notes the dip (t1, d1), (t2, d2), (t3, d3): kept while fewer than `kept`
+    // are held, or in place of the shallowest held when it is deeper.
+    void note(const Dip& dip) {
+        const float depth = std::fabs(dip.d2);
+        int k = count;
+        if (count < kept) {
+            ++count;
+        } else {
+            k = kept - 1;
+            if (std::fabs(dips[static_cast<std::size_t>(k)].d2) <= depth) return;
+        }
+        dips[static_cast<std::size_t>(k)] = dip;
+        for (; k > 0 && std::fabs(dips[static_cast<std::size_t>(k - 1)].d2) > depth; --k)
+            std::swap(dips[static_cast<std::size_t>(k - 1)], dips[static_cast<std::size_t>(k)]);
+    }
+};
+
 // The walk around the circle from the load direction of the refinements and
 // the direct solutions: offsets of 0 to `last_step` angle steps of a whole turn
 // divided by `steps_per_turn`, either one side after the other (the negative
@@ -681,6 +709,10 @@ private:
     bool limit_state_from(float beta);
     bool ultimate_state_directly();
     bool final_plane_meets_load();
+    bool form_record_plane();
+    bool plane_carries_load(float direction_tolerance);
+    bool printed_plane_holds();
+    bool deformation_block_due() const;
     // The edge strain of the balanced plane at one angle as a function of the
     // strain difference, followed through the planes balanced so far: the start of
     // the next balance, extrapolated from the last two.

@@ -101,6 +101,9 @@ St Equilibrium::end_limit() {
     const Refined refined = refine_limit_state();
     if ((refined == Refined::Kept || refined == Refined::NoPlane) && std::isfinite(vf.TM))
         return St::GiveUpForce;
+    // The block is printed only with a plane that carries the load (the
+    // ultimate state taken for the limit state has been held to it already).
+    if (!w_.ultimate && std::isfinite(vf.TM) && !printed_plane_holds()) return St::GiveUpForce;
     LBR = 1;
     g.GRENZM = vf.TM;
     g.GRMX = vf.TMX;

@@ -28,6 +28,9 @@ constexpr float kAngleFloor = 1.0e-6f;
 // kAngleFloor, whose moments agree within this share: the direction between
 // them is a matter of rounding, not of the state.
 constexpr float kRoundingShare = 1.0e-3f;
+// The largest jump of the direction between two such planes taken as its
+// resolution.
+constexpr float kJumpCeiling = 1.0e-2f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
 constexpr float kRebasedSpan = 0.01f;
@@ -286,9 +289,17 @@ Refined Equilibrium::refine_limit_state() {
     // finer target, the plane nearest to the load direction is taken when it
     // lies within the angle tolerance, or within the iteration's own angle
     // tolerance where the direction cannot be resolved more finely.
+    // Where the direction jumps across the load direction between two planes
+    // that no angle separates, the jump is its resolution: a finer angle
+    // tolerance (the very tight limits) cannot be met by any plane, and the
+    // nearest plane is taken within the jump (at most kJumpCeiling).
     auto nearest_within = [&]() {
-        const float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
-        if (best_d > within || (within > kAngleTolerance && !unresolvable())) return false;
+        const bool straddled = unresolvable();
+        float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
+        if (straddled)
+            within =
+                std::max(within, std::min(std::fabs(side_of[0].d - side_of[1].d), kJumpCeiling));
+        if (best_d > within || (within > kAngleTolerance && !straddled)) return false;
         const float base_was = base, t_base_was = t_base;
         base = best_base;
         t_base = 0.0f;
@@ -319,9 +330,11 @@ Refined Equilibrium::refine_limit_state() {
     };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0);
-    // No plane of the limits balances N at the accepted angle: the state would
-    // compress (or stretch) the whole section.
-    if (first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
+    // No plane of the limits balances N at the accepted angle: the planes that
+    // do, under a high tension, may lie at other angles of the neutral axis
+    // (an L wall of unequal legs, a wall with a duct bent near its own plane),
+    // which the walk around the circle below seeks. Where it finds none, the
+    // state would compress (or stretch) the whole section.
     bool reached = false;
     if (first == Balance::Ok) {
         record(d0);
@@ -350,25 +363,13 @@ Refined Equilibrium::refine_limit_state() {
             int n = 0;
             float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
         } past[2];
-        struct Dip {
-            float t1, d1, t2, d2, t3, d3;
-        };
-        std::array<Dip, kMaxDips> dips{};
-        int n_dips = 0;
+        DeepestDips<kMaxDips> dips;
         auto note_dip = [&](const Past& p, float t, float d) {
             const float d1 = p.d[0], d2 = p.d[1];
             if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
             if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d))) return;
             if (!(std::fabs(d2) < kDipDepth)) return;
-            // The deepest dips are kept.
-            int k = n_dips < kMaxDips ? n_dips++ : kMaxDips - 1;
-            if (k == kMaxDips - 1 && n_dips == kMaxDips &&
-                std::fabs(dips[static_cast<std::size_t>(k)].d2) <= std::fabs(d2))
-                return;
-            dips[static_cast<std::size_t>(k)] = {p.t[0], d1, p.t[1], d2, t, d};
-            for (; k > 0 && std::fabs(dips[static_cast<std::size_t>(k - 1)].d2) > std::fabs(d2);
-                 --k)
-                std::swap(dips[static_cast<std::size_t>(k - 1)], dips[static_cast<std::size_t>(k)]);
+            dips.note({p.t[0], d1, p.t[1], d2, t, d});
         };
         walk_circle(
             walk, pi(), reach,
@@ -416,7 +417,7 @@ Refined Equilibrium::refine_limit_state() {
         // its slab, whose moment turns little with the angle). The deepest dips
         // are searched by golden sections for a change of sign, and a change
         // found is taken to the root.
-        auto search_dip = [&](const Dip& p) {
+        auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p) {
             const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
             constexpr float kGolden = 0.381966f;
             float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
@@ -444,16 +445,21 @@ Refined Equilibrium::refine_limit_state() {
             return false;
         };
         reached = reached || rebased_bracket();
-        for (int k = 0; k < n_dips && !reached; ++k)
-            reached = search_dip(dips[static_cast<std::size_t>(k)]) || rebased_bracket();
+        for (int k = 0; k < dips.count && !reached; ++k)
+            reached = search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket();
     }
+    if (!reached && first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
     // Where no plane was brought to the load direction, the accepted plane
-    // stays only if it meets that direction itself.
+    // stays only if it meets that direction itself and its strains carry the
+    // load: on a symmetry axis every plane points in the load direction, and a
+    // plane handed on by a direct solution holds the limit strains with the
+    // forces of another plane.
     if (!reached) {
         const float dwi_before = DWI;
         DWI = 1.0f;
         back_to_accepted(Refined::Kept);
-        const bool meets = std::fabs(DWI) <= kAngleTolerance;
+        const bool meets = std::fabs(DWI) <= kAngleTolerance && form_record_plane() &&
+                           plane_carries_load(kAngleTolerance);
         if (DWI == 1.0f) DWI = dwi_before;
         return meets ? Refined::Refined : Refined::Kept;
     }

@@ -59,6 +59,8 @@ St Equilibrium::end_ultimate() {
         if (refined != Refined::Untried) direct_from_load_tried_ = true;
         return St::GiveUpForce;
     }
+    // The block is printed only with a plane that carries the load.
+    if (std::isfinite(vf.TM) && !printed_plane_holds()) return St::GiveUpForce;
     ultimate_stored_ = true;
     vf.LR = -1;
     LBR = -1;

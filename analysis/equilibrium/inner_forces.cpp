@@ -30,9 +30,7 @@ void zone_area_moments(PlaneWork& w, Span1<const float> X, Span1<const float> Y,
 void steel_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w, bool uniform) {
     rec::VERF& vf = s.verf;
     const float ERED = s.sich.ERED;
-    vf.Z = 0.0f;
-    w.ZMX = 0.0f;
-    w.ZMY = 0.0f;
+    double Z = 0.0, ZMX = 0.0, ZMY = 0.0;
     // The bars' arrays are checked once for the whole loop, which runs for
     // every plane of the iterations.
     const int NF = s.dims.NF;
@@ -51,10 +49,10 @@ void steel_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w, bool un
         for (int i = 0; i < NF; ++i) {
             const float eps = uniform ? vf.RZ : vf.AE * (YFN[i] - vf.DY);
             BEWEHR(eps, BETF[i], EF[i], w.RZG, BFU[i], w.TSS, ERED, SIGE[i], EMT[i], EMS[i]);
-            const float force = SIGE[i] * FE[i];
-            vf.Z += force;
-            w.ZMX += force * YFN[i];
-            w.ZMY += force * XFN[i];
+            const double force = static_cast<double>(SIGE[i] * FE[i]);
+            Z += force;
+            ZMX += force * static_cast<double>(YFN[i]);
+            ZMY += force * static_cast<double>(XFN[i]);
         }
     }
     const int NV = s.dims.NV;
@@ -79,14 +77,40 @@ void steel_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w, bool un
             const float eps = (uniform ? vf.RZ : vf.AE * (YVN[i] - vf.DY)) + eps0;
             const float limit = w.RZG + eps0;
             BEWEHR(eps, BETV[i], EV[i], limit, BVU[i], w.TSV, ERED, SIGV[i], EMT[i], EMS[i]);
-            const float force = SIGV[i] * FV[i];
-            vf.Z += force;
-            w.ZMX += force * YVN[i];
-            w.ZMY += force * XVN[i];
+            const double force = static_cast<double>(SIGV[i] * FV[i]);
+            Z += force;
+            ZMX += force * static_cast<double>(YVN[i]);
+            ZMY += force * static_cast<double>(XVN[i]);
         }
     }
+    w.Zd = Z;
+    w.ZMXd = ZMX;
+    w.ZMYd = ZMY;
+    vf.Z = static_cast<float>(Z);
+    w.ZMX = static_cast<float>(ZMX);
+    w.ZMY = static_cast<float>(ZMY);
     if (s.dims.NV > 0) s.rand.LZG = 1;
-    s.rand.DIF = vf.DB + (vf.Z + vf.ZB) - s.last.ANK;
+    s.rand.DIF = static_cast<float>(w.DBd + (w.Zd + w.ZBd) - static_cast<double>(s.last.ANK));
+}
+
+// The strip's force and moments, kept in double precision and rounded for the
+// records.
+void set_strip(PlaneWork& w, rec::VERF& vf, double force, double mx, double my) {
+    w.ZBd = force;
+    w.ZBXd = mx;
+    w.ZBYd = my;
+    vf.ZB = static_cast<float>(force);
+    w.ZBX = static_cast<float>(mx);
+    w.ZBY = static_cast<float>(my);
+}
+
+// The concrete's moments, kept in double precision and rounded for the work
+// values that the iteration's rules read.
+void set_concrete_moments(PlaneWork& w, double mx, double my) {
+    w.BMXd = mx;
+    w.BMYd = my;
+    w.BMX = static_cast<float>(mx);
+    w.BMY = static_cast<float>(my);
 }
 
 // Copies the first n corners of one polygon into another.
@@ -219,14 +243,11 @@ PlaneStatus plane_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w) 
     const double d4 = d3 * d;
 
     // The strip carries the constant stress FCFT.
-    vf.ZB = 0.0f;
-    w.ZBX = 0.0f;
-    w.ZBY = 0.0f;
+    set_strip(w, vf, 0.0, 0.0, 0.0);
     if (w.NZ > 0) {
         zone_area_moments(w, al.XBZ, al.YBZ, w.NZ);
-        vf.ZB = static_cast<float>(w.F) * w.FCFT;
-        w.ZBX = static_cast<float>(w.Y1) * w.FCFT;
-        w.ZBY = static_cast<float>(w.X1) * w.FCFT;
+        const double fcft = static_cast<double>(w.FCFT);
+        set_strip(w, vf, w.F * fcft, w.Y1 * fcft, w.X1 * fcft);
     }
 
     // Concrete force: sum of F_k times the integral of (y - DY)^k over the zone.
@@ -235,7 +256,8 @@ PlaneStatus plane_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w) 
     const double i2 = w.Y2 - 2.0 * w.Y1 * d + w.F * d2;
     const double i3 = w.Y3 - 3.0 * w.Y2 * d + 3.0 * w.Y1 * d2 - w.F * d3;
     const double i4 = w.Y4 - 4.0 * w.Y3 * d + 6.0 * w.Y2 * d2 - 4.0 * w.Y1 * d3 + w.F * d4;
-    vf.DB = static_cast<float>(w.F1 * i1 + w.F2 * i2 + w.F3 * i3 + w.F4 * i4);
+    w.DBd = w.F1 * i1 + w.F2 * i2 + w.F3 * i3 + w.F4 * i4;
+    vf.DB = static_cast<float>(w.DBd);
 
     steel_forces(s, v, w, false);
     return PlaneStatus::Ok;
@@ -259,12 +281,10 @@ void uniform_plane_forces(AnalysisState& s, const SectionViews& v, PlaneWork& w)
     const double sigma = static_cast<double>(w.A1) * e + static_cast<double>(w.A2) * e * e +
                          static_cast<double>(w.A3) * e * e * e +
                          static_cast<double>(w.A4) * e * e * e * e;
-    vf.DB = static_cast<float>(F * sigma);
-    w.BMX = static_cast<float>(Y1 * sigma);
-    w.BMY = static_cast<float>(X1 * sigma);
-    vf.ZB = 0.0f;
-    w.ZBX = 0.0f;
-    w.ZBY = 0.0f;
+    w.DBd = F * sigma;
+    vf.DB = static_cast<float>(w.DBd);
+    set_concrete_moments(w, Y1 * sigma, X1 * sigma);
+    set_strip(w, vf, 0.0, 0.0, 0.0);
     steel_forces(s, v, w, true);
 }
 
@@ -282,8 +302,8 @@ void zone_moments(AnalysisState& /*s*/, PlaneWork& w) {
     const double n2 = w.X1Y2 - 2.0 * w.X1Y1 * d + w.X1 * d2;
     const double n3 = w.X1Y3 - 3.0 * w.X1Y2 * d + 3.0 * w.X1Y1 * d2 - w.X1 * d3;
     const double n4 = w.X1Y4 - 4.0 * w.X1Y3 * d + 6.0 * w.X1Y2 * d2 - 4.0 * w.X1Y1 * d3 + w.X1 * d4;
-    w.BMX = static_cast<float>(w.F1 * m1 + w.F2 * m2 + w.F3 * m3 + w.F4 * m4);
-    w.BMY = static_cast<float>(w.F1 * n1 + w.F2 * n2 + w.F3 * n3 + w.F4 * n4);
+    set_concrete_moments(w, w.F1 * m1 + w.F2 * m2 + w.F3 * m3 + w.F4 * m4,
+                         w.F1 * n1 + w.F2 * n2 + w.F3 * n3 + w.F4 * n4);
 }
 
 void inner_moments(AnalysisState& s, PlaneWork& w) {
@@ -291,9 +311,9 @@ void inner_moments(AnalysisState& s, PlaneWork& w) {
     // The moments are carried to the centroid with the plane's own inner force, so
     // that they are the moments of this plane about the centroid, whatever normal
     // force residual the force tolerance let through.
-    const float N = vf.DB + (vf.Z + vf.ZB);
-    vf.TMY = N * w.XNN - w.BMY - w.ZMY - w.ZBY;
-    vf.TMX = w.ZMX + (w.ZBX + (w.BMX - N * w.YNN));
+    const double N = w.DBd + (w.Zd + w.ZBd);
+    vf.TMY = static_cast<float>(N * static_cast<double>(w.XNN) - w.BMYd - w.ZMYd - w.ZBYd);
+    vf.TMX = static_cast<float>(w.ZMXd + (w.ZBXd + (w.BMXd - N * static_cast<double>(w.YNN))));
     const float small = s.einh.FKR * 1.0e-5f;
     if (std::fabs(vf.TMX) <= small) {
         vf.TMX = 0.0f;

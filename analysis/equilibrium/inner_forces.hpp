@@ -58,6 +58,13 @@ struct PlaneWork {
     float ZMX = 0.0f, ZMY = 0.0f;  // steel
     float ZBX = 0.0f, ZBY = 0.0f;  // strip
     float BMX = 0.0f, BMY = 0.0f;  // concrete
+    // The forces and moments of the plane as they are summed, in double
+    // precision: under a high tension the steel forces and their moments nearly
+    // cancel the concrete's and the normal force's, and the residual and the
+    // inner moment are formed from these before they are rounded.
+    double Zd = 0.0, ZMXd = 0.0, ZMYd = 0.0;
+    double ZBd = 0.0, ZBXd = 0.0, ZBYd = 0.0;
+    double DBd = 0.0, BMXd = 0.0, BMYd = 0.0;
     // Neutral-axis ordinate and law factors in double precision, and the area
     // moments of the last compressed zone.
     double DYd = 0.0;

@@ -3,6 +3,7 @@
 // checked against the independent strain-plane model.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ struct Models {
     plane_model::Section ultimate;
 };
 
-Models models_of(const SectionFile& s, const AnalysisState& st) {
+inline Models models_of(const SectionFile& s, const AnalysisState& st) {
     Models r;
     plane_model::Section& m = r.deformation;
     model_outline(s, m);
@@ -76,9 +77,23 @@ struct SweepRun {
     Models models;
 };
 
+// The result file cut into its load cases, each from its load heading.
+inline std::vector<std::string> load_cases(const std::string& erg) {
+    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
+    std::vector<std::string> parts;
+    std::size_t at = erg.find(heading);
+    while (at != std::string::npos) {
+        const std::size_t next = erg.find(heading, at + heading.size());
+        parts.push_back(erg.substr(at, next == std::string::npos ? std::string::npos : next - at));
+        at = next;
+    }
+    return parts;
+}
+
 // Runs the data file `lines` of section `s` with `n` load cases in file output
 // and reads its result file and the independent models of the section.
-SweepRun run_data_file(const std::vector<std::string>& lines, const SectionFile& s, std::size_t n) {
+inline SweepRun run_data_file(const std::vector<std::string>& lines, const SectionFile& s,
+                              std::size_t n) {
     Dialogue d;
     d.write("s.TVN", lines);
     std::vector<std::string> answers = {"", "", "s", "", ""};
@@ -89,26 +104,6 @@ SweepRun run_data_file(const std::vector<std::string>& lines, const SectionFile&
     r.aborted = d.has("Berechnungsabbruch");
     r.models = models_of(s, d.state());
     return r;
-}
-
-// Runs the loads of a section, one load case each, without torsion, with the
-// iteration limits `limits` (record Nr.10; empty: the defaults).
-SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
-                   const std::string& limits = "") {
-    return run_data_file(file_with_loads(s, loads, limits), s, loads.size());
-}
-
-// The result file cut into its load cases, each from its load heading.
-std::vector<std::string> load_cases(const std::string& erg) {
-    const std::string heading = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall";
-    std::vector<std::string> parts;
-    std::size_t at = erg.find(heading);
-    while (at != std::string::npos) {
-        const std::size_t next = erg.find(heading, at + heading.size());
-        parts.push_back(erg.substr(at, next == std::string::npos ? std::string::npos : next - at));
-        at = next;
-    }
-    return parts;
 }
 
 // The deformation state printed in the load case `c` against the model `m`:
@@ -122,8 +117,8 @@ std::vector<std::string> load_cases(const std::string& erg) {
 // resolve). `force_share` is the force tolerance of the run's limits (1 % by
 // default). True when the state meets the load, its plane integrated by the
 // model included.
-bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
-                  double M, int stiffnesses = 2, double force_share = 0.0105) {
+inline bool expect_state(const std::string& c, const plane_model::Section& m, double N, double alfa,
+                         double M, int stiffnesses = 2, double force_share = 0.0105) {
     const Printed p = printed(c);
     EXPECT_NEAR(p.M / M, 1.0, 0.04);
     // The force tolerance of the iteration: 1 % of the concrete force, of the
@@ -151,23 +146,94 @@ bool expect_state(const std::string& c, const plane_model::Section& m, double N,
            std::fabs(dir) <= 0.04;
 }
 
+// The printed plane integrated by the model at the printed angle `beta`, or at
+// the angle within the resolution of its print (1e-6 rad) at which its moment
+// comes nearest to the load direction alfa: the moment of a slab bent near its
+// own plane under a high tension turns by a tenth of a radian within that
+// resolution.
+inline plane_model::Resultant printed_plane(const plane_model::Section& m, double beta, double RD,
+                                            double RZ, double alfa) {
+    plane_model::Resultant best;
+    double off = 1e30;
+    for (const double d : {0.0, -2.5e-7, 2.5e-7, -5e-7, 5e-7}) {
+        const plane_model::Resultant pr = plane_model::plane(m, beta + d, RD, RZ);
+        const double o = std::fabs(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa));
+        if (o < off) {
+            off = o;
+            best = pr;
+        }
+    }
+    return best;
+}
+
+// The plane of the block that starts at `heading` in the load case `c` (its
+// moment after `moment_label`), integrated by the model `m` of its phase:
+// its forces balance N, and its moment is the printed one and points in the load
+// direction alfa.
+inline void expect_block_plane(const std::string& c, const std::string& heading,
+                               const std::string& moment_label, const plane_model::Section& m,
+                               double N, double alfa) {
+    const std::size_t at = c.find(heading);
+    const double M = block_value(c, at, moment_label);
+    const double RD = block_value(c, at, "eps_c2=");
+    const double RZ = block_value(c, at, "eps_s1=");
+    const double Fc = block_value(c, at, "Fc="), Fs = block_value(c, at, "Fs=");
+    const double beta = block_value(c, c.find("Winkel nach", at), "BETA =");
+    const plane_model::Resultant pr = printed_plane(m, beta, RD, RZ, alfa);
+    EXPECT_NEAR(pr.N, N, 0.005 * (std::fabs(Fc) + std::fabs(Fs))) << heading;
+    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / M, 1.0, 0.02) << heading;
+    EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa), 0.0, 0.04) << heading;
+}
+
 // The ultimate limit state printed in the load case `c` against the model `m`
 // of the ultimate state: the printed plane, integrated by the model, balances
 // N and carries M_Rd in the load direction alfa. For a load whose direction
 // the model finds no ultimate state for (it searches within 100 degrees of the
 // load direction), a plane the run prints must still meet the load.
-void expect_ultimate_plane(const std::string& c, const plane_model::Section& m, double N,
-                           double alfa) {
-    const std::size_t at = c.find(kUltimate);
-    const double MRd = block_value(c, at, "M_Rd =");
-    const double RD = block_value(c, at, "eps_c2=");
-    const double RZ = block_value(c, at, "eps_s1=");
-    const double Fc = block_value(c, at, "Fc="), Fs = block_value(c, at, "Fs=");
-    const double beta = block_value(c, c.find("Winkel nach", at), "BETA =");
-    const plane_model::Resultant pr = plane_model::plane(m, beta, RD, RZ);
-    EXPECT_NEAR(pr.N, N, 0.005 * (std::fabs(Fc) + std::fabs(Fs)));
-    EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / MRd, 1.0, 0.02);
+inline void expect_ultimate_plane(const std::string& c, const plane_model::Section& m, double N,
+                                  double alfa) {
+    expect_block_plane(c, kUltimate, "M_Rd =", m, N, alfa);
+}
+
+// Every block printed in the load case `c` judged by the models' integration
+// of its printed strains: the ultimate and the limit-moment plane balance N and
+// point in the load direction alfa; the deformation state's plane carries its
+// printed forces, which balance N within three times the force tolerance
+// `force_share` of the larger of them, and its moment points in the load
+// direction. (Loads without moment have no direction to meet.)
+inline void expect_printed_blocks_carry_load(const std::string& c, const Models& m, double N,
+                                             double alfa, bool has_moment, double force_share) {
+    if (!has_moment) return;
+    if (c.find(kUltimate) != std::string::npos) expect_ultimate_plane(c, m.ultimate, N, alfa);
+    if (c.find(kLimit) != std::string::npos)
+        expect_block_plane(c, kLimit, "M_gr =", m.deformation, N, alfa);
+    if (c.find(kDeformation) == std::string::npos) return;
+    const Printed p = printed(c);
+    EXPECT_LE(std::fabs(p.Fc + p.Fs - N),
+              3.0 * force_share * std::max({std::fabs(p.Fc), std::fabs(p.Fs), 1e-3}));
+    const plane_model::Resultant pr = printed_plane(m.deformation, p.BETA, p.RD, p.RZ, alfa);
+    EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
     EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa), 0.0, 0.04);
+}
+
+// Runs the loads of a section, one load case each, without torsion, with the
+// iteration limits `limits` (record Nr.10; empty: the defaults). Every block
+// printed for a section without tendons is judged by the models. (Under a
+// small load the planes of a heavily prestressed section differ from the
+// model's integration by a few per cent: the tests of tendons judge their
+// blocks themselves.)
+inline SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
+                          const std::string& limits = "") {
+    SweepRun r = run_data_file(file_with_loads(s, loads, limits), s, loads.size());
+    const std::vector<std::string> lc = load_cases(r.erg);
+    // The force tolerance of the limits (the second field of their line).
+    const double force_share = limits.size() >= 20 ? std::stod(limits.substr(10, 10)) : 0.01;
+    for (std::size_t i = 0; i < lc.size() && i < loads.size() && s.tendons.empty(); ++i) {
+        const Load& x = loads[i];
+        expect_printed_blocks_carry_load(lc[i], r.models, x.N, std::atan2(x.Mz, x.My),
+                                         x.My != 0.0 || x.Mz != 0.0, force_share);
+    }
+    return r;
 }
 
 }  // namespace
