@@ -26,7 +26,10 @@ Step inverted_t(Work& w) {
             if (w.xd(i) <= w.xb(3) + 0.001f) ++w.NXL;
             if (w.xd(i) >= w.xb(6) - 0.001f) ++w.NXR;
         }
-        if (w.yd(i) < w.yb(6)) flange_only = false;
+        // A corner on the flange top, taken within the section's rounding:
+        // the same state gives its crossing points a last digit that differs
+        // with the place where the section lies.
+        if (w.yd(i) < w.yb(6) && !same(w, w.yd(i), w.yb(6))) flange_only = false;
     }
     w.NST = n - w.NUG;
     w.NN0 = 0;

@@ -194,10 +194,10 @@ TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
 // flange 0.6 x 0.25; the inclined axis leaves the section at the web's left
 // side and enters it again on the flange top, so the compressed body is the web
 // above the axis and a small triangle of the flange at its left end, joined
-// along the axis. Each piece is valued on its own: the web piece as the body,
-// the triangle as the bottom flange part, both within 2 % of their
-// finite-difference constants, with no notice that the body cannot be computed,
-// and the stiffness is the sum of the two parts'.
+// along the axis. Each piece is valued on its own and held as the part it lies
+// in: the web piece as the web, the triangle as the bottom flange, both within
+// 2 % of their finite-difference constants, with no notice that the body cannot be computed, and the stiffness is the
+// sum of the two parts'.
 TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
     Dialogue d;
     d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
@@ -220,14 +220,14 @@ TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
         {{0.35, 0.3394}, {0.35, 0.0}, {0.65, 0.0}, {0.65, 0.1522}}, 40);
     const double tip =
         torsion_test::fd_torsion_constant({{0.2, 0.4329}, {0.2, 0.35}, {0.3318, 0.35}}, 40);
-    const double tw1 = value_after(lc, "TW1  =");
+    const double tw2 = value_after(lc, "TW2  =");
     const double tw3 = value_after(lc, "TW3  =");
-    EXPECT_NEAR(tw1, web, 0.02 * web);
-    EXPECT_EQ(value_after(lc, "TW2  ="), 0.0);
+    EXPECT_NEAR(tw2, web, 0.02 * web);
+    EXPECT_EQ(value_after(lc, "TW1  ="), 0.0);
     EXPECT_NEAR(tw3, tip, 0.02 * tip);
-    // GID = Gtan1 * TW1 + Gtan3 * TW3.
+    // GID = Gtan2 * TW2 + Gtan3 * TW3.
     const double gid = value_after(lc, "TORSIONSSTEIFIGKEIT GID =");
-    EXPECT_NEAR(gid, value_after(lc, "Gtan1 =") * tw1 + value_after(lc, "Gtan3 =") * tw3,
+    EXPECT_NEAR(gid, value_after(lc, "Gtan2 =") * tw2 + value_after(lc, "Gtan3 =") * tw3,
                 1e-4 * gid);
 }
 
