@@ -340,18 +340,24 @@ bool held(const AnalysisState& s, int k) {
     return s.towe.ZN(k) != 0.0f || s.tost.TW(k) != 0.0f;
 }
 
-// The layout that prints every part held where the one chosen by the section
-// type would lead with a flange that holds nothing: the other flange leads
-// when it holds a part, the web alone when only the web does, and a body held
-// whole as part 1 is a body in one piece.
+// The layout that prints every part held, where the one chosen by the
+// section type and the body's corner count would leave one out or lead with
+// a part that holds nothing: one part held alone is printed as what it is (a
+// body held whole as part 1 as a body in one piece, the web alone, or the
+// bottom flange leading); of several parts, a flange that holds one leads
+// (the one chosen first), the other flange and the web following. The count of
+// the body's corners cannot choose: in the pass on the whole section it is
+// that of the body of another pass.
 int layout_of_parts(const AnalysisState& s, int layout) {
-    if (layout != 1 && layout != 3) return layout;
-    const int L = layout == 1 ? 1 : 3;
-    const int S = layout == 1 ? 3 : 1;
-    if (held(s, L)) return layout;
-    if (held(s, S)) return layout == 1 ? 3 : 1;
-    if (held(s, 2)) return 2;
-    return layout;
+    const bool p1 = held(s, 1), p2 = held(s, 2), p3 = held(s, 3);
+    const int n = (p1 ? 1 : 0) + (p2 ? 1 : 0) + (p3 ? 1 : 0);
+    if (n == 0) return layout;
+    if (n == 1) {
+        if (p1) return layout == 1 || layout == 3 ? 1 : 0;
+        return p2 ? 2 : 3;
+    }
+    if ((layout == 1 && p1) || (layout == 3 && p3)) return layout;
+    return p1 && (layout != 3 || !p3) ? 1 : 3;
 }
 
 }  // namespace
