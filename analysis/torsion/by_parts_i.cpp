@@ -292,8 +292,14 @@ Step i_setup(Work& w) {
         }
     }
     // A body that starts inside the bottom flange and ends on its underside is
-    // turned so that it starts on the underside.
-    if (n >= 11 && w.yd(1) > z_(w, 3) && !same(w, w.yd(n), w.yd(1)) && same(w, w.yd(n), z_(w, 1))) {
+    // turned so that it starts on the underside. One that starts on the top of
+    // the flange's tip, beside the web, is taken so as well: the same state
+    // gives that crossing point a last digit above or below the level with the
+    // place where the section lies.
+    const bool below = w.yd(1) > z_(w, 3) && !same(w, w.yd(1), z_(w, 3));
+    const bool on_tip = same(w, w.yd(1), z_(w, 3)) && !same(w, w.xd(1), y_(w, 3));
+    if (n >= 11 && (below || on_tip) && !same(w, w.yd(n), w.yd(1)) &&
+        same(w, w.yd(n), z_(w, 1))) {
         rotate_body(w);
     }
     if (w.LUMK > 0) return Step::ReversedI;

@@ -276,3 +276,161 @@ TEST(TorsionPosition, ThinBodiesFarOutAreReadAsNearTheOrigin) {
         }
     }
 }
+
+namespace {
+
+// A body corner with its ordinate across the neutral axis.
+struct BodyCorner {
+    float y, z, h;
+};
+
+// The split of a body given as the equilibrium hands it over, relative to the
+// first outline corner.
+Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
+             const std::vector<BodyCorner>& body, float DY) {
+    Harness h;
+    AnalysisState& s = h.s();
+    load(s, outline, KOPFST, 0.0f, 0.0f);
+    rec::KOTO& k = s.koto;
+    int i = 0;
+    for (const BodyCorner& c : body) {
+        ++i;
+        k.XT(i) = c.y;
+        k.YT(i) = c.z;
+        s.aldi.YBD(i) = c.h;
+    }
+    k.NND = i;
+    s.dims.ND = i;
+    s.verf.DY = DY;
+    s.verf.AE = -0.002f;
+    int KOMPLETT = 0;
+    TORWID_2(s, LUMK, 0, DY, KOMPLETT);
+    EXPECT_GT(s.einaus.NDA, 0);
+    return result(s);
+}
+
+}  // namespace
+
+// One deformation state of an inverted T and of two I sections (corners typed to
+// three decimals), as the equilibrium hands its body over with the section 7 km
+// out and with the same stored corners moved back near the origin: a crossing
+// point on the level of a flange top (the inverted T's flange top, the top of
+// an I's bottom-flange tip) stands a last digit above the level at one place
+// and below it at the other. Each pair is split alike and gets the same
+// constants: the inverted T's body in its flange is one part, the I's bodies
+// start on the tip's top and are split as bodies starting inside the flange.
+TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitFalls) {
+    struct Case {
+        const char* what;
+        std::vector<Corner> outline;
+        int KOPFST, LUMK;
+        std::vector<BodyCorner> a;
+        float DYa;
+        std::vector<BodyCorner> b;
+        float DYb;
+    };
+    const std::vector<Corner> i227 = {
+        {0.0f, 0.0f},          {0.0f, -0.145996094f},        {0.807128906f, -0.145996094f},
+        {0.807128906f, -1.79199219f}, {-2.07519531f, -1.84399414f}, {-2.07519531f, -2.04296875f},
+        {1.64794922f, -2.04296875f},  {1.64794922f, -1.91992188f},  {1.14892578f, -1.91992188f},
+        {1.14892578f, -0.184936523f}, {1.46386719f, -0.184936523f}, {1.46386719f, 0.0f}};
+    const std::vector<Corner> i267 = {
+        {0.0f, 0.0f},          {0.0f, -0.177246094f},        {0.433105469f, -0.177246094f},
+        {0.433105469f, -1.86914062f}, {0.200195312f, -2.01025391f}, {0.200195312f, -2.18701172f},
+        {2.68701172f, -2.18701172f},  {2.68701172f, -1.91015625f},  {0.828125f, -1.91015625f},
+        {0.828125f, -0.186035156f},   {1.14599609f, -0.186035156f}, {1.14599609f, 0.0f}};
+    const Case cases[] = {
+        {"inverted T, body in the flange (torsion_invt_far, load case 4)",
+         {{0.0f, 0.0f},
+          {0.0f, -0.145996094f},
+          {0.232910156f, -0.230957031f},
+          {0.232910156f, -1.75195312f},
+          {0.517089844f, -1.75195312f},
+          {0.508789062f, -0.341796875f},
+          {1.81103516f, -0.341796875f},
+          {1.81103516f, 0.0f}},
+         1,
+         1,
+         {{0.51795572f, -0.341796875f, 0.196644321f},
+          {1.81103516f, -0.341796875f, -1.0288552f},
+          {1.81103504f, 0.0f, -1.13790607f},
+          {0.402891159f, 0.0f, 0.196644321f}},
+         0.196644321f,
+         {{0.51795578f, -0.341796994f, 0.196875587f},
+          {1.81103516f, -0.341796875f, -1.02862382f},
+          {1.81103516f, -5.96046448e-08f, -1.13767481f},
+          {0.402891159f, 0.0f, 0.196875587f}},
+         0.196875587f},
+        {"I, body from the tip's top over web and top flange",
+         i227,
+         0,
+         0,
+         {{0.13352716f, -0.145996034f, -0.28118661f},
+          {0.807129025f, -0.145996094f, -0.95294261f},
+          {0.807129025f, -1.79199231f, -1.07471371f},
+          {0.0103549659f, -1.8063674f, -0.28118661f},
+          {-0.00719694793f, -2.04296875f, -0.28118661f},
+          {1.64794934f, -2.04296875f, -1.93179727f},
+          {1.64794934f, -1.91992188f, -1.92269421f},
+          {1.1489259f, -1.91992188f, -1.42503822f},
+          {1.1489259f, -0.184936464f, -1.29668367f},
+          {1.46386719f, -0.184936464f, -1.610762f},
+          {1.46386731f, 0.0f, -1.59708035f},
+          {0.144357651f, 0.0f, -0.28118661f}},
+         -0.28118661f,
+         {{0.133527279f, -0.145996153f, -0.281430095f},
+          {0.807128787f, -0.145996153f, -0.953185797f},
+          {0.807128787f, -1.79199219f, -1.07495713f},
+          {0.0103549063f, -1.8063674f, -0.281430095f},
+          {-0.00719705224f, -2.04296875f, -0.281430095f},
+          {1.6479491f, -2.04296875f, -1.93204069f},
+          {1.64794898f, -1.91992188f, -1.92293763f},
+          {1.14892554f, -1.91992188f, -1.42528164f},
+          {1.14892566f, -0.184936523f, -1.29692686f},
+          {1.46386719f, -0.184936523f, -1.61100531f},
+          {1.46386719f, 0.0f, -1.59732366f},
+          {0.1443578f, 0.0f, -0.281430095f}},
+         -0.281430095f},
+        {"I on its lower side, body from the tip's top with a piece of the top flange",
+         i267,
+         0,
+         1,
+         {{0.396827698f, -0.177246153f, 0.177062079f},
+          {0.43310529f, -0.177246094f, 0.148563564f},
+          {0.43310535f, -0.223302305f, 0.177062079f},
+          {1.97988236f, -2.18701172f, 0.177062079f},
+          {2.68701172f, -2.18701172f, -0.378435552f},
+          {2.68701172f, -1.91015613f, -0.549747169f},
+          {1.76180851f, -1.91015625f, 0.177062079f},
+          {0.828125f, -0.724799156f, 0.177062079f},
+          {0.828124881f, -0.186035156f, -0.156312376f},
+          {1.14599609f, -0.186035097f, -0.406021476f},
+          {1.14599597f, 0.0f, -0.521135628f},
+          {0.257214189f, 1.1920929e-07f, 0.177062079f}},
+         0.177062079f,
+         {{0.396827459f, -0.177246034f, 0.176719382f},
+          {0.433105469f, -0.177246034f, 0.148220539f},
+          {0.433105528f, -0.223302841f, 0.176719382f},
+          {1.97988224f, -2.18701172f, 0.176719382f},
+          {2.68701172f, -2.18701172f, -0.378778219f},
+          {2.68701172f, -1.91015637f, -0.550089896f},
+          {1.7618084f, -1.91015625f, 0.176719382f},
+          {0.82812494f, -0.724799395f, 0.176719382f},
+          {0.828125f, -0.186035156f, -0.156655282f},
+          {1.14599609f, -0.186035156f, -0.406364352f},
+          {1.14599609f, 0.0f, -0.521478534f},
+          {0.25721395f, 1.1920929e-07f, 0.176719382f}},
+         0.176719382f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result a = split(c.outline, c.KOPFST, c.LUMK, c.a, c.DYa);
+        const Result b = split(c.outline, c.KOPFST, c.LUMK, c.b, c.DYb);
+        const float sum = a.TW[0] + a.TW[1] + a.TW[2];
+        EXPECT_GT(sum, 0.0f);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(b.TW[k], a.TW[k], 0.005f * sum) << "part " << k + 1;
+            EXPECT_EQ(b.ZN[k], a.ZN[k]) << "part " << k + 1;
+        }
+    }
+}
