@@ -352,10 +352,6 @@ struct Piece {
     int part = 0;
 };
 
-// The length within which the clipping of the compressed body merges a
-// crossing point of the neutral axis with a corner of the outline [m].
-constexpr double kMergeLength = 0.01;
-
 // Whether the sides a-b and c-d of the body run along one line in opposite
 // directions and overlap: a side out along the neutral axis and one back. The
 // ends c and d lie within reach of the line through a and b.
@@ -567,7 +563,7 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     // The clipping of the body takes a corner within kMergeLength of a
     // crossing point in its place, so the corners that close a side along the
     // neutral axis may stand off the axis by up to that length.
-    const double reach = std::fmax(tol, kMergeLength);
+    const double reach = std::fmax(tol, by_parts::kMergeLength);
     const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
     const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
     for (int i = 1; i <= n; ++i) {

@@ -64,10 +64,18 @@ void count_corners(Work& w) {
         if (z <= z_(w, 4) + 0.001f) ++w.NOG;
         if (y <= y_(w, 4) + 0.001f && !same(w, y, y_(w, 4))) ++w.NXL;
         if (y >= y_(w, 9) - 0.001f && !same(w, y, y_(w, 9))) ++w.NXR;
-        if (at(i, 3) || at(i, 4)) ++w.NSL;
-        if (same(w, y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) ++w.NSZL;
-        if (at(i, 9) || at(i, 10)) ++w.NSR;
-        if (same(w, y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) ++w.NSZR;
+        // A corner at an end of a web side is not between its ends: a last
+        // digit of the state beyond the end's level must not count it twice.
+        if (at(i, 3) || at(i, 4)) {
+            ++w.NSL;
+        } else if (same(w, y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) {
+            ++w.NSZL;
+        }
+        if (at(i, 9) || at(i, 10)) {
+            ++w.NSR;
+        } else if (same(w, y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) {
+            ++w.NSZR;
+        }
     }
     w.NST = w.NSR + w.NSL + w.NSZR + w.NSZL;
 }

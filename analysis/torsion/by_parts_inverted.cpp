@@ -53,7 +53,8 @@ struct Piece {
     int n = 0;
     bool lost = false;  // more corners than the piece holds
     float y[20] = {}, z[20] = {}, g[20] = {};
-    void add(float yy, float zz, float gg) {
+    bool cut[20] = {};  // a point where a side crosses the level
+    void add(float yy, float zz, float gg, bool crossing = false) {
         if (n >= 20) {
             lost = true;
             return;
@@ -61,6 +62,7 @@ struct Piece {
         y[n] = yy;
         z[n] = zz;
         g[n] = gg;
+        cut[n] = crossing;
         ++n;
     }
     void erase(int k) {
@@ -68,6 +70,7 @@ struct Piece {
             y[i] = y[i + 1];
             z[i] = z[i + 1];
             g[i] = g[i + 1];
+            cut[i] = cut[i + 1];
         }
         --n;
     }
@@ -88,7 +91,10 @@ struct Piece {
 // crossing becomes a corner, its ordinate interpolated along that side. The
 // body is the section on one side of a straight neutral axis, so each piece is
 // one polygon; runs that go along the level and back again enclose nothing and
-// are removed, as are repeated corners.
+// are removed, as are repeated corners. A crossing within the clipping's merge
+// length of a body corner on the level is that corner, as the clipping takes
+// it: a side of a fraction of a millimetre would leave the solution of the
+// piece to the last digit of the state.
 Piece cut_at_flange_top(Work& w, float zt, float side) {
     Piece p;
     const int n = w.nd();
@@ -102,7 +108,7 @@ Piece cut_at_flange_top(Work& w, float zt, float side) {
         if (di >= 0.0f) p.add(w.xd(i), w.yd(i), w.hd(i));
         if ((di > 0.0f && dj < 0.0f) || (di < 0.0f && dj > 0.0f)) {
             const float f = di / (di - dj);
-            p.add(w.xd(i) + f * (w.xd(j) - w.xd(i)), zt, w.hd(i) + f * (w.hd(j) - w.hd(i)));
+            p.add(w.xd(i) + f * (w.xd(j) - w.xd(i)), zt, w.hd(i) + f * (w.hd(j) - w.hd(i)), true);
         }
     }
     auto on_level = [&](int k) { return std::fabs(p.z[k] - zt) <= 1.0e-5f; };
@@ -115,7 +121,12 @@ Piece cut_at_flange_top(Work& w, float zt, float side) {
                                   std::fabs(p.z[k] - p.z[prev]) <= 1.0e-6f;
             const bool turns_back = on_level(prev) && on_level(k) && on_level(next) &&
                                     (p.y[k] - p.y[prev]) * (p.y[next] - p.y[k]) <= 0.0f;
-            if (p.n > 1 && (repeated || turns_back)) {
+            const bool merged = p.cut[k] && on_level(k) &&
+                                ((on_level(prev) && !p.cut[prev] &&
+                                  static_cast<double>(std::fabs(p.y[k] - p.y[prev])) <= kMergeLength) ||
+                                 (on_level(next) && !p.cut[next] &&
+                                  static_cast<double>(std::fabs(p.y[k] - p.y[next])) <= kMergeLength));
+            if (p.n > 1 && (repeated || turns_back || (merged && p.n > 3))) {
                 p.erase(k);
                 changed = true;
                 break;

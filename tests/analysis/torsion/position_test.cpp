@@ -311,14 +311,17 @@ Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
 
 }  // namespace
 
-// One deformation state of an inverted T and of two I sections (corners typed to
-// three decimals), as the equilibrium hands its body over with the section 7 km
-// out and with the same stored corners moved back near the origin: a crossing
-// point on the level of a flange top (the inverted T's flange top, the top of
-// an I's bottom-flange tip) stands a last digit above the level at one place
-// and below it at the other. Each pair is split alike and gets the same
-// constants: the inverted T's body in its flange is one part, the I's bodies
-// start on the tip's top and are split as bodies starting inside the flange.
+// One deformation state of inverted T and I sections (corners typed to three
+// decimals), as the equilibrium hands its body over with the section far out
+// and with the same stored corners moved back near the origin: a crossing point
+// or corner on the level of a flange top, or at the end of a web side, stands a
+// last digit above the level at one place and below it at the other. Each pair
+// is split alike and gets the same constants: the inverted T's body in its
+// flange is one part; the I's bodies that start on the tip's top are split as
+// bodies starting inside the flange; a corner at the web's foot is not also
+// counted as one between the web's ends; where the axis passes within a
+// fraction of a millimetre of the inverted T's web corner at the flange top,
+// the web and flange pieces end at that corner.
 TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitFalls) {
     struct Case {
         const char* what;
@@ -421,6 +424,66 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
           {1.14599609f, 0.0f, -0.521478534f},
           {0.25721395f, 1.1920929e-07f, 0.176719382f}},
          0.176719382f},
+        {"I on its lower side, body down the web's right side to the bottom flange",
+         {{0.0f, 0.0f},
+          {0.0f, -0.100952148f},
+          {0.604980469f, -0.100952148f},
+          {0.604980469f, -2.32995605f},
+          {-1.33886719f, -2.32995605f},
+          {-1.33886719f, -2.45495605f},
+          {2.15283203f, -2.45495605f},
+          {2.15283203f, -2.29699707f},
+          {0.810058594f, -2.29699707f},
+          {0.810058594f, -0.283935547f},
+          {1.94091797f, -0.283935547f},
+          {1.94091797f, 0.0f}},
+         0,
+         1,
+         {{0.798034012f, -2.45495605f, -0.352169394f},
+          {2.15283203f, -2.45495605f, -1.70628595f},
+          {2.15283203f, -2.29699707f, -1.71129537f},
+          {0.810058594f, -2.29699707f, -0.369197369f},
+          {0.810058594f, -0.283935547f, -0.433038503f},
+          {1.94091809f, -0.283935547f, -1.5633291f},
+          {1.94091809f, 0.0f, -1.57233369f},
+          {0.720139682f, -1.1920929e-07f, -0.352169394f}},
+         -0.352169394f,
+         {{0.798033953f, -2.45495605f, -0.3519274f},
+          {2.15283203f, -2.45495605f, -1.70604396f},
+          {2.15283203f, -2.29699707f, -1.71105337f},
+          {0.810058594f, -2.29699707f, -0.368955404f},
+          {0.810058594f, -0.283935606f, -0.432796299f},
+          {1.94091797f, -0.283935606f, -1.56308687f},
+          {1.94091809f, 1.1920929e-07f, -1.57209146f},
+          {0.720139861f, 1.1920929e-07f, -0.3519274f}},
+         -0.3519274f},
+        {"inverted T, axis through the web's corner at the flange top",
+         {{0.0f, 0.0f},
+          {0.0f, -0.149902344f},
+          {0.812988281f, -0.149902344f},
+          {0.812988281f, -1.98681641f},
+          {1.07080078f, -1.98681641f},
+          {1.07080078f, -0.149902344f},
+          {2.36669922f, -0.149902344f},
+          {2.36669922f, 0.0f}},
+         1,
+         0,
+         {{0.812988281f, -1.48091543f, 0.270813882f},
+          {0.812988281f, -1.98681641f, 0.174709588f},
+          {1.07080078f, -1.98681641f, -0.0784082711f},
+          {1.07080078f, -0.149902403f, 0.270543963f},
+          {2.36669922f, -0.149902463f, -1.00175691f},
+          {2.36669922f, -1.1920929e-07f, -0.973280489f},
+          {1.09953046f, -5.96046448e-08f, 0.270813882f}},
+         0.270813882f,
+         {{0.812988281f, -1.48091614f, 0.271007121f},
+          {0.812988281f, -1.98681641f, 0.174903035f},
+          {1.07080078f, -1.98681641f, -0.078214854f},
+          {1.07080078f, -0.149902284f, 0.270737201f},
+          {2.36669922f, -0.149902344f, -1.00156379f},
+          {2.36669922f, 1.1920929e-07f, -0.973087311f},
+          {1.09953046f, 5.96046448e-08f, 0.271007121f}},
+         0.271007121f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
