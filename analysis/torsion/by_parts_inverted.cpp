@@ -311,18 +311,40 @@ bool trim_sharpest(Work& w, float U) {
 
 // The trimming loop of the web: a web whose solution is not within the bound,
 // or failed, is trimmed at its sharpest corner by widths of 0.01 m up to twice
-// the overhang width; beyond that the 3 % test decides.
+// the overhang width; beyond that the 3 % test decides. A trim takes the sliver
+// at that corner, no more than a square of its width (a tip of up to 76
+// degrees): a cut that would take more (one that kept the wrong side of a web
+// with a long thin haunch beside it, or ran down a whole web face, where the
+// last digit of the state chose the corner) is not made.
 Step trimming_loop(Work& w) {
+    const double whole = polygon_area(w.s.koor, w.nn());
+    float ys[16] = {}, zs[16] = {}, gs[16] = {};
     for (;;) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
         if (ends(r)) return Step::Return;
         if (r == Solved::Strict) return web_accepted(w);
         if (w.UEB1 == 0.0f) w.UEB1 = w.UEB / 2.0f;
+        const int solved = w.nn();
+        for (int i = 1; i <= solved; ++i) {
+            ys[i] = w.xx(i);
+            zs[i] = w.yy(i);
+            gs[i] = w.g(i);
+        }
         for (;;) {
             if (w.UEB1 > 2.0f * w.UEB) return final_test(w);
-            const bool trimmed = trim_sharpest(w, w.UEB1);
+            const double U = static_cast<double>(w.UEB1);
+            bool trimmed = trim_sharpest(w, w.UEB1);
             w.UEB1 += w.DELUEB;
+            if (trimmed && whole - polygon_area(w.s.koor, w.nn()) > 2.0 * U * U) {
+                trimmed = false;
+                w.nn() = solved;
+                for (int i = 1; i <= solved; ++i) {
+                    w.xx(i) = ys[i];
+                    w.yy(i) = zs[i];
+                    w.g(i) = gs[i];
+                }
+            }
             if (trimmed) break;
         }
     }

@@ -13,6 +13,7 @@
 
 #include "analysis/torsion/body_resistance.hpp"
 #include "analysis/torsion/by_parts.hpp"
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 namespace {
@@ -311,6 +312,51 @@ Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
 
 }  // namespace
 
+// An inverted T whose right flange top rises by 0.059 m over 3.05 m to the tip,
+// and the body of one state (axis from the web's left side just above the left
+// flange top to the flange bottom at y 3.22) as handed over far out and moved
+// back: its web piece is the web with the thin haunch above the left flange
+// top's level beside it.
+const std::vector<Corner> kHaunchedInvertedT = {
+    {0.0f, 0.0f},          {0.0f, -0.266113281f},        {0.544921875f, -0.266113281f},
+    {0.544921875f, -0.981933594f}, {0.785888672f, -0.981933594f}, {0.785888672f, -0.331054688f},
+    {3.83300781f, -0.271972656f},  {3.83300781f, 0.0f}};
+const std::vector<BodyCorner> kWebAndHaunchFar = {{0.544921875f, -0.275189906f, 0.354771972f},
+                                                  {0.544921756f, -0.981933594f, -0.34826079f},
+                                                  {0.785888672f, -0.981933594f, -0.372921914f},
+                                                  {0.785888672f, -0.331054688f, 0.274539411f},
+                                                  {3.83300781f, -0.271972656f, 0.0214618891f},
+                                                  {3.83300781f, 5.96046448e-08f, 0.292006493f},
+                                                  {3.21971846f, 2.98023224e-08f, 0.354771972f}};
+const std::vector<BodyCorner> kWebAndHaunchBack = {{0.544921756f, -0.275189519f, 0.355015099f},
+                                                   {0.544921875f, -0.981933594f, -0.34801805f},
+                                                   {0.785888672f, -0.981933594f, -0.372679144f},
+                                                   {0.785888672f, -0.331054688f, 0.274782151f},
+                                                   {3.83300781f, -0.271972656f, 0.0217049271f},
+                                                   {3.83300781f, 0.0f, 0.292249531f},
+                                                   {3.21971703f, 0.0f, 0.355015099f}};
+
+// The web piece of that body keeps its web: the trimming of a web that the
+// solution does not resolve takes a sliver at a sharp corner, not the web's
+// side (which left a 0.03 m strip off the web far out, 0.73 times the piece's
+// finite-difference constant) nor the web itself (which left the haunch alone
+// moved back, 0.03 times). Both within 5 % of the finite-difference constant of
+// the web piece cut at the left flange top's level.
+TEST(TorsionPosition, WebBesideAThinHaunchKeepsItsWebWhenTrimmed) {
+    const double fd = torsion_test::fd_torsion_constant({{0.5449, -0.2752},
+                                                          {0.5449, -0.9819},
+                                                          {0.7859, -0.9819},
+                                                          {0.7859, -0.3311},
+                                                          {3.833, -0.27197},
+                                                          {3.833, -0.266113},
+                                                          {0.6332, -0.266113}},
+                                                         40);
+    for (const auto* body : {&kWebAndHaunchFar, &kWebAndHaunchBack}) {
+        const Result r = split(kHaunchedInvertedT, 1, 0, *body, (*body)[0].h);
+        EXPECT_NEAR(r.TW[1], fd, 0.05 * fd);
+    }
+}
+
 // One deformation state of inverted T and I sections (corners typed to three
 // decimals), as the equilibrium hands its body over with the section far out
 // and with the same stored corners moved back near the origin: a crossing point
@@ -484,6 +530,14 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
           {2.36669922f, 1.1920929e-07f, -0.973087311f},
           {1.09953046f, 5.96046448e-08f, 0.271007121f}},
          0.271007121f},
+        {"inverted T, web beside a long thin haunch of the flange",
+         kHaunchedInvertedT,
+         1,
+         0,
+         kWebAndHaunchFar,
+         0.354771972f,
+         kWebAndHaunchBack,
+         0.355015099f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
