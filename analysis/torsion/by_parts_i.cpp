@@ -278,10 +278,12 @@ Step node_i5(Work& w) {
         if (same(w, w.yd(1), z_(w, 2)) && n == 12) return Step::Rotation;
         return node_i7(w);
     }
-    // I9
-    if (w.yd(1) < z_(w, 3)) return node_i15(w);
-    if (w.yd(1) > z_(w, 3)) return node_i16(w);
-    return Step::NotPossible;
+    // I9. A first corner on the top of the bottom flange's tip, within the
+    // section's rounding, is read as one above it: the same state puts that
+    // crossing point a last digit above, on or below the level with the
+    // place where the section lies.
+    if (w.yd(1) < z_(w, 3) || same(w, w.yd(1), z_(w, 3))) return node_i15(w);
+    return node_i16(w);
 }
 
 Step i_setup(Work& w) {
