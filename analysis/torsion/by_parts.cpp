@@ -666,8 +666,8 @@ void move_part(AnalysisState& s, int from, int to) {
         XF(i) = 0.0f;
         YF(i) = 0.0f;
     }
-    for (Arr1<float, 3>* v : {&w.ES, &w.ET, &w.EO, &w.EU, &w.XMM, &w.YMM, &w.TWS, &w.TWM, &w.ZN,
-                              &s.tost.TW}) {
+    for (Arr1<float, 3>* v :
+         {&w.ES, &w.ET, &w.EO, &w.EU, &w.XMM, &w.YMM, &w.TWS, &w.TWM, &w.ZN, &s.tost.TW}) {
         (*v)(to) = (*v)(from);
         (*v)(from) = 0.0f;
     }

@@ -308,8 +308,7 @@ Step i_setup(Work& w) {
     // place where the section lies.
     const bool below = w.yd(1) > z_(w, 3) && !same(w, w.yd(1), z_(w, 3));
     const bool on_tip = same(w, w.yd(1), z_(w, 3)) && !same(w, w.xd(1), y_(w, 3));
-    if (n >= 11 && (below || on_tip) && !same(w, w.yd(n), w.yd(1)) &&
-        same(w, w.yd(n), z_(w, 1))) {
+    if (n >= 11 && (below || on_tip) && !same(w, w.yd(n), w.yd(1)) && same(w, w.yd(n), z_(w, 1))) {
         rotate_body(w);
     }
     if (w.LUMK > 0) return Step::ReversedI;

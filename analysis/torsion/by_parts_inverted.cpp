@@ -121,11 +121,12 @@ Piece cut_at_flange_top(Work& w, float zt, float side) {
                                   std::fabs(p.z[k] - p.z[prev]) <= 1.0e-6f;
             const bool turns_back = on_level(prev) && on_level(k) && on_level(next) &&
                                     (p.y[k] - p.y[prev]) * (p.y[next] - p.y[k]) <= 0.0f;
-            const bool merged = p.cut[k] && on_level(k) &&
-                                ((on_level(prev) && !p.cut[prev] &&
-                                  static_cast<double>(std::fabs(p.y[k] - p.y[prev])) <= kMergeLength) ||
-                                 (on_level(next) && !p.cut[next] &&
-                                  static_cast<double>(std::fabs(p.y[k] - p.y[next])) <= kMergeLength));
+            const bool merged =
+                p.cut[k] && on_level(k) &&
+                ((on_level(prev) && !p.cut[prev] &&
+                  static_cast<double>(std::fabs(p.y[k] - p.y[prev])) <= kMergeLength) ||
+                 (on_level(next) && !p.cut[next] &&
+                  static_cast<double>(std::fabs(p.y[k] - p.y[next])) <= kMergeLength));
             if (p.n > 1 && (repeated || turns_back || (merged && p.n > 3))) {
                 p.erase(k);
                 changed = true;

@@ -66,8 +66,8 @@ inline std::vector<std::string> data_file(const SectionFile& s, double dy, doubl
     l.push_back("");
     l.push_back("");
     for (std::size_t i = 0; i < s.bars.size(); ++i) {
-        line += f10(s.bars[i].y + dy, decimals) + f10(s.bars[i].z + dz, decimals) +
-                f10(s.bars[i].d, 1);
+        line +=
+            f10(s.bars[i].y + dy, decimals) + f10(s.bars[i].z + dz, decimals) + f10(s.bars[i].d, 1);
         if (i % 2 == 1 || i + 1 == s.bars.size()) {
             l.push_back(line);
             line.clear();

@@ -196,8 +196,8 @@ TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
 // above the axis and a small triangle of the flange at its left end, joined
 // along the axis. Each piece is valued on its own and held as the part it lies
 // in: the web piece as the web, the triangle as the bottom flange, both within
-// 2 % of their finite-difference constants, with no notice that the body cannot be computed, and the stiffness is the
-// sum of the two parts'.
+// 2 % of their finite-difference constants, with no notice that the body
+// cannot be computed, and the stiffness is the sum of the two parts'.
 TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
     Dialogue d;
     d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
@@ -340,7 +340,8 @@ TEST(TorsionParts, InvertedTOneStateOneTorsionFarOutAndMovedBack) {
     ASSERT_EQ(state(lc[0]), state(lc[1]));
     for (const char* label : {"TW1  =", "TW2  =", "TW3  ="}) {
         EXPECT_NEAR(value_after(lc[0], label), value_after(lc[1], label),
-                    1e-4 * value_after(lc[1], "TW1  =")) << label;
+                    1e-4 * value_after(lc[1], "TW1  ="))
+            << label;
     }
     EXPECT_NEAR(value_after(lc[1], "TW1  ="), 1.5063e-2, 2e-6);
     EXPECT_EQ(value_after(lc[1], "TW2  ="), 0.0);

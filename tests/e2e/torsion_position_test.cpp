@@ -371,12 +371,12 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
             loads.push_back({M * std::cos(a), 0.5 * M * std::sin(a), i % 3 == 0 ? -0.5 : -1.0});
         }
         const double(&place)[2] = places[n % 3];
-        SCOPED_TRACE("section " + std::to_string(n) + " kind " + std::to_string(kind % 3) +
-                     " at " + std::to_string(place[0]) + ", " + std::to_string(place[1]));
+        SCOPED_TRACE("section " + std::to_string(n) + " kind " + std::to_string(kind % 3) + " at " +
+                     std::to_string(place[0]) + ", " + std::to_string(place[1]));
         Dialogue far, back;
         far.write("t.TVN", torsion_file(s, loads, place[0], place[1]));
-        back.write("t.TVN", torsion_file(stored_moved_back(s, place[0], place[1], 5.0), loads,
-                                         0.0, 0.0, 8));
+        back.write("t.TVN",
+                   torsion_file(stored_moved_back(s, place[0], place[1], 5.0), loads, 0.0, 0.0, 8));
         std::vector<std::string> answers = {"", "", "t", "", ""};
         for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
         far.run(answers, [](AnalysisState&) {});
@@ -416,9 +416,10 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
             }
         }
     }
-    std::printf("[ measured ] %d load cases with one state at both places, %d with states that "
-                "differ; their sums of parts differ by at most %.3g; %d part tables\n",
-                same_states, other_states, widest, tables);
+    std::printf(
+        "[ measured ] %d load cases with one state at both places, %d with states that "
+        "differ; their sums of parts differ by at most %.3g; %d part tables\n",
+        same_states, other_states, widest, tables);
     EXPECT_GT(same_states, 5 * sections);
     EXPECT_GT(tables, 20 * sections);
 }

@@ -317,17 +317,19 @@ Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
 // flange top to the flange bottom at y 3.22) as handed over far out and moved
 // back: its web piece is the web with the thin haunch above the left flange
 // top's level beside it.
-const std::vector<Corner> kHaunchedInvertedT = {
-    {0.0f, 0.0f},          {0.0f, -0.266113281f},        {0.544921875f, -0.266113281f},
-    {0.544921875f, -0.981933594f}, {0.785888672f, -0.981933594f}, {0.785888672f, -0.331054688f},
-    {3.83300781f, -0.271972656f},  {3.83300781f, 0.0f}};
-const std::vector<BodyCorner> kWebAndHaunchFar = {{0.544921875f, -0.275189906f, 0.354771972f},
-                                                  {0.544921756f, -0.981933594f, -0.34826079f},
-                                                  {0.785888672f, -0.981933594f, -0.372921914f},
-                                                  {0.785888672f, -0.331054688f, 0.274539411f},
-                                                  {3.83300781f, -0.271972656f, 0.0214618891f},
-                                                  {3.83300781f, 5.96046448e-08f, 0.292006493f},
-                                                  {3.21971846f, 2.98023224e-08f, 0.354771972f}};
+const std::vector<Corner> kHaunchedInvertedT = {{0.0f, 0.0f},
+                                                {0.0f, -0.266113281f},
+                                                {0.544921875f, -0.266113281f},
+                                                {0.544921875f, -0.981933594f},
+                                                {0.785888672f, -0.981933594f},
+                                                {0.785888672f, -0.331054688f},
+                                                {3.83300781f, -0.271972656f},
+                                                {3.83300781f, 0.0f}};
+const std::vector<BodyCorner> kWebAndHaunchFar = {
+    {0.544921875f, -0.275189906f, 0.354771972f},  {0.544921756f, -0.981933594f, -0.34826079f},
+    {0.785888672f, -0.981933594f, -0.372921914f}, {0.785888672f, -0.331054688f, 0.274539411f},
+    {3.83300781f, -0.271972656f, 0.0214618891f},  {3.83300781f, 5.96046448e-08f, 0.292006493f},
+    {3.21971846f, 2.98023224e-08f, 0.354771972f}};
 const std::vector<BodyCorner> kWebAndHaunchBack = {{0.544921756f, -0.275189519f, 0.355015099f},
                                                    {0.544921875f, -0.981933594f, -0.34801805f},
                                                    {0.785888672f, -0.981933594f, -0.372679144f},
@@ -344,13 +346,13 @@ const std::vector<BodyCorner> kWebAndHaunchBack = {{0.544921756f, -0.275189519f,
 // the web piece cut at the left flange top's level.
 TEST(TorsionPosition, WebBesideAThinHaunchKeepsItsWebWhenTrimmed) {
     const double fd = torsion_test::fd_torsion_constant({{0.5449, -0.2752},
-                                                          {0.5449, -0.9819},
-                                                          {0.7859, -0.9819},
-                                                          {0.7859, -0.3311},
-                                                          {3.833, -0.27197},
-                                                          {3.833, -0.266113},
-                                                          {0.6332, -0.266113}},
-                                                         40);
+                                                         {0.5449, -0.9819},
+                                                         {0.7859, -0.9819},
+                                                         {0.7859, -0.3311},
+                                                         {3.833, -0.27197},
+                                                         {3.833, -0.266113},
+                                                         {0.6332, -0.266113}},
+                                                        40);
     for (const auto* body : {&kWebAndHaunchFar, &kWebAndHaunchBack}) {
         const Result r = split(kHaunchedInvertedT, 1, 0, *body, (*body)[0].h);
         EXPECT_NEAR(r.TW[1], fd, 0.05 * fd);
@@ -379,16 +381,30 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
         std::vector<BodyCorner> b;
         float DYb;
     };
-    const std::vector<Corner> i227 = {
-        {0.0f, 0.0f},          {0.0f, -0.145996094f},        {0.807128906f, -0.145996094f},
-        {0.807128906f, -1.79199219f}, {-2.07519531f, -1.84399414f}, {-2.07519531f, -2.04296875f},
-        {1.64794922f, -2.04296875f},  {1.64794922f, -1.91992188f},  {1.14892578f, -1.91992188f},
-        {1.14892578f, -0.184936523f}, {1.46386719f, -0.184936523f}, {1.46386719f, 0.0f}};
-    const std::vector<Corner> i267 = {
-        {0.0f, 0.0f},          {0.0f, -0.177246094f},        {0.433105469f, -0.177246094f},
-        {0.433105469f, -1.86914062f}, {0.200195312f, -2.01025391f}, {0.200195312f, -2.18701172f},
-        {2.68701172f, -2.18701172f},  {2.68701172f, -1.91015625f},  {0.828125f, -1.91015625f},
-        {0.828125f, -0.186035156f},   {1.14599609f, -0.186035156f}, {1.14599609f, 0.0f}};
+    const std::vector<Corner> i227 = {{0.0f, 0.0f},
+                                      {0.0f, -0.145996094f},
+                                      {0.807128906f, -0.145996094f},
+                                      {0.807128906f, -1.79199219f},
+                                      {-2.07519531f, -1.84399414f},
+                                      {-2.07519531f, -2.04296875f},
+                                      {1.64794922f, -2.04296875f},
+                                      {1.64794922f, -1.91992188f},
+                                      {1.14892578f, -1.91992188f},
+                                      {1.14892578f, -0.184936523f},
+                                      {1.46386719f, -0.184936523f},
+                                      {1.46386719f, 0.0f}};
+    const std::vector<Corner> i267 = {{0.0f, 0.0f},
+                                      {0.0f, -0.177246094f},
+                                      {0.433105469f, -0.177246094f},
+                                      {0.433105469f, -1.86914062f},
+                                      {0.200195312f, -2.01025391f},
+                                      {0.200195312f, -2.18701172f},
+                                      {2.68701172f, -2.18701172f},
+                                      {2.68701172f, -1.91015625f},
+                                      {0.828125f, -1.91015625f},
+                                      {0.828125f, -0.186035156f},
+                                      {1.14599609f, -0.186035156f},
+                                      {1.14599609f, 0.0f}};
     const Case cases[] = {
         {"inverted T, body in the flange (torsion_invt_far, load case 4)",
          {{0.0f, 0.0f},
@@ -570,14 +586,8 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
           {2.06494141f, -0.226928681f, 0.279623032f},
           {2.06494117f, -0.151299924f, 0.355219841f}},
          0.355219841f},
-        {"inverted T, web beside a long thin haunch of the flange",
-         kHaunchedInvertedT,
-         1,
-         0,
-         kWebAndHaunchFar,
-         0.354771972f,
-         kWebAndHaunchBack,
-         0.355015099f},
+        {"inverted T, web beside a long thin haunch of the flange", kHaunchedInvertedT, 1, 0,
+         kWebAndHaunchFar, 0.354771972f, kWebAndHaunchBack, 0.355015099f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
