@@ -280,7 +280,7 @@ TEST(TorsionParts, ALoadCaseWithoutCompressedBodyHasNoTorsionAndTheNextLoadCaseF
     EXPECT_GT(value_after(second, "ST. VENANT'SCHE TORSIONSSTEIFIGKEIT GID ="), 0.0);
 }
 
-// torsion_invt_thin_flange.TVN: inverted T, web 0.3 x 0.95, flange 2.4 x 0.12
+// torsion_states/invt_thin_flange.TVN: inverted T, web 0.3 x 0.95, flange 2.4 x 0.12
 // thinning to 0.1 on the right; in load case 5 the neutral axis cuts the web's
 // top corner off and enters the flange again on its right: a web triangle and a
 // piece of the flange joined along the axis. The flange piece is held and
@@ -289,7 +289,7 @@ TEST(TorsionParts, ALoadCaseWithoutCompressedBodyHasNoTorsionAndTheNextLoadCaseF
 // up to its total, and no part is a rectangle of no size.
 TEST(TorsionParts, InvertedTFlangePieceIsPrintedAsTheBottomFlange) {
     Dialogue d;
-    d.put("torsion_invt_thin_flange.TVN", "f.TVN");
+    d.put("torsion_states/invt_thin_flange.TVN", "f.TVN");
     EXPECT_EQ(d.run(file_answers("f", 6)), 0);
     const std::string lc = load_case(d.read("f.ERG"), 5);
     ASSERT_FALSE(lc.empty());
@@ -318,14 +318,14 @@ TEST(TorsionParts, InvertedTFlangePieceIsPrintedAsTheBottomFlange) {
     EXPECT_EQ(value_after(lc, "TW1  ="), 0.0);
 }
 
-// torsion_invt_far.TVN and torsion_invt_back.TVN: one inverted T, its corners
+// torsion_states/invt_far.TVN and invt_back.TVN: one inverted T, its corners
 // typed 7 km out and the same stored corners moved back 8 m out. Load case 4
 // prints the same deformation state at both places; its crossing points differ
 // there in their last bit, on the level of the flange top. The body lies in
 // the flange at both places: one torsion value, the body's.
 TEST(TorsionParts, InvertedTOneStateOneTorsionFarOutAndMovedBack) {
     std::string lc[2];
-    const char* files[2] = {"torsion_invt_far.TVN", "torsion_invt_back.TVN"};
+    const char* files[2] = {"torsion_states/invt_far.TVN", "torsion_states/invt_back.TVN"};
     for (int i = 0; i < 2; ++i) {
         Dialogue d;
         d.put(files[i], "p.TVN");

@@ -406,7 +406,7 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
                                       {1.14599609f, -0.186035156f},
                                       {1.14599609f, 0.0f}};
     const Case cases[] = {
-        {"inverted T, body in the flange (torsion_invt_far, load case 4)",
+        {"inverted T, body in the flange (torsion_states/invt_far.TVN, load case 4)",
          {{0.0f, 0.0f},
           {0.0f, -0.145996094f},
           {0.232910156f, -0.230957031f},
