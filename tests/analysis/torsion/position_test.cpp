@@ -352,7 +352,7 @@ TEST(TorsionPosition, WebBesideAThinHaunchKeepsItsWebWhenTrimmed) {
                                                          {3.833, -0.27197},
                                                          {3.833, -0.266113},
                                                          {0.6332, -0.266113}},
-                                                        40);
+                                                        20);
     for (const auto* body : {&kWebAndHaunchFar, &kWebAndHaunchBack}) {
         const Result r = split(kHaunchedInvertedT, 1, 0, *body, (*body)[0].h);
         EXPECT_NEAR(r.TW[1], fd, 0.05 * fd);
