@@ -352,10 +352,6 @@ struct Piece {
     int part = 0;
 };
 
-// The length within which the clipping of the compressed body merges a
-// crossing point of the neutral axis with a corner of the outline [m].
-constexpr double kMergeLength = 0.01;
-
 // Whether the sides a-b and c-d of the body run along one line in opposite
 // directions and overlap: a side out along the neutral axis and one back. The
 // ends c and d lie within reach of the line through a and b.
@@ -567,7 +563,7 @@ void cut_off_piece(AnalysisState& s, Piece& piece) {
     // The clipping of the body takes a corner within kMergeLength of a
     // crossing point in its place, so the corners that close a side along the
     // neutral axis may stand off the axis by up to that length.
-    const double reach = std::fmax(tol, kMergeLength);
+    const double reach = std::fmax(tol, by_parts::kMergeLength);
     const auto y = [&ko](int i) { return static_cast<double>(ko.XT(i)); };
     const auto z = [&ko](int i) { return static_cast<double>(ko.YT(i)); };
     for (int i = 1; i <= n; ++i) {
@@ -637,14 +633,69 @@ int side_of_body(const rec::KOTO& ko, int LUMK) {
 
 namespace by_parts {
 
+namespace {
+
+bool part_free(const AnalysisState& s, int k) {
+    return k >= 1 && k <= 3 && s.towe.ZN(k) == 0.0f && s.tost.TW(k) == 0.0f;
+}
+
+// The free part nearest to part k (k itself when free): the part numbers run
+// from the top flange down to the bottom flange; of two at the same distance
+// the upper one. 0 when all are taken.
+int nearest_free(const AnalysisState& s, int k) {
+    for (int d = 0; d <= 2; ++d) {
+        if (part_free(s, k - d)) return k - d;
+        if (part_free(s, k + d)) return k + d;
+    }
+    return 0;
+}
+
+// Moves every value of part `from` to the free part `to`: polygon (with the
+// rectangle's sides after it), constant, estimates, shear centre, corner count,
+// edge strains and moduli.
+void move_part(AnalysisState& s, int from, int to) {
+    rec::TOWE& w = s.towe;
+    rec::ALDI& a = s.aldi;
+    Arr1<float, 10>& XF = from == 1 ? a.XZ1 : from == 2 ? a.XZ2 : a.XZ3;
+    Arr1<float, 10>& YF = from == 1 ? a.YZ1 : from == 2 ? a.YZ2 : a.YZ3;
+    Arr1<float, 10>& XT = to == 1 ? a.XZ1 : to == 2 ? a.XZ2 : a.XZ3;
+    Arr1<float, 10>& YT = to == 1 ? a.YZ1 : to == 2 ? a.YZ2 : a.YZ3;
+    for (int i = 1; i <= 10; ++i) {
+        XT(i) = XF(i);
+        YT(i) = YF(i);
+        XF(i) = 0.0f;
+        YF(i) = 0.0f;
+    }
+    for (Arr1<float, 3>* v :
+         {&w.ES, &w.ET, &w.EO, &w.EU, &w.XMM, &w.YMM, &w.TWS, &w.TWM, &w.ZN, &s.tost.TW}) {
+        (*v)(to) = (*v)(from);
+        (*v)(from) = 0.0f;
+    }
+}
+
+// A body from which a piece was cut off, valued whole as part 1, is held as the
+// part it lies in (part_of_body) when that part is not the piece's: so the web
+// of an inverted T beside a piece of its flange is printed as the web and the
+// piece as the bottom flange, each with its corners and value.
+void place_body(Work& w, int part_of_body, int part_of_piece) {
+    AnalysisState& s = w.s;
+    const bool whole = s.towe.ZN(2) == 0.0f && s.towe.ZN(3) == 0.0f && s.tost.TW(2) == 0.0f &&
+                       s.tost.TW(3) == 0.0f && (s.towe.ZN(1) != 0.0f || s.tost.TW(1) != 0.0f);
+    if (!whole || part_of_body < 2 || part_of_body > 3 || part_of_body == part_of_piece) return;
+    move_part(s, 1, part_of_body);
+}
+
+}  // namespace
+
 // The piece cut off from the body, valued as its own part once the body has
-// been split: as the part it lies in when the split left that part free;
-// otherwise, or when it cannot be solved, the load case reports that the
-// torsion of the body cannot be computed whole.
+// been split: as the part it lies in when the split left that part free,
+// otherwise as the free part nearest to it; when none is free, or when it
+// cannot be solved, the load case reports that the torsion of the body cannot
+// be computed whole.
 void value_piece(Work& w, const Piece& p) {
     AnalysisState& s = w.s;
-    const int k = p.part;
-    const bool free = k >= 1 && k <= 3 && s.towe.ZN(k) == 0.0f && s.tost.TW(k) == 0.0f;
+    const int k = p.part >= 1 && p.part <= 3 ? nearest_free(s, p.part) : 0;
+    const bool free = k != 0;
     if (free && p.n <= 9) {
         w.nn() = p.n;
         for (int i = 1; i <= p.n; ++i) {
@@ -715,6 +766,8 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         body.z[i - 1] = ko.YT(i);
         body.g[i - 1] = s.aldi.YBD(i);
     }
+    // The part the body lies in, from the outline as it stands at entry.
+    const int part_of_body = piece.n > 0 ? piece_part(ko, body) : 0;
     w.ND0 = ko.NND;
     w.NDK = ko.NND - NDKOR;
     w.NMI = ko.NND - 1;
@@ -765,7 +818,10 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
     if (body.n >= 3) rectangles_within_body(s, body);
     if (body.n >= 3 && !parts_within(s, body, body_tolerance(s))) value_whole(w, body);
     if (s.einaus.NDA < 0) return;
-    if (piece.n > 0) value_piece(w, piece);
+    if (piece.n > 0) {
+        place_body(w, part_of_body, piece.part);
+        value_piece(w, piece);
+    }
     // A body with a piece that could not be valued has no torsion constant:
     // the sum of its other pieces would pass for it. The load case goes on
     // without torsion values of this pass, as after any other failed body.

@@ -64,10 +64,18 @@ void count_corners(Work& w) {
         if (z <= z_(w, 4) + 0.001f) ++w.NOG;
         if (y <= y_(w, 4) + 0.001f && !same(w, y, y_(w, 4))) ++w.NXL;
         if (y >= y_(w, 9) - 0.001f && !same(w, y, y_(w, 9))) ++w.NXR;
-        if (at(i, 3) || at(i, 4)) ++w.NSL;
-        if (same(w, y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) ++w.NSZL;
-        if (at(i, 9) || at(i, 10)) ++w.NSR;
-        if (same(w, y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) ++w.NSZR;
+        // A corner at an end of a web side is not between its ends: a last
+        // digit of the state beyond the end's level must not count it twice.
+        if (at(i, 3) || at(i, 4)) {
+            ++w.NSL;
+        } else if (same(w, y, y_(w, 3)) && z > z_(w, 4) && z < z_(w, 3)) {
+            ++w.NSZL;
+        }
+        if (at(i, 9) || at(i, 10)) {
+            ++w.NSR;
+        } else if (same(w, y, y_(w, 9)) && z > z_(w, 9) && z < z_(w, 10)) {
+            ++w.NSZR;
+        }
     }
     w.NST = w.NSR + w.NSL + w.NSZR + w.NSZL;
 }
@@ -270,10 +278,12 @@ Step node_i5(Work& w) {
         if (same(w, w.yd(1), z_(w, 2)) && n == 12) return Step::Rotation;
         return node_i7(w);
     }
-    // I9
-    if (w.yd(1) < z_(w, 3)) return node_i15(w);
-    if (w.yd(1) > z_(w, 3)) return node_i16(w);
-    return Step::NotPossible;
+    // I9. A first corner on the top of the bottom flange's tip, within the
+    // section's rounding, is read as one above it: the same state puts that
+    // crossing point a last digit above, on or below the level with the
+    // place where the section lies.
+    if (w.yd(1) < z_(w, 3) || same(w, w.yd(1), z_(w, 3))) return node_i15(w);
+    return node_i16(w);
 }
 
 Step i_setup(Work& w) {
@@ -292,8 +302,13 @@ Step i_setup(Work& w) {
         }
     }
     // A body that starts inside the bottom flange and ends on its underside is
-    // turned so that it starts on the underside.
-    if (n >= 11 && w.yd(1) > z_(w, 3) && !same(w, w.yd(n), w.yd(1)) && same(w, w.yd(n), z_(w, 1))) {
+    // turned so that it starts on the underside. One that starts on the top of
+    // the flange's tip, beside the web, is taken so as well: the same state
+    // gives that crossing point a last digit above or below the level with the
+    // place where the section lies.
+    const bool below = w.yd(1) > z_(w, 3) && !same(w, w.yd(1), z_(w, 3));
+    const bool on_tip = same(w, w.yd(1), z_(w, 3)) && !same(w, w.xd(1), y_(w, 3));
+    if (n >= 11 && (below || on_tip) && !same(w, w.yd(n), w.yd(1)) && same(w, w.yd(n), z_(w, 1))) {
         rotate_body(w);
     }
     if (w.LUMK > 0) return Step::ReversedI;

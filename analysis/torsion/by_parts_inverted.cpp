@@ -26,7 +26,10 @@ Step inverted_t(Work& w) {
             if (w.xd(i) <= w.xb(3) + 0.001f) ++w.NXL;
             if (w.xd(i) >= w.xb(6) - 0.001f) ++w.NXR;
         }
-        if (w.yd(i) < w.yb(6)) flange_only = false;
+        // A corner on the flange top, taken within the section's rounding:
+        // the same state gives its crossing points a last digit that differs
+        // with the place where the section lies.
+        if (w.yd(i) < w.yb(6) && !same(w, w.yd(i), w.yb(6))) flange_only = false;
     }
     w.NST = n - w.NUG;
     w.NN0 = 0;
@@ -50,7 +53,8 @@ struct Piece {
     int n = 0;
     bool lost = false;  // more corners than the piece holds
     float y[20] = {}, z[20] = {}, g[20] = {};
-    void add(float yy, float zz, float gg) {
+    bool cut[20] = {};  // a point where a side crosses the level
+    void add(float yy, float zz, float gg, bool crossing = false) {
         if (n >= 20) {
             lost = true;
             return;
@@ -58,6 +62,7 @@ struct Piece {
         y[n] = yy;
         z[n] = zz;
         g[n] = gg;
+        cut[n] = crossing;
         ++n;
     }
     void erase(int k) {
@@ -65,6 +70,7 @@ struct Piece {
             y[i] = y[i + 1];
             z[i] = z[i + 1];
             g[i] = g[i + 1];
+            cut[i] = cut[i + 1];
         }
         --n;
     }
@@ -85,7 +91,10 @@ struct Piece {
 // crossing becomes a corner, its ordinate interpolated along that side. The
 // body is the section on one side of a straight neutral axis, so each piece is
 // one polygon; runs that go along the level and back again enclose nothing and
-// are removed, as are repeated corners.
+// are removed, as are repeated corners. A crossing within the clipping's merge
+// length of a body corner on the level is that corner, as the clipping takes
+// it: a side of a fraction of a millimetre would leave the solution of the
+// piece to the last digit of the state.
 Piece cut_at_flange_top(Work& w, float zt, float side) {
     Piece p;
     const int n = w.nd();
@@ -99,7 +108,7 @@ Piece cut_at_flange_top(Work& w, float zt, float side) {
         if (di >= 0.0f) p.add(w.xd(i), w.yd(i), w.hd(i));
         if ((di > 0.0f && dj < 0.0f) || (di < 0.0f && dj > 0.0f)) {
             const float f = di / (di - dj);
-            p.add(w.xd(i) + f * (w.xd(j) - w.xd(i)), zt, w.hd(i) + f * (w.hd(j) - w.hd(i)));
+            p.add(w.xd(i) + f * (w.xd(j) - w.xd(i)), zt, w.hd(i) + f * (w.hd(j) - w.hd(i)), true);
         }
     }
     auto on_level = [&](int k) { return std::fabs(p.z[k] - zt) <= 1.0e-5f; };
@@ -112,7 +121,13 @@ Piece cut_at_flange_top(Work& w, float zt, float side) {
                                   std::fabs(p.z[k] - p.z[prev]) <= 1.0e-6f;
             const bool turns_back = on_level(prev) && on_level(k) && on_level(next) &&
                                     (p.y[k] - p.y[prev]) * (p.y[next] - p.y[k]) <= 0.0f;
-            if (p.n > 1 && (repeated || turns_back)) {
+            const bool merged =
+                p.cut[k] && on_level(k) &&
+                ((on_level(prev) && !p.cut[prev] &&
+                  static_cast<double>(std::fabs(p.y[k] - p.y[prev])) <= kMergeLength) ||
+                 (on_level(next) && !p.cut[next] &&
+                  static_cast<double>(std::fabs(p.y[k] - p.y[next])) <= kMergeLength));
+            if (p.n > 1 && (repeated || turns_back || (merged && p.n > 3))) {
                 p.erase(k);
                 changed = true;
                 break;
@@ -297,18 +312,40 @@ bool trim_sharpest(Work& w, float U) {
 
 // The trimming loop of the web: a web whose solution is not within the bound,
 // or failed, is trimmed at its sharpest corner by widths of 0.01 m up to twice
-// the overhang width; beyond that the 3 % test decides.
+// the overhang width; beyond that the 3 % test decides. A trim takes the sliver
+// at that corner, no more than a square of its width (a tip of up to 76
+// degrees): a cut that would take more (one that kept the wrong side of a web
+// with a long thin haunch beside it, or ran down a whole web face, where the
+// last digit of the state chose the corner) is not made.
 Step trimming_loop(Work& w) {
+    const double whole = polygon_area(w.s.koor, w.nn());
+    float ys[16] = {}, zs[16] = {}, gs[16] = {};
     for (;;) {
         const Solved r = solve(w);
         if (r == Solved::TooLarge) return capacity(w);
         if (ends(r)) return Step::Return;
         if (r == Solved::Strict) return web_accepted(w);
         if (w.UEB1 == 0.0f) w.UEB1 = w.UEB / 2.0f;
+        const int solved = w.nn();
+        for (int i = 1; i <= solved; ++i) {
+            ys[i] = w.xx(i);
+            zs[i] = w.yy(i);
+            gs[i] = w.g(i);
+        }
         for (;;) {
             if (w.UEB1 > 2.0f * w.UEB) return final_test(w);
-            const bool trimmed = trim_sharpest(w, w.UEB1);
+            const double U = static_cast<double>(w.UEB1);
+            bool trimmed = trim_sharpest(w, w.UEB1);
             w.UEB1 += w.DELUEB;
+            if (trimmed && whole - polygon_area(w.s.koor, w.nn()) > 2.0 * U * U) {
+                trimmed = false;
+                w.nn() = solved;
+                for (int i = 1; i <= solved; ++i) {
+                    w.xx(i) = ys[i];
+                    w.yy(i) = zs[i];
+                    w.g(i) = gs[i];
+                }
+            }
             if (trimmed) break;
         }
     }

@@ -301,7 +301,11 @@ Step eight_corners(Work& w) {
         if (same(w, w.yd(4), w.yb(4))) return Step::CutVariantA;
         return five_corner(w);
     }
-    if (w.yd(1) > w.yb(3)) return generic(w, 2, 2);
+    // The body starts inside the bottom flange, or on the top of its tip beside
+    // the web (the same state puts that crossing point a last digit above or
+    // below the level with the place where the section lies).
+    const bool on_tip = same(w, w.yd(1), w.yb(3)) && !same(w, w.xd(1), w.xb(3));
+    if (w.yd(1) > w.yb(3) || on_tip) return generic(w, 2, 2);
     if (same(w, w.yd(n), w.yd(w.NMI))) return Step::I12;
     w.IZ = 3;
     w.II = 0;

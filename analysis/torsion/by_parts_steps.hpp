@@ -181,6 +181,10 @@ struct Work {
     }
 };
 
+// The length within which the clipping of the compressed body merges a
+// crossing point of the neutral axis with a corner of the outline [m].
+constexpr double kMergeLength = 0.01;
+
 // Small rules every step uses.
 // a coincides with b within 0.0001 (same) or 0.001 (same3) of |b|, and never
 // more than that share of the section's size (agree).

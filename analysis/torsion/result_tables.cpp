@@ -271,14 +271,17 @@ void flange_leads(AnalysisState& s, int J_ERST, int ND0) {
             part_potential_block(s, w.XMM(2), w.YMM(2), w.TWS(2), w.TWM(2));
         } else {
             rectangle_block(s, a.XZ2(NS + 1), a.YZ2(NS + 1), w.XMM(2), w.YMM(2), t.TW(2));
-            // A T section whose web took the rectangle formula has no second flange.
-            if (s.koto.NN == 8) NZ = 0;
+            // A T section whose web took the rectangle formula has no second
+            // flange, unless a piece of the body is held there.
+            if (s.koto.NN == 8 && t.TW(S) == 0.0f) NZ = 0;
         }
         page_count(s, NS + 8);
     }
 
-    // Secondary flange and the note on its share.
-    if (NZ != 0 && s.koto.KOPFST == 0) {
+    // Secondary flange and the note on its share. An inverted T has no top
+    // flange; a piece of its body held there (its own part taken) is printed.
+    const bool inverted = s.koto.KOPFST != 0;
+    if (NZ != 0 && (!inverted || t.TW(S) != 0.0f)) {
         if (top) {
             put(s, "(//,6X,'ANTEIL DES UNTERFLANSCHES',/)");
         } else {
@@ -294,7 +297,7 @@ void flange_leads(AnalysisState& s, int J_ERST, int ND0) {
             part_potential_block(s, w.XMM(S), w.YMM(S), w.TWS(S), w.TWM(S));
         }
         page_count(s, NZ + 8);
-        if (nint(100.0f * w.VTWG) < 10) {
+        if (!inverted && nint(100.0f * w.VTWG) < 10) {
             const fields::Values v{100.0f * w.VTWG, 100.0f * w.VTWS};
             if (top) {
                 put(s,
@@ -330,6 +333,35 @@ void TWM_WR(AnalysisState& s, int J_ERST, int ND0) {
     }
 }
 
+namespace {
+
+// Part k holds a polygon or a value.
+bool held(const AnalysisState& s, int k) {
+    return s.towe.ZN(k) != 0.0f || s.tost.TW(k) != 0.0f;
+}
+
+// The layout that prints every part held, where the one chosen by the
+// section type and the body's corner count would leave one out or lead with
+// a part that holds nothing: one part held alone is printed as what it is (a
+// body held whole as part 1 as a body in one piece, the web alone, or the
+// bottom flange leading); of several parts, a flange that holds one leads
+// (the one chosen first), the other flange and the web following. The count of
+// the body's corners cannot choose: in the pass on the whole section it is
+// that of the body of another pass.
+int layout_of_parts(const AnalysisState& s, int layout) {
+    const bool p1 = held(s, 1), p2 = held(s, 2), p3 = held(s, 3);
+    const int n = (p1 ? 1 : 0) + (p2 ? 1 : 0) + (p3 ? 1 : 0);
+    if (n == 0) return layout;
+    if (n == 1) {
+        if (p1) return layout == 1 || layout == 3 ? 1 : 0;
+        return p2 ? 2 : 3;
+    }
+    if ((layout == 1 && p1) || (layout == 3 && p3)) return layout;
+    return p1 && (layout != 3 || !p3) ? 1 : 3;
+}
+
+}  // namespace
+
 void TWMEQ_WR(AnalysisState& s, int LUMK, int NB0, int ND0, int KTO) {
     if (NB0 < 8) {
         TWM_WR(s, 0, ND0);
@@ -346,13 +378,13 @@ void TWMEQ_WR(AnalysisState& s, int LUMK, int NB0, int ND0, int KTO) {
         } else {
             // An inverted T body held whole as part 1 (a body in the flange
             // alone) has no bottom-flange part to lead the table.
-            const bool whole = s.towe.ZN(2) == 0.0f && s.towe.ZN(3) == 0.0f;
+            const bool whole = !held(s, 2) && !held(s, 3);
             layout = whole ? 0 : 3;
         }
-        TWM_WR(s, layout, ND0);
+        TWM_WR(s, layout_of_parts(s, layout), ND0);
     } else if (NB0 == 12) {
         const int layout = (LUMK == 0 && KTO == 0) ? 1 : 3;
-        TWM_WR(s, layout, ND0);
+        TWM_WR(s, layout_of_parts(s, layout), ND0);
     }
     put(s, "(6X,'SCHUBMITTELPUNKT DES GESAMTQUERSCHNITTS  yM/zM =',F7.4,' /',F7.4)",
         {s.tost.XM, s.tost.YM});

@@ -45,7 +45,8 @@ inline std::string f10(double v, int decimals = 4) {
 // moved by (dy, dz), torsion switched on, the given iteration limits (empty:
 // none, the defaults).
 inline std::vector<std::string> data_file(const SectionFile& s, double dy, double dz, double My,
-                                          double Mz, double N, const std::string& limits = "") {
+                                          double Mz, double N, const std::string& limits = "",
+                                          int decimals = 4) {
     std::vector<std::string> l;
     l.push_back(std::string("Lage ") + s.name);
     char head[120];
@@ -55,7 +56,7 @@ inline std::vector<std::string> data_file(const SectionFile& s, double dy, doubl
     l.push_back(head);
     std::string line;
     for (std::size_t i = 0; i < s.outline.size(); ++i) {
-        line += f10(s.outline[i].y + dy) + f10(s.outline[i].z + dz);
+        line += f10(s.outline[i].y + dy, decimals) + f10(s.outline[i].z + dz, decimals);
         if (i % 4 == 3 || i + 1 == s.outline.size()) {
             l.push_back(line);
             line.clear();
@@ -65,7 +66,8 @@ inline std::vector<std::string> data_file(const SectionFile& s, double dy, doubl
     l.push_back("");
     l.push_back("");
     for (std::size_t i = 0; i < s.bars.size(); ++i) {
-        line += f10(s.bars[i].y + dy) + f10(s.bars[i].z + dz) + f10(s.bars[i].d, 1);
+        line +=
+            f10(s.bars[i].y + dy, decimals) + f10(s.bars[i].z + dz, decimals) + f10(s.bars[i].d, 1);
         if (i % 2 == 1 || i + 1 == s.bars.size()) {
             l.push_back(line);
             line.clear();

@@ -194,10 +194,10 @@ TEST(TorsionParts, SlenderTriangleTakesTheThinWalledConstant) {
 // flange 0.6 x 0.25; the inclined axis leaves the section at the web's left
 // side and enters it again on the flange top, so the compressed body is the web
 // above the axis and a small triangle of the flange at its left end, joined
-// along the axis. Each piece is valued on its own: the web piece as the body,
-// the triangle as the bottom flange part, both within 2 % of their
-// finite-difference constants, with no notice that the body cannot be computed,
-// and the stiffness is the sum of the two parts'.
+// along the axis. Each piece is valued on its own and held as the part it lies
+// in: the web piece as the web, the triangle as the bottom flange, both within
+// 2 % of their finite-difference constants, with no notice that the body
+// cannot be computed, and the stiffness is the sum of the two parts'.
 TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
     Dialogue d;
     d.put("torsion_inverted_t_web_through_flange.TVN", "u.TVN");
@@ -220,14 +220,14 @@ TEST(TorsionParts, PiecesOfTheBodyJoinedAlongTheAxisAreValuedEachOnItsOwn) {
         {{0.35, 0.3394}, {0.35, 0.0}, {0.65, 0.0}, {0.65, 0.1522}}, 40);
     const double tip =
         torsion_test::fd_torsion_constant({{0.2, 0.4329}, {0.2, 0.35}, {0.3318, 0.35}}, 40);
-    const double tw1 = value_after(lc, "TW1  =");
+    const double tw2 = value_after(lc, "TW2  =");
     const double tw3 = value_after(lc, "TW3  =");
-    EXPECT_NEAR(tw1, web, 0.02 * web);
-    EXPECT_EQ(value_after(lc, "TW2  ="), 0.0);
+    EXPECT_NEAR(tw2, web, 0.02 * web);
+    EXPECT_EQ(value_after(lc, "TW1  ="), 0.0);
     EXPECT_NEAR(tw3, tip, 0.02 * tip);
-    // GID = Gtan1 * TW1 + Gtan3 * TW3.
+    // GID = Gtan2 * TW2 + Gtan3 * TW3.
     const double gid = value_after(lc, "TORSIONSSTEIFIGKEIT GID =");
-    EXPECT_NEAR(gid, value_after(lc, "Gtan1 =") * tw1 + value_after(lc, "Gtan3 =") * tw3,
+    EXPECT_NEAR(gid, value_after(lc, "Gtan2 =") * tw2 + value_after(lc, "Gtan3 =") * tw3,
                 1e-4 * gid);
 }
 
@@ -278,4 +278,71 @@ TEST(TorsionParts, ALoadCaseWithoutCompressedBodyHasNoTorsionAndTheNextLoadCaseF
     ASSERT_FALSE(torsion(second).empty()) << second;
     EXPECT_EQ(torsion(second), torsion(only));
     EXPECT_GT(value_after(second, "ST. VENANT'SCHE TORSIONSSTEIFIGKEIT GID ="), 0.0);
+}
+
+// torsion_states/invt_thin_flange.TVN: inverted T, web 0.3 x 0.95, flange 2.4 x 0.12
+// thinning to 0.1 on the right; in load case 5 the neutral axis cuts the web's
+// top corner off and enters the flange again on its right: a web triangle and a
+// piece of the flange joined along the axis. The flange piece is held and
+// printed as the bottom flange with its corners and value (within 2 % of its
+// finite-difference constant), the triangle as the web; the table's parts add
+// up to its total, and no part is a rectangle of no size.
+TEST(TorsionParts, InvertedTFlangePieceIsPrintedAsTheBottomFlange) {
+    Dialogue d;
+    d.put("torsion_states/invt_thin_flange.TVN", "f.TVN");
+    EXPECT_EQ(d.run(file_answers("f", 6)), 0);
+    const std::string lc = load_case(d.read("f.ERG"), 5);
+    ASSERT_FALSE(lc.empty());
+    EXPECT_EQ(lc.find("B/D = 0.000 / 0.000"), std::string::npos);
+    EXPECT_NE(lc.find("       KOORDINATEN DES BETONDRUCKKÖRPERS    ANTEIL  UNTERFLANSCH\n"
+                      "                    yD          zD                 yD       zD\n"
+                      "           1      -0.147       0.000         1    0.713    0.974\n"
+                      "           2       0.150       0.000         2    1.300    1.000\n"
+                      "           3       0.150       0.337         3    1.300    1.100\n"
+                      "           4       0.713       0.974         4    0.824    1.100\n"),
+              std::string::npos)
+        << lc;
+    const double piece = torsion_test::fd_torsion_constant(
+        {{0.7128, 0.9745}, {1.3, 1.0}, {1.3, 1.1}, {0.8238, 1.1}}, 40);
+    const double tws = value_after(lc, "TWS =");
+    const double twm = value_after(lc, "TWM =");
+    EXPECT_NEAR(0.5 * (tws + twm), piece, 0.02 * piece);
+    const std::size_t web = lc.find("ANTEIL DES STEGES");
+    ASSERT_NE(web, std::string::npos);
+    const double web_tw =
+        0.5 * (value_after(lc.substr(web), "TWS =") + value_after(lc.substr(web), "TWM ="));
+    EXPECT_NEAR(value_after(lc, "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW ="),
+                0.5 * (tws + twm) + web_tw, 2e-5 * (tws + twm));
+    EXPECT_NEAR(value_after(lc, "TW3  ="), 0.5 * (tws + twm), 2e-5 * tws);
+    EXPECT_NEAR(value_after(lc, "TW2  ="), web_tw, 2e-5 * web_tw);
+    EXPECT_EQ(value_after(lc, "TW1  ="), 0.0);
+}
+
+// torsion_states/invt_far.TVN and invt_back.TVN: one inverted T, its corners
+// typed 7 km out and the same stored corners moved back 8 m out. Load case 4
+// prints the same deformation state at both places; its crossing points differ
+// there in their last bit, on the level of the flange top. The body lies in
+// the flange at both places: one torsion value, the body's.
+TEST(TorsionParts, InvertedTOneStateOneTorsionFarOutAndMovedBack) {
+    std::string lc[2];
+    const char* files[2] = {"torsion_states/invt_far.TVN", "torsion_states/invt_back.TVN"};
+    for (int i = 0; i < 2; ++i) {
+        Dialogue d;
+        d.put(files[i], "p.TVN");
+        EXPECT_EQ(d.run(file_answers("p", 5)), 0);
+        lc[i] = load_case(d.read("p.ERG"), 4);
+        ASSERT_FALSE(lc[i].empty());
+    }
+    const auto state = [](const std::string& t) {
+        const std::size_t a = t.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND");
+        return t.substr(a, t.find("QUERSCHNITTSWERTE MIT", a) - a);
+    };
+    ASSERT_EQ(state(lc[0]), state(lc[1]));
+    for (const char* label : {"TW1  =", "TW2  =", "TW3  ="}) {
+        EXPECT_NEAR(value_after(lc[0], label), value_after(lc[1], label),
+                    1e-4 * value_after(lc[1], "TW1  ="))
+            << label;
+    }
+    EXPECT_NEAR(value_after(lc[1], "TW1  ="), 1.5063e-2, 2e-6);
+    EXPECT_EQ(value_after(lc[1], "TW2  ="), 0.0);
 }

@@ -201,3 +201,225 @@ TEST(TorsionPosition, DeckAndEdgeBeamKeepEveryPieceAllRound) {
         }
     }
 }
+
+namespace {
+
+// The deformation state a load case prints, from its heading to the line of
+// its angles; empty when it prints none.
+std::string deformation_state(const std::string& lc) {
+    const std::size_t a = lc.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND");
+    if (a == std::string::npos) return {};
+    const std::size_t beta = lc.find("BETA =", a);
+    if (beta == std::string::npos) return {};
+    return lc.substr(a, lc.find('\n', beta) - a);
+}
+
+// The text of every load case, in order.
+std::vector<std::string> load_cases(const std::string& erg) {
+    std::vector<std::string> v;
+    const std::string head = "ÄUSSERE BELASTUNG My,Mz,N - Lastfall ";
+    for (std::size_t p = erg.find(head); p != std::string::npos;) {
+        const std::size_t q = erg.find(head, p + 1);
+        v.push_back(erg.substr(p, q == std::string::npos ? q : q - p));
+        p = q;
+    }
+    return v;
+}
+
+// The number after `label` on the text's first line holding it, NaN without.
+double number_after(const std::string& text, const std::string& label) {
+    const std::size_t p = text.find(label);
+    if (p == std::string::npos) return std::nan("");
+    return std::stod(text.substr(p + label.size(), 14));
+}
+
+// A part of a part table: its value as printed (the rectangle's TW, or the mean
+// of the two estimates) and whether it prints a rectangle of no size.
+double printed_part(const std::string& part, bool& empty_rectangle) {
+    empty_rectangle = part.find("B/D = 0.000 / 0.000") != std::string::npos;
+    const double tw = number_after(part, "TORSIONSWIDERSTAND TW =");
+    if (!std::isnan(tw)) return tw;
+    const double tws = number_after(part, "TWS =");
+    const double twm = number_after(part, "TWM =");
+    return std::isnan(tws) || std::isnan(twm) ? 0.0 : 0.5 * (tws + twm);
+}
+
+// Checks every part table of a result file: the parts it prints add up to the
+// total it prints, and to TW1 + TW2 + TW3 of the stiffness block that
+// follows it; no part with a value is printed as a rectangle of no size.
+// Returns the number of tables.
+int check_part_tables(const std::string& erg) {
+    const std::string potential = "\n           TORSIONSWIDERSTAND NACH DER POTENTIALTHEORIE\n";
+    const std::string rectangle = "\n             TORSIONSWIDERSTAND MIT DER RECHTECKFORMEL\n";
+    const auto next_table = [&](std::size_t from) {
+        return std::min(erg.find(potential, from), erg.find(rectangle, from));
+    };
+    int tables = 0;
+    for (std::size_t p = next_table(0); p != std::string::npos;) {
+        const std::size_t block = erg.find("TW1  =", p);
+        const std::size_t next = next_table(p + 1);
+        const std::size_t end = std::min(block, next);
+        const std::string t = erg.substr(p, end == std::string::npos ? end : end - p);
+        p = next;
+        // A body reported as not computable prints no parts.
+        if (t.find("NICHT MÖGLICH") != std::string::npos || block == std::string::npos ||
+            block > next) {
+            continue;
+        }
+        ++tables;
+        const std::string line = erg.substr(block, erg.find('\n', block) - block);
+        const double counted = number_after(line, "TW1  =") + number_after(line, "TW2  =") +
+                               number_after(line, "TW3  =");
+        // The table in its parts: the leading part (or the body), the web, the
+        // secondary flange unless it is left out.
+        std::vector<std::string> parts;
+        std::size_t a = 0;
+        for (const char* head : {"ANTEIL DES STEGES", "ANTEIL DES UNTERFLANSCHES",
+                                 "ANTEIL DES OBERFLANSCHES", "TORSIONSWIDERSTAND DES GESAMT"}) {
+            const std::size_t b = t.find(head);
+            if (b == std::string::npos) continue;
+            parts.push_back(t.substr(a, b - a));
+            a = b;
+        }
+        parts.push_back(t.substr(a));
+        double sum = 0.0;
+        for (const std::string& part : parts) {
+            if (part.find("TORSIONSWIDERSTAND DES GESAMT") == 0) continue;
+            if (part.find("unberücksichtigt") != std::string::npos) continue;
+            bool empty = false;
+            const double v = printed_part(part, empty);
+            EXPECT_FALSE(empty && v != 0.0) << part;
+            sum += v;
+        }
+        EXPECT_NEAR(sum, counted, 2e-5 * counted + 1e-12) << t << line;
+        const double total = number_after(t, "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW =");
+        if (!std::isnan(total)) {
+            EXPECT_NEAR(sum, total, 2e-5 * total + 1e-12) << t;
+        }
+    }
+    return tables;
+}
+
+// A random inverted T (n % 3 = 1), T or I with corners and bars typed to three
+// decimals, mirrored on request.
+SectionFile typed_section(std::mt19937& rng, int n, bool mirror) {
+    const auto U = [&rng](double a, double b) {
+        return std::round(std::uniform_real_distribution<double>(a, b)(rng) * 1000.0) / 1000.0;
+    };
+    const torsion_test::GeneratedShape g = torsion_test::generated_shape(U, n);
+    const double top = 0.5 * g.web + (n % 3 == 1 ? g.lean : 0.0);
+    const double bottom = 0.5 * g.web + (n % 3 == 1 ? 0.0 : g.lean);
+    const double sign = mirror ? -1.0 : 1.0;
+    const auto r3 = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    SectionFile s{"Lage", {}, {}, {}};
+    s.bars = {{sign * r3(top), 0.062, 25}, {sign * r3(bottom), r3(g.depth - 0.062), 28}};
+    if (mirror) {
+        for (auto it = g.outline.rbegin(); it != g.outline.rend(); ++it) {
+            s.outline.push_back({-it->y, it->z});
+        }
+    } else {
+        for (const torsion_test::Pt& c : g.outline) s.outline.push_back({c.y, c.z});
+    }
+    return s;
+}
+
+// The section as stored when typed at (dy, dz), moved back by (dy - back,
+// dz - back) in double precision: the same single-precision corners near the
+// origin, exactly.
+SectionFile stored_moved_back(const SectionFile& s, double dy, double dz, double back) {
+    const auto stored = [](double v) {
+        return static_cast<double>(static_cast<float>(std::stod(f10(v))));
+    };
+    SectionFile m = s;
+    for (Corner& c : m.outline) {
+        c.y = stored(c.y + dy) - (dy - back);
+        c.z = stored(c.z + dz) - (dz - back);
+    }
+    for (Bar& b : m.bars) {
+        b.y = stored(b.y + dy) - (dy - back);
+        b.z = stored(b.z + dz) - (dz - back);
+    }
+    return m;
+}
+
+}  // namespace
+
+// Random inverted-T, T and I sections with corners typed to three decimals (not
+// stored exactly far out), each typed far out and run again as the same stored
+// corners moved back near the origin, under loads all round. Every part table
+// prints parts adding up to its total and to the parts that count. Where a load
+// case prints the same deformation state line for line at both places, its
+// torsion reports are the same and every part constant agrees within 0.5 %;
+// where the state differs in its digits, the change of the split is measured.
+TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
+    const int sections = std::getenv("TORSION_POSITION_SECTIONS") != nullptr
+                             ? std::atoi(std::getenv("TORSION_POSITION_SECTIONS"))
+                             : 18;
+    std::mt19937 rng(8661u);
+    const double places[][2] = {{7000, 7000}, {-3000, 5000}, {6000, -2000}};
+    int same_states = 0, other_states = 0, tables = 0;
+    double widest = 0.0;
+    for (int n = 0; n < sections; ++n) {
+        // Two inverted Ts for each T and I.
+        const int kind = n % 2 == 0 ? 3 * (n / 2) + 1 : 3 * (n / 2) + (n / 2) % 2 * 2;
+        const SectionFile s = typed_section(rng, kind, n % 4 >= 2);
+        const double depth = s.bars[1].z;
+        std::vector<Load> loads;
+        for (int i = 0; i < 12; ++i) {
+            const double a = 2.0 * M_PI * (i + 0.3) / 12.0;
+            const double M = (i % 2 == 0 ? 0.15 : 0.35) * depth;
+            loads.push_back({M * std::cos(a), 0.5 * M * std::sin(a), i % 3 == 0 ? -0.5 : -1.0});
+        }
+        const double(&place)[2] = places[n % 3];
+        SCOPED_TRACE("section " + std::to_string(n) + " kind " + std::to_string(kind % 3) + " at " +
+                     std::to_string(place[0]) + ", " + std::to_string(place[1]));
+        Dialogue far, back;
+        far.write("t.TVN", torsion_file(s, loads, place[0], place[1]));
+        back.write("t.TVN",
+                   torsion_file(stored_moved_back(s, place[0], place[1], 5.0), loads, 0.0, 0.0, 8));
+        std::vector<std::string> answers = {"", "", "t", "", ""};
+        for (std::size_t i = 0; i < loads.size() + 2; ++i) answers.push_back("");
+        far.run(answers, [](AnalysisState&) {});
+        back.run(answers, [](AnalysisState&) {});
+        const std::string ef = far.read("t.ERG"), eb = back.read("t.ERG");
+        tables += check_part_tables(ef) + check_part_tables(eb);
+        const std::vector<std::string> lf = load_cases(ef), lb = load_cases(eb);
+        ASSERT_EQ(lf.size(), lb.size());
+        for (std::size_t i = 0; i < lf.size(); ++i) {
+            const std::string state = deformation_state(lf[i]);
+            const std::vector<double> tf = part_constants(lf[i]), tb = part_constants(lb[i]);
+            if (state.empty() || state != deformation_state(lb[i])) {
+                ++other_states;
+                // How far the split moves with the state's last digits.
+                if (tf.size() == tb.size()) {
+                    for (std::size_t b = 0; b + 2 < tf.size(); b += 3) {
+                        const double x = tf[b] + tf[b + 1] + tf[b + 2];
+                        const double y = tb[b] + tb[b + 1] + tb[b + 2];
+                        if (y > 0.0) widest = std::max(widest, std::fabs(x / y - 1.0));
+                    }
+                }
+                continue;
+            }
+            ++same_states;
+            SCOPED_TRACE("load case " + std::to_string(i));
+            for (const char* report : {"NICHT MÖGLICH", "Abbruch", "KEINE Berechnung",
+                                       "UNTERGURTANTEIL", "FEHLERHAFT", "NUMERISCH UNGENAU"}) {
+                EXPECT_EQ(count(lf[i], report), count(lb[i], report)) << report;
+            }
+            ASSERT_EQ(tf.size(), tb.size());
+            for (std::size_t b = 0; b + 2 < tb.size(); b += 3) {
+                const double sum = tb[b] + tb[b + 1] + tb[b + 2];
+                for (std::size_t k = b; k < b + 3; ++k) {
+                    EXPECT_NEAR(tf[k], tb[k], std::max(0.005 * tb[k], 1e-4 * sum))
+                        << "block " << b / 3 << " part " << k - b + 1;
+                }
+            }
+        }
+    }
+    std::printf(
+        "[ measured ] %d load cases with one state at both places, %d with states that "
+        "differ; their sums of parts differ by at most %.3g; %d part tables\n",
+        same_states, other_states, widest, tables);
+    EXPECT_GT(same_states, 5 * sections);
+    EXPECT_GT(tables, 20 * sections);
+}

@@ -32,10 +32,11 @@ inline SectionFile deep_i_section() {
 }
 
 // The data file of a section moved by (dy, dz) with one load case per load,
-// torsion computed for each.
+// torsion computed for each; coordinates written with the given decimals.
 inline std::vector<std::string> torsion_file(const SectionFile& s, const std::vector<Load>& loads,
-                                             double dy = 0.0, double dz = 0.0) {
-    std::vector<std::string> l = data_file(s, dy, dz, loads[0].My, loads[0].Mz, loads[0].N);
+                                             double dy = 0.0, double dz = 0.0, int decimals = 4) {
+    std::vector<std::string> l =
+        data_file(s, dy, dz, loads[0].My, loads[0].Mz, loads[0].N, "", decimals);
     l[l.size() - 2] = "         0         0         0         3";
     for (std::size_t i = 1; i < loads.size(); ++i) {
         l.push_back("         0         0         0         3");

@@ -59,10 +59,11 @@ TEST(CompositeShearCentre, UncrackedTSectionAtTorsionControl3) {
     EXPECT_TRUE(contains(lines, "Berechnung ohne E-Modul"));
     EXPECT_TRUE(contains(lines, ">>> für Oberflansch: E-Modul= 1.00000E+00"));
     EXPECT_TRUE(contains(lines, ">>> für Steg: E-Modul= 1.00000E+00"));
-    // The uncracked pass hands over no compression zone (ND 0): the body is
-    // printed as held in the web's polygon, then the closing line.
-    EXPECT_TRUE(contains(lines, "BERECHNETER BETONDRUCKKÖRPER"));
-    EXPECT_FALSE(contains(lines, "ANTEIL  OBERFLANSCH"));
+    // The uncracked pass hands over no compression zone (ND 0), but flange and
+    // web both hold their values: the flange leads the table and the web
+    // follows, each printed, then the closing line.
+    EXPECT_TRUE(contains(lines, "ANTEIL  OBERFLANSCH"));
+    EXPECT_TRUE(contains(lines, "ANTEIL DES STEGES"));
     EXPECT_TRUE(contains(lines, fields::line("(6X,'SCHUBMITTELPUNKT DES GESAMTQUERSCHNITTS  "
                                              "yM/zM =',F7.4,' /',F7.4)",
                                              {s.tost.XM, s.tost.YM})));

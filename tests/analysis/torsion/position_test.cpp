@@ -13,6 +13,7 @@
 
 #include "analysis/torsion/body_resistance.hpp"
 #include "analysis/torsion/by_parts.hpp"
+#include "fd_torsion.hpp"
 #include "torsion_harness.hpp"
 
 namespace {
@@ -273,6 +274,330 @@ TEST(TorsionPosition, ThinBodiesFarOutAreReadAsNearTheOrigin) {
                     EXPECT_NEAR(far.YM[k] - m[1], at.YM[k], 0.01f * c.thickness + u);
                 }
             }
+        }
+    }
+}
+
+namespace {
+
+// A body corner with its ordinate across the neutral axis.
+struct BodyCorner {
+    float y, z, h;
+};
+
+// The split of a body given as the equilibrium hands it over, relative to the
+// first outline corner.
+Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
+             const std::vector<BodyCorner>& body, float DY) {
+    Harness h;
+    AnalysisState& s = h.s();
+    load(s, outline, KOPFST, 0.0f, 0.0f);
+    rec::KOTO& k = s.koto;
+    int i = 0;
+    for (const BodyCorner& c : body) {
+        ++i;
+        k.XT(i) = c.y;
+        k.YT(i) = c.z;
+        s.aldi.YBD(i) = c.h;
+    }
+    k.NND = i;
+    s.dims.ND = i;
+    s.verf.DY = DY;
+    s.verf.AE = -0.002f;
+    int KOMPLETT = 0;
+    TORWID_2(s, LUMK, 0, DY, KOMPLETT);
+    EXPECT_GT(s.einaus.NDA, 0);
+    return result(s);
+}
+
+}  // namespace
+
+// An inverted T whose right flange top rises by 0.059 m over 3.05 m to the tip,
+// and the body of one state (axis from the web's left side just above the left
+// flange top to the flange bottom at y 3.22) as handed over far out and moved
+// back: its web piece is the web with the thin haunch above the left flange
+// top's level beside it.
+const std::vector<Corner> kHaunchedInvertedT = {{0.0f, 0.0f},
+                                                {0.0f, -0.266113281f},
+                                                {0.544921875f, -0.266113281f},
+                                                {0.544921875f, -0.981933594f},
+                                                {0.785888672f, -0.981933594f},
+                                                {0.785888672f, -0.331054688f},
+                                                {3.83300781f, -0.271972656f},
+                                                {3.83300781f, 0.0f}};
+const std::vector<BodyCorner> kWebAndHaunchFar = {
+    {0.544921875f, -0.275189906f, 0.354771972f},  {0.544921756f, -0.981933594f, -0.34826079f},
+    {0.785888672f, -0.981933594f, -0.372921914f}, {0.785888672f, -0.331054688f, 0.274539411f},
+    {3.83300781f, -0.271972656f, 0.0214618891f},  {3.83300781f, 5.96046448e-08f, 0.292006493f},
+    {3.21971846f, 2.98023224e-08f, 0.354771972f}};
+const std::vector<BodyCorner> kWebAndHaunchBack = {{0.544921756f, -0.275189519f, 0.355015099f},
+                                                   {0.544921875f, -0.981933594f, -0.34801805f},
+                                                   {0.785888672f, -0.981933594f, -0.372679144f},
+                                                   {0.785888672f, -0.331054688f, 0.274782151f},
+                                                   {3.83300781f, -0.271972656f, 0.0217049271f},
+                                                   {3.83300781f, 0.0f, 0.292249531f},
+                                                   {3.21971703f, 0.0f, 0.355015099f}};
+
+// The web piece of that body keeps its web: the trimming of a web that the
+// solution does not resolve takes a sliver at a sharp corner, not the web's
+// side (which left a 0.03 m strip off the web far out, 0.73 times the piece's
+// finite-difference constant) nor the web itself (which left the haunch alone
+// moved back, 0.03 times). Both within 5 % of the finite-difference constant of
+// the web piece cut at the left flange top's level.
+TEST(TorsionPosition, WebBesideAThinHaunchKeepsItsWebWhenTrimmed) {
+    const double fd = torsion_test::fd_torsion_constant({{0.5449, -0.2752},
+                                                         {0.5449, -0.9819},
+                                                         {0.7859, -0.9819},
+                                                         {0.7859, -0.3311},
+                                                         {3.833, -0.27197},
+                                                         {3.833, -0.266113},
+                                                         {0.6332, -0.266113}},
+                                                        20);
+    for (const auto* body : {&kWebAndHaunchFar, &kWebAndHaunchBack}) {
+        const Result r = split(kHaunchedInvertedT, 1, 0, *body, (*body)[0].h);
+        EXPECT_NEAR(r.TW[1], fd, 0.05 * fd);
+    }
+}
+
+// One deformation state of inverted T and I sections (corners typed to three
+// decimals), as the equilibrium hands its body over with the section far out
+// and with the same stored corners moved back near the origin: a crossing point
+// or corner on the level of a flange top, or at the end of a web side, stands a
+// last digit above the level at one place and below it at the other. Each pair
+// is split alike and gets the same constants: the inverted T's body in its
+// flange is one part; the I's bodies that start on the tip's top are split as
+// bodies starting inside the flange, or, when they do not end on its underside,
+// as bodies starting above it; a corner at the web's foot is not also
+// counted as one between the web's ends; where the axis passes within a
+// fraction of a millimetre of the inverted T's web corner at the flange top,
+// the web and flange pieces end at that corner.
+TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitFalls) {
+    struct Case {
+        const char* what;
+        std::vector<Corner> outline;
+        int KOPFST, LUMK;
+        std::vector<BodyCorner> a;
+        float DYa;
+        std::vector<BodyCorner> b;
+        float DYb;
+    };
+    const std::vector<Corner> i227 = {{0.0f, 0.0f},
+                                      {0.0f, -0.145996094f},
+                                      {0.807128906f, -0.145996094f},
+                                      {0.807128906f, -1.79199219f},
+                                      {-2.07519531f, -1.84399414f},
+                                      {-2.07519531f, -2.04296875f},
+                                      {1.64794922f, -2.04296875f},
+                                      {1.64794922f, -1.91992188f},
+                                      {1.14892578f, -1.91992188f},
+                                      {1.14892578f, -0.184936523f},
+                                      {1.46386719f, -0.184936523f},
+                                      {1.46386719f, 0.0f}};
+    const std::vector<Corner> i267 = {{0.0f, 0.0f},
+                                      {0.0f, -0.177246094f},
+                                      {0.433105469f, -0.177246094f},
+                                      {0.433105469f, -1.86914062f},
+                                      {0.200195312f, -2.01025391f},
+                                      {0.200195312f, -2.18701172f},
+                                      {2.68701172f, -2.18701172f},
+                                      {2.68701172f, -1.91015625f},
+                                      {0.828125f, -1.91015625f},
+                                      {0.828125f, -0.186035156f},
+                                      {1.14599609f, -0.186035156f},
+                                      {1.14599609f, 0.0f}};
+    const Case cases[] = {
+        {"inverted T, body in the flange (torsion_states/invt_far.TVN, load case 4)",
+         {{0.0f, 0.0f},
+          {0.0f, -0.145996094f},
+          {0.232910156f, -0.230957031f},
+          {0.232910156f, -1.75195312f},
+          {0.517089844f, -1.75195312f},
+          {0.508789062f, -0.341796875f},
+          {1.81103516f, -0.341796875f},
+          {1.81103516f, 0.0f}},
+         1,
+         1,
+         {{0.51795572f, -0.341796875f, 0.196644321f},
+          {1.81103516f, -0.341796875f, -1.0288552f},
+          {1.81103504f, 0.0f, -1.13790607f},
+          {0.402891159f, 0.0f, 0.196644321f}},
+         0.196644321f,
+         {{0.51795578f, -0.341796994f, 0.196875587f},
+          {1.81103516f, -0.341796875f, -1.02862382f},
+          {1.81103516f, -5.96046448e-08f, -1.13767481f},
+          {0.402891159f, 0.0f, 0.196875587f}},
+         0.196875587f},
+        {"I, body from the tip's top over web and top flange",
+         i227,
+         0,
+         0,
+         {{0.13352716f, -0.145996034f, -0.28118661f},
+          {0.807129025f, -0.145996094f, -0.95294261f},
+          {0.807129025f, -1.79199231f, -1.07471371f},
+          {0.0103549659f, -1.8063674f, -0.28118661f},
+          {-0.00719694793f, -2.04296875f, -0.28118661f},
+          {1.64794934f, -2.04296875f, -1.93179727f},
+          {1.64794934f, -1.91992188f, -1.92269421f},
+          {1.1489259f, -1.91992188f, -1.42503822f},
+          {1.1489259f, -0.184936464f, -1.29668367f},
+          {1.46386719f, -0.184936464f, -1.610762f},
+          {1.46386731f, 0.0f, -1.59708035f},
+          {0.144357651f, 0.0f, -0.28118661f}},
+         -0.28118661f,
+         {{0.133527279f, -0.145996153f, -0.281430095f},
+          {0.807128787f, -0.145996153f, -0.953185797f},
+          {0.807128787f, -1.79199219f, -1.07495713f},
+          {0.0103549063f, -1.8063674f, -0.281430095f},
+          {-0.00719705224f, -2.04296875f, -0.281430095f},
+          {1.6479491f, -2.04296875f, -1.93204069f},
+          {1.64794898f, -1.91992188f, -1.92293763f},
+          {1.14892554f, -1.91992188f, -1.42528164f},
+          {1.14892566f, -0.184936523f, -1.29692686f},
+          {1.46386719f, -0.184936523f, -1.61100531f},
+          {1.46386719f, 0.0f, -1.59732366f},
+          {0.1443578f, 0.0f, -0.281430095f}},
+         -0.281430095f},
+        {"I on its lower side, body from the tip's top with a piece of the top flange",
+         i267,
+         0,
+         1,
+         {{0.396827698f, -0.177246153f, 0.177062079f},
+          {0.43310529f, -0.177246094f, 0.148563564f},
+          {0.43310535f, -0.223302305f, 0.177062079f},
+          {1.97988236f, -2.18701172f, 0.177062079f},
+          {2.68701172f, -2.18701172f, -0.378435552f},
+          {2.68701172f, -1.91015613f, -0.549747169f},
+          {1.76180851f, -1.91015625f, 0.177062079f},
+          {0.828125f, -0.724799156f, 0.177062079f},
+          {0.828124881f, -0.186035156f, -0.156312376f},
+          {1.14599609f, -0.186035097f, -0.406021476f},
+          {1.14599597f, 0.0f, -0.521135628f},
+          {0.257214189f, 1.1920929e-07f, 0.177062079f}},
+         0.177062079f,
+         {{0.396827459f, -0.177246034f, 0.176719382f},
+          {0.433105469f, -0.177246034f, 0.148220539f},
+          {0.433105528f, -0.223302841f, 0.176719382f},
+          {1.97988224f, -2.18701172f, 0.176719382f},
+          {2.68701172f, -2.18701172f, -0.378778219f},
+          {2.68701172f, -1.91015637f, -0.550089896f},
+          {1.7618084f, -1.91015625f, 0.176719382f},
+          {0.82812494f, -0.724799395f, 0.176719382f},
+          {0.828125f, -0.186035156f, -0.156655282f},
+          {1.14599609f, -0.186035156f, -0.406364352f},
+          {1.14599609f, 0.0f, -0.521478534f},
+          {0.25721395f, 1.1920929e-07f, 0.176719382f}},
+         0.176719382f},
+        {"I on its lower side, body down the web's right side to the bottom flange",
+         {{0.0f, 0.0f},
+          {0.0f, -0.100952148f},
+          {0.604980469f, -0.100952148f},
+          {0.604980469f, -2.32995605f},
+          {-1.33886719f, -2.32995605f},
+          {-1.33886719f, -2.45495605f},
+          {2.15283203f, -2.45495605f},
+          {2.15283203f, -2.29699707f},
+          {0.810058594f, -2.29699707f},
+          {0.810058594f, -0.283935547f},
+          {1.94091797f, -0.283935547f},
+          {1.94091797f, 0.0f}},
+         0,
+         1,
+         {{0.798034012f, -2.45495605f, -0.352169394f},
+          {2.15283203f, -2.45495605f, -1.70628595f},
+          {2.15283203f, -2.29699707f, -1.71129537f},
+          {0.810058594f, -2.29699707f, -0.369197369f},
+          {0.810058594f, -0.283935547f, -0.433038503f},
+          {1.94091809f, -0.283935547f, -1.5633291f},
+          {1.94091809f, 0.0f, -1.57233369f},
+          {0.720139682f, -1.1920929e-07f, -0.352169394f}},
+         -0.352169394f,
+         {{0.798033953f, -2.45495605f, -0.3519274f},
+          {2.15283203f, -2.45495605f, -1.70604396f},
+          {2.15283203f, -2.29699707f, -1.71105337f},
+          {0.810058594f, -2.29699707f, -0.368955404f},
+          {0.810058594f, -0.283935606f, -0.432796299f},
+          {1.94091797f, -0.283935606f, -1.56308687f},
+          {1.94091809f, 1.1920929e-07f, -1.57209146f},
+          {0.720139861f, 1.1920929e-07f, -0.3519274f}},
+         -0.3519274f},
+        {"inverted T, axis through the web's corner at the flange top",
+         {{0.0f, 0.0f},
+          {0.0f, -0.149902344f},
+          {0.812988281f, -0.149902344f},
+          {0.812988281f, -1.98681641f},
+          {1.07080078f, -1.98681641f},
+          {1.07080078f, -0.149902344f},
+          {2.36669922f, -0.149902344f},
+          {2.36669922f, 0.0f}},
+         1,
+         0,
+         {{0.812988281f, -1.48091543f, 0.270813882f},
+          {0.812988281f, -1.98681641f, 0.174709588f},
+          {1.07080078f, -1.98681641f, -0.0784082711f},
+          {1.07080078f, -0.149902403f, 0.270543963f},
+          {2.36669922f, -0.149902463f, -1.00175691f},
+          {2.36669922f, -1.1920929e-07f, -0.973280489f},
+          {1.09953046f, -5.96046448e-08f, 0.270813882f}},
+         0.270813882f,
+         {{0.812988281f, -1.48091614f, 0.271007121f},
+          {0.812988281f, -1.98681641f, 0.174903035f},
+          {1.07080078f, -1.98681641f, -0.078214854f},
+          {1.07080078f, -0.149902284f, 0.270737201f},
+          {2.36669922f, -0.149902344f, -1.00156379f},
+          {2.36669922f, 1.1920929e-07f, -0.973087311f},
+          {1.09953046f, 5.96046448e-08f, 0.271007121f}},
+         0.271007121f},
+        {"I, body from the tip's top over web and top flange to the other tip's side",
+         {{0.0f, 0.0f},
+          {0.0f, -0.182006836f},
+          {1.12597656f, -0.182006836f},
+          {1.12597656f, -0.809936523f},
+          {-0.192382812f, -0.809936523f},
+          {-0.192382812f, -1.07897949f},
+          {1.99169922f, -1.07897949f},
+          {1.99169922f, -0.822998047f},
+          {1.3828125f, -0.822998047f},
+          {1.3828125f, -0.226928711f},
+          {2.06494141f, -0.226928711f},
+          {2.06494141f, 0.0f}},
+         0,
+         0,
+         {{1.00893843f, -0.182006866f, 0.355166018f},
+          {1.12597656f, -0.182006836f, 0.351764172f},
+          {1.12597656f, -0.809936523f, -0.275900185f},
+          {-0.192382693f, -0.809936523f, -0.237580538f},
+          {-0.192382812f, -1.07897949f, -0.50650984f},
+          {1.9916991f, -1.07897949f, -0.569992721f},
+          {1.99169922f, -0.822998047f, -0.314119458f},
+          {1.3828125f, -0.822998047f, -0.296421438f},
+          {1.3828125f, -0.226928741f, 0.299396038f},
+          {2.06494141f, -0.226928771f, 0.279569149f},
+          {2.06494141f, -0.151299953f, 0.355166018f}},
+         0.355166018f,
+         {{1.00894189f, -0.182006836f, 0.355219841f},
+          {1.12597656f, -0.182006836f, 0.351818085f},
+          {1.12597656f, -0.809936523f, -0.275846303f},
+          {-0.192382693f, -0.809936523f, -0.237526566f},
+          {-0.192382693f, -1.07897949f, -0.506455839f},
+          {1.99169922f, -1.07897949f, -0.569938898f},
+          {1.99169922f, -0.822998047f, -0.314065576f},
+          {1.3828125f, -0.822998047f, -0.296367526f},
+          {1.3828125f, -0.226928711f, 0.29944995f},
+          {2.06494141f, -0.226928681f, 0.279623032f},
+          {2.06494117f, -0.151299924f, 0.355219841f}},
+         0.355219841f},
+        {"inverted T, web beside a long thin haunch of the flange", kHaunchedInvertedT, 1, 0,
+         kWebAndHaunchFar, 0.354771972f, kWebAndHaunchBack, 0.355015099f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Result a = split(c.outline, c.KOPFST, c.LUMK, c.a, c.DYa);
+        const Result b = split(c.outline, c.KOPFST, c.LUMK, c.b, c.DYb);
+        const float sum = a.TW[0] + a.TW[1] + a.TW[2];
+        EXPECT_GT(sum, 0.0f);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(b.TW[k], a.TW[k], 0.005f * sum) << "part " << k + 1;
+            EXPECT_EQ(b.ZN[k], a.ZN[k]) << "part " << k + 1;
         }
     }
 }
