@@ -370,6 +370,29 @@ TEST(TensionCases, ColumnKeepsTheLargerLimitPlaneWithLooseLimits) {
     }
 }
 
+// A one-layer slab 12 x 0.25 m bent 1.5 degrees from its own plane under 0.5 of
+// its tensile capacity with the very tight limits (1e-4 rad): the search of
+// load case 2 ends at the limit moment, and the first way of the direct
+// solution stopped at a plane whose moment points 8.1e-4 rad from the load,
+// from which Newton's method does not reach the angle limit; the other ways
+// reach the model's state (-0.18294 / 2.8747 per mille), which every load
+// case now prints.
+TEST(TensionCases, SlabStateWithTheVeryTightLimits) {
+    const FixtureRun r = run_fixture("tension_cases/slab12_state_vtight.TVN", 1e-4);
+    ASSERT_EQ(r.cases.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos) << i;
+        const Load& x = r.loads[i];
+        EXPECT_TRUE(expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                 std::hypot(x.My, x.Mz), 1, 1.05e-4))
+            << i;
+    }
+    const Printed p = printed(r.cases[1]);
+    EXPECT_NEAR(p.M, 4.648334, 1e-3 * 4.648334);
+    EXPECT_NEAR(p.RD, -0.18294e-3, 0.01 * 0.18294e-3);
+    EXPECT_NEAR(p.RZ, 2.8747e-3, 0.01 * 2.8747e-3);
+}
+
 // Ultimate states that exactly one plane of the model gives, under a tension
 // at which no plane balances N at the load direction's own neutral-axis angle:
 // an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
