@@ -702,7 +702,7 @@ private:
     void restore(const SearchState& saved);
     void set_plane_angle(double angle);
     bool ultimate_plane(double u, float edge);
-    Balance balance_at_angle(double& u, float& dwi);
+    Balance balance_at_angle(double& u, float& dwi, float tolerance);
     Refined refine_limit_state();
     bool limit_state_directly();
     bool ultimate_state_from_load_direction();

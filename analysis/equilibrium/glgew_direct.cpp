@@ -925,11 +925,23 @@ bool Equilibrium::solve_deformation_directly() {
     auto along_curvature = [&]() {
         return !load.no_moment && solve_along_curvature(load.target, load.tol);
     };
+    // A plane that one way finds is taken where it meets the search's own
+    // tolerances or Newton's method takes it on to them; else the next way is
+    // tried: Newton's method from the plane at the search's last angle may stop
+    // within its own tolerance at a plane whose moment points farther from the
+    // load than a very tight angle limit (8e-4 rad on a wide slab bent near its
+    // own plane), from which no step reaches that limit, while the other ways
+    // reach the state itself.
+    auto held = [&](bool found) {
+        return found && (within_search_tolerances() ||
+                         newton_from_present(vf.RM, kMomentTolerance * vf.RM, true));
+    };
     if (near_load
-            ? newton_from_last_plane(load, last) || newton_from_acting_component(load, last) ||
-                  along_curvature() || newton_by_load_steps(load)
-            : newton_from_acting_component(load, last) || along_curvature() ||
-                  newton_by_load_steps(load) || newton_from_last_plane(load, last))
+            ? held(newton_from_last_plane(load, last)) ||
+                  held(newton_from_acting_component(load, last)) || held(along_curvature()) ||
+                  held(newton_by_load_steps(load))
+            : held(newton_from_acting_component(load, last)) || held(along_curvature()) ||
+                  held(newton_by_load_steps(load)) || held(newton_from_last_plane(load, last)))
         return true;
     float beta = 0.0f;
     const CircleScan found = angle_of_acting_moment(load, last, beta);

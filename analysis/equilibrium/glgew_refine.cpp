@@ -41,6 +41,13 @@ constexpr float kDipDepth = 0.1f;
 constexpr int kDipSteps = 16;
 constexpr int kMaxDips = 4;
 constexpr float kForceTolerance = 1.0e-5f;
+// The finer force balance of the second search from the accepted plane: where
+// the moment is the small difference of the large moments of the steel forces
+// (a column near its tensile capacity), the direction of the moment at one and
+// the same angle varies by up to 1e-3 rad with where within kForceTolerance the
+// balance ends, and the search from the accepted plane reads that scatter
+// instead of the turn of the moment with the angle.
+constexpr float kFineForceTolerance = 1.0e-6f;
 constexpr int kMaxAngleSteps = 24;
 constexpr int kMaxForceSteps = 40;
 // Doublings of the first step of the force balance before a bracket is found.
@@ -132,9 +139,10 @@ bool Equilibrium::ultimate_plane(double u, float edge) {
     return plane_forces(s_, v_, w_) == PlaneStatus::Ok;
 }
 
-// Balances the normal force at the present angle, starting from the plane of
-// parameter u, and integrates the inner moments of the balanced plane.
-Balance Equilibrium::balance_at_angle(double& u, float& dwi) {
+// Balances the normal force at the present angle to the relative residual
+// `tolerance`, starting from the plane of parameter u, and integrates the inner moments of the
+// balanced plane.
+Balance Equilibrium::balance_at_angle(double& u, float& dwi, float tolerance) {
     rec::VERF& vf = s_.verf;
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
@@ -152,7 +160,7 @@ Balance Equilibrium::balance_at_angle(double& u, float& dwi) {
     const double a = std::clamp(u, 0.0, 2.0);
     float g0 = 0.0f;
     if (!residual(a, g0)) return Balance::Failed;
-    const Solved root = bracket_and_solve(a, g0 > 0.0f ? 0.01 : -0.01, 0.0, 2.0, kForceTolerance,
+    const Solved root = bracket_and_solve(a, g0 > 0.0f ? 0.01 : -0.01, 0.0, 2.0, tolerance,
                                           kMaxExpansions, kMaxForceSteps, residual);
     // No plane of the phase balances N at this angle.
     if (root.status == Solve::Bound) return Balance::NoPlane;
@@ -256,11 +264,12 @@ Refined Equilibrium::refine_limit_state() {
         bool have = false;
         float d = 0.0f, base = 0.0f, t = 0.0f, m = 0.0f;
     } side_of[2];
+    float tolerance = kForceTolerance;
     auto difference = [&](float t_in, float& d) {
         const double u_in = u;
         const float t = t_base + t_in;
         set_angle(base, t, false);
-        if (balance_at_angle(u, d) != Balance::Ok) return false;
+        if (balance_at_angle(u, d, tolerance) != Balance::Ok) return false;
         record(d);
         if (std::fabs(d) < best_d) {
             best_d = std::fabs(d);
@@ -329,7 +338,7 @@ Refined Equilibrium::refine_limit_state() {
                nearest_within();
     };
     float d0 = 0.0f;
-    const Balance first = balance_at_angle(u, d0);
+    const Balance first = balance_at_angle(u, d0, tolerance);
     // No plane of the limits balances N at the accepted angle: the planes that
     // do, under a high tension, may lie at other angles of the neutral axis
     // (an L wall of unequal legs, a wall with a duct bent near its own plane),
@@ -345,6 +354,19 @@ Refined Equilibrium::refine_limit_state() {
                       d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
                       [](float d) { return d; }, met, t) ||
                   nearest_within();
+        // The same search again from the accepted plane with the force balanced
+        // more finely, before the walk around the circle, which may find
+        // another plane in the load direction (the smaller of two) first.
+        if (!reached) {
+            tolerance = kFineForceTolerance;
+            u = u_acc;
+            reached = difference(0.0f, d0) && (met(d0) ||
+                                               angle_search(
+                                                   d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps,
+                                                   difference, [](float d) { return d; }, met, t) ||
+                                               nearest_within());
+            tolerance = kForceTolerance;
+        }
     }
     if (!reached) {
         // Around the circle from the load direction, on both sides: the nearest

@@ -334,6 +334,65 @@ TEST(TensionCases, TurnedSlabKeepsItsPlaneWithEveryLimitSet) {
     }
 }
 
+// A six-corner column under 0.97 of its tensile capacity: the limit moment has
+// two planes in the load direction (the model's M_gr 0.013530 and 0.000504).
+// At the larger one the direction of the moment scatters by up to 1e-3 rad with
+// where within the force tolerance the balance ends, so that the search from the
+// accepted plane of the loose limits failed and the walk around the circle took
+// the smaller plane, which ended the example in load case 1. The loose limits
+// print the default limits' plane in all three load cases and go on; the
+// default limits keep their deformation states of load cases 1 and 2.
+TEST(TensionCases, ColumnKeepsTheLargerLimitPlaneWithLooseLimits) {
+    for (const std::string& limits : {std::string(), std::string("-")}) {
+        SCOPED_TRACE(limits);
+        const double share = limits.empty() ? 0.01 : 0.1;
+        const FixtureRun r = run_fixture("tension_cases/column_root_loose.TVN", share, limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::string& c = r.cases[i];
+            EXPECT_EQ(c.find(kGivenUp), std::string::npos) << i;
+            EXPECT_EQ(c.find("GRÖSSER ALS GRENZTRAGMOMENT"), std::string::npos) << i;
+            EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), 0.013530, 1e-3 * 0.013530) << i;
+            const Load& x = r.loads[i];
+            if (limits.empty() && i < 2) {
+                ASSERT_NE(c.find(kDeformation), std::string::npos) << i;
+            }
+            if (c.find(kDeformation) != std::string::npos) {
+                EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                         std::hypot(x.My, x.Mz), 1, share * 1.05))
+                    << i;
+            }
+        }
+        // The loose limits' state of load case 2, which the example never reached.
+        if (!limits.empty()) {
+            EXPECT_NE(r.cases[1].find(kDeformation), std::string::npos);
+        }
+    }
+}
+
+// A one-layer slab 12 x 0.25 m bent 1.5 degrees from its own plane under 0.5 of
+// its tensile capacity with the very tight limits (1e-4 rad): the search of
+// load case 2 ends at the limit moment, and the first way of the direct
+// solution stopped at a plane whose moment points 8.1e-4 rad from the load,
+// from which Newton's method does not reach the angle limit; the other ways
+// reach the model's state (-0.18294 / 2.8747 per mille), which every load
+// case now prints.
+TEST(TensionCases, SlabStateWithTheVeryTightLimits) {
+    const FixtureRun r = run_fixture("tension_cases/slab12_state_vtight.TVN", 1e-4);
+    ASSERT_EQ(r.cases.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos) << i;
+        const Load& x = r.loads[i];
+        EXPECT_TRUE(expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                 std::hypot(x.My, x.Mz), 1, 1.05e-4))
+            << i;
+    }
+    const Printed p = printed(r.cases[1]);
+    EXPECT_NEAR(p.M, 4.648334, 1e-3 * 4.648334);
+    EXPECT_NEAR(p.RD, -0.18294e-3, 0.01 * 0.18294e-3);
+    EXPECT_NEAR(p.RZ, 2.8747e-3, 0.01 * 2.8747e-3);
+}
+
 // Ultimate states that exactly one plane of the model gives, under a tension
 // at which no plane balances N at the load direction's own neutral-axis angle:
 // an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
