@@ -424,7 +424,8 @@ TEST(TensionCases, UltimateStateWhereTheLoadDirectionHasNoPlane) {
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
 // degrees), at 0.3 to 0.9 of the model's limit moment, with the default,
-// tight, very tight and loose limits. Every block printed meets the load by
+// tight, very tight and loose limits; the sanitizer build runs one of the two
+// directions of every section with every limit set. Every block printed meets the load by
 // the model's integration of its strains; wherever the model has the ultimate
 // state the run prints it with the model's M_Rd, and wherever the model has the
 // deformation state the run prints it.
@@ -437,7 +438,6 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
         double own = 0.0;
         bool axis = false;
         const SectionFile s = random.section(k % 6, own, axis);
-        if (kSampled && k % 6 != 0) continue;
         SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(k % 6));
         const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
         const plane_model::Section& mu = first.models.ultimate;
@@ -448,11 +448,14 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
             const double a =
                 axis ? own + 180.0 * j : own + 180.0 * j + (random.uniform() - 0.5) * 12.0;
             const double alfa = std::remainder(a * deg, 2.0 * M_PI);
-            const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
             const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
             const double M = g.kind == plane_model::Kind::Inside
                                  ? (0.3 + 0.6 * random.uniform()) * g.u.M
                                  : 0.015;
+            // The sanitizer build runs one of the two directions of each
+            // section (the other's numbers drawn all the same).
+            if (kSampled && j != k % 2) continue;
+            const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
             const bool state = g.kind == plane_model::Kind::Inside &&
                                plane_model::deformation_state(mg, alfa, N, M).found;
             const std::vector<Load> loads = {{M * std::cos(alfa), M * std::sin(alfa), N}};

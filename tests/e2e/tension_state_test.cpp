@@ -159,9 +159,9 @@ private:
 
 }  // namespace
 
-// Sections drawn at random (two of each class above: sixteen sections, four
-// in the sanitizer build) under a tension of 0.3 to 0.9 of their capacity,
-// three loads each at 0.3 to 0.9 of the limit moment, one in a random
+// Sections drawn at random (two of each class above: sixteen sections) under a
+// tension of 0.3 to 0.9 of their capacity, three loads each (one in the
+// sanitizer build) at 0.3 to 0.9 of the limit moment, one in a random
 // direction and two within a few degrees of the section's own plane, each with
 // the default, tight, very tight (0.0001 rad) and loose (0.3 rad) limits. Where
 // the model has the ultimate state and the run prints it, M_Rd is the model's;
@@ -176,7 +176,6 @@ TEST(DeformationSweep, RandomSectionsUnderTensionWithEveryLimitSet) {
     for (int k = 0; k < 16; ++k) {
         double own = 0.0;
         const SectionFile s = random.section(k % 8, own);
-        if (kSampled && k % 4 != 0) continue;
         SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(k % 8));
         const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
         const plane_model::Section& mu = first.models.ultimate;
@@ -190,6 +189,8 @@ TEST(DeformationSweep, RandomSectionsUnderTensionWithEveryLimitSet) {
                               720.0,
                           360.0);
             const double level = 0.3 + 0.6 * random.uniform();
+            // The sanitizer build runs one of the three loads of each section.
+            if (kSampled && j != k % 3) continue;
             const double alfa = a * deg;
             const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
             const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
