@@ -961,14 +961,17 @@ bool Equilibrium::solve_deformation_directly() {
 // section's strain energy), so that component has one root, also where the
 // moment-curvature line has a flat stretch (the far steel yielded while the
 // whole section is in tension), which a component along any other direction
-// may cross twice. `k` (strain difference) and `rd` are the start and the
+// may cross twice. The plane without curvature need not be free of moment:
+// under high tension the resultant of the yielding steel lies off the centroid
+// of the concrete, so the wanted component may be small or negative and still
+// be reached from below; where the smallest curvature already exceeds it, the
+// angle has no plane. `k` (strain difference) and `rd` are the start and the
 // result; `slope`, the change of that component with the binary logarithm of
 // the strain difference, is carried from angle to angle (0 where not known).
 bool Equilibrium::across_curvature(float t, float target, float tol, float& k, float& rd,
                                    double& slope, float& h) {
     rec::VERF& vf = s_.verf;
     const float want = target * std::cos(t);
-    if (!(want > tol)) return false;
     set_angle(vf.ALFA, t, true);
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return false;
@@ -1020,8 +1023,11 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
 
 // The deformation state as the angle at which the moment across the curvature
 // direction meets the acting moment's, each angle's plane balanced along its
-// curvature direction: around the circle from the load direction, the first
-// change of sign, then regula falsi within that bracket.
+// curvature direction: around the whole circle from the load direction, both
+// sides in turn, the first change of sign, then regula falsi within that
+// bracket. The curvature of the state may point more than a quarter turn from
+// the load where the plane without curvature carries a moment larger than the
+// load's (the steel resultant off the centroid under high tension).
 bool Equilibrium::solve_along_curvature(float target, float tol) {
     rec::VERF& vf = s_.verf;
     // Each side goes on from the plane of its last angle.
@@ -1052,7 +1058,7 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     };
     CircleWalk walk;
     walk.steps_per_turn = kCurvatureScan;
-    walk.last_step = kCurvatureScan / 4;
+    walk.last_step = kCurvatureScan / 2;
     walk.alternate = true;
     const float reach = 1.0e30f;
     walk_circle(

@@ -987,15 +987,21 @@ TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
 }
 
 // A slab 8 x 0.33 m of C25/30 with one layer of bars under 0.6 of its tensile
-// capacity, bent at 0.31 of its limit moment at 195 degrees with the tight
-// limits: the direct solution finds no state, and the search goes on from its
-// own plane, angle and counters. The last state the search reports before its
-// not-found line is a plane of its own: integrated by the model, it has the
-// moment printed with it, not that of a plane the direct solution tried.
+// capacity, bent at 0.9 of the moment of the test below at 205.2 degrees, 10
+// degrees farther round, with the tight limits, where the model has no state
+// (neither by Newton's method nor around the circle): the direct solution finds none, and
+// the search goes on from its own plane, angle and counters. The last state
+// the search reports before its not-found line is a plane of its own:
+// integrated by the model, it has the moment printed with it, not that of a
+// plane the direct solution tried.
 TEST(DeformationExamples, FailedDirectSolutionLeavesTheSearchWhereItStood) {
-    const FixtureSection f =
-        fixture_section(Dialogue::lines_of("tension_states/slab_direct_solution_failed.TVN"));
+    const FixtureSection f = fixture_section(
+        Dialogue::lines_of("tension_states/slab_direct_solution_failed_no_state.TVN"));
     const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+    ASSERT_FALSE(plane_model::deformation_state(r.models.deformation,
+                                                std::atan2(f.load.Mz, f.load.My), f.load.N,
+                                                std::hypot(f.load.My, f.load.Mz))
+                     .found);
     const std::vector<std::string> lc = load_cases(r.erg);
     ASSERT_EQ(lc.size(), 1u);
     const std::size_t nf = lc[0].find(kStateNotFound);
@@ -1006,6 +1012,21 @@ TEST(DeformationExamples, FailedDirectSolutionLeavesTheSearchWhereItStood) {
     EXPECT_NEAR(pr.N, f.load.N, 0.01 * f.load.N);
     EXPECT_NEAR(std::hypot(pr.My, pr.Mz) / last.M, 1.0, 0.02);
     EXPECT_NEAR(block_value(lc[0], nf, "M_EqS =") / last.M, 1.0, 1.0e-5);
+}
+
+// The same slab at 0.31 of its limit moment at 195 degrees: the plane without
+// curvature carries a moment larger than the load's (the steel resultant lies
+// off the centroid), and the state, which the balance along the curvature
+// direction within a quarter turn of the load did not reach, is printed and
+// meets the model.
+TEST(DeformationExamples, StateWhereThePlaneWithoutCurvatureCarriesAMoment) {
+    const LoadedFixture x("tension_states/slab_direct_solution_failed.TVN");
+    ASSERT_TRUE(
+        plane_model::deformation_state(x.r.models.deformation, x.alfa, x.f.load.N, x.M).found);
+    const std::vector<std::string> lc = load_cases(x.r.erg);
+    ASSERT_EQ(lc.size(), 1u);
+    ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+    EXPECT_TRUE(expect_state(lc[0], x.r.models.deformation, x.f.load.N, x.alfa, x.M, 1));
 }
 
 // Loads under tension whose deformation state the direct solution finds to its

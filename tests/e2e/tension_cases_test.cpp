@@ -393,6 +393,33 @@ TEST(TensionCases, SlabStateWithTheVeryTightLimits) {
     EXPECT_NEAR(p.RZ, 2.8747e-3, 0.01 * 2.8747e-3);
 }
 
+// A two-layer slab 15 x 0.35 m (25 bars of 20 mm at the top, 25 of 14 mm at
+// the bottom) under 0.9 of its tensile capacity at 118.125 degrees: the plane
+// without curvature carries about 0.4 MNm, the resultant of the yielding steel
+// lying off the centroid, more than the load of load case 2, whose state's
+// curvature points more than a quarter turn from the load. The balance along
+// the curvature direction, searched around the whole circle, finds the
+// model's state (-0.115 / 11.56 per mille).
+TEST(TensionCases, SlabStateWhoseCurvaturePointsAwayFromTheLoad) {
+    const FixtureRun r = run_fixture("tension_cases/slab15_state_118.TVN", 0.01);
+    ASSERT_EQ(r.cases.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i == 1) {
+            ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos);
+        }
+        if (r.cases[i].find(kDeformation) == std::string::npos) continue;
+        const Load& x = r.loads[i];
+        EXPECT_TRUE(expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                 std::hypot(x.My, x.Mz), 1));
+    }
+    const Printed p = printed(r.cases[1]);
+    // M_EqS within the default moment limit (1 %) of the load.
+    EXPECT_NEAR(p.M, 0.324308, 0.01 * 0.324308);
+    EXPECT_NEAR(p.RD, -0.115e-3, 0.02 * 0.115e-3);
+    EXPECT_NEAR(p.RZ, 11.56e-3, 0.01 * 11.56e-3);
+}
+
 // Ultimate states that exactly one plane of the model gives, under a tension
 // at which no plane balances N at the load direction's own neutral-axis angle:
 // an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
