@@ -77,50 +77,52 @@ fields::Values list(Span1<const float> a, int n) {
 // element's line; an antiderivative taken across the body must not, or every
 // part of the body lying behind the element (across a channel or a recess)
 // adds a spurious multiple of pi.
-float across(float a, float y) {
-    return y < 0.0f ? std::atan2(-a, -y) : std::atan2(a, y);
+double across(double a, double y) {
+    return y < 0.0 ? std::atan2(-a, -y) : std::atan2(a, y);
 }
 
 // The integral over the polygon side (x1, y1) -> (x2, y2), in the element's local
 // axes, of the angle under which a point sees the element of half length BI.
-float side_term(float x1, float y1, float x2, float y2, float BI) {
-    const float dx = x2 - x1;
-    const float dy = y2 - y1;
+// Formed in double precision: its terms are large against their sum (logarithms
+// and angles weighted by squared distances across the body).
+double side_term(double x1, double y1, double x2, double y2, double BI) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
     // A side nearly parallel to the element, relative to its end ordinate, adds
     // nothing; a side on the element's line (dy = y2 = 0) is one of them.
-    if (std::fabs(dy) <= 0.001f * std::fabs(y2)) return 0.0f;
-    const float AM = dx / dy;
-    const float x0 = x1 - y1 * AM;
-    const float C = BI + x0;
-    const float D = x0 - BI;
-    const float AS = AM * AM + 1.0f;
-    const float A1 = BI + x1;
-    const float A2 = x1 - BI;
-    const float A3 = BI + x2;
-    const float A4 = x2 - BI;
-    const float CQ = C * C / AS;
-    const float DQ = D * D / AS;
-    const float F1 = AM * y1 * y1 / 2.0f;
-    const float F2 = AM * y2 * y2 / 2.0f;
+    if (std::fabs(dy) <= 0.001 * std::fabs(y2)) return 0.0;
+    const double AM = dx / dy;
+    const double x0 = x1 - y1 * AM;
+    const double C = BI + x0;
+    const double D = x0 - BI;
+    const double AS = AM * AM + 1.0;
+    const double A1 = BI + x1;
+    const double A2 = x1 - BI;
+    const double A3 = BI + x2;
+    const double A4 = x2 - BI;
+    const double CQ = C * C / AS;
+    const double DQ = D * D / AS;
+    const double F1 = AM * y1 * y1 / 2.0;
+    const double F2 = AM * y2 * y2 / 2.0;
     // T1 and T5 vanish with D and C (the side's line through an element end).
-    float T1 = 0.0f;
-    if (D != 0.0f) {
+    double T1 = 0.0;
+    if (D != 0.0) {
         T1 = std::atan2(std::fabs(D) * (dy + dx * AM), D * D + (y2 + AM * A4) * (y1 + AM * A2)) *
-             AM * D * DQ * 0.5f / std::fabs(D);
+             AM * D * DQ * 0.5 / std::fabs(D);
     }
-    const float T2 = 0.25f * (std::log(y1 * y1 + A2 * A2) * (DQ - y1 * y1) +
+    const double T2 = 0.25 * (std::log(y1 * y1 + A2 * A2) * (DQ - y1 * y1) +
                               std::log(y2 * y2 + A3 * A3) * (CQ - y2 * y2) -
                               std::log(y1 * y1 + A1 * A1) * (CQ - y1 * y1) -
                               std::log(y2 * y2 + A4 * A4) * (DQ - y2 * y2));
-    const float T3 = across(A2, y1) * (F1 + y1 * D);
-    const float T4 = across(A3, y2) * (F2 + y2 * C);
-    float T5 = 0.0f;
-    if (C != 0.0f) {
+    const double T3 = across(A2, y1) * (F1 + y1 * D);
+    const double T4 = across(A3, y2) * (F2 + y2 * C);
+    double T5 = 0.0;
+    if (C != 0.0) {
         T5 = std::atan2(std::fabs(C) * (dy + dx * AM), C * C + (y2 + AM * A3) * (y1 + AM * A1)) *
-             AM * C * CQ * 0.5f / std::fabs(C);
+             AM * C * CQ * 0.5 / std::fabs(C);
     }
-    const float T6 = across(A1, y1) * (F1 + y1 * C);
-    const float T7 = across(A4, y2) * (F2 + y2 * D);
+    const double T6 = across(A1, y1) * (F1 + y1 * C);
+    const double T7 = across(A4, y2) * (F2 + y2 * D);
     return T1 + T2 + T3 + T4 - T5 - T6 - T7;
 }
 
@@ -1045,26 +1047,32 @@ void VOLUM(AnalysisState& s, float& VOLX, float& VOLY) {
     const rec::KOOR& k = s.koor;
     const int N = k.NN;
     if (N < 1 || N > 14) throw InternalError("VOLUM: corner count out of range");
-    VOLX = 0.0f;
-    VOLY = 0.0f;
-    std::array<float, 16> x{}, y{};
+    // The area integrals in double precision: the torsion constant is their
+    // difference from the polar moment, small for a long body with a thin
+    // part (a web beside a long thin haunch), and in single precision the
+    // rounding of the terms scattered it by several per cent with the corner
+    // the contour starts from and the last digits of the corners.
+    double volx = 0.0, voly = 0.0;
+    std::array<double, 16> x{}, y{};
     for (int I = 1; I <= r.M; ++I) {
-        const float BI = r.BR(I) / 2.0f;
-        const float ca = r.CA(I), sa = r.SA(I), ul = r.UL(I), vl = r.VL(I);
+        const double BI = 0.5 * static_cast<double>(r.BR(I));
+        const double ca = r.CA(I), sa = r.SA(I), ul = r.UL(I), vl = r.VL(I);
         for (int c = 1; c <= N; ++c) {
-            const float dx = k.X(c) - ul;
-            const float dy = k.Y(c) - vl;
+            const double dx = static_cast<double>(k.X(c)) - ul;
+            const double dy = static_cast<double>(k.Y(c)) - vl;
             x[static_cast<std::size_t>(c)] = ca * dx + sa * dy;
             y[static_cast<std::size_t>(c)] = ca * dy - sa * dx;
         }
         x[static_cast<std::size_t>(N + 1)] = x[1];
         y[static_cast<std::size_t>(N + 1)] = y[1];
-        float RINT = 0.0f;
+        double RINT = 0.0;
         for (int c = 1; c <= N; ++c) {
             const auto i = static_cast<std::size_t>(c);
             RINT += side_term(x[i], y[i], x[i + 1], y[i + 1], BI);
         }
-        VOLX = VOLX + RINT * r.QX(I);
-        VOLY = VOLY + RINT * r.QY(I);
+        volx += RINT * static_cast<double>(r.QX(I));
+        voly += RINT * static_cast<double>(r.QY(I));
     }
+    VOLX = static_cast<float>(volx);
+    VOLY = static_cast<float>(voly);
 }
