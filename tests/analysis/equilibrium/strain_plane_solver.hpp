@@ -40,14 +40,18 @@ struct Section {
     double yc = 0.0, zc = 0.0;   // reference point of the moments (gross centroid)
 };
 
+// Five-point Gauss-Legendre abscissae and weights on [-1, 1].
+inline constexpr double kGaussX[5] = {-0.9061798459386640, -0.5384693101056831, 0.0,
+                                      0.5384693101056831, 0.9061798459386640};
+inline constexpr double kGaussW[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
+                                      0.4786286704993665, 0.2369268850561891};
+
 // Integral of y'^a z'^k over a polygon given in turned coordinates (u, w), where
 // u is horizontal and w vertical: by Green's theorem the double integral of
 // u^a w^k is the contour integral of u^(a+1)/(a+1) w^k dw.
 inline double poly_integral(const std::vector<Point>& p, int a, int k) {
-    static const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                                 0.9061798459386640};
-    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                 0.4786286704993665, 0.2369268850561891};
+    const double* gx = kGaussX;
+    const double* gw = kGaussW;
     double sum = 0.0;
     const std::size_t n = p.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -159,10 +163,8 @@ struct PolyMoments {
 };
 
 inline PolyMoments poly_moments(const std::vector<Point>& p) {
-    static const double gx[5] = {-0.9061798459386640, -0.5384693101056831, 0.0, 0.5384693101056831,
-                                 0.9061798459386640};
-    static const double gw[5] = {0.2369268850561891, 0.4786286704993665, 0.5688888888888889,
-                                 0.4786286704993665, 0.2369268850561891};
+    const double* gx = kGaussX;
+    const double* gw = kGaussW;
     PolyMoments r;
     const std::size_t n = p.size();
     for (std::size_t i = 0; i < n; ++i) {
