@@ -1056,7 +1056,8 @@ void VOLUM(AnalysisState& s, float& VOLX, float& VOLY) {
     std::array<double, 16> x{}, y{};
     for (int I = 1; I <= r.M; ++I) {
         const double BI = 0.5 * static_cast<double>(r.BR(I));
-        const double ca = r.CA(I), sa = r.SA(I), ul = r.UL(I), vl = r.VL(I);
+        const double ca = static_cast<double>(r.CA(I)), sa = static_cast<double>(r.SA(I));
+        const double ul = static_cast<double>(r.UL(I)), vl = static_cast<double>(r.VL(I));
         for (int c = 1; c <= N; ++c) {
             const double dx = static_cast<double>(k.X(c)) - ul;
             const double dy = static_cast<double>(k.Y(c)) - vl;
