@@ -359,6 +359,7 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
     const double places[][2] = {{7000, 7000}, {-3000, 5000}, {6000, -2000}};
     int same_states = 0, other_states = 0, tables = 0;
     double widest = 0.0;
+    std::vector<int> failing;
     for (int n = 0; n < sections; ++n) {
         // Two inverted Ts for each T and I.
         const int kind = n % 2 == 0 ? 3 * (n / 2) + 1 : 3 * (n / 2) + (n / 2) % 2 * 2;
@@ -384,8 +385,14 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
         const std::string ef = far.read("t.ERG"), eb = back.read("t.ERG");
         tables += check_part_tables(ef) + check_part_tables(eb);
         const std::vector<std::string> lf = load_cases(ef), lb = load_cases(eb);
-        ASSERT_EQ(lf.size(), lb.size());
-        for (std::size_t i = 0; i < lf.size(); ++i) {
+        // A section that fails is listed and the run goes on with the next one,
+        // so that a long run names every section that differs.
+        const auto failures = [] {
+            return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+        };
+        const int failed_before = failures();
+        EXPECT_EQ(lf.size(), lb.size());
+        for (std::size_t i = 0; i < lf.size() && i < lb.size(); ++i) {
             const std::string state = deformation_state(lf[i]);
             const std::vector<double> tf = part_constants(lf[i]), tb = part_constants(lb[i]);
             if (state.empty() || state != deformation_state(lb[i])) {
@@ -406,7 +413,8 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
                                        "UNTERGURTANTEIL", "FEHLERHAFT", "NUMERISCH UNGENAU"}) {
                 EXPECT_EQ(count(lf[i], report), count(lb[i], report)) << report;
             }
-            ASSERT_EQ(tf.size(), tb.size());
+            EXPECT_EQ(tf.size(), tb.size());
+            if (tf.size() != tb.size()) continue;
             for (std::size_t b = 0; b + 2 < tb.size(); b += 3) {
                 const double sum = tb[b] + tb[b + 1] + tb[b + 2];
                 for (std::size_t k = b; k < b + 3; ++k) {
@@ -415,7 +423,11 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
                 }
             }
         }
+        if (failures() != failed_before) failing.push_back(n);
     }
+    std::string listed;
+    for (const int n : failing) listed += " " + std::to_string(n);
+    if (!failing.empty()) std::printf("[ measured ] sections that differ:%s\n", listed.c_str());
     std::printf(
         "[ measured ] %d load cases with one state at both places, %d with states that "
         "differ; their sums of parts differ by at most %.3g; %d part tables\n",
