@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "analysis/core/outline_check.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/scroll.hpp"
 #include "analysis/equilibrium/point_transforms.hpp"
@@ -395,6 +396,44 @@ const AnalysisState::NearBody* equilibrium_body(const AnalysisState& s, Span1<co
     return s.verf.DY == DY ? &nb : nullptr;
 }
 
+// Whether the body of ND corners in KOTO (input axes) is the outline itself:
+// as many corners, each within the rounding of the outline's coordinates of
+// one of its corners.
+bool body_is_outline(const rec::KOTO& ko, int ND) {
+    if (ND != ko.NN || ND < 3) return false;
+    const double tol = outline_point_tolerance(ko.XR, ko.YR, ko.NN);
+    for (int i = 1; i <= ND; ++i) {
+        bool found = false;
+        for (int j = 1; j <= ko.NN && !found; ++j) {
+            found = std::fabs(static_cast<double>(ko.XT(i)) - static_cast<double>(ko.XR(j))) <= tol &&
+                    std::fabs(static_cast<double>(ko.YT(i)) - static_cast<double>(ko.YR(j))) <= tol;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Fully compressed: the whole section is the body.
+void fully_compressed(AnalysisState& s) {
+    rec::KOTO& ko = s.koto;
+    const int NB = s.dims.NB;
+    ko.NND = NB;
+    ko.NN = NB;
+    for (int i = 1; i <= NB; ++i) {
+        ko.XT(i) = ko.XR(i);
+        ko.YT(i) = ko.YR(i);
+    }
+    {
+        const SectionFrame frame(s);
+        TORWID_1(s);
+    }
+    if (s.einaus.NDA < 0) return;
+    if (any_negative(s.tost)) {
+        both(s, "(' **** Abbruch UP LAUFTO-TORWID_1 TW1,TW2 oder TW3 neg.****')");
+        abandon(s);
+    }
+}
+
 }  // namespace
 
 void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<float> XB,
@@ -474,6 +513,14 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
             ko.XT(i) = x;
             ko.YT(i) = y;
         }
+        // A tension zone narrower than the rounding of the coordinates is
+        // merged away by the clipping, and the body handed over is the outline
+        // itself: the section is compressed throughout, as where the same
+        // state leaves no tension edge at all.
+        if (!reversed && body_is_outline(ko, ND)) {
+            fully_compressed(s);
+            return;
+        }
         const int NDKOR = 0;
         {
             const bool as_given = WI == 0.0f && XI == 0.0f && YI == 0.0f;
@@ -499,20 +546,5 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
         return;
     }
 
-    // Fully compressed: the whole section is the body.
-    ko.NND = NB;
-    ko.NN = NB;
-    for (int i = 1; i <= NB; ++i) {
-        ko.XT(i) = ko.XR(i);
-        ko.YT(i) = ko.YR(i);
-    }
-    {
-        const SectionFrame frame(s);
-        TORWID_1(s);
-    }
-    if (s.einaus.NDA < 0) return;
-    if (any_negative(s.tost)) {
-        both(s, "(' **** Abbruch UP LAUFTO-TORWID_1 TW1,TW2 oder TW3 neg.****')");
-        abandon(s);
-    }
+    fully_compressed(s);
 }

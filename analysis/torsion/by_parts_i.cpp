@@ -219,7 +219,11 @@ Step node_i7d(Work& w) {
     }
     if (n == 11) {
         if (!same(w, w.xd(3), y_(w, 3))) return node_i14(w);
-        if (w.yd(n) > z_(w, 11)) return Step::B5;
+        // A last corner on the level of the top flange's underside, within the
+        // section's rounding, ends there: the same state puts that crossing
+        // point a last digit above or on the level with the place where the
+        // section lies.
+        if (w.yd(n) > z_(w, 11) && !same(w, w.yd(n), z_(w, 11))) return Step::B5;
         if (w.yd(1) - w.yd(2) >= quarter_tip(w)) {
             w.IZ = 3;
             return Step::B8;

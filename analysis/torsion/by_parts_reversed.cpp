@@ -562,7 +562,11 @@ Step web_triangle_reversed(Work& w) {
         w.STB = w.IZ == 0 ? w.xx(3) - w.xx(4) : w.xx(4) - w.xx(1);
         w.DX = std::max(0.2f * w.STB, 0.01f);
         for (;;) {
-            if (w.DX >= w.STB) return Step::NotPossible;
+            // The trims step by a tenth of the web's width up to the whole
+            // width: their sum meets the width in its last digits, so the last
+            // trim is taken within the section's rounding, wherever the section
+            // lies.
+            if (w.DX > w.STB && !same(w, w.DX, w.STB)) return Step::NotPossible;
             if (w.IZ == 0) {
                 w.DXX = w.xx(2) - w.xx(1);
                 if (w.DXX < w.DX) {

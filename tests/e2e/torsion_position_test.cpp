@@ -4,6 +4,7 @@
 // anywhere within 8 km of the origin) are computed at the origin and moved
 // far out, under loads all round, and every torsion block far out has the
 // values of the one at the origin.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -360,7 +361,12 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
     int same_states = 0, other_states = 0, tables = 0;
     double widest = 0.0;
     std::vector<int> failing;
-    for (int n = 0; n < sections; ++n) {
+    // Sections of the long run that once differed, run also in the short one:
+    // 1828 and 2276, inverted Ts whose state at one place leaves a tension zone
+    // narrower than the rounding, which the clipping merges away.
+    const std::vector<int> traced = {1828, 2276};
+    const int last = std::max(sections, traced.back() + 1);
+    for (int n = 0; n < last; ++n) {
         // Two inverted Ts for each T and I.
         const int kind = n % 2 == 0 ? 3 * (n / 2) + 1 : 3 * (n / 2) + (n / 2) % 2 * 2;
         const SectionFile s = typed_section(rng, kind, n % 4 >= 2);
@@ -372,6 +378,7 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
             loads.push_back({M * std::cos(a), 0.5 * M * std::sin(a), i % 3 == 0 ? -0.5 : -1.0});
         }
         const double(&place)[2] = places[n % 3];
+        if (n >= sections && std::find(traced.begin(), traced.end(), n) == traced.end()) continue;
         SCOPED_TRACE("section " + std::to_string(n) + " kind " + std::to_string(kind % 3) + " at " +
                      std::to_string(place[0]) + ", " + std::to_string(place[1]));
         Dialogue far, back;
