@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -215,6 +216,38 @@ std::string deformation_state(const std::string& lc) {
     return lc.substr(a, lc.find('\n', beta) - a);
 }
 
+// Whether two printed deformation states differ only in the last printed digit
+// of their numbers: the same text around the numbers, and each number within
+// one unit of the last place printed of the other.
+bool differ_in_last_digits(const std::string& a, const std::string& b) {
+    static const std::regex number(R"([-+]?[0-9]+(\.[0-9]+)?(E[-+][0-9]+)?)");
+    const auto numbers = [](const std::string& t, std::string& text) {
+        std::vector<std::pair<double, double>> v;  // value, unit of its last place
+        text = std::regex_replace(t, number, "#");
+        for (auto it = std::sregex_iterator(t.begin(), t.end(), number);
+             it != std::sregex_iterator(); ++it) {
+            const std::string m = it->str();
+            const std::size_t point = m.find('.'), e = m.find('E');
+            const int places = point == std::string::npos
+                                   ? 0
+                                   : static_cast<int>((e == std::string::npos ? m.size() : e) -
+                                                      point - 1);
+            const int exponent = e == std::string::npos ? 0 : std::stoi(m.substr(e + 1));
+            v.emplace_back(std::stod(m), std::pow(10.0, exponent - places));
+        }
+        return v;
+    };
+    std::string ta, tb;
+    const auto na = numbers(a, ta), nb = numbers(b, tb);
+    if (ta != tb || na.size() != nb.size()) return false;
+    for (std::size_t i = 0; i < na.size(); ++i) {
+        if (std::fabs(na[i].first - nb[i].first) > 1.01 * std::max(na[i].second, nb[i].second)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The text of every load case, in order.
 std::vector<std::string> load_cases(const std::string& erg) {
     std::vector<std::string> v;
@@ -359,7 +392,10 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
     std::mt19937 rng(8661u);
     const double places[][2] = {{7000, 7000}, {-3000, 5000}, {6000, -2000}};
     int same_states = 0, other_states = 0, tables = 0;
-    double widest = 0.0;
+    // The widest change of a block's sum of parts where the states differ in
+    // their last printed digits only, and where they differ by more.
+    double widest = 0.0, widest_other = 0.0;
+    int last_digit_states = 0;
     std::vector<int> failing;
     // Sections of the long run that once differed, run also in the short one:
     // 1828 and 2276, inverted Ts whose state at one place leaves a tension zone
@@ -405,11 +441,15 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
             if (state.empty() || state != deformation_state(lb[i])) {
                 ++other_states;
                 // How far the split moves with the state's last digits.
+                const bool last_digits =
+                    !state.empty() && differ_in_last_digits(state, deformation_state(lb[i]));
+                last_digit_states += last_digits ? 1 : 0;
+                double& w = last_digits ? widest : widest_other;
                 if (tf.size() == tb.size()) {
                     for (std::size_t b = 0; b + 2 < tf.size(); b += 3) {
                         const double x = tf[b] + tf[b + 1] + tf[b + 2];
                         const double y = tb[b] + tb[b + 1] + tb[b + 2];
-                        if (y > 0.0) widest = std::max(widest, std::fabs(x / y - 1.0));
+                        if (y > 0.0) w = std::max(w, std::fabs(x / y - 1.0));
                     }
                 }
                 continue;
@@ -437,8 +477,11 @@ TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
     if (!failing.empty()) std::printf("[ measured ] sections that differ:%s\n", listed.c_str());
     std::printf(
         "[ measured ] %d load cases with one state at both places, %d with states that "
-        "differ; their sums of parts differ by at most %.3g; %d part tables\n",
-        same_states, other_states, widest, tables);
+        "differ (%d in their last printed digits only); the sums of parts differ by at most "
+        "%.3g %% where the states differ in their last digits, %.3g %% where by more; %d part "
+        "tables\n",
+        same_states, other_states, last_digit_states, 100.0 * widest, 100.0 * widest_other,
+        tables);
     EXPECT_GT(same_states, 5 * sections);
     EXPECT_GT(tables, 20 * sections);
 }
