@@ -71,6 +71,9 @@ constexpr int kMaxSlowSteps = 2;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
+// Bisections of the border between the angles with a plane with the acting
+// component and those without.
+constexpr int kMaxBorderSteps = 24;
 // Following the planes with the acting component from the last angle that has
 // one towards the angles without: the steps along them, measured with the step
 // of the angles around the circle and one octave of the strain difference as
@@ -800,11 +803,32 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     };
     // The border between the last angle a with a plane and the angle b
     // without one: the planes with the acting component followed into it.
-    auto along_border = [&](float a, float, float b) {
+    // Where that finds no state, the border itself is bisected: the component
+    // across may change its sign within a few thousandths of a radian of it,
+    // where the planes fold over within a step of that following and it jumps
+    // between their branches (a slab with one layer of bars under tension whose
+    // state needs its concrete compressed at one edge); the first angle with a
+    // plane whose component has the other sign closes a bracket on the planes
+    // of the least curvature, which regula falsi solves.
+    auto along_border = [&](float a, float p_a, float b) {
         const SideWalk& sw = sides.at(b);
         if (follow_acting_planes(target, tol, a, b, sw.ok_k, sw.ok_rd)) {
             at_fold = true;
             return Walk::End;
+        }
+        float lo = a, p_lo = p_a, hi = b;
+        for (int i = 0; i < kMaxBorderSteps; ++i) {
+            const float m = 0.5f * (lo + hi);
+            if (m == lo || m == hi) break;
+            float p_m = 0.0f;
+            if (!across_at(m, p_m)) {
+                hi = m;
+                continue;
+            }
+            if (within(p_m)) return take(m);
+            if (p_m * p_lo < 0.0f) return within_bracket(lo, p_lo, m, p_m);
+            lo = m;
+            p_lo = p_m;
         }
         return Walk::Next;
     };
