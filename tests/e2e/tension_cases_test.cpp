@@ -446,6 +446,42 @@ TEST(TensionCases, TurnedSlabStateNextToTheBorderOfItsPlanes) {
     }
 }
 
+// A one-layer slab 4.5 x 0.17 m turned 22.1 degrees in the input axes under
+// 0.82 of its tensile capacity, bent 5 degrees from its own plane at 0.5, 0.74
+// and 0.6 of its limit moment: the component across the load direction changes
+// its sign where the planes with the acting component fold over at the border
+// of the angles that have one, between the branch of the least curvature and
+// that of the larger one; the state lies on that fold. Every state the model
+// finds is printed with every limit set, that of the second load case with the
+// model's edge strains.
+TEST(TensionCases, TurnedSlabStateOnTheFoldOfItsPlanes) {
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_fold_117.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const Load& x = r.loads[i];
+            const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+            const plane_model::DeformationState st =
+                plane_model::deformation_state(r.models.deformation, alfa, x.N, M);
+            if (i == 1) {
+                ASSERT_TRUE(st.found);
+            }
+            if (!st.found) continue;
+            const std::string& c = r.cases[i];
+            ASSERT_NE(c.find(kDeformation), std::string::npos);
+            EXPECT_TRUE(
+                expect_state(c, r.models.deformation, x.N, alfa, M, 1, force_share_of(limits)));
+            const Printed p = printed(c);
+            EXPECT_NEAR(p.RD, st.pl.et, 0.02 * std::fabs(st.pl.et));
+            EXPECT_NEAR(p.RZ, st.pl.es, 0.02 * std::fabs(st.pl.es));
+        }
+    }
+}
+
 // Ultimate states that exactly one plane of the model gives, under a tension
 // at which no plane balances N at the load direction's own neutral-axis angle:
 // an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
