@@ -420,6 +420,29 @@ TEST(TensionCases, SlabStateWhoseCurvaturePointsAwayFromTheLoad) {
     EXPECT_NEAR(p.RZ, 11.56e-3, 0.01 * 11.56e-3);
 }
 
+// The same slab at 208.1 and at 253.1 degrees, at 0.5, 0.9 and 0.3 of the
+// model's limit moment in that direction (at 253.1 degrees the first load is
+// M 0.526547): the states of the first two load cases have the slab in tension
+// but at most one edge, their curvature about the weak axis; the run prints
+// them, each meeting the load by the model's integration of its strains.
+TEST(TensionCases, SlabStatesInFurtherDirections) {
+    for (const char* name :
+         {"tension_cases/slab15_state_208.TVN", "tension_cases/slab15_state_253.TVN"}) {
+        SCOPED_TRACE(name);
+        const FixtureRun r = run_fixture(name, 0.01);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos);
+            const Load& x = r.loads[i];
+            const double M = std::hypot(x.My, x.Mz);
+            EXPECT_TRUE(
+                expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My), M, 1));
+            EXPECT_NEAR(printed(r.cases[i]).M, M, 0.01 * M);
+        }
+    }
+}
+
 // A one-layer slab 9.50 x 0.199 m turned 30.6 degrees in the input axes under
 // 0.8 of its tensile capacity, bent 4.3 degrees from its own plane: the state
 // of the second load case needs the concrete compressed at one edge, which its planes
