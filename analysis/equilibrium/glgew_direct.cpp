@@ -71,6 +71,9 @@ constexpr int kMaxSlowSteps = 2;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
+// Bisections of the border between the angles with a plane with the acting
+// component and those without.
+constexpr int kMaxBorderSteps = 24;
 // Following the planes with the acting component from the last angle that has
 // one towards the angles without: the steps along them, measured with the step
 // of the angles around the circle and one octave of the strain difference as
@@ -800,11 +803,60 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
     };
     // The border between the last angle a with a plane and the angle b
     // without one: the planes with the acting component followed into it.
-    auto along_border = [&](float a, float, float b) {
+    // Where that finds no state, the border itself is bisected: the component
+    // across may change its sign within a few thousandths of a radian of it,
+    // where the planes fold over within a step of that following and it jumps
+    // between their branches (a slab with one layer of bars under tension whose
+    // state needs its concrete compressed at one edge); the first angle with a
+    // plane whose component has the other sign closes a bracket on the planes
+    // of the least curvature, which regula falsi solves. Where the bracket's
+    // end lies on the branch of the larger curvature beyond the fold (the
+    // planes of the least curvature end there), the state lies on the fold
+    // between its two planes: it is sought on their chord, each point taken
+    // back to the planes with the acting component across it.
+    auto along_border = [&](float a, float p_a, float b) {
         const SideWalk& sw = sides.at(b);
         if (follow_acting_planes(target, tol, a, b, sw.ok_k, sw.ok_rd)) {
             at_fold = true;
             return Walk::End;
+        }
+        float lo = a, p_lo = p_a, hi = b;
+        // The planes of the ends of the bracket, as points of the planes with
+        // the acting component.
+        auto point = [&](float t, float p) {
+            const SideWalk& w = sides.at(t);
+            ActingPoint q;
+            q.t = static_cast<double>(t);
+            q.x = log_difference(w.k);
+            q.rd = w.rd;
+            q.p = p;
+            return q;
+        };
+        ActingPoint q_lo = point(lo, p_lo);
+        q_lo.x = log_difference(sw.ok_k);
+        q_lo.rd = sw.ok_rd;
+        for (int i = 0; i < kMaxBorderSteps; ++i) {
+            const float m = 0.5f * (lo + hi);
+            if (m == lo || m == hi) break;
+            float p_m = 0.0f;
+            if (!across_at(m, p_m)) {
+                hi = m;
+                continue;
+            }
+            if (within(p_m)) return take(m);
+            if (p_m * p_lo < 0.0f) {
+                const ActingPoint q_m = point(m, p_m);
+                const Walk w = within_bracket(lo, p_lo, m, p_m);
+                if (solved || at_fold || w == Walk::End) return w;
+                if (state_on_chord(target, tol, q_lo, q_m)) {
+                    at_fold = true;
+                    return Walk::End;
+                }
+                return w;
+            }
+            lo = m;
+            p_lo = p_m;
+            q_lo = point(m, p_m);
         }
         return Walk::Next;
     };

@@ -963,13 +963,13 @@ struct LoadedFixture {
 // A strip 13.7 x 0.21 m of C20/25 turned by 47 degrees in the input axes with 20
 // bars of 18 mm along each face, under 0.6 of its tensile capacity, bent at
 // 0.81 of its limit moment with the very tight angle limit (0.0001 rad): the
-// search keeps the limit state, and the plane of the direct solution lies
-// outside that limit where Newton's method cannot take it within it either.
-// The direct plane is not taken, and the search goes on from where it stood:
-// the not-found line reports the search's own last plane, which here is the
-// limit state (M_EqS = M_gr of the model), not the plane the direct solution
-// only tried (within 0.1 % of the acting moment).
-TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
+// search keeps the limit state, and the direct solution's walk around the
+// circle reaches the state only by bisecting the border between the angles with
+// a plane with the acting component and those without, where the planes fold
+// over. Its plane is the model's state (neutral-axis angle and edge strains),
+// within the very tight limit as far as single precision resolves the
+// direction of the moment.
+TEST(DeformationExamples, StripStateAtTheBorderOfItsPlanesWithTheVeryTightLimit) {
     const LoadedFixture x("tension_states/strip_direct_state_refused.TVN");
     const FixtureSection& f = x.f;
     const SweepRun& r = x.r;
@@ -978,12 +978,16 @@ TEST(DeformationExamples, RefusedDirectStateLeavesTheSearchWhereItStood) {
     const plane_model::State g = plane_model::ultimate_state(mg, alfa, f.load.N);
     ASSERT_EQ(g.kind, plane_model::Kind::Inside);
     EXPECT_NEAR(M / g.u.M, 0.81, 0.01);
+    const plane_model::DeformationState st = plane_model::deformation_state(mg, alfa, f.load.N, M);
+    ASSERT_TRUE(st.found);
     const std::vector<std::string> lc = load_cases(r.erg);
     ASSERT_EQ(lc.size(), 1u);
-    const std::size_t nf = lc[0].find(kStateNotFound);
-    ASSERT_NE(nf, std::string::npos);
-    const double reported = block_value(lc[0], nf, "M_EqS =");
-    EXPECT_NEAR(reported, g.u.M, 0.002 * g.u.M);
+    ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+    EXPECT_TRUE(expect_state(lc[0], mg, f.load.N, alfa, M, 1, 0.001));
+    const Printed p = printed(lc[0]);
+    EXPECT_NEAR(p.BETA, st.beta, 1e-4);
+    EXPECT_NEAR(p.RD, st.pl.et, 0.005 * std::fabs(st.pl.et));
+    EXPECT_NEAR(p.RZ, st.pl.es, 0.005 * std::fabs(st.pl.es));
 }
 
 // A slab 8 x 0.33 m of C25/30 with one layer of bars under 0.6 of its tensile

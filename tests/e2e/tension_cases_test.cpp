@@ -420,6 +420,91 @@ TEST(TensionCases, SlabStateWhoseCurvaturePointsAwayFromTheLoad) {
     EXPECT_NEAR(p.RZ, 11.56e-3, 0.01 * 11.56e-3);
 }
 
+// The same slab at 208.1 and at 253.1 degrees, at 0.5, 0.9 and 0.3 of the
+// model's limit moment in that direction (at 253.1 degrees the first load is
+// M 0.526547): the states of the first two load cases have the slab in tension
+// but at most one edge, their curvature about the weak axis; the run prints
+// them, each meeting the load by the model's integration of its strains.
+TEST(TensionCases, SlabStatesInFurtherDirections) {
+    for (const char* name :
+         {"tension_cases/slab15_state_208.TVN", "tension_cases/slab15_state_253.TVN"}) {
+        SCOPED_TRACE(name);
+        const FixtureRun r = run_fixture(name, 0.01);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos);
+            const Load& x = r.loads[i];
+            const double M = std::hypot(x.My, x.Mz);
+            EXPECT_TRUE(
+                expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My), M, 1));
+            EXPECT_NEAR(printed(r.cases[i]).M, M, 0.01 * M);
+        }
+    }
+}
+
+// A one-layer slab 9.50 x 0.199 m turned 30.6 degrees in the input axes under
+// 0.8 of its tensile capacity, bent 4.3 degrees from its own plane: the state
+// of the second load case needs the concrete compressed at one edge, which its planes
+// have only within about 0.01 rad of the neutral-axis angles at which no plane
+// has the acting moment's component in the load direction; there the planes
+// with that component fold over, and the component across the load direction
+// changes its sign 0.002 rad before that border. With every limit set the run
+// prints the model's state (-0.429 / 2.44 per mille).
+TEST(TensionCases, TurnedSlabStateNextToTheBorderOfItsPlanes) {
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_state_305.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        const std::string& c = r.cases[1];
+        ASSERT_NE(c.find(kDeformation), std::string::npos);
+        const Load& x = r.loads[1];
+        EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                 std::hypot(x.My, x.Mz), 1, force_share_of(limits)));
+        const Printed p = printed(c);
+        EXPECT_NEAR(p.RD, -0.429e-3, 0.02 * 0.429e-3);
+        EXPECT_NEAR(p.RZ, 2.44e-3, 0.01 * 2.44e-3);
+    }
+}
+
+// A one-layer slab 4.5 x 0.17 m turned 22.1 degrees in the input axes under
+// 0.82 of its tensile capacity, bent 5 degrees from its own plane at 0.5, 0.74
+// and 0.6 of its limit moment: the component across the load direction changes
+// its sign where the planes with the acting component fold over at the border
+// of the angles that have one, between the branch of the least curvature and
+// that of the larger one; the state lies on that fold. Every state the model
+// finds is printed with every limit set, that of the second load case with the
+// model's edge strains.
+TEST(TensionCases, TurnedSlabStateOnTheFoldOfItsPlanes) {
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_fold_117.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            const Load& x = r.loads[i];
+            const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+            const plane_model::DeformationState st =
+                plane_model::deformation_state(r.models.deformation, alfa, x.N, M);
+            if (i == 1) {
+                ASSERT_TRUE(st.found);
+            }
+            if (!st.found) continue;
+            const std::string& c = r.cases[i];
+            ASSERT_NE(c.find(kDeformation), std::string::npos);
+            EXPECT_TRUE(
+                expect_state(c, r.models.deformation, x.N, alfa, M, 1, force_share_of(limits)));
+            const Printed p = printed(c);
+            EXPECT_NEAR(p.RD, st.pl.et, 0.02 * std::fabs(st.pl.et));
+            EXPECT_NEAR(p.RZ, st.pl.es, 0.02 * std::fabs(st.pl.es));
+        }
+    }
+}
+
 // Ultimate states that exactly one plane of the model gives, under a tension
 // at which no plane balances N at the load direction's own neutral-axis angle:
 // an L wall of unequal legs at 0.85 of its tensile capacity and a wall with a
@@ -516,6 +601,72 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
         "tension classes: %d runs, ultimate states %d (%d given up), deformation states "
         "%d (%d not found)\n",
         runs, ultimate, ultimate_lost, states, states_lost);
+}
+
+// One-layer slabs turned 10 to 80 degrees in the input axes, eight directions
+// each: within 6 degrees of bending in the slab's own plane, of the axes
+// across it and of the opposite ones, within half a degree of the two
+// directions in its plane, and two all round; each load at 0.3 to 0.9 of the
+// tensile capacity and of the model's limit moment, with one of the four limit
+// sets in turn. Every block printed meets the load by the model's integration
+// of its strains; wherever the model has the ultimate state the run prints the
+// model's M_Rd. The sanitizer build runs half of the directions.
+TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
+    const double deg = M_PI / 180.0;
+    const std::string limit_sets[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits, kLooseLimits};
+    TensionClasses random(11u);
+    int runs = 0, ultimate = 0, ultimate_lost = 0, states = 0, states_lost = 0, beyond = 0;
+    for (int k = 0; k < 24; ++k) {
+        double own = 0.0;
+        bool axis = false;
+        const SectionFile s = random.section(3, own, axis);
+        SCOPED_TRACE("section " + std::to_string(k));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        for (int j = 0; j < 8; ++j) {
+            const double N = (0.3 + 0.6 * random.uniform()) * Nt;
+            const double a = j < 4   ? own + 90.0 * j + (random.uniform() - 0.5) * 12.0
+                             : j < 6 ? own + 180.0 * (j - 4) + (random.uniform() - 0.5)
+                                     : 360.0 * random.uniform();
+            const double alfa = std::remainder(a * deg, 2.0 * M_PI);
+            const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+            const double M = g.kind == plane_model::Kind::Inside
+                                 ? (0.3 + 0.6 * random.uniform()) * g.u.M
+                                 : 0.015;
+            if (kSampled && j % 2 != k % 2) continue;
+            const std::string& limits = limit_sets[(k + j) % 4];
+            SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) + ", M " +
+                         std::to_string(M) + ", limits '" + limits + "'");
+            const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+            const bool state = g.kind == plane_model::Kind::Inside &&
+                               plane_model::deformation_state(mg, alfa, N, M).found;
+            const SweepRun r = run_sweep(s, {{M * std::cos(alfa), M * std::sin(alfa), N}}, limits);
+            ++runs;
+            const std::vector<std::string> lc = load_cases(r.erg);
+            ASSERT_EQ(lc.size(), 1u);
+            if (u.kind == plane_model::Kind::Inside) {
+                ++ultimate;
+                if (lc[0].find(kUltimate) == std::string::npos) {
+                    ++ultimate_lost;
+                } else {
+                    EXPECT_NEAR(in_block(lc[0], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+                }
+            }
+            const bool printed_state = lc[0].find(kDeformation) != std::string::npos;
+            if (state) {
+                ++states;
+                if (!printed_state) ++states_lost;
+            } else if (printed_state) {
+                ++beyond;
+            }
+        }
+    }
+    std::printf(
+        "turned slabs: %d runs, ultimate states %d (%d given up), deformation states %d (%d not "
+        "found), %d more states printed where the model's search finds none\n",
+        runs, ultimate, ultimate_lost, states, states_lost, beyond);
 }
 
 }  // namespace
