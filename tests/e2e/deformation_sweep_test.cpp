@@ -1018,6 +1018,58 @@ TEST(DeformationExamples, FailedDirectSolutionLeavesTheSearchWhereItStood) {
     EXPECT_NEAR(block_value(lc[0], nf, "M_EqS =") / last.M, 1.0, 1.0e-5);
 }
 
+// The same slab under loads of 0.45 to 0.95 of that limit moment from 190 to
+// 215 degrees, near the direction in which the yielding steel's resultant, off
+// the centroid, already carries a moment without curvature. Whether a state
+// exists is decided by a search of every balanced plane (`all_states`), not by
+// the model's Newton and circle searches, which miss the narrow states next to
+// the slab's own axis. The run prints a state exactly where one exists, with
+// the edge strains of one of them, and reports none where none exists.
+TEST(DeformationExamples, StateExactlyWhereASearchOfEveryPlaneFindsOne) {
+    const std::vector<std::string> lines =
+        Dialogue::lines_of("tension_states/slab_direct_solution_failed_no_state.TVN");
+    FixtureSection f = fixture_section(lines);
+    // The fixture's load is 0.9 of the moment these shares refer to.
+    const double M0 = std::hypot(f.load.My, f.load.Mz) / 0.9;
+    const double deg = M_PI / 180.0;
+    struct Case {
+        double angle, share;
+        bool exists;  // as the search of every plane found, recorded as a check
+    };
+    const Case cases[] = {{190.0, 0.9, true},   {195.0, 0.95, true}, {200.0, 0.9, true},
+                          {205.0, 0.9, false},  {215.0, 0.9, false}, {190.0, 0.45, false}};
+    int existing = 0;
+    for (const Case& c : cases) {
+        // Under the sanitizers every other load.
+        if (kSampled && (&c - cases) % 2 == 1) continue;
+        SCOPED_TRACE(std::to_string(c.angle) + " degrees, " + std::to_string(c.share));
+        const double M = c.share * M0, alfa = plane_model::wrap(c.angle * deg);
+        f.load.My = M * std::cos(alfa);
+        f.load.Mz = M * std::sin(alfa);
+        const SweepRun r = run_sweep(f.s, {f.load}, f.limits);
+        const std::vector<plane_model::DeformationState> all =
+            plane_model::all_states(r.models.deformation, alfa, f.load.N, M);
+        EXPECT_EQ(!all.empty(), c.exists);
+        existing += all.empty() ? 0 : 1;
+        const std::vector<std::string> lc = load_cases(r.erg);
+        ASSERT_EQ(lc.size(), 1u);
+        if (all.empty()) {
+            EXPECT_NE(lc[0].find(kStateNotFound), std::string::npos);
+            continue;
+        }
+        ASSERT_NE(lc[0].find(kDeformation), std::string::npos);
+        EXPECT_TRUE(expect_state(lc[0], r.models.deformation, f.load.N, alfa, M, 1));
+        const Printed p = printed(lc[0]);
+        bool one_of_them = false;
+        for (const plane_model::DeformationState& st : all) {
+            one_of_them = one_of_them || (std::fabs(p.RD - st.pl.et) <= 0.02 * std::fabs(st.pl.et) &&
+                                          std::fabs(p.RZ - st.pl.es) <= 0.02 * std::fabs(st.pl.es));
+        }
+        EXPECT_TRUE(one_of_them) << p.RD << " / " << p.RZ;
+    }
+    EXPECT_EQ(existing, kSampled ? 2 : 3);
+}
+
 // The same slab at 0.31 of its limit moment at 195 degrees: the plane without
 // curvature carries a moment larger than the load's (the steel resultant lies
 // off the centroid), and the state, which the balance along the curvature

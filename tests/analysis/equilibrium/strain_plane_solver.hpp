@@ -710,4 +710,122 @@ inline DeformationState deformation_state(const Section& s, double alfa, double 
     return st;
 }
 
+// Every deformation state under N and the moment M in the direction alfa, found
+// without a starting plane: the balanced planes over a grid of neutral-axis
+// angles and strain differences (angles every 360/nb degrees, and crowded within
+// 1e-9 to 0.1 rad of the directions of the outline's sides and their normals,
+// where the moment of a wide thin section turns fastest; strain differences
+// log-spaced from 1e-7 to the whole strain range). Where the moment difference
+// winds once around zero along the edges of a grid cell, a root lies inside; it
+// is solved by Newton's method in (angle, log strain difference) from the cell's
+// centre and kept when the moment meets the load to 1e-6 of it. Slow: for tests
+// that prove a state exists, or none does, where `deformation_state` finds none.
+inline std::vector<DeformationState> all_states(const Section& s, double alfa, double N, double M,
+                                                int nb = 360, int nk = 100) {
+    const double t1 = M * std::cos(alfa), t2 = M * std::sin(alfa);
+    const double kmax = s.esu - s.ecu;
+    auto diff = [&](double beta, double k, double& f1, double& f2, Plane& pl) {
+        if (!balanced_plane(s, beta, k, N, pl)) return false;
+        const Resultant r = plane(s, beta, pl.et, pl.es);
+        f1 = r.My - t1;
+        f2 = r.Mz - t2;
+        return true;
+    };
+    std::vector<double> ks;
+    for (int j = 0; j < nk; ++j) ks.push_back(1.0e-7 * std::pow(kmax / 1.0e-7, j / double(nk - 1)));
+    std::vector<double> bs;
+    // Offset from round angles: no grid line on a symmetry axis.
+    for (int i = 0; i < nb; ++i) bs.push_back(2.0 * M_PI * (i + 0.3183) / nb);
+    for (std::size_t e = 0; e < s.outline.size(); ++e) {
+        const Point& a = s.outline[e];
+        const Point& b = s.outline[(e + 1) % s.outline.size()];
+        const double side = std::atan2(b.z - a.z, b.y - a.y);
+        for (int q = 0; q < 4; ++q) {
+            for (int m = 0; m < 30; ++m) {
+                const double d = 1.0e-9 * std::pow(1.0e8, m / 29.0);
+                bs.push_back(side + q * 0.5 * M_PI + d);
+                bs.push_back(side + q * 0.5 * M_PI - d);
+            }
+        }
+    }
+    for (double& b : bs) b = std::fmod(std::fmod(b, 2.0 * M_PI) + 2.0 * M_PI, 2.0 * M_PI);
+    std::sort(bs.begin(), bs.end());
+    // Sides at right angles crowd the same directions once.
+    bs.erase(std::unique(bs.begin(), bs.end(),
+                         [](double a, double b) { return b - a < 1.0e-12; }),
+             bs.end());
+    bs.push_back(bs.front() + 2.0 * M_PI);
+    const std::size_t nbs = bs.size(), nks = ks.size();
+    // Direction of the moment difference at every grid point (NaN: no plane).
+    std::vector<double> dir(nbs * nks, std::nan(""));
+    for (std::size_t i = 0; i < nbs; ++i) {
+        for (std::size_t j = 0; j < nks; ++j) {
+            double f1 = 0.0, f2 = 0.0;
+            Plane pl;
+            if (diff(bs[i], ks[j], f1, f2, pl)) dir[i * nks + j] = std::atan2(f2, f1);
+        }
+    }
+    std::vector<DeformationState> found;
+    for (std::size_t i = 0; i + 1 < nbs; ++i) {
+        for (std::size_t j = 0; j + 1 < nks; ++j) {
+            const double c[4] = {dir[i * nks + j], dir[(i + 1) * nks + j],
+                                 dir[(i + 1) * nks + j + 1], dir[i * nks + j + 1]};
+            double winding = 0.0;
+            bool coarse = false, all = true;
+            for (int e = 0; e < 4; ++e) {
+                all = all && !std::isnan(c[e]);
+                const double d = wrap(c[(e + 1) % 4] - c[e]);
+                coarse = coarse || std::fabs(d) > 2.6;  // too coarse to tell the turn
+                winding += d;
+            }
+            if (!all || (std::fabs(winding) < M_PI && !coarse)) continue;
+            double b = 0.5 * (bs[i] + bs[i + 1]);
+            double lk = 0.5 * (std::log(ks[j]) + std::log(ks[j + 1]));
+            double f1 = 0.0, f2 = 0.0;
+            Plane pl;
+            bool ok = diff(b, std::exp(lk), f1, f2, pl);
+            const double hb = std::max(1.0e-3 * (bs[i + 1] - bs[i]), 1.0e-12), hk = 1.0e-7;
+            for (int it = 0; it < 60 && ok && std::hypot(f1, f2) >= 1.0e-9 * M; ++it) {
+                double a1 = 0.0, a2 = 0.0, c1 = 0.0, c2 = 0.0;
+                Plane p2;
+                if (!diff(b + hb, std::exp(lk), a1, a2, p2) ||
+                    !diff(b, std::exp(lk + hk), c1, c2, p2)) {
+                    break;
+                }
+                const double j11 = (a1 - f1) / hb, j12 = (c1 - f1) / hk;
+                const double j21 = (a2 - f2) / hb, j22 = (c2 - f2) / hk;
+                const double det = j11 * j22 - j12 * j21;
+                if (det == 0.0) break;
+                const double db = -(j22 * f1 - j12 * f2) / det;
+                const double dk = -(j11 * f2 - j21 * f1) / det;
+                const double r0 = std::hypot(f1, f2);
+                bool better = false;
+                double lambda = 1.0;
+                for (int ls = 0; ls < 40 && !better; ++ls, lambda *= 0.5) {
+                    double g1 = 0.0, g2 = 0.0;
+                    Plane p3;
+                    if (diff(b + lambda * db, std::exp(lk + lambda * dk), g1, g2, p3) &&
+                        std::hypot(g1, g2) < r0) {
+                        b += lambda * db;
+                        lk += lambda * dk;
+                        f1 = g1;
+                        f2 = g2;
+                        pl = p3;
+                        better = true;
+                    }
+                }
+                if (!better) break;
+            }
+            if (!ok || std::hypot(f1, f2) >= 1.0e-6 * M) continue;
+            bool known = false;
+            for (const DeformationState& o : found) {
+                known = known || (std::fabs(wrap(o.beta - b)) < 1.0e-6 &&
+                                  std::fabs((o.pl.es - o.pl.et) / std::exp(lk) - 1.0) < 1.0e-4);
+            }
+            if (!known) found.push_back({true, wrap(b), pl});
+        }
+    }
+    return found;
+}
+
 }  // namespace plane_model
