@@ -75,9 +75,11 @@ inline std::vector<std::string> data_file(const SectionFile& s, double dy, doubl
     }
     l.push_back("");
     l.push_back(s.steel);
+    // The prestressing force to four decimals: in MN one decimal would hand the
+    // program a force up to 0.05 MN off the one the models prestrain with.
     for (std::size_t i = 0; i < s.tendons.size(); ++i) {
         line += f10(s.tendons[i].y + dy) + f10(s.tendons[i].z + dz) + f10(s.tendons[i].A, 2) +
-                f10(s.tendons[i].P, 1);
+                f10(s.tendons[i].P, 4);
         if (i % 2 == 1 || i + 1 == s.tendons.size()) {
             l.push_back(line);
             line.clear();

@@ -218,17 +218,14 @@ inline void expect_printed_blocks_carry_load(const std::string& c, const Models&
 
 // Runs the loads of a section, one load case each, without torsion, with the
 // iteration limits `limits` (record Nr.10; empty: the defaults). Every block
-// printed for a section without tendons is judged by the models. (Under a
-// small load the planes of a heavily prestressed section differ from the
-// model's integration by a few per cent: the tests of tendons judge their
-// blocks themselves.)
+// printed is judged by the models.
 inline SweepRun run_sweep(const SectionFile& s, const std::vector<Load>& loads,
                           const std::string& limits = "") {
     SweepRun r = run_data_file(file_with_loads(s, loads, limits), s, loads.size());
     const std::vector<std::string> lc = load_cases(r.erg);
     // The force tolerance of the limits (the second field of their line).
     const double force_share = limits.size() >= 20 ? std::stod(limits.substr(10, 10)) : 0.01;
-    for (std::size_t i = 0; i < lc.size() && i < loads.size() && s.tendons.empty(); ++i) {
+    for (std::size_t i = 0; i < lc.size() && i < loads.size(); ++i) {
         const Load& x = loads[i];
         expect_printed_blocks_carry_load(lc[i], r.models, x.N, std::atan2(x.Mz, x.My),
                                          x.My != 0.0 || x.Mz != 0.0, force_share);
