@@ -102,7 +102,13 @@ bool Equilibrium::plane_carries_load(float direction_tolerance) {
 // admit a plane turned away from the load); a deformation state to 0.04 rad, as
 // its acceptance holds it.
 bool Equilibrium::printed_plane_holds() {
-    if (!form_record_plane()) return false;
+    // A limit state's plane is formed as its refinement formed it: the section
+    // turned exactly.
+    const bool was = exact_turn_;
+    if (LBR != 1) exact_turn_ = true;
+    const bool formed = form_record_plane();
+    exact_turn_ = was;
+    if (!formed) return false;
     constexpr float kDirectionFloor = 1.0e-3f;
     constexpr float kDirectionCeiling = 0.04f;
     const float tolerance = LBR == 1

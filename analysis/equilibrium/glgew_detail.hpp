@@ -23,11 +23,15 @@
 
 namespace glgew_detail {
 
-// Force steps one call may take over all angle passes and restarts: the largest
-// count the report's five-digit step field can show. Converging load cases take a
-// few thousand, and the longest searches that end in their own abort report stay
-// below twenty thousand, so a search still running here only repeats itself.
-constexpr long kMaxStepsPerCall = 99999;
+// Force steps one call may take over all angle passes and restarts. Converging
+// load cases take a few thousand, and the longest searches that end in their
+// own report stay below 26,000 (a one-layer slab turned in the input axes
+// under a third of its tensile capacity, bent close to its weak axis), so a
+// search still running here only repeats itself: the deformation search of
+// such a slab whose load lies above M_Rd repeated its angle passes for 100,000
+// steps (5e8 instructions). At about 5,000 instructions a step of a slab with
+// 38 bars the bound keeps a load case near 2e8.
+constexpr long kMaxStepsPerCall = 40000;
 // Force steps of the deformation search after which its state is solved
 // directly: a search that has not found it by then wanders between limit
 // strains and angles, at a cost of up to a hundred times an ordinary load case,
@@ -571,6 +575,18 @@ private:
     // can hold near 180 degrees (set_angle); the text's own steps set BETA
     // (set_beta).
     double angle_ = 0.0;
+    // The section is turned with its coordinates rounded once (the refinement
+    // of the limit states), not in single precision.
+    bool exact_turn_ = false;
+    // Turns the section exactly while it lives.
+    struct ExactTurn {
+        bool& on;
+        bool was;
+        explicit ExactTurn(bool& flag) : on(flag), was(flag) { on = true; }
+        ExactTurn(const ExactTurn&) = delete;
+        ExactTurn& operator=(const ExactTurn&) = delete;
+        ~ExactTurn() { on = was; }
+    };
 
     // Phase, protocol switches and step control of the force iteration.
     int LBR = 0;
@@ -696,7 +712,7 @@ private:
     float direction_difference() const;
     void set_angle(float base, float offset, bool wrap);
     void set_beta(float beta);
-    void turn() { turn_section(s_, v_, w_, angle_); }
+    void turn() { turn_section(s_, v_, w_, angle_, exact_turn_); }
     double plane_angle() const { return angle_; }
     SearchState search_state() const;
     void restore(const SearchState& saved);

@@ -210,6 +210,12 @@ bool narrow_to_crossing(float& a, float& da, float& b, float& db, Fn difference)
 Refined Equilibrium::refine_limit_state() {
     rec::VERF& vf = s_.verf;
     if (no_load_moment() || uniform_plane || T == 0.0f) return Refined::Untried;
+    // The planes of the refinement turn the section with each coordinate
+    // rounded once: near the weak axis of a long thin slab under tension the
+    // direction of the moment turns by about a radian per 2e-6 rad of the
+    // neutral-axis angle, and the single-precision turn scattered it by some
+    // 5e-3 rad between neighbouring angles, more than the tolerance sought.
+    const ExactTurn exact_turn(exact_turn_);
     // The accepted plane, to go back to when the refinement finds no better one.
     const SearchState accepted = search_state();
     auto back_to_accepted = [&](Refined r) {

@@ -128,14 +128,30 @@ void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w) {
     turn_section(s, v, w, static_cast<double>(s.verf.BETA));
 }
 
-void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle) {
-    const float sn = static_cast<float>(std::sin(angle));
-    const float cs = static_cast<float>(std::cos(angle));
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle, bool exact) {
     const int NB = s.dims.NB;
-    turn_points(v.XB, v.YB, v.XBN, v.YBN, NB, sn, cs, 0.0f, 0.0f);
-    const float xg = s.last.XGS, yg = s.last.YGS;
-    w.XNN = cs * xg + sn * yg;
-    w.YNN = cs * yg - sn * xg;
+    // Outline, bars, tendons and the centroid turned with the sine and cosine
+    // in the precision of their type, each turned coordinate rounded once.
+    auto turn_all = [&](auto sn, auto cs) {
+        using T = decltype(sn);
+        turn_points(v.XB, v.YB, v.XBN, v.YBN, NB, sn, cs, 0.0f, 0.0f);
+        if (s.dims.NF > 0) turn_points(v.XF, v.YF, v.XFN, v.YFN, s.dims.NF, sn, cs, 0.0f, 0.0f);
+        if (s.dims.NV > 0) turn_points(v.XV, v.YV, v.XVN, v.YVN, s.dims.NV, sn, cs, 0.0f, 0.0f);
+        const T xg = static_cast<T>(s.last.XGS), yg = static_cast<T>(s.last.YGS);
+        w.XNN = static_cast<float>(cs * xg + sn * yg);
+        w.YNN = static_cast<float>(cs * yg - sn * xg);
+    };
+    // Exactly: in double precision, so that a turned coordinate is not the
+    // difference of rounded single-precision products. The moment of a long
+    // thin section bent close to its weak axis turns by a radian within a few
+    // 1e-6 rad of the neutral-axis angle, and that rounding (of the angle's
+    // sine and cosine, and of each coordinate) scatters its direction by more
+    // than the angle tolerance of the refined limit states.
+    if (exact) {
+        turn_all(std::sin(angle), std::cos(angle));
+    } else {
+        turn_all(static_cast<float>(std::sin(angle)), static_cast<float>(std::cos(angle)));
+    }
     int imax = 0;
     int imin = 0;
     MIMA(v.YBN, NB, w.HMAX, w.YMIN, imax, imin);
@@ -145,11 +161,9 @@ void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double 
     float ymaxF = 0.0f;
     float ymaxV = 0.0f;
     if (s.dims.NF > 0) {
-        turn_points(v.XF, v.YF, v.XFN, v.YFN, s.dims.NF, sn, cs, 0.0f, 0.0f);
         MIMA(v.YFN, s.dims.NF, ymaxF, ymin, imax, imin);
     }
     if (s.dims.NV > 0) {
-        turn_points(v.XV, v.YV, v.XVN, v.YVN, s.dims.NV, sn, cs, 0.0f, 0.0f);
         MIMA(v.YVN, s.dims.NV, ymaxV, ymin, imax, imin);
     }
     if (s.dims.NF > 0 && s.dims.NV > 0) {

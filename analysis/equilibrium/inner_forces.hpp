@@ -81,8 +81,12 @@ enum class PlaneStatus { Ok, ZoneTooLarge };
 // Turns outline, centroid, bars and tendons by the neutral-axis angle `angle`
 // (radians, in double precision, so that a search may resolve the angle more
 // finely than BETA of VERF can near 180 degrees); sets the extremes of the
-// turned section and DD of IDEX.
-void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle);
+// turned section and DD of IDEX. `exact`: each turned coordinate formed in
+// double precision from the sine and cosine of the angle in double precision
+// and rounded once, as the refined limit states need it; else in single
+// precision.
+void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w, double angle,
+                  bool exact = false);
 
 // The same, turned by BETA of VERF.
 void turn_section(AnalysisState& s, const SectionViews& v, PlaneWork& w);

@@ -9,18 +9,6 @@ void KOTR(Span1<const float> X1, Span1<const float> Y1, Span1<float> X2, Span1<f
     turn_points(X1, Y1, X2, Y2, N, std::sin(WI), std::cos(WI), DX, DY);
 }
 
-void turn_points(Span1<const float> X1, Span1<const float> Y1, Span1<float> X2, Span1<float> Y2,
-                 int N, float s, float c, float DX, float DY) {
-    if (N <= 0) return;
-    for (int i = 1; i <= N; ++i) {
-        // Both inputs are read before either output is stored: the output may be the input.
-        const float x = X1(i) - DX;
-        const float y = Y1(i) - DY;
-        X2(i) = c * x + s * y;
-        Y2(i) = c * y - s * x;
-    }
-}
-
 void KOTR_1(float X1, float Y1, float& X2, float& Y2, float WI, float DX, float DY) {
     const float s = std::sin(WI);
     const float c = std::cos(WI);

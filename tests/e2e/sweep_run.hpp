@@ -150,12 +150,14 @@ inline bool expect_state(const std::string& c, const plane_model::Section& m, do
 // the angle within the resolution of its print (1e-6 rad) at which its moment
 // comes nearest to the load direction alfa: the moment of a slab bent near its
 // own plane under a high tension turns by a tenth of a radian within that
-// resolution.
+// resolution, and that of a long slab bent close to its weak axis by half a
+// radian (angles 5e-8 rad apart).
 inline plane_model::Resultant printed_plane(const plane_model::Section& m, double beta, double RD,
                                             double RZ, double alfa) {
     plane_model::Resultant best;
     double off = 1e30;
-    for (const double d : {0.0, -2.5e-7, 2.5e-7, -5e-7, 5e-7}) {
+    for (int k = 0; k <= 20; ++k) {
+        const double d = (k % 2 == 0 ? 1.0 : -1.0) * 5.0e-8 * ((k + 1) / 2);
         const plane_model::Resultant pr = plane_model::plane(m, beta + d, RD, RZ);
         const double o = std::fabs(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa));
         if (o < off) {

@@ -532,6 +532,62 @@ TEST(TensionCases, UltimateStateWhereTheLoadDirectionHasNoPlane) {
     }
 }
 
+// A one-layer slab 11.4 x 0.2 m turned 42.6 degrees in the input axes under
+// 0.33 of its tensile capacity, bent at 74 degrees: the neutral axis of its
+// ultimate plane lies within 2e-5 rad of the slab's own axis, where the
+// direction of the moment turns by about a radian per 2e-6 rad of the angle.
+// The section turned in single precision scattered that direction by 5e-3 rad
+// between neighbouring angles, and every limit set gave the ultimate state up.
+// With every limit set all three load cases print the model's M_Rd.
+TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
+    plane_model::State u;
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_uls_74.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        const Load& x = r.loads[0];
+        if (limits.empty()) {
+            u = plane_model::ultimate_state(r.models.ultimate, std::atan2(x.Mz, x.My), x.N);
+            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        }
+        for (const std::string& c : r.cases) {
+            EXPECT_EQ(c.find(kGivenUp), std::string::npos);
+            EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        }
+    }
+}
+
+// A one-layer slab 7.6 x 0.19 m turned 61.4 degrees in the input axes under
+// 0.4 of its tensile capacity, bent at 63.5 degrees, whose ultimate state was
+// given up as that of the slab above: its M_Rd is the model's in all three
+// load cases. The first load lies above M_Rd, below M_gr; the model has its
+// deformation state, which the search, repeating its angle passes, did not
+// find in 100,000 force steps (5e8 instructions): the state is printed, or the
+// "not found" line within 40,000 steps.
+TEST(TensionCases, TurnedSlabSearchThatRepeatsItselfEnds) {
+    const FixtureRun r = run_fixture("tension_cases/turned_slab_uls_63.TVN", 0.01);
+    ASSERT_EQ(r.cases.size(), 3u);
+    const Load& x = r.loads[0];
+    const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+    const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, alfa, x.N);
+    ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+    EXPECT_GT(M, u.u.M);
+    for (const std::string& c : r.cases) {
+        EXPECT_EQ(c.find(kGivenUp), std::string::npos);
+        EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+    }
+    const std::string& c = r.cases[0];
+    if (c.find(kDeformation) != std::string::npos) {
+        EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, alfa, M, 1));
+    } else {
+        const std::size_t at = c.find(kStateNotFound);
+        ASSERT_NE(at, std::string::npos);
+        EXPECT_LE(std::stoi(c.substr(c.find("SCHRITT", at) + 7, 6)), 40000);
+    }
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
@@ -664,6 +720,10 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
         "turned slabs: %d runs, ultimate states %d (%d given up), deformation states %d (%d not "
         "found), %d more states printed where the model's search finds none\n",
         runs, ultimate, ultimate_lost, states, states_lost, beyond);
+    // Every ultimate state the model has is printed; of the deformation states
+    // one is still not found (a load of 0.0036 MNm at 0.38 of the capacity).
+    EXPECT_EQ(ultimate_lost, 0);
+    EXPECT_LE(states_lost, 1);
 }
 
 }  // namespace
