@@ -5,10 +5,10 @@
 // far out, under loads all round, and every torsion block far out has the
 // values of the one at the origin.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -220,20 +220,43 @@ std::string deformation_state(const std::string& lc) {
 // of their numbers: the same text around the numbers, and each number within
 // one unit of the last place printed of the other.
 bool differ_in_last_digits(const std::string& a, const std::string& b) {
-    static const std::regex number(R"([-+]?[0-9]+(\.[0-9]+)?(E[-+][0-9]+)?)");
+    // The numbers of a text ([-+]?digits[.digits][E[-+]digits]), each with the
+    // unit of its last place, and the text with each number replaced by '#'.
+    // (Scanned by hand: the regular-expression library trips the compiler's
+    // uninitialised-use warning in the sanitizer build.)
     const auto numbers = [](const std::string& t, std::string& text) {
         std::vector<std::pair<double, double>> v;  // value, unit of its last place
-        text = std::regex_replace(t, number, "#");
-        for (auto it = std::sregex_iterator(t.begin(), t.end(), number);
-             it != std::sregex_iterator(); ++it) {
-            const std::string m = it->str();
-            const std::size_t point = m.find('.'), e = m.find('E');
-            const int places = point == std::string::npos
-                                   ? 0
-                                   : static_cast<int>((e == std::string::npos ? m.size() : e) -
-                                                      point - 1);
-            const int exponent = e == std::string::npos ? 0 : std::stoi(m.substr(e + 1));
-            v.emplace_back(std::stod(m), std::pow(10.0, exponent - places));
+        const auto digit = [&t](std::size_t k) {
+            return k < t.size() && std::isdigit(static_cast<unsigned char>(t[k])) != 0;
+        };
+        const auto digits_end = [&](std::size_t k) {
+            while (digit(k)) ++k;
+            return k;
+        };
+        text.clear();
+        std::size_t i = 0;
+        while (i < t.size()) {
+            const bool sign = (t[i] == '-' || t[i] == '+') && digit(i + 1);
+            if (!sign && !digit(i)) {
+                text += t[i++];
+                continue;
+            }
+            std::size_t k = digits_end(sign ? i + 1 : i);
+            int places = 0, exponent = 0;
+            if (k < t.size() && t[k] == '.' && digit(k + 1)) {
+                const std::size_t f = digits_end(k + 1);
+                places = static_cast<int>(f - k - 1);
+                k = f;
+            }
+            if (k + 1 < t.size() && t[k] == 'E' && (t[k + 1] == '-' || t[k + 1] == '+') &&
+                digit(k + 2)) {
+                const std::size_t f = digits_end(k + 2);
+                exponent = std::stoi(t.substr(k + 1, f - k - 1));
+                k = f;
+            }
+            v.emplace_back(std::stod(t.substr(i, k - i)), std::pow(10.0, exponent - places));
+            text += '#';
+            i = k;
         }
         return v;
     };
