@@ -450,13 +450,14 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
 
 // Newton's method from the present plane, once with each turn step, the plane
 // restored before the second; true once its state meets the load, and, where
-// `search_tolerances` asks for it, the search's own tolerances. Where the search's tolerances are asked for and the single-precision turn
-// of the section does not reach them, Newton's method goes on with the section
-// turned exactly and the angle held to its full digits: near the weak axis of
-// a long thin slab under tension the direction of the moment turns by some
-// 0.03 rad between neighbouring single-precision angles, several times a tight
-// angle limit, so that the plane that the default limits accept is found and
-// none within the tight limits.
+// `search_tolerances` asks for it, the search's own tolerances. Where those
+// are asked for and the section turned in single precision does not reach
+// them, Newton's method goes on with the section turned exactly and the angle
+// held to its full digits: near the weak axis of a long thin slab under
+// tension the direction of the moment turns by some 0.03 rad between
+// neighbouring single-precision angles, several times a tight angle limit, so
+// that the plane that the default limits accept is found and none within the
+// tight limits.
 bool Equilibrium::newton_from_present(float target, float tol, bool search_tolerances) {
     rec::VERF& vf = s_.verf;
     const double angle = plane_angle();

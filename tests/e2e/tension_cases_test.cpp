@@ -740,8 +740,8 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
         "found), %d more states printed where the model's search finds none\n",
         runs, ultimate, ultimate_lost, states, states_lost, beyond);
     // Every ultimate state the model has is printed, and every deformation
-    // state (a load of 0.0036 MNm at 0.38 of the capacity with the tight limits
-    // was not found until the direct solution turned the section exactly).
+    // state (a load of 0.0036 MNm at 0.38 of the capacity was not found until
+    // the direct solution turned the section exactly).
     EXPECT_EQ(ultimate_lost, 0);
     EXPECT_EQ(states_lost, 0);
 }
