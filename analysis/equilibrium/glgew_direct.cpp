@@ -302,6 +302,13 @@ bool Equilibrium::moment_at_angle(float target, float tol, float& k, float& rd, 
 // that axis; near 180 degrees BETA itself resolves the angle no finer than
 // 2e-7 rad.
 void Equilibrium::set_plane_angle(double angle) {
+    // With the section turned exactly, the angle keeps its digits beyond
+    // single precision: the nearest single-precision angle and the rest.
+    if (exact_turn_) {
+        const float near = static_cast<float>(angle);
+        set_angle(near, static_cast<float>(angle - static_cast<double>(near)), true);
+        return;
+    }
     const double quarter = 0.5 * static_cast<double>(pi());
     const float to_quarter = static_cast<float>(quarter * std::nearbyint(angle / quarter));
     const double from_load =
@@ -443,19 +450,36 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
 
 // Newton's method from the present plane, once with each turn step, the plane
 // restored before the second; true once its state meets the load, and, where
-// `search_tolerances` asks for it, the search's own tolerances.
+// `search_tolerances` asks for it, the search's own tolerances. Where those
+// are asked for and the section turned in single precision does not reach
+// them, Newton's method goes on with the section turned exactly and the angle
+// held to its full digits: near the weak axis of a long thin slab under
+// tension the direction of the moment turns by some 0.03 rad between
+// neighbouring single-precision angles, several times a tight angle limit, so
+// that the plane that the default limits accept is found and none within the
+// tight limits.
 bool Equilibrium::newton_from_present(float target, float tol, bool search_tolerances) {
     rec::VERF& vf = s_.verf;
     const double angle = plane_angle();
     const float rd = vf.RD, rz = vf.RZ;
-    for (const float turn_step : kTurnSteps) {
-        if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load() &&
-            (!search_tolerances || within_search_tolerances()))
-            return true;
-        set_plane_angle(angle);
-        vf.RD = rd;
-        vf.RZ = rz;
+    auto from_present = [&]() {
+        for (const float turn_step : kTurnSteps) {
+            if (newton_on_curvature(target, tol, turn_step) && final_plane_meets_load() &&
+                (!search_tolerances || within_search_tolerances()))
+                return true;
+            set_plane_angle(angle);
+            vf.RD = rd;
+            vf.RZ = rz;
+        }
+        return false;
+    };
+    if (from_present()) return true;
+    if (!search_tolerances || exact_turn_) return false;
+    {
+        const ExactTurn exact_turn(exact_turn_);
+        if (from_present()) return true;
     }
+    set_plane_angle(angle);
     return false;
 }
 

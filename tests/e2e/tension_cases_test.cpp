@@ -538,7 +538,10 @@ TEST(TensionCases, UltimateStateWhereTheLoadDirectionHasNoPlane) {
 // direction of the moment turns by about a radian per 2e-6 rad of the angle.
 // The section turned in single precision scattered that direction by 5e-3 rad
 // between neighbouring angles, and every limit set gave the ultimate state up.
-// With every limit set all three load cases print the model's M_Rd.
+// With every limit set all three load cases print the model's M_Rd, and the
+// deformation state that the model has below it: the tight limits lost it
+// where the direction turns by 0.03 rad between neighbouring single-precision
+// angles.
 TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
     plane_model::State u;
     for (const std::string& limits :
@@ -552,9 +555,22 @@ TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
             u = plane_model::ultimate_state(r.models.ultimate, std::atan2(x.Mz, x.My), x.N);
             ASSERT_EQ(u.kind, plane_model::Kind::Inside);
         }
-        for (const std::string& c : r.cases) {
+        for (std::size_t i = 0; i < r.cases.size(); ++i) {
+            const std::string& c = r.cases[i];
             EXPECT_EQ(c.find(kGivenUp), std::string::npos);
             EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+            // Below M_Rd the model has the deformation state; every limit set
+            // prints it (the tight ones took the plane of the default limits
+            // on to their angle limit with the section turned exactly).
+            const Load& y = r.loads[i];
+            const double M = std::hypot(y.My, y.Mz);
+            ASSERT_LT(M, u.u.M);
+            EXPECT_NE(c.find(kDeformation), std::string::npos) << i;
+            // Its plane is judged by the model in run_fixture (at the angle
+            // within the resolution of its print).
+            if (c.find(kDeformation) != std::string::npos) {
+                EXPECT_NEAR(in_block(c, kDeformation, "M_EqS ="), M, 0.01 * M);
+            }
         }
     }
 }
@@ -580,7 +596,10 @@ TEST(TensionCases, TurnedSlabSearchThatRepeatsItselfEnds) {
     }
     const std::string& c = r.cases[0];
     if (c.find(kDeformation) != std::string::npos) {
-        EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, alfa, M, 1));
+        // Its plane is judged by the model in run_fixture at the angle within
+        // the resolution of its print, where the direction of the moment turns
+        // by a quarter radian.
+        EXPECT_NEAR(in_block(c, kDeformation, "M_EqS ="), M, 0.01 * M);
     } else {
         const std::size_t at = c.find(kStateNotFound);
         ASSERT_NE(at, std::string::npos);
@@ -720,10 +739,11 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
         "turned slabs: %d runs, ultimate states %d (%d given up), deformation states %d (%d not "
         "found), %d more states printed where the model's search finds none\n",
         runs, ultimate, ultimate_lost, states, states_lost, beyond);
-    // Every ultimate state the model has is printed; of the deformation states
-    // one is still not found (a load of 0.0036 MNm at 0.38 of the capacity).
+    // Every ultimate state the model has is printed, and every deformation
+    // state (a load of 0.0036 MNm at 0.38 of the capacity was not found until
+    // the direct solution turned the section exactly).
     EXPECT_EQ(ultimate_lost, 0);
-    EXPECT_LE(states_lost, 1);
+    EXPECT_EQ(states_lost, 0);
 }
 
 }  // namespace
