@@ -87,6 +87,13 @@ Outcome run(const SectionFile& s, double dy, double dz, const std::vector<Load>&
     return o;
 }
 
+// The number of random sections a sweep runs: `fallback`, or as many as the
+// environment variable TORSION_POSITION_SECTIONS asks for a longer run.
+int sections_to_run(int fallback) {
+    const char* n = std::getenv("TORSION_POSITION_SECTIONS");
+    return n != nullptr ? std::atoi(n) : fallback;
+}
+
 }  // namespace
 
 // Random T, inverted-T and I sections with their mirror images, under a
@@ -95,9 +102,7 @@ Outcome run(const SectionFile& s, double dy, double dz, const std::vector<Load>&
 // torsion blocks, and each part constant within 0.5 % of the one at the origin
 // (a part below a ten-thousandth of its block's sum within that share).
 TEST(TorsionPosition, FarOutAsAtTheOrigin) {
-    const int sections = std::getenv("TORSION_POSITION_SECTIONS") != nullptr
-                             ? std::atoi(std::getenv("TORSION_POSITION_SECTIONS"))
-                             : 12;
+    const int sections = sections_to_run(12);
     std::mt19937 rng(2718u);
     const double moves[][2] = {{3000, 7000}, {-3000, -7000}, {7000, -5000}, {-5000, 3000}};
     int blocks = 0;
@@ -409,9 +414,7 @@ SectionFile stored_moved_back(const SectionFile& s, double dy, double dz, double
 // torsion reports are the same and every part constant agrees within 0.5 %;
 // where the state differs in its digits, the change of the split is measured.
 TEST(TorsionPosition, OneStateOneTorsionForTypedCorners) {
-    const int sections = std::getenv("TORSION_POSITION_SECTIONS") != nullptr
-                             ? std::atoi(std::getenv("TORSION_POSITION_SECTIONS"))
-                             : 18;
+    const int sections = sections_to_run(18);
     std::mt19937 rng(8661u);
     const double places[][2] = {{7000, 7000}, {-3000, 5000}, {6000, -2000}};
     int same_states = 0, other_states = 0, tables = 0;
