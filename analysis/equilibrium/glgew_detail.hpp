@@ -773,8 +773,11 @@ private:
     bool follow_acting_planes(float target, float tol, float a, float b, float k, float rd);
     bool state_on_chord(float target, float tol, const ActingPoint& p0, const ActingPoint& p1);
     bool newton_on_curvature(float target, float tol, float turn_step);
-    bool moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2);
+    template <class Real>
+    bool moment_of_curvature(Real c1, Real c2, float& rd, float& m1, float& m2);
     bool newton_towards(float t1, float t2, float tol, float turn_step, int max_steps);
+    template <class Real>
+    bool newton_towards_in(float t1, float t2, float tol, float turn_step, int max_steps);
     bool newton_from_present(float target, float tol, bool search_tolerances);
     bool newton_in_load_steps(float target, float tol, float turn_step);
     bool across_curvature(float t, float target, float tol, float& k, float& rd, double& slope,

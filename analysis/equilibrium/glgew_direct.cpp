@@ -323,9 +323,10 @@ void Equilibrium::set_plane_angle(double angle) {
 // The balanced plane of the curvature vector (c1, c2), per metre in the axes of
 // the section, and its inner moment (m1, m2) in those axes. `rd` is the start of
 // the edge strain and its result.
-bool Equilibrium::moment_of_curvature(float c1, float c2, float& rd, float& m1, float& m2) {
+template <class Real>
+bool Equilibrium::moment_of_curvature(Real c1, Real c2, float& rd, float& m1, float& m2) {
     rec::VERF& vf = s_.verf;
-    const float kappa = std::sqrt(c1 * c1 + c2 * c2);
+    const float kappa = static_cast<float>(std::sqrt(c1 * c1 + c2 * c2));
     if (!(kappa > 0.0f) || !std::isfinite(kappa)) return false;
     const double angle = std::atan2(static_cast<double>(c2), static_cast<double>(c1));
     set_plane_angle(angle);
@@ -354,11 +355,22 @@ bool Equilibrium::newton_on_curvature(float target, float tol, float turn_step) 
 }
 
 // Newton's method from the present plane towards the inner moment (t1, t2) in
-// the axes of the section, within `tol`, in at most `max_steps` steps.
+// the axes of the section, within `tol`, in at most `max_steps` steps. With the
+// section turned exactly the curvature vector is held in double precision:
+// its components in single precision resolve the angle of the plane no finer
+// than some 6e-8 rad, and near the weak axis of a long thin slab under tension
+// the direction of the moment turns by a few hundredths of a radian within
+// that step.
 bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step, int max_steps) {
+    return exact_turn_ ? newton_towards_in<double>(t1, t2, tol, turn_step, max_steps)
+                       : newton_towards_in<float>(t1, t2, tol, turn_step, max_steps);
+}
+
+template <class Real>
+bool Equilibrium::newton_towards_in(float t1, float t2, float tol, float turn_step, int max_steps) {
     rec::VERF& vf = s_.verf;
     float rd = vf.RD;
-    auto difference = [&](float c1, float c2, float& f1, float& f2) {
+    auto difference = [&](Real c1, Real c2, float& f1, float& f2) {
         if (!moment_of_curvature(c1, c2, rd, f1, f2)) return false;
         f1 -= t1;
         f2 -= t2;
@@ -366,20 +378,21 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
     };
     // From the last plane of the search, or else from a small curvature in the
     // load direction.
-    float c1 = 0.0f, c2 = 0.0f, f1 = 0.0f, f2 = 0.0f;
+    Real c1 = 0, c2 = 0;
+    float f1 = 0.0f, f2 = 0.0f;
     turn();
     const float k0 = w_.HH > 0.0f ? (vf.RZ - vf.RD) / w_.HH : 0.0f;
     bool ok = false;
     if (k0 > 0.0f && std::isfinite(k0)) {
         const double beta = plane_angle();
-        c1 = k0 * static_cast<float>(std::cos(beta));
-        c2 = k0 * static_cast<float>(std::sin(beta));
+        c1 = static_cast<Real>(k0) * static_cast<Real>(std::cos(beta));
+        c2 = static_cast<Real>(k0) * static_cast<Real>(std::sin(beta));
         ok = difference(c1, c2, f1, f2);
     }
     if (!ok) {
         rd = 0.0f;
-        c1 = 1.0e-4f * std::cos(vf.ALFA);
-        c2 = 1.0e-4f * std::sin(vf.ALFA);
+        c1 = static_cast<Real>(1.0e-4f) * std::cos(static_cast<Real>(vf.ALFA));
+        c2 = static_cast<Real>(1.0e-4f) * std::sin(static_cast<Real>(vf.ALFA));
         if (!difference(c1, c2, f1, f2)) return false;
     }
     int slow = 0;
@@ -394,31 +407,35 @@ bool Equilibrium::newton_towards(float t1, float t2, float tol, float turn_step,
         // about the other (a wide slab), the moment turns steeply as the
         // curvature turns, and a turn of a few thousandths would cross the
         // cracking of the whole width.
-        const float k = std::sqrt(c1 * c1 + c2 * c2);
-        const float e1 = c1 / k, e2 = c2 / k;
-        const float hr = std::max(kRadialStep * k, 1.0e-8f);
-        const float ht = std::max(turn_step * k, 1.0e-9f);
+        const Real k = std::sqrt(c1 * c1 + c2 * c2);
+        const Real e1 = c1 / k, e2 = c2 / k;
+        const Real hr = std::max(static_cast<Real>(kRadialStep) * k, static_cast<Real>(1.0e-8f));
+        const Real ht = std::max(static_cast<Real>(turn_step) * k, static_cast<Real>(1.0e-9f));
         float a1 = 0.0f, a2 = 0.0f, b1 = 0.0f, b2 = 0.0f;
         if (!difference(c1 + hr * e1, c2 + hr * e2, a1, a2) ||
             !difference(c1 - ht * e2, c2 + ht * e1, b1, b2))
             return false;
-        const float j11 = (a1 - f1) / hr, j12 = (b1 - f1) / ht;
-        const float j21 = (a2 - f2) / hr, j22 = (b2 - f2) / ht;
-        const float det = j11 * j22 - j12 * j21;
-        if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return false;
-        float dr = -(j22 * f1 - j12 * f2) / det;
-        float dt = -(j11 * f2 - j21 * f1) / det;
+        const Real j11 = static_cast<Real>(a1 - f1) / hr, j12 = static_cast<Real>(b1 - f1) / ht;
+        const Real j21 = static_cast<Real>(a2 - f2) / hr, j22 = static_cast<Real>(b2 - f2) / ht;
+        const Real det = j11 * j22 - j12 * j21;
+        if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
+        const Real F1 = f1, F2 = f2;
+        Real dr = -(j22 * F1 - j12 * F2) / det;
+        Real dt = -(j11 * F2 - j21 * F1) / det;
         // At most a turn of 0.3 rad and half the curvature less per step.
-        const float limit = std::min({1.0f, 0.3f * k / std::max(std::fabs(dt), 1.0e-30f),
-                                      0.5f * k / std::max(-dr, 1.0e-30f)});
+        const Real limit =
+            std::min({static_cast<Real>(1.0f),
+                      static_cast<Real>(0.3f) * k / std::max(std::fabs(dt), static_cast<Real>(1.0e-30f)),
+                      static_cast<Real>(0.5f) * k / std::max(-dr, static_cast<Real>(1.0e-30f))});
         if (!std::isfinite(limit)) return false;
         dr *= limit;
         dt *= limit;
-        float lambda = 1.0f;
+        Real lambda = 1;
         bool better = false;
         int tries = 0;
-        float n1 = c1, n2 = c2, g1 = 0.0f, g2 = 0.0f;
-        for (; tries < kLineSearchTries && !better; ++tries, lambda *= 0.5f) {
+        Real n1 = c1, n2 = c2;
+        float g1 = 0.0f, g2 = 0.0f;
+        for (; tries < kLineSearchTries && !better; ++tries, lambda *= static_cast<Real>(0.5f)) {
             n1 = c1 + lambda * (dr * e1 - dt * e2);
             n2 = c2 + lambda * (dr * e2 + dt * e1);
             better = difference(n1, n2, g1, g2) && std::sqrt(g1 * g1 + g2 * g2) < r;

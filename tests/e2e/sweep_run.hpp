@@ -150,19 +150,47 @@ inline bool expect_state(const std::string& c, const plane_model::Section& m, do
 // the angle within the resolution of its print (1e-6 rad) at which its moment
 // comes nearest to the load direction alfa: the moment of a slab bent near its
 // own plane under a high tension turns by a tenth of a radian within that
-// resolution, and that of a long slab bent close to its weak axis by half a
-// radian (angles 5e-8 rad apart).
+// resolution, and that of a long slab bent close to its weak axis by two
+// radians within 2e-6 rad.
 inline plane_model::Resultant printed_plane(const plane_model::Section& m, double beta, double RD,
                                             double RZ, double alfa) {
     plane_model::Resultant best;
     double off = 1e30;
-    for (int k = 0; k <= 20; ++k) {
-        const double d = (k % 2 == 0 ? 1.0 : -1.0) * 5.0e-8 * ((k + 1) / 2);
-        const plane_model::Resultant pr = plane_model::plane(m, beta + d, RD, RZ);
-        const double o = std::fabs(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa));
-        if (o < off) {
-            off = o;
+    auto offset = [&](double b, plane_model::Resultant& pr) {
+        pr = plane_model::plane(m, b, RD, RZ);
+        return plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
+    };
+    auto keep = [&](double o, const plane_model::Resultant& pr) {
+        if (std::fabs(o) < off) {
+            off = std::fabs(o);
             best = pr;
+        }
+    };
+    // Angles 5e-8 rad apart; where the direction passes the load direction
+    // between two of them (near a thin slab's weak axis it turns by a few
+    // hundredths of a radian in that step), the crossing is bisected.
+    constexpr int kSamples = 21;
+    double at[kSamples], o[kSamples];
+    for (int k = 0; k < kSamples; ++k) {
+        at[k] = beta + 5.0e-8 * (k - kSamples / 2);
+        plane_model::Resultant pr;
+        o[k] = offset(at[k], pr);
+        keep(o[k], pr);
+    }
+    for (int k = 0; k + 1 < kSamples; ++k) {
+        if (!(o[k] * o[k + 1] < 0.0) || std::fabs(o[k] - o[k + 1]) > 1.0) continue;
+        double lo = at[k], hi = at[k + 1], olo = o[k];
+        for (int it = 0; it < 30; ++it) {
+            const double mid = 0.5 * (lo + hi);
+            plane_model::Resultant pr;
+            const double om = offset(mid, pr);
+            keep(om, pr);
+            if (om * olo > 0.0) {
+                lo = mid;
+                olo = om;
+            } else {
+                hi = mid;
+            }
         }
     }
     return best;

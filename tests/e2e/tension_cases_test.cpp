@@ -578,32 +578,57 @@ TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
 // A one-layer slab 7.6 x 0.19 m turned 61.4 degrees in the input axes under
 // 0.4 of its tensile capacity, bent at 63.5 degrees, whose ultimate state was
 // given up as that of the slab above: its M_Rd is the model's in all three
-// load cases. The first load lies above M_Rd, below M_gr; the model has its
-// deformation state, which the search, repeating its angle passes, did not
-// find in 100,000 force steps (5e8 instructions): the state is printed, or the
-// "not found" line within 40,000 steps.
-TEST(TensionCases, TurnedSlabSearchThatRepeatsItselfEnds) {
-    const FixtureRun r = run_fixture("tension_cases/turned_slab_uls_63.TVN", 0.01);
-    ASSERT_EQ(r.cases.size(), 3u);
-    const Load& x = r.loads[0];
-    const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
-    const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, alfa, x.N);
-    ASSERT_EQ(u.kind, plane_model::Kind::Inside);
-    EXPECT_GT(M, u.u.M);
-    for (const std::string& c : r.cases) {
-        EXPECT_EQ(c.find(kGivenUp), std::string::npos);
-        EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
-    }
-    const std::string& c = r.cases[0];
-    if (c.find(kDeformation) != std::string::npos) {
-        // Its plane is judged by the model in run_fixture at the angle within
-        // the resolution of its print, where the direction of the moment turns
-        // by a quarter radian.
-        EXPECT_NEAR(in_block(c, kDeformation, "M_EqS ="), M, 0.01 * M);
-    } else {
-        const std::size_t at = c.find(kStateNotFound);
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_LE(std::stoi(c.substr(c.find("SCHRITT", at) + 7, 6)), 40000);
+// load cases with every limit set. The first load lies above M_Rd, below M_gr;
+// the model has the deformation state of every load, with the neutral axis
+// within 1e-6 rad of the slab's own axis, where the direction of the moment
+// turns by two radians within 2e-6 rad. The search, repeating its angle
+// passes, once did not end in 100,000 force steps (5e8 instructions); the
+// default and tight limits then missed all or some of the states: Newton's
+// method held the curvature vector in single precision, which resolves the
+// angle no finer than some 6e-8 rad. The default, tight and loose limits print
+// the model's state; the very tight ones print it or the "not found" line
+// within 40,000 steps.
+TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
+    std::vector<plane_model::DeformationState> states;
+    plane_model::State u;
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_uls_63.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        if (states.empty()) {
+            const Load& x = r.loads[0];
+            u = plane_model::ultimate_state(r.models.ultimate, std::atan2(x.Mz, x.My), x.N);
+            ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+            EXPECT_GT(std::hypot(x.My, x.Mz), u.u.M);
+            for (const Load& y : r.loads) {
+                states.push_back(plane_model::deformation_state(
+                    r.models.deformation, std::atan2(y.Mz, y.My), y.N, std::hypot(y.My, y.Mz)));
+                ASSERT_TRUE(states.back().found);
+            }
+        }
+        for (std::size_t i = 0; i < r.cases.size(); ++i) {
+            SCOPED_TRACE(i);
+            const std::string& c = r.cases[i];
+            EXPECT_EQ(c.find(kGivenUp), std::string::npos);
+            EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+            if (c.find(kDeformation) == std::string::npos) {
+                EXPECT_EQ(limits, kVeryTightLimits);
+                const std::size_t at = c.find(kStateNotFound);
+                ASSERT_NE(at, std::string::npos);
+                EXPECT_LE(std::stoi(c.substr(c.find("SCHRITT", at) + 7, 6)), 40000);
+                continue;
+            }
+            // The plane is judged by the model in run_fixture; here its strains
+            // and moment against the model's state.
+            const Load& y = r.loads[i];
+            const double M = std::hypot(y.My, y.Mz);
+            EXPECT_NEAR(in_block(c, kDeformation, "M_EqS ="), M, 0.01 * M);
+            const Printed p = printed(c);
+            EXPECT_NEAR(p.RD, states[i].pl.et, 0.005 * std::fabs(states[i].pl.et));
+            EXPECT_NEAR(p.RZ, states[i].pl.es, 0.005 * std::fabs(states[i].pl.es));
+        }
     }
 }
 
