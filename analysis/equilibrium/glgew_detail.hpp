@@ -552,6 +552,7 @@ struct SearchState {
     float T, DWI;
     int LUMK;
     bool uniform_plane;
+    bool exact_turn;
     long steps, deformation_steps;
 };
 
@@ -586,6 +587,9 @@ private:
         ExactTurn(const ExactTurn&) = delete;
         ExactTurn& operator=(const ExactTurn&) = delete;
         ~ExactTurn() { on = was; }
+        // The section stays turned exactly after this scope: a plane found so
+        // is judged, formed and printed as it was found.
+        void keep() { was = true; }
     };
 
     // Phase, protocol switches and step control of the force iteration.

@@ -474,7 +474,9 @@ bool Equilibrium::newton_towards_in(float t1, float t2, float tol, float turn_st
 // tension the direction of the moment turns by some 0.03 rad between
 // neighbouring single-precision angles, several times a tight angle limit, so
 // that the plane that the default limits accept is found and none within the
-// tight limits.
+// tight limits. A plane found so keeps the exact turn for the rest of the load
+// case: turned in single precision, its moment would point up to some 0.01 rad
+// elsewhere, and the state would be judged and printed as another plane.
 bool Equilibrium::newton_from_present(float target, float tol, bool search_tolerances) {
     rec::VERF& vf = s_.verf;
     const double angle = plane_angle();
@@ -493,8 +495,11 @@ bool Equilibrium::newton_from_present(float target, float tol, bool search_toler
     if (from_present()) return true;
     if (!search_tolerances || exact_turn_) return false;
     {
-        const ExactTurn exact_turn(exact_turn_);
-        if (from_present()) return true;
+        ExactTurn exact_turn(exact_turn_);
+        if (from_present()) {
+            exact_turn.keep();
+            return true;
+        }
     }
     set_plane_angle(angle);
     return false;
@@ -1174,7 +1179,10 @@ bool Equilibrium::within_search_tolerances() {
     if (no_load_moment()) return true;
     const float along = T * std::cos(DWI);
     if (static_cast<float>(rel_moment(along - s_.verf.RM)) > DDD) return false;
-    return std::fabs(DWI) <= h_.DIFWI || std::fabs(DWI) <= h_.DIFWI + direction_rounding();
+    // The direction as it stood before the rounding is measured: that forms
+    // the plane once more and sets DWI anew.
+    const float dwi = std::fabs(DWI);
+    return dwi <= h_.DIFWI || dwi <= h_.DIFWI + direction_rounding();
 }
 
 // The rounding of the direction of the inner moment at the present plane: the

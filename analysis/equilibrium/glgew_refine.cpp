@@ -78,8 +78,9 @@ void Equilibrium::set_beta(float beta) {
 }
 
 SearchState Equilibrium::search_state() const {
-    return SearchState{s_.verf, s_.rand, s_.idex, s_.dims.ND,    h_,     angle_,
-                       T,       DWI,     LUMK_,   uniform_plane, steps_, deformation_steps_};
+    return SearchState{s_.verf, s_.rand,       s_.idex,     s_.dims.ND, h_,
+                       angle_,  T,             DWI,         LUMK_,      uniform_plane,
+                       exact_turn_, steps_, deformation_steps_};
 }
 
 // The search's state as it was saved: the section turned to its angle and the
@@ -89,6 +90,7 @@ void Equilibrium::restore(const SearchState& saved) {
     s_.verf = saved.verf;
     angle_ = saved.angle;
     LUMK_ = saved.LUMK;
+    exact_turn_ = saved.exact_turn;
     turn();
     if (saved.uniform_plane || s_.verf.RZ - s_.verf.RD <= 1.0e-7f) {
         uniform_plane_forces(s_, v_, w_);

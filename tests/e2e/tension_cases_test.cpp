@@ -585,9 +585,13 @@ TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
 // passes, once did not end in 100,000 force steps (5e8 instructions); the
 // default and tight limits then missed all or some of the states: Newton's
 // method held the curvature vector in single precision, which resolves the
-// angle no finer than some 6e-8 rad. The default, tight and loose limits print
-// the model's state; the very tight ones print it or the "not found" line
-// within 40,000 steps.
+// angle no finer than some 6e-8 rad; with the very tight limits the plane
+// that Newton's method found with the section turned exactly was judged once
+// more turned in single precision, 0.007 rad off, and refused. The default,
+// tight and loose limits print the model's state; the very tight ones print
+// it for the two larger loads, and for the smallest print it or the "not
+// found" line within 40,000 steps (with the section turned exactly its plane
+// comes within 5e-4 rad of the load, the limit is 2e-4 rad).
 TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
     std::vector<plane_model::DeformationState> states;
     plane_model::State u;
@@ -614,7 +618,7 @@ TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
             EXPECT_EQ(c.find(kGivenUp), std::string::npos);
             EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
             if (c.find(kDeformation) == std::string::npos) {
-                EXPECT_EQ(limits, kVeryTightLimits);
+                EXPECT_TRUE(limits == kVeryTightLimits && i == 2);
                 const std::size_t at = c.find(kStateNotFound);
                 ASSERT_NE(at, std::string::npos);
                 EXPECT_LE(std::stoi(c.substr(c.find("SCHRITT", at) + 7, 6)), 40000);
