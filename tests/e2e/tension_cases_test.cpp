@@ -424,7 +424,9 @@ TEST(TensionCases, SlabStateWhoseCurvaturePointsAwayFromTheLoad) {
 // model's limit moment in that direction (at 253.1 degrees the first load is
 // M 0.526547): the states of the first two load cases have the slab in tension
 // but at most one edge, their curvature about the weak axis; the run prints
-// them, each meeting the load by the model's integration of its strains.
+// them, each meeting the load by the model's integration of its strains. At
+// 0.3 of the limit moment a search of every balanced plane finds no state in
+// either direction, and the run reports it as not found.
 TEST(TensionCases, SlabStatesInFurtherDirections) {
     for (const char* name :
          {"tension_cases/slab15_state_208.TVN", "tension_cases/slab15_state_253.TVN"}) {
@@ -440,6 +442,11 @@ TEST(TensionCases, SlabStatesInFurtherDirections) {
                 expect_state(r.cases[i], r.models.deformation, x.N, std::atan2(x.Mz, x.My), M, 1));
             EXPECT_NEAR(printed(r.cases[i]).M, M, 0.01 * M);
         }
+        const Load& x = r.loads[2];
+        EXPECT_TRUE(plane_model::all_states(r.models.deformation, std::atan2(x.Mz, x.My), x.N,
+                                            std::hypot(x.My, x.Mz))
+                        .empty());
+        EXPECT_NE(r.cases[2].find(kStateNotFound), std::string::npos);
     }
 }
 
