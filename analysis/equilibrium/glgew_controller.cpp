@@ -1,4 +1,6 @@
 // States D.1.1, D.1.2, D.5 to D.11 and F.22: the search for the deformation state.
+#include <numbers>
+
 #include "analysis/equilibrium/glgew_detail.hpp"
 
 namespace glgew_detail {
@@ -102,6 +104,14 @@ bool Equilibrium::plane_carries_load(float direction_tolerance) {
 // admit a plane turned away from the load); a deformation state to 0.04 rad, as
 // its acceptance holds it.
 bool Equilibrium::printed_plane_holds() {
+    // BETA as printed carries the plane's angle to its last digit: summed in
+    // single precision from an angle near a whole turn and its offset, it
+    // rounds to some 5e-7 rad, and a long slab's moment turns by 0.04 rad
+    // within 5e-8 rad next to its weak axis.
+    rec::VERF& vf = s_.verf;
+    vf.BETA = static_cast<float>(static_cast<double>(vf.BETA) +
+                                 std::remainder(angle_ - static_cast<double>(vf.BETA),
+                                                2.0 * std::numbers::pi));
     // A limit state's plane is formed as its refinement formed it: the section
     // turned exactly.
     const bool was = exact_turn_;

@@ -643,6 +643,49 @@ TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
     }
 }
 
+// A one-layer slab 11.5 x 0.21 m turned 22.6 degrees in the input axes under
+// 0.32 of its tensile capacity, bent 1.5 degrees from its weak axis at 2, 1
+// and 0.6 % of its limit moment: a search of every balanced plane finds one
+// state for each load, its neutral axis within 1e-5 rad of the slab's own
+// axis. The search reached the first one from an angle a whole turn away
+// (-5.889 rad); BETA, summed in single precision from that angle, was
+// printed 0.393968 where the plane lies at 0.39396745, and the model found
+// no angle within the print's resolution at which the printed plane carries
+// the load (its moment turns by 0.04 rad within 5e-8 rad there). Every limit
+// set prints the states, each at the model's angle within the resolution of
+// its print.
+TEST(TensionCases, TurnedSlabStatesPrintTheirAngle) {
+    std::vector<plane_model::DeformationState> states;
+    for (const std::string& limits :
+         {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/turned_slab_loose_201.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        if (states.empty()) {
+            for (const Load& y : r.loads) {
+                const std::vector<plane_model::DeformationState> all = plane_model::all_states(
+                    r.models.deformation, std::atan2(y.Mz, y.My), y.N, std::hypot(y.My, y.Mz));
+                ASSERT_EQ(all.size(), 1u);
+                states.push_back(all[0]);
+            }
+        }
+        for (std::size_t i = 0; i < r.cases.size(); ++i) {
+            SCOPED_TRACE(i);
+            const std::string& c = r.cases[i];
+            // With the very tight limits the smallest load comes no nearer
+            // than the resolution of the section's coordinates allows.
+            if (limits == kVeryTightLimits && i == 2 && c.find(kDeformation) == std::string::npos)
+                continue;
+            ASSERT_NE(c.find(kDeformation), std::string::npos);
+            const Printed p = printed(c);
+            EXPECT_NEAR(p.BETA, states[i].beta, 5.0e-7);
+            EXPECT_NEAR(p.RD, states[i].pl.et, 0.005 * std::fabs(states[i].pl.et));
+            EXPECT_NEAR(p.RZ, states[i].pl.es, 0.005 * std::fabs(states[i].pl.es));
+        }
+    }
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
