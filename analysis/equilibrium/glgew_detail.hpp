@@ -394,7 +394,9 @@ struct CircleWalk {
 // value that is a root, and at_root(t, f) what follows; at_bracket(a, fa, b, fb)
 // is called for a change of sign between neighbouring angles of one side (fb
 // may be formed anew for the walk to go on from); at_border(a, fa, b) for the
-// last angle a with a value before an angle b without one; start_side(side)
+// border between an angle a with a value and the neighbouring angle b of the
+// same side without one, whichever of them the walk reached first (a state
+// next to the border may lie on either side of it); start_side(side)
 // before each side's first angle. The walk of a side ends where the offset
 // reaches `reach`, which the callbacks may lower.
 template <class Value, class Within, class AtRoot, class AtBracket, class AtBorder, class StartSide>
@@ -405,6 +407,8 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
         bool have = false;  // the last angle visited has a value
         float a = 0.0f, fa = 0.0f;
         bool done = false;
+        bool visited = false;  // an angle of this side was visited: `prev`
+        float prev = 0.0f;
     };
     const float step = 2.0f * pi / static_cast<float>(c.steps_per_turn);
     // One step of a side: the angle, and the border where it has no value after
@@ -424,13 +428,19 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
         } else if (within(f)) {
             w = at_root(b, f);
         } else {
-            if (sd.have && sd.fa * f < 0.0f) w = at_bracket(sd.a, sd.fa, b, f);
+            if (sd.have && sd.fa * f < 0.0f) {
+                w = at_bracket(sd.a, sd.fa, b, f);
+            } else if (!sd.have && sd.visited) {
+                w = at_border(b, f, sd.prev);
+            }
             if (w == Walk::Next) {
                 sd.have = true;
                 sd.a = b;
                 sd.fa = f;
             }
         }
+        sd.visited = true;
+        sd.prev = b;
         if (w == Walk::EndSide) sd.done = true;
         return w == Walk::End;
     };

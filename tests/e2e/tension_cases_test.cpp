@@ -686,6 +686,67 @@ TEST(TensionCases, TurnedSlabStatesPrintTheirAngle) {
     }
 }
 
+// One-layer slabs 4.1 x 0.17 m turned 19.7 degrees and 10.6 x 0.17 m turned
+// 26.8 degrees in the input axes under half their tensile capacity, bent 1.1
+// and 1.9 degrees from their weak axes at 3.8 and 2.4 % of their limit
+// moments, then at half and 0.3 of that. A search of every balanced plane
+// finds a state for the first load only (the second slab has two, 1.1e-8 rad
+// apart), its neutral axis within 1.3e-5 rad of the slab's own axis and
+// nearly half a turn from the load direction, next to the angles where no
+// plane has the acting moment's component. The search of the circle walks
+// outward from the load direction; there it came from angles without such a
+// plane into angles with one, and only a border the other way round was
+// bisected: the run printed the "not found" line with every limit set. The
+// state is printed with the model's strains within 2 % (on the fold they
+// follow the moment steeply; with the very tight limits the
+// second slab's may be reported as not found), and the other loads get the
+// line.
+TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
+    for (const char* name : {"tension_cases/turned_slab_small_200.TVN",
+                             "tension_cases/turned_slab_small_208.TVN"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::vector<plane_model::DeformationState>> states;
+        for (const std::string& limits :
+             {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+            SCOPED_TRACE(limits);
+            const FixtureRun r = run_fixture(name, force_share_of(limits), limits);
+            ASSERT_EQ(r.cases.size(), 3u);
+            if (states.empty()) {
+                // The search of every plane for the smaller loads only
+                // outside the sanitizer build (a second each).
+                for (std::size_t i = 0; i < r.loads.size(); ++i) {
+                    const Load& y = r.loads[i];
+                    states.push_back(i > 0 && kSampled
+                                         ? std::vector<plane_model::DeformationState>{}
+                                         : plane_model::all_states(r.models.deformation,
+                                                                   std::atan2(y.Mz, y.My), y.N,
+                                                                   std::hypot(y.My, y.Mz)));
+                }
+                ASSERT_FALSE(states[0].empty());
+                EXPECT_TRUE(states[1].empty());
+                EXPECT_TRUE(states[2].empty());
+            }
+            for (std::size_t i = 0; i < r.cases.size(); ++i) {
+                SCOPED_TRACE(i);
+                const std::string& c = r.cases[i];
+                if (c.find(kDeformation) == std::string::npos) {
+                    EXPECT_NE(c.find(kStateNotFound), std::string::npos);
+                    EXPECT_TRUE(states[i].empty() ||
+                                (limits == kVeryTightLimits && states[i].size() > 1));
+                    continue;
+                }
+                ASSERT_FALSE(states[i].empty());
+                const Printed p = printed(c);
+                bool near = false;
+                for (const plane_model::DeformationState& st : states[i])
+                    near = near || (std::fabs(p.RD - st.pl.et) <= 0.02 * std::fabs(st.pl.et) &&
+                                    std::fabs(p.RZ - st.pl.es) <= 0.02 * std::fabs(st.pl.es));
+                EXPECT_TRUE(near) << p.RD << " " << p.RZ;
+            }
+        }
+    }
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6

@@ -294,14 +294,18 @@ TEST(WalkCircle, BracketsRootsBordersAndTheReachOfASide) {
                 return std::fabs(t) < 0.3f || t > 1.2f;
             },
             log);
-        // Once on each side, from the last angle with a value to the first
-        // without one; the angles beyond the border are still visited, and
-        // the second change on the positive side, into values, is no border.
-        ASSERT_EQ(log.borders.size(), 2u);
+        // Once on each side from the last angle with a value to the first
+        // without one, and on the positive side once more where values begin
+        // again: from the first angle with a value back to the last without
+        // one (a state next to a border may lie on either side of it). The
+        // angles beyond a border are still visited.
+        ASSERT_EQ(log.borders.size(), 3u);
         EXPECT_FLOAT_EQ(log.borders[0].a, -step);
         EXPECT_FLOAT_EQ(log.borders[0].b, -2.0f * step);
         EXPECT_FLOAT_EQ(log.borders[1].a, step);
         EXPECT_FLOAT_EQ(log.borders[1].b, 2.0f * step);
+        EXPECT_FLOAT_EQ(log.borders[2].a, 7.0f * step);
+        EXPECT_FLOAT_EQ(log.borders[2].b, 6.0f * step);
         EXPECT_EQ(log.visited.size(), 19u + 19u);
     }
     {
