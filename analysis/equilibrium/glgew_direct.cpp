@@ -419,7 +419,7 @@ bool Equilibrium::newton_towards_in(float t1, float t2, float tol, float turn_st
         const Real j21 = static_cast<Real>(a2 - f2) / hr, j22 = static_cast<Real>(b2 - f2) / ht;
         const Real det = j11 * j22 - j12 * j21;
         if (!(std::fabs(det) > 0) || !std::isfinite(det)) return false;
-        const Real F1 = f1, F2 = f2;
+        const Real F1 = static_cast<Real>(f1), F2 = static_cast<Real>(f2);
         Real dr = -(j22 * F1 - j12 * F2) / det;
         Real dt = -(j11 * F2 - j21 * F1) / det;
         // At most a turn of 0.3 rad and half the curvature less per step.
