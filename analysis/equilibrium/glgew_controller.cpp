@@ -114,10 +114,11 @@ bool Equilibrium::printed_plane_holds() {
                                                 2.0 * std::numbers::pi));
     // A limit state's plane is formed as its refinement formed it: the section
     // turned exactly.
-    const bool was = exact_turn_;
-    if (LBR != 1) exact_turn_ = true;
-    const bool formed = form_record_plane();
-    exact_turn_ = was;
+    const bool formed = [&] {
+        if (LBR == 1) return form_record_plane();
+        const ExactTurn exact_turn(exact_turn_);
+        return form_record_plane();
+    }();
     if (!formed) return false;
     constexpr float kDirectionFloor = 1.0e-3f;
     constexpr float kDirectionCeiling = 0.04f;

@@ -78,9 +78,8 @@ void Equilibrium::set_beta(float beta) {
 }
 
 SearchState Equilibrium::search_state() const {
-    return SearchState{s_.verf, s_.rand,       s_.idex,     s_.dims.ND, h_,
-                       angle_,  T,             DWI,         LUMK_,      uniform_plane,
-                       exact_turn_, steps_, deformation_steps_};
+    return SearchState{s_.verf, s_.rand,       s_.idex,     s_.dims.ND, h_,     angle_, T,
+                       DWI,     LUMK_,         uniform_plane, exact_turn_, steps_, deformation_steps_};
 }
 
 // The search's state as it was saved: the section turned to its angle and the

@@ -285,5 +285,8 @@ const std::string kLimitSets[] = {"", "   0.00175     0.001"};
 // The very tight angle limit (0.0001 rad) and the loose one (0.3 rad).
 const std::string kVeryTightLimits = "    0.0001     0.001";
 const std::string kLooseLimits = "       0.3       0.1";
+// The four limit sets: the default, tight, very tight and loose ones.
+const std::string kEveryLimitSet[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits,
+                                      kLooseLimits};
 
 }  // namespace

@@ -294,8 +294,7 @@ TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
 // moment (load case 1 at -0.232 / 4.84 per mille): the rounding of the sums of
 // its forces decided whether the search found it. Every limit set.
 TEST(TensionCases, TwoLayerSlabOnItsSymmetryAxis) {
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/slab2_state_axis.TVN", force_share_of(limits), limits);
@@ -459,8 +458,7 @@ TEST(TensionCases, SlabStatesInFurtherDirections) {
 // changes its sign 0.002 rad before that border. With every limit set the run
 // prints the model's state (-0.429 / 2.44 per mille).
 TEST(TensionCases, TurnedSlabStateNextToTheBorderOfItsPlanes) {
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/turned_slab_state_305.TVN", force_share_of(limits), limits);
@@ -485,8 +483,7 @@ TEST(TensionCases, TurnedSlabStateNextToTheBorderOfItsPlanes) {
 // finds is printed with every limit set, that of the second load case with the
 // model's edge strains.
 TEST(TensionCases, TurnedSlabStateOnTheFoldOfItsPlanes) {
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/turned_slab_fold_117.TVN", force_share_of(limits), limits);
@@ -551,8 +548,7 @@ TEST(TensionCases, UltimateStateWhereTheLoadDirectionHasNoPlane) {
 // angles.
 TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
     plane_model::State u;
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kVeryTightLimits, kLooseLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/turned_slab_uls_74.TVN", force_share_of(limits), limits);
@@ -602,8 +598,7 @@ TEST(TensionCases, TurnedSlabUltimateStateNextToItsWeakAxis) {
 TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
     std::vector<plane_model::DeformationState> states;
     plane_model::State u;
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/turned_slab_uls_63.TVN", force_share_of(limits), limits);
@@ -656,8 +651,7 @@ TEST(TensionCases, TurnedSlabStatesNextToItsWeakAxisWithEveryLimitSet) {
 // its print.
 TEST(TensionCases, TurnedSlabStatesPrintTheirAngle) {
     std::vector<plane_model::DeformationState> states;
-    for (const std::string& limits :
-         {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+    for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE(limits);
         const FixtureRun r =
             run_fixture("tension_cases/turned_slab_loose_201.TVN", force_share_of(limits), limits);
@@ -706,8 +700,7 @@ TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
                              "tension_cases/turned_slab_small_208.TVN"}) {
         SCOPED_TRACE(name);
         std::vector<std::vector<plane_model::DeformationState>> states;
-        for (const std::string& limits :
-             {std::string(), kLimitSets[1], kLooseLimits, kVeryTightLimits}) {
+        for (const std::string& limits : kEveryLimitSet) {
             SCOPED_TRACE(limits);
             const FixtureRun r = run_fixture(name, force_share_of(limits), limits);
             ASSERT_EQ(r.cases.size(), 3u);
@@ -758,7 +751,6 @@ TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
 // deformation state the run prints it.
 TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
     const double deg = M_PI / 180.0;
-    const std::string limit_sets[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits, kLooseLimits};
     TensionClasses random(4049u);
     int runs = 0, ultimate = 0, ultimate_lost = 0, states = 0, states_lost = 0;
     for (int k = 0; k < 24; ++k) {
@@ -786,7 +778,7 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
             const bool state = g.kind == plane_model::Kind::Inside &&
                                plane_model::deformation_state(mg, alfa, N, M).found;
             const std::vector<Load> loads = {{M * std::cos(alfa), M * std::sin(alfa), N}};
-            for (const std::string& limits : limit_sets) {
+            for (const std::string& limits : kEveryLimitSet) {
                 SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) +
                              ", M " + std::to_string(M) + ", limits '" + limits + "'");
                 const SweepRun r = run_sweep(s, loads, limits);
@@ -825,7 +817,6 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
 // model's M_Rd. The sanitizer build runs half of the directions.
 TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
     const double deg = M_PI / 180.0;
-    const std::string limit_sets[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits, kLooseLimits};
     TensionClasses random(11u);
     int runs = 0, ultimate = 0, ultimate_lost = 0, states = 0, states_lost = 0, beyond = 0;
     for (int k = 0; k < 24; ++k) {
@@ -848,7 +839,7 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
                                  ? (0.3 + 0.6 * random.uniform()) * g.u.M
                                  : 0.015;
             if (kSampled && j % 2 != k % 2) continue;
-            const std::string& limits = limit_sets[(k + j) % 4];
+            const std::string& limits = kEveryLimitSet[(k + j) % 4];
             SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) + ", M " +
                          std::to_string(M) + ", limits '" + limits + "'");
             const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);

@@ -170,7 +170,6 @@ private:
 // it prints meets the load.
 TEST(DeformationSweep, RandomSectionsUnderTensionWithEveryLimitSet) {
     const double deg = M_PI / 180.0;
-    const std::string limit_sets[] = {kLimitSets[0], kLimitSets[1], kVeryTightLimits, kLooseLimits};
     RandomSections random(7919u);
     int runs = 0, states = 0, without = 0, given_up = 0;
     for (int k = 0; k < 16; ++k) {
@@ -197,7 +196,7 @@ TEST(DeformationSweep, RandomSectionsUnderTensionWithEveryLimitSet) {
             if (g.kind != plane_model::Kind::Inside) continue;
             const double M = level * g.u.M;
             const bool state = plane_model::deformation_state(mg, alfa, N, M).found;
-            for (const std::string& limits : limit_sets) {
+            for (const std::string& limits : kEveryLimitSet) {
                 SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) +
                              ", M " + std::to_string(M) + ", limits '" + limits + "'");
                 const SweepRun r =
