@@ -986,7 +986,140 @@ CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const Las
         if (angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta))
             return CircleScan::Angle;
     }
-    return scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
+    const CircleScan scanned = scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
+    if (scanned != CircleScan::Nothing) return scanned;
+    return state_along_sides(load, last.difference(), last.rd) ? CircleScan::Fold
+                                                              : CircleScan::Nothing;
+}
+
+// The state with its neutral axis next to a side of the outline. A one-layer
+// slab under tension bent close to its weak axis has its state with the neutral
+// axis within some 1e-7 rad of the slab's long side, the concrete compressed
+// along that face: as the neutral axis turns past the side, the compressed zone
+// sweeps along the whole face at once, and the moment turns by radians within
+// 1e-6 rad of the angle, while the planes a few 1e-5 rad farther on either side
+// have their moments far from the load. The walk around the circle steps over
+// so narrow a window. Each side that is the most compressed edge of the outline
+// at its own direction (an outer face, compressed) is looked at from 1e-7 to
+// 1e-3 rad either way with the section turned exactly, and a change of sign of
+// the component across the load direction between neighbouring offsets is
+// solved by regula falsi on the angle in double precision. Where the component
+// does not come within the direct solution's tolerance (the section's
+// single-precision coordinates scatter it by some 3e-7 MNm on a 10 m slab), the
+// plane of the least component found is taken where it meets the search's own
+// tolerances. True with the state as the present plane, which keeps the exact
+// turn.
+bool Equilibrium::state_along_sides(const DirectLoad& load, float k_start, float rd_start) {
+    if (load.no_moment) return false;
+    constexpr double kHalfTurn = 3.14159265358979323846;
+    // Offsets from the side direction: 0 and 1e-7 to 1e-3 rad either way.
+    constexpr std::array<double, 11> offsets = {-1.0e-3, -1.0e-4, -1.0e-5, -1.0e-6, -1.0e-7, 0.0,
+                                                1.0e-7,  1.0e-6,  1.0e-5,  1.0e-4,  1.0e-3};
+    ExactTurn exact_turn(exact_turn_);
+    float k = k_start, rd = rd_start;
+    // The plane of the least component across the load direction.
+    double best_angle = 0.0;
+    float best_p = std::numeric_limits<float>::infinity(), best_k = k, best_rd = rd;
+    auto across_at = [&](double angle, float& p) {
+        set_plane_angle(angle);
+        if (!moment_at_angle(load.target, load.tol, k, rd, p)) return false;
+        if (std::fabs(p) < best_p) {
+            best_p = std::fabs(p);
+            best_angle = angle;
+            best_k = k;
+            best_rd = rd;
+        }
+        return true;
+    };
+    auto within = [&](float p) { return std::fabs(p) <= load.tol; };
+    auto taken = [&]() {
+        if (!final_plane_meets_load()) return false;
+        exact_turn.keep();
+        return true;
+    };
+    const int nb = s_.dims.NB;
+    auto side_of = [&](int i, double& dir) {
+        const int j = i < nb ? i + 1 : 1;
+        const double dx = static_cast<double>(v_.XB(j)) - static_cast<double>(v_.XB(i));
+        const double dy = static_cast<double>(v_.YB(j)) - static_cast<double>(v_.YB(i));
+        dir = std::atan2(dy, dx);
+        return dx != 0.0 || dy != 0.0;
+    };
+    // The side i is the most compressed edge of the outline at the angle
+    // `angle`: no corner lies farther on the compressed side of it.
+    auto compressed_face = [&](int i, double angle) {
+        const double sn = std::sin(angle), cs = std::cos(angle);
+        auto across = [&](int c) {
+            return cs * static_cast<double>(v_.YB(c)) - sn * static_cast<double>(v_.XB(c));
+        };
+        const double w = across(i);
+        double lo = w, hi = w;
+        for (int c = 1; c <= nb; ++c) {
+            lo = std::min(lo, across(c));
+            hi = std::max(hi, across(c));
+        }
+        return hi - w <= 1.0e-6 * (hi - lo);
+    };
+    // A face before side i looked at already within 1e-6 rad of that angle
+    // (two sides typed in one line).
+    auto looked_at = [&](int i, double angle) {
+        for (int e = 1; e < i; ++e) {
+            double dir = 0.0;
+            if (!side_of(e, dir)) continue;
+            for (const double half : {0.0, kHalfTurn})
+                if (std::fabs(std::remainder(dir + half - angle, 2.0 * kHalfTurn)) <= 1.0e-6 &&
+                    compressed_face(e, dir + half))
+                    return true;
+        }
+        return false;
+    };
+    for (int i = 1; i <= nb; ++i) {
+        double side = 0.0;
+        if (!side_of(i, side)) continue;
+        for (const double half : {0.0, kHalfTurn}) {
+            if (!compressed_face(i, side + half) || looked_at(i, side + half)) continue;
+            k = k_start;
+            rd = rd_start;
+            bool have = false;
+            double a_prev = 0.0;
+            float p_prev = 0.0f;
+            for (const double offset : offsets) {
+                const double a = side + half + offset;
+                float p = 0.0f;
+                if (!across_at(a, p)) {
+                    have = false;
+                    continue;
+                }
+                if (within(p) && taken()) return true;
+                const float k_a = k, rd_a = rd;
+                if (have && p * p_prev < 0.0f) {
+                    best_p = std::numeric_limits<float>::infinity();
+                    double b = a;
+                    float p_b = p;
+                    if (illinois(a_prev, p_prev, b, p_b, kMaxAngleSteps, across_at, within) ==
+                            Root::Reached &&
+                        taken())
+                        return true;
+                    // The least component within the bracket, where it meets
+                    // the search's tolerances.
+                    k = best_k;
+                    rd = best_rd;
+                    float p_best = 0.0f;
+                    if (std::isfinite(best_p) && across_at(best_angle, p_best) &&
+                        final_plane_meets_load() && within_search_tolerances()) {
+                        exact_turn.keep();
+                        return true;
+                    }
+                    k = k_a;
+                    rd = rd_a;
+                }
+                have = true;
+                a_prev = a;
+                p_prev = p;
+            }
+        }
+    }
+    return false;
 }
 
 // The deformation state of the load by the direct solution; true when a plane

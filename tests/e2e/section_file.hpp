@@ -108,6 +108,11 @@ inline std::string f10_6(double v) {
     return b;
 }
 
+// The load as a data file holds it: each value to six decimals.
+inline Load as_written(const Load& x) {
+    return {std::stod(f10_6(x.My)), std::stod(f10_6(x.Mz)), std::stod(f10_6(x.N))};
+}
+
 // The data file of a section with one load case per load (full sequence,
 // without torsion) and the given iteration limits (empty: the defaults).
 inline std::vector<std::string> file_with_loads(const SectionFile& s,

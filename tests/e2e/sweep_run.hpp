@@ -146,45 +146,47 @@ inline bool expect_state(const std::string& c, const plane_model::Section& m, do
            std::fabs(dir) <= 0.04;
 }
 
-// The printed plane integrated by the model at the printed angle `beta`, or at
-// the angle within the resolution of its print (1e-6 rad) at which its moment
-// comes nearest to the load direction alfa: the moment of a slab bent near its
-// own plane under a high tension turns by a tenth of a radian within that
-// resolution, and that of a long slab bent close to its weak axis by two
-// radians within 2e-6 rad.
+// Half a unit of the last digit of a strain printed with five significant
+// digits (-1.1772E-03).
+inline double half_last_digit(double v) {
+    if (v == 0.0) return 0.0;
+    return 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(v))) - 4.0);
+}
+
+// The printed plane integrated by the model at the printed angle `beta` and
+// strains, or at the plane within the resolution of their print whose moment
+// comes nearest to the load direction alfa: each strain to half a unit of its
+// fifth digit, the angle to half a unit of its sixth decimal and the
+// single-precision angle of the run behind it (up to 2.4e-7 rad below 8 rad;
+// a one-layer slab's state at 1.17591746 rad is printed 1.175918). The moment of a slab bent near its own
+// plane under a high tension turns by a tenth of a radian within that
+// resolution of the angle, and that of a long slab bent close to its weak axis
+// by two radians within 2e-6 rad; under a high tension the steel forces of one
+// last digit of the strains (a few times 1e-5 MN) move a small moment's
+// direction by some hundredths of a radian.
 inline plane_model::Resultant printed_plane(const plane_model::Section& m, double beta, double RD,
                                             double RZ, double alfa) {
     plane_model::Resultant best;
     double off = 1e30;
-    auto offset = [&](double b, plane_model::Resultant& pr) {
-        pr = plane_model::plane(m, b, RD, RZ);
-        return plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
+    struct Point {
+        double b, rd, rz;
     };
-    auto keep = [&](double o, const plane_model::Resultant& pr) {
+    auto offset = [&](const Point& q) {
+        const plane_model::Resultant pr = plane_model::plane(m, q.b, q.rd, q.rz);
+        const double o = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
         if (std::fabs(o) < off) {
             off = std::fabs(o);
             best = pr;
         }
+        return o;
     };
-    // Angles 5e-8 rad apart; where the direction passes the load direction
-    // between two of them (near a thin slab's weak axis it turns by a few
-    // hundredths of a radian in that step), the crossing is bisected.
-    constexpr int kSamples = 21;
-    double at[kSamples], o[kSamples];
-    for (int k = 0; k < kSamples; ++k) {
-        at[k] = beta + 5.0e-8 * (k - kSamples / 2);
-        plane_model::Resultant pr;
-        o[k] = offset(at[k], pr);
-        keep(o[k], pr);
-    }
-    for (int k = 0; k + 1 < kSamples; ++k) {
-        if (!(o[k] * o[k + 1] < 0.0) || std::fabs(o[k] - o[k + 1]) > 1.0) continue;
-        double lo = at[k], hi = at[k + 1], olo = o[k];
+    // Where the direction passes the load direction between two neighbouring
+    // samples, the crossing is bisected.
+    auto bisect = [&](Point lo, double olo, Point hi, double ohi) {
+        if (!(olo * ohi < 0.0) || std::fabs(olo - ohi) > 1.0) return;
         for (int it = 0; it < 30; ++it) {
-            const double mid = 0.5 * (lo + hi);
-            plane_model::Resultant pr;
-            const double om = offset(mid, pr);
-            keep(om, pr);
+            const Point mid = {0.5 * (lo.b + hi.b), 0.5 * (lo.rd + hi.rd), 0.5 * (lo.rz + hi.rz)};
+            const double om = offset(mid);
             if (om * olo > 0.0) {
                 lo = mid;
                 olo = om;
@@ -192,7 +194,28 @@ inline plane_model::Resultant printed_plane(const plane_model::Section& m, doubl
                 hi = mid;
             }
         }
-    }
+    };
+    // Angles 5e-8 rad apart to 1e-6 rad either way, each strain at its
+    // printed value and half a unit of its last digit either way.
+    constexpr int kSamples = 41;
+    const double h1 = half_last_digit(RD), h2 = half_last_digit(RZ);
+    Point at[3][3][kSamples];
+    double o[3][3][kSamples];
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < kSamples; ++k) {
+                at[i][j][k] = {beta + 5.0e-8 * (k - kSamples / 2), RD + h1 * (i - 1),
+                               RZ + h2 * (j - 1)};
+                o[i][j][k] = offset(at[i][j][k]);
+            }
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < kSamples; ++k) {
+                if (k + 1 < kSamples)
+                    bisect(at[i][j][k], o[i][j][k], at[i][j][k + 1], o[i][j][k + 1]);
+                if (i + 1 < 3) bisect(at[i][j][k], o[i][j][k], at[i + 1][j][k], o[i + 1][j][k]);
+                if (j + 1 < 3) bisect(at[i][j][k], o[i][j][k], at[i][j + 1][k], o[i][j + 1][k]);
+            }
     return best;
 }
 
@@ -243,7 +266,22 @@ inline void expect_printed_blocks_carry_load(const std::string& c, const Models&
               3.0 * force_share * std::max({std::fabs(p.Fc), std::fabs(p.Fs), 1e-3}));
     const plane_model::Resultant pr = printed_plane(m.deformation, p.BETA, p.RD, p.RZ, alfa);
     EXPECT_NEAR(pr.N, p.Fc + p.Fs, 0.005 * (std::fabs(p.Fc) + std::fabs(p.Fs)));
-    EXPECT_NEAR(plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa), 0.0, 0.04);
+    const double off = plane_model::wrap(std::atan2(pr.Mz, pr.My) - alfa);
+    if (std::fabs(off) <= 0.04) return;
+    // A state whose direction its printed digits cannot carry: a one-layer
+    // slab under tension bent close to its weak axis by a moment of some
+    // 1e-5 MNm, its neutral axis within 1e-7 rad of the slab's side, where
+    // the direction turns by a radian per 1e-4 of the strains. It stands where
+    // the model's search of every balanced plane finds a state at the printed
+    // angle (within 1e-6 rad) with the printed strains (within 0.5 %).
+    bool confirmed = false;
+    for (const plane_model::DeformationState& st :
+         plane_model::all_states(m.deformation, alfa, N, p.RM))
+        confirmed = confirmed || (std::fabs(plane_model::wrap(st.beta - p.BETA)) <= 1.0e-6 &&
+                                  std::fabs(st.pl.et - p.RD) <= 0.005 * std::fabs(st.pl.et) &&
+                                  std::fabs(st.pl.es - p.RZ) <= 0.005 * std::fabs(st.pl.es));
+    EXPECT_TRUE(confirmed) << "the printed plane's moment points " << off
+                           << " rad from the load, and the model has no state there";
 }
 
 // Runs the loads of a section, one load case each, without torsion, with the

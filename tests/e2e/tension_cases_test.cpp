@@ -3,8 +3,10 @@
 // every block printed judged by the independent strain-plane model, and the
 // values checked against the model's own solution of the section.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -740,6 +742,57 @@ TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
     }
 }
 
+// One-layer slabs 6.9 x 0.16 m turned 70.4 degrees and 10 x 0.19 m turned
+// 29.7 degrees in the input axes under tension, bent 2.7 and 0.3 degrees from
+// their weak axes by 1.6e-4 and 3e-5 MNm. A search of every balanced plane
+// finds one state each, its neutral axis within 1e-7 rad of the slab's long
+// side (the concrete compressed along it), 0.047 and 0.005
+// rad from the load direction; planes 1e-4 rad farther have their moments
+// far from the load. The search of the circle stepped over that window: "not
+// found" with every limit set. The run looks at each side direction of the
+// outline: it prints the model's state where the limits' angle tolerance is
+// wider than the scatter of the moment's direction there (the bars' strains
+// in single precision scatter it by some 3e-7 MNm: 0.009 rad of the second
+// slab's moment, which only the loose limits allow), and the not-found line
+// otherwise, never another plane.
+TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> printing;  // the limit sets that print the state
+    };
+    const Case cases[] = {
+        {"tension_cases/turned_slab_side_73.TVN", {kLimitSets[0], kLimitSets[1], kLooseLimits}},
+        {"tension_cases/turned_slab_side_30.TVN", {kLooseLimits}},
+    };
+    for (const Case& x : cases) {
+        SCOPED_TRACE(x.name);
+        std::vector<plane_model::DeformationState> states;
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(limits);
+            const FixtureRun r = run_fixture(x.name, force_share_of(limits), limits);
+            ASSERT_EQ(r.cases.size(), 1u);
+            const Load& y = r.loads[0];
+            if (states.empty()) {
+                states = plane_model::all_states(r.models.deformation, std::atan2(y.Mz, y.My),
+                                                 y.N, std::hypot(y.My, y.Mz));
+                ASSERT_EQ(states.size(), 1u);
+            }
+            const std::string& c = r.cases[0];
+            const bool must = std::find(x.printing.begin(), x.printing.end(), limits) !=
+                              x.printing.end();
+            if (c.find(kDeformation) == std::string::npos) {
+                EXPECT_FALSE(must);
+                EXPECT_NE(c.find(kStateNotFound), std::string::npos);
+                continue;
+            }
+            const Printed p = printed(c);
+            EXPECT_NEAR(p.BETA, states[0].beta, 1.0e-6);
+            EXPECT_NEAR(p.RD, states[0].pl.et, 0.005 * std::fabs(states[0].pl.et));
+            EXPECT_NEAR(p.RZ, states[0].pl.es, 0.005 * std::fabs(states[0].pl.es));
+        }
+    }
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
@@ -875,6 +928,125 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
     // the direct solution turned the section exactly).
     EXPECT_EQ(ultimate_lost, 0);
     EXPECT_EQ(states_lost, 0);
+}
+
+
+// One-layer slabs turned 10 to 80 degrees in the input axes under 0.3 to 0.55
+// of their tensile capacity, bent within 3 degrees of their weak axis either
+// way, at 2 to 100 % of the model's limit moment (log-spaced: the small
+// moments are where the state's neutral axis lies on the slab's own axis and
+// the direction of the moment turns by radians within microradians of the
+// angle), each with the four limit sets. Every block printed meets the load
+// by the model's integration of its strains; the deformation states that the
+// model's search finds are counted with those the run does not print. The
+// environment variable WEAK_AXIS_SLABS asks for more slabs than the 16 run by
+// default (160 is the sweep these counts were measured on).
+TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
+    const double deg = M_PI / 180.0;
+    const char* env = std::getenv("WEAK_AXIS_SLABS");
+    const int slabs = env != nullptr ? std::atoi(env) : (kSampled ? 4 : 16);
+    TensionClasses random(5353u);
+    int runs = 0, states = 0, beyond = 0, ultimate = 0;
+    int lost[4] = {0, 0, 0, 0}, ultimate_lost[4] = {0, 0, 0, 0};
+    for (int k = 0; k < slabs; ++k) {
+        double own = 0.0;
+        bool axis = false;
+        const SectionFile s = random.section(3, own, axis);
+        SCOPED_TRACE("section " + std::to_string(k));
+        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
+        const plane_model::Section& mu = first.models.ultimate;
+        const plane_model::Section& mg = first.models.deformation;
+        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        double extent = 0.0;
+        for (const plane_model::Point& p : mu.outline)
+            for (const plane_model::Point& q : mu.outline)
+                extent = std::max(extent, std::hypot(p.y - q.y, p.z - q.z));
+        for (int j = 0; j < 3; ++j) {
+            const double N0 = (0.3 + 0.25 * random.uniform()) * Nt;
+            const double a = own + 90.0 + 180.0 * (j % 2) + (random.uniform() - 0.5) * 6.0;
+            const double alfa0 = std::remainder(a * deg, 2.0 * M_PI);
+            const plane_model::State g0 = plane_model::ultimate_state(mg, alfa0, N0);
+            const double M0 = std::exp(std::log(0.02) * random.uniform()) *
+                              (g0.kind == plane_model::Kind::Inside ? g0.u.M : 0.015);
+            // The load as the data file holds it (six decimals): a moment of
+            // 1e-4 MNm turns by some 5e-3 rad in its last digit.
+            const Load load = as_written({M0 * std::cos(alfa0), M0 * std::sin(alfa0), N0});
+            const double alfa = std::atan2(load.Mz, load.My), N = load.N;
+            const double M = std::hypot(load.My, load.Mz);
+            const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+            const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+            // The deformation state follows the ultimate state: a load whose
+            // ultimate state the model does not have gets no deformation block.
+            const bool own_search = u.kind == plane_model::Kind::Inside &&
+                                    g.kind == plane_model::Kind::Inside &&
+                                    plane_model::deformation_state(mg, alfa, N, M).found;
+            bool state = own_search;
+            // Where the model's own search finds no state and a run prints
+            // none, the model's search of every balanced plane decides (once
+            // per load): the model's search starts from the load direction and
+            // misses states next to the slab's side.
+            bool searched = !(u.kind == plane_model::Kind::Inside &&
+                              g.kind == plane_model::Kind::Inside);
+            auto has_state = [&]() {
+                if (!state && !searched) {
+                    searched = true;
+                    state = !plane_model::all_states(mg, alfa, N, M).empty();
+                    if (state) ++states;
+                }
+                return state;
+            };
+            if (state) ++states;
+            if (u.kind == plane_model::Kind::Inside) ++ultimate;
+            for (int l = 0; l < 4; ++l) {
+                const std::string& limits = kEveryLimitSet[l];
+                SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) +
+                             ", M " + std::to_string(M) + ", limits '" + limits + "'");
+                const SweepRun r = run_sweep(s, {load}, limits);
+                ++runs;
+                const std::vector<std::string> lc = load_cases(r.erg);
+                ASSERT_EQ(lc.size(), 1u);
+                if (u.kind == plane_model::Kind::Inside) {
+                    if (lc[0].find(kUltimate) == std::string::npos) {
+                        ++ultimate_lost[l];
+                        std::printf("weak axis: ultimate given up: section %d load %d limits %d\n", k, j, l);
+                    } else {
+                        // Within 0.2 %, half a unit of the printed digit and
+                        // the single-precision rounding of the steel forces
+                        // at levers up to the section's extent, over the few
+                        // planes of the refinement: the moment in the weak
+                        // direction is a few 1e-4 MNm beside some 1 MN of
+                        // steel force.
+                        EXPECT_NEAR(in_block(lc[0], kUltimate, "M_Rd ="), u.u.M,
+                                    0.002 * u.u.M + 5.0e-7 +
+                                        4.0 * static_cast<double>(FLT_EPSILON) * N * extent);
+                    }
+                }
+                const bool printed_state = lc[0].find(kDeformation) != std::string::npos;
+                if (!printed_state && has_state()) {
+                    ++lost[l];
+                    std::printf("weak axis: not found: section %d load %d limits %d\n", k, j, l);
+                }
+                if (!own_search && printed_state) ++beyond;
+            }
+        }
+    }
+    std::printf(
+        "weak-axis slabs: %d runs, ultimate states %d (given up %d/%d/%d/%d with the "
+        "default/tight/very tight/loose limits), deformation states %d (not found "
+        "%d/%d/%d/%d), %d more states printed where the model's own search finds none\n",
+        runs, ultimate, ultimate_lost[0], ultimate_lost[1], ultimate_lost[2], ultimate_lost[3],
+        states, lost[0], lost[1], lost[2], lost[3], beyond);
+    // Every ultimate state is printed, and on the suite's slabs every
+    // deformation state with the default, tight and loose limits; the very
+    // tight ones (1e-4 rad) may miss a state whose moment turns by more than
+    // that between the planes the section's single-precision coordinates
+    // resolve. (The longer run lists the loads it misses.)
+    for (int l = 0; l < 4; ++l) EXPECT_EQ(ultimate_lost[l], 0) << l;
+    if (env == nullptr) {
+        EXPECT_EQ(lost[0], 0);
+        EXPECT_EQ(lost[1], 0);
+        EXPECT_EQ(lost[3], 0);
+    }
 }
 
 }  // namespace
