@@ -749,11 +749,12 @@ TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
 // side (the concrete compressed along it), 0.047 and 0.005
 // rad from the load direction; planes 1e-4 rad farther have their moments
 // far from the load. The search of the circle stepped over that window: "not
-// found" with every limit set. The run looks at each side direction of the
-// outline: it prints the model's state where the limits' angle tolerance is
-// wider than the scatter of the moment's direction there (the bars' strains
-// in single precision scatter it by some 3e-7 MNm: 0.009 rad of the second
-// slab's moment, which only the loose limits allow), and the not-found line
+// found" with every limit set. The run looks at each outer face of the
+// outline at its own direction: it prints the model's state where the limits'
+// angle tolerance is wider than the scatter of the moment's direction there
+// (the section's single-precision coordinates scatter it by some 3e-7 MNm:
+// 0.0089 rad of the second slab's moment, against the default limits'
+// 0.0088, which only the loose limits allow), and the not-found line
 // otherwise, never another plane.
 TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
     struct Case {
