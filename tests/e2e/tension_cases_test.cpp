@@ -848,7 +848,9 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
                         EXPECT_NEAR(in_block(lc[0], kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
                     }
                 }
-                if (state) {
+                // A load whose ultimate state neither the model has nor the
+                // run prints gets no deformation block.
+                if (state && (u.kind == plane_model::Kind::Inside || printed_ultimate)) {
                     ++states;
                     if (lc[0].find(kDeformation) == std::string::npos) ++states_lost;
                 }
@@ -912,7 +914,10 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
                 }
             }
             const bool printed_state = lc[0].find(kDeformation) != std::string::npos;
-            if (state) {
+            // A load whose ultimate state neither the model has nor the run
+            // prints gets no deformation block.
+            const bool printed_ultimate = lc[0].find(kUltimate) != std::string::npos;
+            if (state && (u.kind == plane_model::Kind::Inside || printed_ultimate)) {
                 ++states;
                 if (!printed_state) ++states_lost;
             } else if (printed_state) {
