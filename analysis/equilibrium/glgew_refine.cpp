@@ -31,6 +31,10 @@ constexpr float kRoundingShare = 1.0e-3f;
 // The largest jump of the direction between two such planes taken as its
 // resolution.
 constexpr float kJumpCeiling = 1.0e-2f;
+// Offsets from a plane in the load direction at which another one is sought,
+// and the share by which its moment must exceed the first one's.
+constexpr std::array<float, 4> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f};
+constexpr float kLargerShare = 1.0e-3f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
 constexpr float kRebasedSpan = 0.01f;
@@ -272,11 +276,17 @@ Refined Equilibrium::refine_limit_state() {
         float d = 0.0f, base = 0.0f, t = 0.0f, m = 0.0f;
     } side_of[2];
     float tolerance = kForceTolerance;
+    // The angle (base + t_now) and the parameter's start of the plane formed
+    // last.
+    float t_now = t_base;
+    double u_now = u;
     auto difference = [&](float t_in, float& d) {
         const double u_in = u;
         const float t = t_base + t_in;
         set_angle(base, t, false);
         if (balance_at_angle(u, d, tolerance) != Balance::Ok) return false;
+        t_now = t;
+        u_now = u_in;
         record(d);
         if (std::fabs(d) < best_d) {
             best_d = std::fabs(d);
@@ -491,6 +501,49 @@ Refined Equilibrium::refine_limit_state() {
                            plane_carries_load(kAngleTolerance);
         if (DWI == 1.0f) DWI = dwi_before;
         return meets ? Refined::Refined : Refined::Kept;
+    }
+    // Of two planes in the load direction a few thousandths of a radian apart,
+    // the one with the larger moment: under a high tension the curve of the
+    // limit moments at the normal force need not enclose the origin, a load
+    // direction that grazes it crosses it twice, and the section carries that
+    // direction between the two crossings, up to the larger moment. Which of
+    // the two a search reaches depends on where it starts (the limit set's
+    // tolerance), the larger does not.
+    {
+        const SearchState found = search_state();
+        const float base_found = base, t_found = t_now, d_found = d_last;
+        const double u_found = u_now;
+        float larger = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY) * (1.0f + kLargerShare);
+        bool other = false;
+        SearchState other_state = found;
+        for (const float sg : {-1.0f, 1.0f}) {
+            base = base_found;
+            t_base = t_found;
+            u = u_found;
+            float a = 0.0f, da = d_found;
+            for (std::size_t i = 0; i < kNearbyOffsets.size(); ++i) {
+                float b = sg * kNearbyOffsets[i], db = 0.0f;
+                if (!difference(b, db)) break;
+                // The first offset lies on the found plane's own side of its
+                // root; a change of sign beyond it is another plane.
+                if (i > 0 && da * db < 0.0f) {
+                    if (narrow_to_crossing(a, da, b, db, difference) &&
+                        illinois(a, da, b, db, kMaxAngleSteps, difference, met) == Root::Reached) {
+                        const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+                        if (m > larger) {
+                            larger = m;
+                            other_state = search_state();
+                            other = true;
+                        }
+                    }
+                    break;
+                }
+                a = b;
+                da = db;
+            }
+        }
+        restore(other ? other_state : found);
+        inner_moments(s_, w_);
     }
     DWI = direction_difference();
     h_.ADWI = std::fabs(DWI);

@@ -794,6 +794,83 @@ TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
     }
 }
 
+// The moments of the model's planes of the limit strains that balance N and
+// whose moment points in the direction alfa: every crossing of that
+// direction by the curve of the limit moments, over the whole circle of
+// neutral-axis angles.
+std::vector<double> limit_planes_in_direction(const plane_model::Section& m, double alfa,
+                                              double N) {
+    auto diff = [&](double b) {
+        const plane_model::Resultant r = plane_model::ultimate_at(m, b, N);
+        return plane_model::wrap(std::atan2(r.Mz, r.My) - alfa);
+    };
+    std::vector<double> moments;
+    double bp = 0.0, dp = 0.0;
+    for (int i = 0; i <= 3600; ++i) {
+        const double b = alfa + i * M_PI / 1800.0;
+        const double d = diff(b);
+        // A change of sign is a crossing where the bisection ends on a root,
+        // not on the wrap of the difference at half a turn.
+        if (i > 0 && dp * d <= 0.0) {
+            double lo = bp, hi = b, flo = dp;
+            for (int it = 0; it < 60; ++it) {
+                const double mid = 0.5 * (lo + hi);
+                const double fm = diff(mid);
+                if (fm * flo <= 0.0) {
+                    hi = mid;
+                } else {
+                    lo = mid;
+                    flo = fm;
+                }
+            }
+            const plane_model::Resultant r = plane_model::ultimate_at(m, 0.5 * (lo + hi), N);
+            if (std::fabs(diff(0.5 * (lo + hi))) < 1.0e-6) moments.push_back(std::hypot(r.My, r.Mz));
+        }
+        bp = b;
+        dp = d;
+    }
+    return moments;
+}
+
+// One-layer slabs 8.7 x 0.18 m turned 55.3 degrees and 10 x 0.19 m turned
+// 38.4 degrees in the input axes under 0.68 and 0.45 MN of tension, bent in
+// their own plane. The curve of their limit moments at that normal force
+// grazes the load direction: the model has two ultimate planes in it 0.0015
+// and 0.0029 rad of the neutral axis apart (M_Rd 2.184 and 1.955; 2.041 and
+// 1.740), between which the moment points within 5e-4 rad of the load. The
+// very tight limits printed the smaller of the first, the tight and very
+// tight ones the smaller of the second, the default and loose ones a plane
+// between them (1.911, 1.905) that the refinement took for the load
+// direction from a slope formed over a step of its walk. Every limit set
+// prints the larger plane, M_Rd and M_gr, where the section carries the
+// direction up to.
+TEST(TensionCases, TurnedSlabTakesTheLargerOfTwoLimitPlanes) {
+    for (const char* name : {"tension_cases/turned_slab_two_planes_325.TVN",
+                             "tension_cases/turned_slab_two_planes_129.TVN"}) {
+        SCOPED_TRACE(name);
+        double rd = 0.0, gr = 0.0;
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(limits);
+            const FixtureRun r = run_fixture(name, force_share_of(limits), limits);
+            ASSERT_EQ(r.cases.size(), 1u);
+            const Load& y = r.loads[0];
+            if (rd == 0.0) {
+                const double alfa = std::atan2(y.Mz, y.My);
+                const std::vector<double> u =
+                    limit_planes_in_direction(r.models.ultimate, alfa, y.N);
+                const std::vector<double> g =
+                    limit_planes_in_direction(r.models.deformation, alfa, y.N);
+                ASSERT_GE(u.size(), 2u);
+                ASSERT_FALSE(g.empty());
+                rd = *std::max_element(u.begin(), u.end());
+                gr = *std::max_element(g.begin(), g.end());
+            }
+            EXPECT_NEAR(in_block(r.cases[0], kUltimate, "M_Rd ="), rd, 0.002 * rd);
+            EXPECT_NEAR(in_block(r.cases[0], kLimit, "M_gr ="), gr, 0.002 * gr);
+        }
+    }
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
