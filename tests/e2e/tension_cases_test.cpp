@@ -795,40 +795,14 @@ TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
 }
 
 // The moments of the model's planes of the limit strains that balance N and
-// whose moment points in the direction alfa: every crossing of that
-// direction by the curve of the limit moments, over the whole circle of
-// neutral-axis angles.
+// whose moment points in the direction alfa: every crossing of that direction
+// by the curve of the limit moments, over the whole circle of neutral-axis
+// angles.
 std::vector<double> limit_planes_in_direction(const plane_model::Section& m, double alfa,
                                               double N) {
-    auto diff = [&](double b) {
-        const plane_model::Resultant r = plane_model::ultimate_at(m, b, N);
-        return plane_model::wrap(std::atan2(r.Mz, r.My) - alfa);
-    };
     std::vector<double> moments;
-    double bp = 0.0, dp = 0.0;
-    for (int i = 0; i <= 3600; ++i) {
-        const double b = alfa + i * M_PI / 1800.0;
-        const double d = diff(b);
-        // A change of sign is a crossing where the bisection ends on a root,
-        // not on the wrap of the difference at half a turn.
-        if (i > 0 && dp * d <= 0.0) {
-            double lo = bp, hi = b, flo = dp;
-            for (int it = 0; it < 60; ++it) {
-                const double mid = 0.5 * (lo + hi);
-                const double fm = diff(mid);
-                if (fm * flo <= 0.0) {
-                    hi = mid;
-                } else {
-                    lo = mid;
-                    flo = fm;
-                }
-            }
-            const plane_model::Resultant r = plane_model::ultimate_at(m, 0.5 * (lo + hi), N);
-            if (std::fabs(diff(0.5 * (lo + hi))) < 1.0e-6) moments.push_back(std::hypot(r.My, r.Mz));
-        }
-        bp = b;
-        dp = d;
-    }
+    for (const plane_model::State& st : plane_model::ultimate_states(m, alfa, N, 1800, M_PI / 1800.0))
+        moments.push_back(st.u.M);
     return moments;
 }
 

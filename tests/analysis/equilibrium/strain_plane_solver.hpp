@@ -376,13 +376,14 @@ struct State {
     double far = 0.0;  // far edge strain of the plane
 };
 
-// The ultimate state under N and a moment in the direction alfa, searched over
-// every neutral-axis angle within 100 degrees of the load direction: the planes
-// whose inner force can equal N (one edge on its limit, the other between the
-// limits, down to the uniform strain ecu), the angles where the direction of
-// their inner moment passes the load direction, refined by bisection; of
-// several, the one nearest the load direction.
-inline State ultimate_state(const Section& s, double alfa, double N) {
+// The ultimate planes under N whose moment points in the direction alfa,
+// searched over the neutral-axis angles within `n` steps of `step` of the load
+// direction: the planes whose inner force can equal N (one edge on its limit,
+// the other between the limits, down to the uniform strain ecu), the angles
+// where the direction of their inner moment passes the load direction,
+// refined by bisection; in the order of their angles.
+inline std::vector<State> ultimate_states(const Section& s, double alfa, double N, int n,
+                                          double step) {
     auto attainable = [&](double beta) {
         return plane(s, beta, 0.0, s.esu).N >= N && plane(s, beta, s.ecu, s.ecu).N <= N;
     };
@@ -390,10 +391,7 @@ inline State ultimate_state(const Section& s, double alfa, double N) {
         const Resultant r = ultimate_at(s, beta, N);
         return wrap(std::atan2(r.Mz, r.My) - alfa);
     };
-    const double step = M_PI / 90.0;
-    const int n = 50;
-    double best = 1e300;
-    State st;
+    std::vector<State> found;
     bool have_prev = false;
     double bp = 0.0, dp = 0.0;
     for (int i = -n; i <= n; ++i) {
@@ -421,20 +419,35 @@ inline State ultimate_state(const Section& s, double alfa, double N) {
                 }
             }
             const double root = 0.5 * (lo + hi);
-            const bool root_found = !steep || std::fabs(diff(root)) <= 1.0e-6;
-            if (root_found && std::fabs(root - alfa) < best) {
-                best = std::fabs(root - alfa);
+            if (!steep || std::fabs(diff(root)) <= 1.0e-6) {
+                State st;
                 st.u.beta = root;
                 st.u.r = ultimate_at(s, root, N, &st.u.et, &st.u.es);
                 st.u.M = std::hypot(st.u.r.My, st.u.r.Mz);
                 st.far = far_edge_strain(s, root, st.u.et, st.u.es);
                 st.kind =
                     st.far > 2.0e-5 ? Kind::Inside : (st.far < -2.0e-5 ? Kind::Beyond : Kind::Edge);
+                found.push_back(st);
             }
         }
         have_prev = true;
         bp = b;
         dp = d;
+    }
+    return found;
+}
+
+// The ultimate state under N and a moment in the direction alfa, searched over
+// every neutral-axis angle within 100 degrees of the load direction in steps of
+// 2 degrees; of several planes, the one nearest the load direction.
+inline State ultimate_state(const Section& s, double alfa, double N) {
+    State st;
+    double best = 1e300;
+    for (const State& x : ultimate_states(s, alfa, N, 50, M_PI / 90.0)) {
+        if (std::fabs(x.u.beta - alfa) < best) {
+            best = std::fabs(x.u.beta - alfa);
+            st = x;
+        }
     }
     return st;
 }
