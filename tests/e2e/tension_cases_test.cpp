@@ -845,6 +845,23 @@ TEST(TensionCases, TurnedSlabTakesTheLargerOfTwoLimitPlanes) {
     }
 }
 
+// A section of the class `kind` drawn from `random`, with the models of its
+// limit states and its tensile capacity.
+struct DrawnSection {
+    SectionFile s;
+    double own = 0.0;
+    bool axis = false;
+    Models models;
+    double Nt = 0.0;
+};
+DrawnSection draw_section(TensionClasses& random, int kind) {
+    DrawnSection d;
+    d.s = random.section(kind, d.own, d.axis);
+    d.models = run_sweep(d.s, {{0.01, 0.0, 0.0}}).models;
+    d.Nt = plane_model::plane(d.models.ultimate, 0.0, 0.0, d.models.ultimate.esu).N;
+    return d;
+}
+
 // Four sections of each class above under a tension of 0.3 to 0.9 of their
 // capacity, in two directions each (within 6 degrees of the section's own
 // plane or on its symmetry axis, and the opposite or another one within 6
@@ -859,14 +876,14 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
     TensionClasses random(4049u);
     int runs = 0, ultimate = 0, ultimate_lost = 0, states = 0, states_lost = 0;
     for (int k = 0; k < 24; ++k) {
-        double own = 0.0;
-        bool axis = false;
-        const SectionFile s = random.section(k % 6, own, axis);
+        const DrawnSection drawn = draw_section(random, k % 6);
+        const SectionFile& s = drawn.s;
+        const double own = drawn.own;
+        const bool axis = drawn.axis;
         SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(k % 6));
-        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        const plane_model::Section& mu = drawn.models.ultimate;
+        const plane_model::Section& mg = drawn.models.deformation;
+        const double Nt = drawn.Nt;
         for (int j = 0; j < 2; ++j) {
             const double N = (0.3 + 0.6 * random.uniform()) * Nt;
             const double a =
@@ -927,14 +944,13 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
     TensionClasses random(11u);
     int runs = 0, ultimate = 0, ultimate_lost = 0, states = 0, states_lost = 0, beyond = 0;
     for (int k = 0; k < 24; ++k) {
-        double own = 0.0;
-        bool axis = false;
-        const SectionFile s = random.section(3, own, axis);
+        const DrawnSection drawn = draw_section(random, 3);
+        const SectionFile& s = drawn.s;
+        const double own = drawn.own;
         SCOPED_TRACE("section " + std::to_string(k));
-        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        const plane_model::Section& mu = drawn.models.ultimate;
+        const plane_model::Section& mg = drawn.models.deformation;
+        const double Nt = drawn.Nt;
         for (int j = 0; j < 8; ++j) {
             const double N = (0.3 + 0.6 * random.uniform()) * Nt;
             const double a = j < 4   ? own + 90.0 * j + (random.uniform() - 0.5) * 12.0
@@ -1006,14 +1022,13 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
     int runs = 0, states = 0, beyond = 0, ultimate = 0;
     int lost[4] = {0, 0, 0, 0}, ultimate_lost[4] = {0, 0, 0, 0};
     for (int k = 0; k < slabs; ++k) {
-        double own = 0.0;
-        bool axis = false;
-        const SectionFile s = random.section(3, own, axis);
+        const DrawnSection drawn = draw_section(random, 3);
+        const SectionFile& s = drawn.s;
+        const double own = drawn.own;
         SCOPED_TRACE("section " + std::to_string(k));
-        const SweepRun first = run_sweep(s, {{0.01, 0.0, 0.0}});
-        const plane_model::Section& mu = first.models.ultimate;
-        const plane_model::Section& mg = first.models.deformation;
-        const double Nt = plane_model::plane(mu, 0.0, 0.0, mu.esu).N;
+        const plane_model::Section& mu = drawn.models.ultimate;
+        const plane_model::Section& mg = drawn.models.deformation;
+        const double Nt = drawn.Nt;
         double extent = 0.0;
         for (const plane_model::Point& p : mu.outline)
             for (const plane_model::Point& q : mu.outline)
