@@ -18,6 +18,7 @@
 // border, through the fold where they turn back, since the state may lie next
 // to it.
 #include <array>
+#include <numbers>
 
 #include "analysis/equilibrium/glgew_detail.hpp"
 
@@ -1011,7 +1012,7 @@ CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const Las
 // turn.
 bool Equilibrium::state_along_sides(const DirectLoad& load, float k_start, float rd_start) {
     if (load.no_moment) return false;
-    constexpr double kHalfTurn = 3.14159265358979323846;
+    constexpr double kHalfTurn = std::numbers::pi;
     // Offsets from the side direction: 0 and 1e-7 to 1e-3 rad either way.
     constexpr std::array<double, 11> offsets = {-1.0e-3, -1.0e-4, -1.0e-5, -1.0e-6, -1.0e-7, 0.0,
                                                 1.0e-7,  1.0e-6,  1.0e-5,  1.0e-4,  1.0e-3};
