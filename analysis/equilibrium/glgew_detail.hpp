@@ -473,6 +473,37 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
     }
 }
 
+// The border between an angle `lo` with a value f_lo and an angle `hi` without
+// one, bisected towards the last angle with a value: a root may lie within a
+// step of the walk next to the angles at which no plane exists (under a high
+// tension the planes of an L wall or a one-layer slab with the wanted property
+// end where the compressed zone would leave the section), and the value may
+// change its sign on the way. at_root(m) is called for a value that is a root,
+// at_bracket(lo, f_lo, m, f_m) for the first change of sign met, at_step(m, f_m)
+// for each angle with a value passed; Walk::Next where the bisection ends
+// without either.
+// Bisections of such a border.
+constexpr int kMaxBorderSteps = 24;
+template <class Value, class Within, class AtRoot, class AtBracket, class AtStep>
+Walk bisect_border(float lo, float f_lo, float hi, int steps, Value value, Within within,
+                   AtRoot at_root, AtBracket at_bracket, AtStep at_step) {
+    for (int i = 0; i < steps; ++i) {
+        const float m = 0.5f * (lo + hi);
+        if (m == lo || m == hi) break;
+        float f_m = 0.0f;
+        if (!value(m, f_m)) {
+            hi = m;
+            continue;
+        }
+        if (within(f_m)) return at_root(m, f_m);
+        if (f_m * f_lo < 0.0f) return at_bracket(lo, f_lo, m, f_m);
+        lo = m;
+        f_lo = f_m;
+        at_step(m, f_m);
+    }
+    return Walk::Next;
+}
+
 // The states of the two sides of an alternating walk around the circle, each
 // side going on from its own last angle; the load direction itself, visited
 // first, starts both.

@@ -72,9 +72,6 @@ constexpr int kMaxSlowSteps = 2;
 constexpr float kSmallestDifference = 1.0e-6f;
 // Angles tried around the circle when the secant steps find no state.
 constexpr int kAngleScan = 36;
-// Bisections of the border between the angles with a plane with the acting
-// component and those without.
-constexpr int kMaxBorderSteps = 24;
 // Following the planes with the acting component from the last angle that has
 // one towards the angles without: the steps along them, measured with the step
 // of the angles around the circle and one octave of the strain difference as
@@ -424,10 +421,10 @@ bool Equilibrium::newton_towards_in(float t1, float t2, float tol, float turn_st
         Real dr = -(j22 * F1 - j12 * F2) / det;
         Real dt = -(j11 * F2 - j21 * F1) / det;
         // At most a turn of 0.3 rad and half the curvature less per step.
-        const Real limit =
-            std::min({static_cast<Real>(1.0f),
-                      static_cast<Real>(0.3f) * k / std::max(std::fabs(dt), static_cast<Real>(1.0e-30f)),
-                      static_cast<Real>(0.5f) * k / std::max(-dr, static_cast<Real>(1.0e-30f))});
+        const Real limit = std::min(
+            {static_cast<Real>(1.0f),
+             static_cast<Real>(0.3f) * k / std::max(std::fabs(dt), static_cast<Real>(1.0e-30f)),
+             static_cast<Real>(0.5f) * k / std::max(-dr, static_cast<Real>(1.0e-30f))});
         if (!std::isfinite(limit)) return false;
         dr *= limit;
         dt *= limit;
@@ -463,7 +460,11 @@ bool Equilibrium::newton_towards_in(float t1, float t2, float tol, float turn_st
         slow = tries > 1 && r_new > kSlowProgress * r ? slow + 1 : 0;
         if (slow >= kMaxSlowSteps) return r_new <= kStalledFactor * tol;
     }
-    return std::sqrt(f1 * f1 + f2 * f2) <= tol;
+    // Steps run out while each still gained (Newton's method converging only
+    // linearly, its derivatives formed across a kink of the moment: a neutral
+    // axis a few thousandths of a radian from a face of the outline): the plane
+    // is taken as a stalled one is, and judged by the search's own tolerances.
+    return std::sqrt(f1 * f1 + f2 * f2) <= kStalledFactor * tol;
 }
 
 // Newton's method from the present plane, once with each turn step, the plane
@@ -867,7 +868,7 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
             at_fold = true;
             return Walk::End;
         }
-        float lo = a, p_lo = p_a, hi = b;
+        const float lo = a, p_lo = p_a, hi = b;
         // The planes of the ends of the bracket, as points of the planes with
         // the acting component.
         auto point = [&](float t, float p) {
@@ -882,30 +883,20 @@ CircleScan Equilibrium::scan_circle(float target, float tol, float k_start, floa
         ActingPoint q_lo = point(lo, p_lo);
         q_lo.x = log_difference(sw.ok_k);
         q_lo.rd = sw.ok_rd;
-        for (int i = 0; i < kMaxBorderSteps; ++i) {
-            const float m = 0.5f * (lo + hi);
-            if (m == lo || m == hi) break;
-            float p_m = 0.0f;
-            if (!across_at(m, p_m)) {
-                hi = m;
-                continue;
-            }
-            if (within(p_m)) return take(m);
-            if (p_m * p_lo < 0.0f) {
+        return bisect_border(
+            lo, p_lo, hi, kMaxBorderSteps, across_at, within,
+            [&](float m, float) { return take(m); },
+            [&](float a_lo, float pa_lo, float m, float p_m) {
                 const ActingPoint q_m = point(m, p_m);
-                const Walk w = within_bracket(lo, p_lo, m, p_m);
+                const Walk w = within_bracket(a_lo, pa_lo, m, p_m);
                 if (solved || at_fold || w == Walk::End) return w;
                 if (state_on_chord(target, tol, q_lo, q_m)) {
                     at_fold = true;
                     return Walk::End;
                 }
                 return w;
-            }
-            lo = m;
-            p_lo = p_m;
-            q_lo = point(m, p_m);
-        }
-        return Walk::Next;
+            },
+            [&](float m, float p_m) { q_lo = point(m, p_m); });
     };
     // Both sides at each offset: the state nearest to the load direction is
     // reached first, whichever side it lies on.
@@ -990,7 +981,7 @@ CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const Las
     const CircleScan scanned = scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
     if (scanned != CircleScan::Nothing) return scanned;
     return state_along_sides(load, last.difference(), last.rd) ? CircleScan::Fold
-                                                              : CircleScan::Nothing;
+                                                               : CircleScan::Nothing;
 }
 
 // The state with its neutral axis next to a side of the outline. A one-layer

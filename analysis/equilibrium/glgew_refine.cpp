@@ -82,8 +82,9 @@ void Equilibrium::set_beta(float beta) {
 }
 
 SearchState Equilibrium::search_state() const {
-    return SearchState{s_.verf, s_.rand,       s_.idex,     s_.dims.ND, h_,     angle_, T,
-                       DWI,     LUMK_,         uniform_plane, exact_turn_, steps_, deformation_steps_};
+    return SearchState{
+        s_.verf,       s_.rand,     s_.idex, s_.dims.ND,        h_, angle_, T, DWI, LUMK_,
+        uniform_plane, exact_turn_, steps_,  deformation_steps_};
 }
 
 // The search's state as it was saved: the section turned to its angle and the
@@ -449,7 +450,28 @@ Refined Equilibrium::refine_limit_state() {
                 if (!difference(t, db)) db = 0.0f;
                 return Walk::Next;
             },
-            [](float, float, float) { return Walk::Next; }, [](int) {});
+            // A plane in the load direction may lie between the last angle of
+            // the walk with a plane that balances N and the angles without one
+            // (an L wall of unequal legs under a high tension, whose planes end
+            // where the compressed zone would leave the short leg): the border
+            // is bisected, and a change of sign met is solved as above.
+            [&](float a, float da, float b) {
+                return bisect_border(
+                    a, da, b, kMaxBorderSteps, difference, met,
+                    [&](float, float) {
+                        reached = true;
+                        return Walk::End;
+                    },
+                    [&](float lo, float d_lo, float m, float d_m) {
+                        const bool crossing = narrow_to_crossing(lo, d_lo, m, d_m, difference);
+                        reached = (crossing && illinois(lo, d_lo, m, d_m, kMaxAngleSteps,
+                                                        difference, met) == Root::Reached) ||
+                                  nearest_within();
+                        return reached ? Walk::End : Walk::Next;
+                    },
+                    [](float, float) {});
+            },
+            [](int) {});
         // Between two steps of the walk the direction difference may come close
         // to zero without changing its sign: the direction may pass the load
         // direction and come back within one step (a deck bent in the plane of

@@ -3,6 +3,7 @@
 // every block printed judged by the independent strain-plane model, and the
 // values checked against the model's own solution of the section.
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -34,7 +35,7 @@ ReadFile read_fixture(const std::string& name) {
     const std::vector<std::string>& l = r.lines;
     const int NB = std::stoi(l[1].substr(0, 10)), NF = std::stoi(l[1].substr(10, 10)),
               NV = std::stoi(l[1].substr(20, 10));
-    r.s.KEH = std::stoi(l[1].substr(40, 5));
+    r.s.KEH = std::stoi(l[1].substr(45, 5));
     std::size_t at = 2;
     for (int i = 0; i < NB; ++i)
         r.s.outline.push_back(
@@ -133,10 +134,18 @@ public:
                 own = 0.0;
                 axis = true;
                 return i_beam();
-            default:
+            case 5:
                 own = 0.0;
                 axis = true;
                 return deck(n, d);
+            case 6: {
+                own = 90.0;
+                const double shift = (uniform() - 0.5) * 0.5;
+                return duct_wall(2.0 + 3.0 * uniform(), 0.18 + 0.17 * uniform(), n, d, shift);
+            }
+            default:
+                own = 90.0;
+                return t_wall(n, d);
         }
     }
 
@@ -152,10 +161,12 @@ private:
     // thickness wide and 0.1 to 0.3 of its length long anywhere along it,
     // reached from a corner by a slit of no width; bars along both faces
     // beside the duct.
-    SectionFile duct_wall(double length, double t, int n, double d) {
+    // `shift` moves the duct off the middle of the thickness, as a share of the
+    // concrete on either side of it.
+    SectionFile duct_wall(double length, double t, int n, double d, double shift = 0.0) {
         const double w = (0.3 + 0.2 * uniform()) * t, l = (0.1 + 0.2 * uniform()) * length;
         const double y0 = 0.1 + (length - l - 0.2) * uniform(), y1 = y0 + l;
-        const double z0 = 0.5 * (t - w), z1 = 0.5 * (t + w);
+        const double z0 = 0.5 * (t - w) * (1.0 + shift), z1 = z0 + w;
         SectionFile f{"Wand mit Kanal", {}, {}, {}};
         f.outline = {{0, t},   {0, 0},   {length, 0}, {length, t}, {0, t},
                      {y0, z1}, {y1, z1}, {y1, z0},    {y0, z0},    {y0, z1}};
@@ -186,6 +197,29 @@ private:
             const double z = t1 + (i + 0.5) * (b - t1 - 0.05) / (m / 2);
             f.bars.push_back({0.05, z, d});
             f.bars.push_back({t2 - 0.05, z, d});
+        }
+        store(f);
+        return f;
+    }
+    // A T wall: a flange 1.5 to 3.5 m along y, 0.2 to 0.35 thick, and a web 0.6
+    // to 2 m along z from its middle, 0.15 to 0.3 thick; bars along both faces
+    // of the flange and of the web.
+    SectionFile t_wall(int n, double d) {
+        const double a = 1.5 + 2.0 * uniform(), t1 = 0.2 + 0.15 * uniform();
+        const double b = 0.6 + 1.4 * uniform(), t2 = 0.15 + 0.15 * uniform();
+        const double l = 0.5 * (a - t2), r = 0.5 * (a + t2);
+        SectionFile f{"T-Wand", {}, {}, {}};
+        f.outline = {{0, 0}, {a, 0}, {a, t1}, {r, t1}, {r, t1 + b}, {l, t1 + b}, {l, t1}, {0, t1}};
+        const int m = std::min(n, 14);
+        for (int i = 0; i < m; ++i) {
+            const double y = 0.05 + (i + 0.5) * (a - 0.1) / m;
+            f.bars.push_back({y, 0.05, d});
+            if (y < l - 0.03 || y > r + 0.03) f.bars.push_back({y, t1 - 0.05, d});
+        }
+        for (int i = 0; i < m / 2; ++i) {
+            const double z = t1 + (i + 0.5) * (b - 0.05) / (m / 2);
+            f.bars.push_back({l + 0.05, z, d});
+            f.bars.push_back({r - 0.05, z, d});
         }
         store(f);
         return f;
@@ -698,8 +732,8 @@ TEST(TensionCases, TurnedSlabStatesPrintTheirAngle) {
 // second slab's may be reported as not found), and the other loads get the
 // line.
 TEST(TensionCases, TurnedSlabStatesBeyondABorderEnteredByTheSearch) {
-    for (const char* name : {"tension_cases/turned_slab_small_200.TVN",
-                             "tension_cases/turned_slab_small_208.TVN"}) {
+    for (const char* name :
+         {"tension_cases/turned_slab_small_200.TVN", "tension_cases/turned_slab_small_208.TVN"}) {
         SCOPED_TRACE(name);
         std::vector<std::vector<plane_model::DeformationState>> states;
         for (const std::string& limits : kEveryLimitSet) {
@@ -774,13 +808,13 @@ TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
             ASSERT_EQ(r.cases.size(), 1u);
             const Load& y = r.loads[0];
             if (states.empty()) {
-                states = plane_model::all_states(r.models.deformation, std::atan2(y.Mz, y.My),
-                                                 y.N, std::hypot(y.My, y.Mz));
+                states = plane_model::all_states(r.models.deformation, std::atan2(y.Mz, y.My), y.N,
+                                                 std::hypot(y.My, y.Mz));
                 ASSERT_EQ(states.size(), 1u);
             }
             const std::string& c = r.cases[0];
-            const bool must = std::find(x.printing.begin(), x.printing.end(), limits) !=
-                              x.printing.end();
+            const bool must =
+                std::find(x.printing.begin(), x.printing.end(), limits) != x.printing.end();
             if (c.find(kDeformation) == std::string::npos) {
                 EXPECT_FALSE(must);
                 EXPECT_NE(c.find(kStateNotFound), std::string::npos);
@@ -801,7 +835,8 @@ TEST(TensionCases, TurnedSlabStatesAlongTheSlabsSide) {
 std::vector<double> limit_planes_in_direction(const plane_model::Section& m, double alfa,
                                               double N) {
     std::vector<double> moments;
-    for (const plane_model::State& st : plane_model::ultimate_states(m, alfa, N, 1800, M_PI / 1800.0))
+    for (const plane_model::State& st :
+         plane_model::ultimate_states(m, alfa, N, 1800, M_PI / 1800.0))
         moments.push_back(st.u.M);
     return moments;
 }
@@ -1003,7 +1038,6 @@ TEST(TensionCases, TurnedSlabsAllRoundAgainstTheModel) {
     EXPECT_EQ(states_lost, 0);
 }
 
-
 // One-layer slabs turned 10 to 80 degrees in the input axes under 0.3 to 0.55
 // of their tensile capacity, bent within 3 degrees of their weak axis either
 // way, at 2 to 100 % of the model's limit moment (log-spaced: the small
@@ -1057,8 +1091,8 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
             // none, the model's search of every balanced plane decides (once
             // per load): the model's search starts from the load direction and
             // misses states next to the slab's side.
-            bool searched = !(u.kind == plane_model::Kind::Inside &&
-                              g.kind == plane_model::Kind::Inside);
+            bool searched =
+                !(u.kind == plane_model::Kind::Inside && g.kind == plane_model::Kind::Inside);
             auto has_state = [&]() {
                 if (!state && !searched) {
                     searched = true;
@@ -1080,7 +1114,8 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
                 if (u.kind == plane_model::Kind::Inside) {
                     if (lc[0].find(kUltimate) == std::string::npos) {
                         ++ultimate_lost[l];
-                        std::printf("weak axis: ultimate given up: section %d load %d limits %d\n", k, j, l);
+                        std::printf("weak axis: ultimate given up: section %d load %d limits %d\n",
+                                    k, j, l);
                     } else {
                         // Within 0.2 %, half a unit of the printed digit and
                         // the single-precision rounding of the steel forces
@@ -1122,3 +1157,206 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
 }
 
 }  // namespace
+
+// A wall 4.78 x 0.276 m with a duct off the middle of its thickness under 0.9
+// of its tensile capacity, whose state of load case 1 the model proves and the
+// run did not find: its neutral axis lies 0.0032 rad from the wall's face,
+// where the moment has a kink; the last load step of the direct solution
+// converges only linearly there and ran out of its steps at 1.4 times its
+// tolerance. Every limit set prints it with the model's strains.
+TEST(TensionCases, WallStatesUnderAHighTension) {
+    struct Case {
+        const char* file;
+        std::size_t load;
+        double RD, RZ;  // the model's edge strains
+    };
+    for (const Case& c :
+         {Case{"tension_cases/wall_duct_state_324.TVN", 0, -0.7479e-3, 13.132e-3}}) {
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
+            const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
+            ASSERT_GT(r.cases.size(), c.load);
+            const std::string& lc = r.cases[c.load];
+            ASSERT_NE(lc.find(kDeformation), std::string::npos);
+            const Load& x = r.loads[c.load];
+            EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, std::atan2(x.Mz, x.My),
+                                     std::hypot(x.My, x.Mz), 1, 1.05 * force_share_of(limits)));
+            const Printed p = printed(lc);
+            EXPECT_NEAR(p.RD, c.RD, 0.005 * std::fabs(c.RD));
+            EXPECT_NEAR(p.RZ, c.RZ, 0.005 * std::fabs(c.RZ));
+        }
+    }
+}
+
+namespace {
+
+// The directions of a sweep all round: every degree of the circle, and every
+// quarter degree within 10 degrees of the section's own axes (its legs, faces
+// and webs lie along the input axes); every `stride`-th of them.
+std::vector<double> directions_all_round(int stride) {
+    std::vector<double> a;
+    for (int i = 0; i < 360; ++i) a.push_back(i);
+    for (int axis = 0; axis < 360; axis += 90)
+        for (int q = -40; q <= 40; ++q)
+            if (q % 4 != 0) a.push_back(std::fmod(axis + 0.25 * q + 360.0, 360.0));
+    std::sort(a.begin(), a.end());
+    std::vector<double> taken;
+    for (std::size_t i = 0; i < a.size(); i += static_cast<std::size_t>(stride))
+        taken.push_back(a[i]);
+    return taken;
+}
+
+// What a sweep all round counted.
+struct AllRound {
+    int loads = 0, ultimate = 0, given_up = 0, off = 0, no_plane = 0, printed_without = 0,
+        states = 0, lost = 0;
+};
+
+// The section `s` under the normal force N in every direction of `degrees`,
+// each load at 0.3 to 0.9 of the model's limit moment there (0.015 MNm where
+// the model has none), with each of the four limit sets: one data file of a
+// load case per direction for each limit set. Wherever the model has the
+// ultimate state the run prints it with the model's M_Rd; where the model has
+// no plane in the load direction the run prints no ultimate block; wherever
+// the model proves a deformation state (its own search, or where the run
+// prints none its search of every balanced plane) the run prints it. Every
+// block printed meets the load by the model's integration of its strains.
+AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
+                         const std::vector<double>& degrees, TensionClasses& random,
+                         const char* name) {
+    const double deg = M_PI / 180.0;
+    const plane_model::Section& mu = models.ultimate;
+    const plane_model::Section& mg = models.deformation;
+    AllRound c;
+    std::vector<Load> loads;
+    std::vector<plane_model::State> u_of;
+    std::vector<bool> state_of, searched_of;
+    for (const double a : degrees) {
+        const double alfa0 = std::remainder(a * deg, 2.0 * M_PI);
+        const plane_model::State g0 = plane_model::ultimate_state(mg, alfa0, N);
+        const double M0 =
+            g0.kind == plane_model::Kind::Inside ? (0.3 + 0.6 * random.uniform()) * g0.u.M : 0.015;
+        // The load as the data file holds it.
+        const Load load = as_written({M0 * std::cos(alfa0), M0 * std::sin(alfa0), N});
+        const double alfa = std::atan2(load.Mz, load.My), M = std::hypot(load.My, load.Mz);
+        const plane_model::State u = plane_model::ultimate_state(mu, alfa, N);
+        const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+        const bool state = u.kind == plane_model::Kind::Inside &&
+                           g.kind == plane_model::Kind::Inside &&
+                           plane_model::deformation_state(mg, alfa, N, M).found;
+        loads.push_back(load);
+        u_of.push_back(u);
+        state_of.push_back(state);
+        searched_of.push_back(state || u.kind != plane_model::Kind::Inside ||
+                              g.kind != plane_model::Kind::Inside);
+    }
+    for (int l = 0; l < 4; ++l) {
+        const std::string& limits = kEveryLimitSet[l];
+        SCOPED_TRACE(std::string(name) + ", limits '" + limits + "'");
+        const SweepRun r = run_sweep(s, loads, limits);
+        const std::vector<std::string> lc = load_cases(r.erg);
+        EXPECT_EQ(lc.size(), loads.size()) << "the example ended early";
+        for (std::size_t i = 0; i < lc.size() && i < loads.size(); ++i) {
+            SCOPED_TRACE("direction " + std::to_string(degrees[i]) + ", M " +
+                         std::to_string(std::hypot(loads[i].My, loads[i].Mz)));
+            ++c.loads;
+            const plane_model::State& u = u_of[i];
+            const bool printed_ultimate = lc[i].find(kUltimate) != std::string::npos;
+            if (u.kind == plane_model::Kind::Inside) {
+                ++c.ultimate;
+                if (!printed_ultimate) {
+                    ++c.given_up;
+                    std::printf("%s: ultimate given up at %.2f degrees, limits %d\n", name,
+                                degrees[i], l);
+                } else {
+                    const double m = in_block(lc[i], kUltimate, "M_Rd =");
+                    if (std::fabs(m - u.u.M) > 0.002 * u.u.M) {
+                        ++c.off;
+                        std::printf("%s: M_Rd %.6f against %.6f at %.2f degrees, limits %d\n", name,
+                                    m, u.u.M, degrees[i], l);
+                    }
+                }
+            } else if (u.kind != plane_model::Kind::Edge) {
+                ++c.no_plane;
+                if (printed_ultimate) {
+                    ++c.printed_without;
+                    std::printf("%s: ultimate printed without a plane at %.2f degrees\n", name,
+                                degrees[i]);
+                }
+            }
+            const bool printed_state = lc[i].find(kDeformation) != std::string::npos;
+            if (printed_state || !(u.kind == plane_model::Kind::Inside || printed_ultimate))
+                continue;
+            bool state = state_of[i];
+            if (!state && !searched_of[i]) {
+                const double alfa = std::atan2(loads[i].Mz, loads[i].My);
+                state = !plane_model::all_states(mg, alfa, N, std::hypot(loads[i].My, loads[i].Mz))
+                             .empty();
+                state_of[i] = state;
+                searched_of[i] = true;
+            }
+            if (state) {
+                ++c.lost;
+                std::printf("%s: state not found at %.2f degrees, limits %d\n", name, degrees[i],
+                            l);
+            }
+        }
+        for (std::size_t i = 0; i < loads.size(); ++i)
+            if (state_of[i] && (u_of[i].kind == plane_model::Kind::Inside)) ++c.states;
+    }
+    return c;
+}
+
+}  // namespace
+
+// L walls of unequal legs and thickness, walls with a duct in the middle of
+// their thickness and off it, and T walls, under 0.7 to 0.9 of their tensile
+// capacity, in every direction of the circle (every degree, every quarter
+// degree within 10 degrees of their legs and faces), with the four limit sets;
+// the L walls of two data files among them at their own normal force. By
+// default every eighth of those directions is run (every 48th under the
+// sanitizers) on one section of each class; the environment variable
+// WALLS_ALL_ROUND runs every direction on that many sections of each class.
+TEST(TensionCases, WallsAllRoundAgainstTheModel) {
+    const char* env = std::getenv("WALLS_ALL_ROUND");
+    const int per_class = env != nullptr ? std::atoi(env) : 1;
+    const std::vector<double> degrees = directions_all_round(env != nullptr ? 1
+                                                             : kSampled     ? 48
+                                                                            : 8);
+    TensionClasses random(7411u);
+    AllRound all;
+    auto add = [&](const AllRound& c) {
+        all.loads += c.loads;
+        all.ultimate += c.ultimate;
+        all.given_up += c.given_up;
+        all.off += c.off;
+        all.no_plane += c.no_plane;
+        all.printed_without += c.printed_without;
+        all.states += c.states;
+        all.lost += c.lost;
+    };
+    for (const char* file :
+         {"tension_cases/lwall_uls_270.TVN", "tension_cases/lwall_state_188.TVN"}) {
+        const ReadFile f = read_fixture(file);
+        const Models models = run_sweep(f.s, {{0.01, 0.0, 0.0}}).models;
+        add(sweep_all_round(f.s, models, f.loads[0].N, degrees, random, file));
+    }
+    for (int k = 0; k < 4 * per_class; ++k) {
+        const int kind = std::array<int, 4>{1, 0, 6, 7}[static_cast<std::size_t>(k % 4)];
+        const DrawnSection drawn = draw_section(random, kind);
+        const double N = (0.7 + 0.2 * random.uniform()) * drawn.Nt;
+        const std::string name =
+            "section " + std::to_string(k) + " of class " + std::to_string(kind);
+        SCOPED_TRACE(name);
+        add(sweep_all_round(drawn.s, drawn.models, N, degrees, random, name.c_str()));
+    }
+    std::printf(
+        "walls all round: %d loads, ultimate states %d (%d given up, %d off the model's M_Rd by "
+        "more than 0.2 %%), %d without a plane (%d printed), deformation states %d (%d not "
+        "found)\n",
+        all.loads, all.ultimate, all.given_up, all.off, all.no_plane, all.printed_without,
+        all.states, all.lost);
+    EXPECT_EQ(all.given_up, 0);
+    EXPECT_EQ(all.printed_without, 0);
+    EXPECT_EQ(all.lost, 0);
+}
