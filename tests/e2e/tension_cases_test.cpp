@@ -1158,21 +1158,30 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
 
 }  // namespace
 
-// A wall 4.78 x 0.276 m with a duct off the middle of its thickness under 0.9
-// of its tensile capacity, whose state of load case 1 the model proves and the
-// run did not find: its neutral axis lies 0.0032 rad from the wall's face,
-// where the moment has a kink; the last load step of the direct solution
-// converges only linearly there and ran out of its steps at 1.4 times its
-// tolerance. Every limit set prints it with the model's strains.
+// Two walls under a high tension whose states the model proves and the run did
+// not find: a wall 4.78 x 0.276 m with a duct off the middle of its thickness
+// under 0.9 of its tensile capacity (load case 1: its neutral axis lies 0.0032
+// rad from the wall's face, where the moment has a kink; the last load step of
+// the direct solution converges only linearly there and ran out of its steps
+// at 1.4 times its tolerance), and an L wall 3.85 x 0.202 + 1.73 x 0.301 m
+// under 0.85 (load case 2: its plane without curvature carries four times the
+// load, and the state's curvature points nearly against the load, next to the
+// angles at which even the smallest curvature carries more than the load).
+// Every limit set prints each with the model's strains, but for the L wall's
+// with the very tight limits (1e-4 rad), which the state found does not meet.
 TEST(TensionCases, WallStatesUnderAHighTension) {
     struct Case {
         const char* file;
         std::size_t load;
         double RD, RZ;  // the model's edge strains
+        int not_with;   // a limit set of kEveryLimitSet that does not print it (-1: none)
     };
     for (const Case& c :
-         {Case{"tension_cases/wall_duct_state_324.TVN", 0, -0.7479e-3, 13.132e-3}}) {
-        for (const std::string& limits : kEveryLimitSet) {
+         {Case{"tension_cases/wall_duct_state_324.TVN", 0, -0.7479e-3, 13.132e-3, -1},
+          Case{"tension_cases/lwall_state_188.TVN", 1, -0.3999e-3, 20.952e-3, 2}}) {
+        for (int l = 0; l < 4; ++l) {
+            if (l == c.not_with) continue;
+            const std::string& limits = kEveryLimitSet[l];
             SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
             const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
             ASSERT_GT(r.cases.size(), c.load);
@@ -1358,9 +1367,7 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         all.states, all.lost);
     EXPECT_EQ(all.given_up, 0);
     EXPECT_EQ(all.off, 0);
-    // The longer run lists the states it does not find (the L wall of
-    // lwall_state_188 at 187 degrees, whose state the model proves with the
-    // curvature pointing nearly against the load).
+    // The longer run lists the states it does not find.
     if (env == nullptr) {
         EXPECT_EQ(all.lost, 0);
     }
