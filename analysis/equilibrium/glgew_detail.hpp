@@ -196,14 +196,18 @@ struct Solved {
 // no longer than `largest_step`, at most `max_expand` of them, until the sign
 // changes; then regula falsi with the Illinois modification within the
 // bracket, in double precision on the parameter so that a root lying far from
-// the parameter's origin is still resolved. fn(x, g) evaluates g and returns false when it cannot;
+// the parameter's origin is still resolved. Where `approach_border` asks for
+// it, a step that lands where no value exists is halved towards the last point
+// with one (each halving counts as a step), so that a root next to the end of
+// the values is still bracketed. fn(x, g) evaluates g and returns false when it cannot;
 // done(g), asked right after each value, tells whether the point is taken as the root (the
 // tolerance, which may scale with the forces of the plane just formed). Where it is Reached, x is
 // the last point evaluated.
 template <class Fn, class Done>
 Solved expand_and_solve(double a, float ga, double step, double lo, double hi, Done done,
                         int max_expand, int max_steps, double growth, Fn fn,
-                        double largest_step = std::numeric_limits<double>::infinity()) {
+                        double largest_step = std::numeric_limits<double>::infinity(),
+                        bool approach_border = false) {
     Solved r;
     auto value = [&](double x, float& g) {
         ++r.evaluations;
@@ -219,7 +223,16 @@ Solved expand_and_solve(double a, float ga, double step, double lo, double hi, D
             r.status = Solve::Bound;
             return r;
         }
-        if (i >= max_expand || !value(b, gb)) return r;
+        if (i >= max_expand) return r;
+        if (!value(b, gb)) {
+            if (!approach_border) return r;
+            // No value beyond b: the range ends there, and the step is halved
+            // towards the last point with one.
+            (step > 0.0 ? hi : lo) = b;
+            step *= 0.5;
+            growth = 1.0;
+            continue;
+        }
         r.x = b;
         r.g = gb;
         if (done(gb)) {
@@ -829,7 +842,6 @@ private:
                           float& h);
     bool solve_along_curvature(float target, float tol);
     bool within_search_tolerances();
-    float direction_rounding();
     CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);
     // The acting moment of the direct deformation solution and its tolerance.
     struct DirectLoad {

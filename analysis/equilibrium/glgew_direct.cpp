@@ -1230,8 +1230,11 @@ bool Equilibrium::across_curvature(float t, float target, float tol, float& k, f
         // A plane whose regula falsi ends short of its tolerance within the
         // bracket is still taken: the angle's search and the acceptance of the
         // state judge it.
+        // Under a high tension the planes balance N only up to some curvature
+        // (an L wall whose plane without curvature carries several times the
+        // load): a step beyond it is halved towards the last plane.
         const Solved r = expand_and_solve(x, f, step, xlo, xhi, within, kMaxCurvatureWalk,
-                                          kMaxDifferenceSteps, growth, evaluate, 1.0);
+                                          kMaxDifferenceSteps, growth, evaluate, 1.0, true);
         if (r.status != Solve::Reached && r.status != Solve::NotReached) return false;
         if (r.x != x) {
             const double change = (static_cast<double>(r.g) - static_cast<double>(f)) / (r.x - x);
@@ -1296,52 +1299,18 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     // curvature pointing nearly against the load): the border is bisected.
     walk_circle(
         walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
-        within_bracket,
-        [&](float a, float ha, float b) {
-            return bisect_border(
-                a, ha, b, kMaxBorderSteps, across_at, within,
-                [&](float t, float) { return finish(t); }, within_bracket, [](float, float) {});
-        },
-        [](int) {});
+        within_bracket, [](float, float, float) { return Walk::Next; }, [](int) {});
     return found;
 }
 
 // The search's own acceptance of the present state: the moment in the load
 // direction within the moment tolerance of the phase, and its direction within
-// the angle tolerance, widened by the rounding of the direction at the plane
-// where single precision cannot resolve the direction to that tolerance.
+// the angle tolerance.
 bool Equilibrium::within_search_tolerances() {
     if (no_load_moment()) return true;
     const float along = T * std::cos(DWI);
     if (static_cast<float>(rel_moment(along - s_.verf.RM)) > DDD) return false;
-    // The direction as it stood before the rounding is measured: that forms
-    // the plane once more and sets DWI anew.
-    const float dwi = std::fabs(DWI);
-    return dwi <= h_.DIFWI || dwi <= h_.DIFWI + direction_rounding();
-}
-
-// The rounding of the direction of the inner moment at the present plane: the
-// largest change of the direction to the planes whose edge strains are the
-// neighbouring single-precision numbers. On a wide slab bent near its own plane
-// the moment is the small difference of the large moments of its forces, and
-// its direction jumps between planes that no edge strain can separate further
-// by up to a few 1e-4 rad: the state is not resolved more finely than that. The
-// present plane is evaluated again before the return.
-float Equilibrium::direction_rounding() {
-    rec::VERF& vf = s_.verf;
-    const float rd = vf.RD, rz = vf.RZ, dwi = DWI;
-    float spread = 0.0f;
-    for (const float toward : {-1.0f, 1.0f}) {
-        for (const bool concrete : {true, false}) {
-            vf.RD = concrete ? std::nextafter(rd, toward) : rd;
-            vf.RZ = concrete ? rz : std::nextafter(rz, toward);
-            if (final_plane_meets_load()) spread = std::max(spread, std::fabs(DWI - dwi));
-        }
-    }
-    vf.RD = rd;
-    vf.RZ = rz;
-    final_plane_meets_load();
-    return spread;
+    return std::fabs(DWI) <= h_.DIFWI;
 }
 
 // A search of the deformation phase that has ended without its state: the

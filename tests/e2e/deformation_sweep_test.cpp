@@ -1036,8 +1036,8 @@ TEST(DeformationExamples, StateExactlyWhereASearchOfEveryPlaneFindsOne) {
         double angle, share;
         bool exists;  // as the search of every plane found, recorded as a check
     };
-    const Case cases[] = {{190.0, 0.9, true},   {195.0, 0.95, true}, {200.0, 0.9, true},
-                          {205.0, 0.9, false},  {215.0, 0.9, false}, {190.0, 0.45, false}};
+    const Case cases[] = {{190.0, 0.9, true},  {195.0, 0.95, true}, {200.0, 0.9, true},
+                          {205.0, 0.9, false}, {215.0, 0.9, false}, {190.0, 0.45, false}};
     int existing = 0;
     for (const Case& c : cases) {
         // Under the sanitizers every other load.
@@ -1062,8 +1062,9 @@ TEST(DeformationExamples, StateExactlyWhereASearchOfEveryPlaneFindsOne) {
         const Printed p = printed(lc[0]);
         bool one_of_them = false;
         for (const plane_model::DeformationState& st : all) {
-            one_of_them = one_of_them || (std::fabs(p.RD - st.pl.et) <= 0.02 * std::fabs(st.pl.et) &&
-                                          std::fabs(p.RZ - st.pl.es) <= 0.02 * std::fabs(st.pl.es));
+            one_of_them =
+                one_of_them || (std::fabs(p.RD - st.pl.et) <= 0.02 * std::fabs(st.pl.et) &&
+                                std::fabs(p.RZ - st.pl.es) <= 0.02 * std::fabs(st.pl.es));
         }
         EXPECT_TRUE(one_of_them) << p.RD << " / " << p.RZ;
     }
@@ -1117,13 +1118,12 @@ TEST(DeformationExamples, StatesTakenToTheVeryTightAngleLimit) {
 // The same one-layer slab as below under 0.3 of its tensile capacity, bent at
 // 0.52 of its limit moment 10 degrees from its own plane, with the very tight
 // angle limit (0.0001 rad, 0.0002 rad in the iteration): the moment is the
-// small difference of moments of its forces a thousand times larger, and its
-// direction jumps by up to 1.6e-4 rad between planes whose edge strains are
-// neighbouring single-precision numbers. No plane comes within the angle
-// limit itself; the state is printed within that limit and the rounding of the
-// direction at its plane, and meets the load and the model: its edge strains
-// are the model's, its direction within 5e-4 rad of the load's.
-TEST(DeformationExamples, StateAcceptedWithinTheRoundingOfItsDirection) {
+// small difference of moments of its forces a thousand times larger. Its
+// direction jumped by up to 1.6e-4 rad between planes whose edge strains are
+// neighbouring single-precision numbers until those forces were summed in
+// double precision; the state is printed within the angle limit itself, and
+// meets the load and the model: its edge strains are the model's.
+TEST(DeformationExamples, OneLayerSlabStateWithinTheVeryTightAngleLimit) {
     const LoadedFixture x("tension_states/one_layer_slab_direction_rounding.TVN");
     const double N = x.f.load.N;
     const plane_model::DeformationState ds =
@@ -1144,7 +1144,8 @@ TEST(DeformationExamples, StateAcceptedWithinTheRoundingOfItsDirection) {
     EXPECT_NEAR(p.RZ / ds.pl.es, 1.0, 2.0e-3);
     const std::size_t at = lc[0].find("Winkel nach", lc[0].find(kDeformation));
     const double gamma = block_value(lc[0], at, "GAMMA =");
-    EXPECT_NEAR(p.BETA + gamma - x.alfa, 0.0, 5.0e-4);
+    // Within the iteration's angle tolerance and the sixth decimal of the print.
+    EXPECT_NEAR(p.BETA + gamma - x.alfa, 0.0, 2.0e-4 + 1.0e-6);
 }
 
 // A slab 13.58 x 0.20 m of C45/55 with 35 bars of 18 mm in one layer 38 mm

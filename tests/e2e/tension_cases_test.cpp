@@ -1165,23 +1165,18 @@ TEST(TensionCases, TurnedSlabsNextToTheirWeakAxisAgainstTheModel) {
 // the direct solution converges only linearly there and ran out of its steps
 // at 1.4 times its tolerance), and an L wall 3.85 x 0.202 + 1.73 x 0.301 m
 // under 0.85 (load case 2: its plane without curvature carries four times the
-// load, and the state's curvature points nearly against the load, next to the
-// angles at which even the smallest curvature carries more than the load).
-// Every limit set prints each with the model's strains, but for the L wall's
-// with the very tight limits (1e-4 rad), which the state found does not meet.
+// load, and the state's curvature points nearly against the load, where the
+// planes balance N only up to a curvature a little beyond the state's). Every
+// limit set prints each with the model's strains.
 TEST(TensionCases, WallStatesUnderAHighTension) {
     struct Case {
         const char* file;
         std::size_t load;
         double RD, RZ;  // the model's edge strains
-        int not_with;   // a limit set of kEveryLimitSet that does not print it (-1: none)
     };
-    for (const Case& c :
-         {Case{"tension_cases/wall_duct_state_324.TVN", 0, -0.7479e-3, 13.132e-3, -1},
-          Case{"tension_cases/lwall_state_188.TVN", 1, -0.3999e-3, 20.952e-3, 2}}) {
-        for (int l = 0; l < 4; ++l) {
-            if (l == c.not_with) continue;
-            const std::string& limits = kEveryLimitSet[l];
+    for (const Case& c : {Case{"tension_cases/wall_duct_state_324.TVN", 0, -0.7479e-3, 13.132e-3},
+                          Case{"tension_cases/lwall_state_188.TVN", 1, -0.3999e-3, 20.952e-3}}) {
+        for (const std::string& limits : kEveryLimitSet) {
             SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
             const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
             ASSERT_GT(r.cases.size(), c.load);
