@@ -859,7 +859,8 @@ private:
     bool newton_from_last_plane(const DirectLoad& load, const LastPlane& last);
     bool newton_from_acting_component(const DirectLoad& load, const LastPlane& last);
     bool newton_by_load_steps(const DirectLoad& load);
-    CircleScan angle_of_acting_moment(const DirectLoad& load, const LastPlane& last, float& beta);
+    bool acting_angle_by_secants(const DirectLoad& load, const LastPlane& last);
+    bool at_acting_angle(CircleScan found, float beta);
     bool state_along_sides(const DirectLoad& load, float k_start, float rd_start);
     bool solve_deformation_directly();
     bool direct_state_found();

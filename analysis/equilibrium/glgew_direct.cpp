@@ -950,12 +950,10 @@ bool Equilibrium::newton_by_load_steps(const DirectLoad& load) {
 }
 
 // The angle from the load direction at which the plane with the acting
-// component in the load direction has none across it: secant steps on the
-// angle from the load direction, and where they find none, the walk around the
-// circle. Gives the angle found, or a state at a fold of the planes with the
-// acting component, which is then the present plane.
-CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const LastPlane& last,
-                                               float& beta) {
+// component in the load direction has none across it, by secant steps on the
+// angle from the load direction; true with that angle `beta` and its plane as
+// the present one.
+bool Equilibrium::acting_angle_by_secants(const DirectLoad& load, const LastPlane& last) {
     rec::VERF& vf = s_.verf;
     back_to_last_plane(last);
     float k = last.difference();
@@ -970,18 +968,23 @@ CircleScan Equilibrium::angle_of_acting_moment(const DirectLoad& load, const Las
     };
     auto angle_of = [&](float p) { return load.no_moment ? p : std::atan2(p, load.target); };
     auto within = [&](float p) { return std::fabs(p) <= load.tol; };
-    beta = 0.0f;
-    float p0 = 0.0f;
-    if (across_at(0.0f, p0)) {
-        if (within(p0)) return CircleScan::Angle;
+    float beta = 0.0f, p0 = 0.0f;
+    if (!across_at(0.0f, p0)) return false;
+    if (!within(p0)) {
         const float t1 = load.no_moment ? 0.1f : -std::clamp(angle_of(p0), -0.3f, 0.3f);
-        if (angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta))
-            return CircleScan::Angle;
+        if (!angle_search(p0, t1, kMaxAngleSteps, across_at, angle_of, within, beta)) return false;
     }
-    const CircleScan scanned = scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
-    if (scanned != CircleScan::Nothing) return scanned;
-    return state_along_sides(load, last.difference(), last.rd) ? CircleScan::Fold
-                                                               : CircleScan::Nothing;
+    return at_acting_angle(CircleScan::Angle, beta);
+}
+
+// The state that a scan of the angles found: at a fold of the planes with the
+// acting component the present plane; at the angle `beta` from the load
+// direction its plane, formed again.
+bool Equilibrium::at_acting_angle(CircleScan found, float beta) {
+    if (found == CircleScan::Fold) return true;
+    if (found != CircleScan::Angle) return false;
+    set_angle(s_.verf.ALFA, beta, true);
+    return final_plane_meets_load();
 }
 
 // The state with its neutral axis next to a side of the outline. A one-layer
@@ -1136,43 +1139,43 @@ bool Equilibrium::solve_deformation_directly() {
     last.rz = vf.RZ;
     // The angles are those of the section as given, not of a half turn.
     LUMK_ = 0;
-    // Newton's method from a plane at the search's last angle: the search's
-    // last plane itself, and the plane at that angle whose moment has the
-    // acting component in the load direction; the balance along the curvature
-    // direction; and the load steps from a small curvature. Where the search
-    // ended far from the load (on the flat top of the moment-curvature line
-    // near the limit moment, or beyond the state with the far steel yielded,
-    // where Newton's steps go astray), its last plane is tried last.
     const bool near_load =
         load.no_moment || std::fabs(std::fabs(vf.TM) - load.target) <= kNearLoad * load.target;
-    auto along_curvature = [&]() {
-        return !load.no_moment && solve_along_curvature(load.target, load.tol);
-    };
-    // A plane that one way finds is taken where it meets the search's own
-    // tolerances or Newton's method takes it on to them; else the next way is
+    // A plane that one route finds is taken where it meets the search's own
+    // tolerances or Newton's method takes it on to them; else the next route is
     // tried: Newton's method from the plane at the search's last angle may stop
     // within its own tolerance at a plane whose moment points farther from the
     // load than a very tight angle limit (8e-4 rad on a wide slab bent near its
-    // own plane), from which no step reaches that limit, while the other ways
+    // own plane), from which no step reaches that limit, while the other routes
     // reach the state itself.
     auto held = [&](bool found) {
         return found && (within_search_tolerances() ||
                          newton_from_present(vf.RM, kMomentTolerance * vf.RM, true));
     };
-    if (near_load
-            ? held(newton_from_last_plane(load, last)) ||
-                  held(newton_from_acting_component(load, last)) || held(along_curvature()) ||
-                  held(newton_by_load_steps(load))
-            : held(newton_from_acting_component(load, last)) || held(along_curvature()) ||
-                  held(newton_by_load_steps(load)) || held(newton_from_last_plane(load, last)))
+    auto from_last_plane = [&]() { return held(newton_from_last_plane(load, last)); };
+    auto acting_angle_around_circle = [&]() {
+        float beta = 0.0f;
+        const CircleScan found =
+            scan_circle(load.target, load.tol, last.difference(), last.rd, beta);
+        return at_acting_angle(found, beta);
+    };
+    // The routes in their order. Newton's method from a plane at the search's
+    // last angle (the search's last plane itself, and the plane at that angle
+    // whose moment has the acting component in the load direction), the
+    // balance along the curvature direction around the whole circle, and the
+    // load steps from a small curvature; where the search ended far from the
+    // load (on the flat top of the moment-curvature line near the limit moment,
+    // or beyond the state with the far steel yielded, where Newton's steps go
+    // astray), its last plane is tried last. Then the angle whose plane with
+    // the acting component in the load direction has none across it: by secant
+    // steps from the load direction, by the walk around the circle, and next to
+    // the faces of the outline.
+    if ((near_load && from_last_plane()) || held(newton_from_acting_component(load, last)) ||
+        held(!load.no_moment && solve_along_curvature(load.target, load.tol)) ||
+        held(newton_by_load_steps(load)) || (!near_load && from_last_plane()) ||
+        held(acting_angle_by_secants(load, last)) || held(acting_angle_around_circle()) ||
+        held(state_along_sides(load, last.difference(), last.rd)))
         return true;
-    float beta = 0.0f;
-    const CircleScan found = angle_of_acting_moment(load, last, beta);
-    if (found == CircleScan::Fold) return true;
-    if (found == CircleScan::Angle) {
-        set_angle(vf.ALFA, beta, true);
-        if (final_plane_meets_load()) return true;
-    }
     restore(search);
     return false;
 }
@@ -1321,17 +1324,7 @@ bool Equilibrium::direct_state_found() {
     // same search finds what the first found.
     if (direct_tried_) return false;
     direct_tried_ = true;
-    const SearchState search = search_state();
     if (!solve_deformation_directly()) return false;
-    // A state outside the search's own tolerances (a very tight angle limit
-    // finer than the resolution at which the direct solution accepts a plane)
-    // is taken on to them by Newton's method from its plane; where that fails
-    // it is not taken, and the search goes on from where it stood.
-    if (!within_search_tolerances() &&
-        !newton_from_present(s_.verf.RM, kMomentTolerance * s_.verf.RM, true)) {
-        restore(search);
-        return false;
-    }
     s_.steu.LM = 0;
     s_.verf.LR = 5;
     return true;
