@@ -311,7 +311,6 @@ Step not_possible_quiet(Work& w) {
 
 Step flange_failure(Work& w) {
     AnalysisState& s = w.s;
-    w.reported = true;
     rec::ALDI& a = s.aldi;
     page_test(s, w.ND0 + 14);
     put(s, "(//,10X,'*** TORSIONSWIDERSTAND WIRD FEHLERHAFT BERECHNET ***')");

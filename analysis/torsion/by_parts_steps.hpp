@@ -142,7 +142,8 @@ struct Work {
     // A piece of the body could not be valued and was reported so: the body
     // gets no torsion values in this pass, not those of its other pieces.
     bool not_possible = false;
-    // A report that the body or a part of it cannot be valued was written.
+    // The not-possible report was written (a flange failure report is not
+    // that report: a body it leaves without any part gets it as well).
     bool reported = false;
 
     // Body, outline, part polygon.

@@ -467,6 +467,32 @@ TEST(ByParts, BodyWithoutAnyPartIsReported) {
     EXPECT_FALSE(p.script.polygons.empty());
     EXPECT_TRUE(contains(p.h.screen_lines(), "                   ** BERECHNUNG NICHT MÖGLICH **"));
     EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);  // the pass goes on with the cage alone
+
+    // A T cut deep in its web whose flange (tips 0.2 and 0.25 deep) stays off:
+    // the flange's failure report, and the body has no part either.
+    Parts q({{0.35f, 0.8f},
+             {0.35f, 0.2f},
+             {0, 0.2f},
+             {0, 0},
+             {1, 0},
+             {1, 0.25f},
+             {0.65f, 0.25f},
+             {0.65f, 0.8f}},
+            {{0.35f, 0.6f},
+             {0.35f, 0.2f},
+             {0, 0.2f},
+             {0, 0},
+             {1, 0},
+             {1, 0.25f},
+             {0.65f, 0.25f},
+             {0.65f, 0.6f}});
+    q.use_script();
+    q.script.always_off = true;
+    q.run(0);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(q.h.s().tost.TW(k), 0.0f);
+    const auto lines = q.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "          *** TORSIONSWIDERSTAND WIRD FEHLERHAFT BERECHNET ***"));
+    EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
 }
 
 // A part polygon 0.187 m long and 2.5 micrometres thick in a T 2.5 m deep (a
