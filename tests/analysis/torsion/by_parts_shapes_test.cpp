@@ -832,3 +832,48 @@ TEST(TorsionShapes, NarrowDeepWebsValueEveryPartWithinItsPolygon) {
         std::printf("valued %d reported %d\n", valued, reported);
     }
 }
+
+// Generated I sections (shapes 23 and 26 of the sweep above) whose compressed
+// zone takes the top flange's tip, the web's side and, cut off by the axis, a
+// tip of the bottom flange, handed on as lying on the lower side: the split
+// holds the flange it takes as part 3, so the bottom flange's piece finds its
+// own part taken. It is valued as the free part nearest to it, the web, with
+// its own corners (printed as "ANTEIL DES STEGES"), and the load case keeps its
+// values, each part within 0.85 to 1.10 of its polygon's finite-difference
+// constant; without that rule the body was reported as not computable.
+TEST(TorsionShapes, PieceWhosePartIsTakenIsValuedAsTheNearestFreePart) {
+    std::mt19937 rng(4711);
+    const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
+    Poly shapes[27];
+    for (int n = 0; n < 27; ++n) shapes[n] = generated_outline(rng, n);
+    struct Case {
+        int shape, mirror, axis;
+    };
+    for (const Case& c : {Case{26, 0, 14}, Case{26, 0, 31}, Case{26, 1, 24}, Case{23, 1, 30}}) {
+        Poly p = c.mirror == 1 ? mirror_image(shapes[c.shape]) : shapes[c.shape];
+        for (Pt& q : p) q = {r4(q.y), r4(q.z)};
+        const auto [ymin, ymax, zmin, zmax] = extent_of(p);
+        const double th = 2.0 * 3.14159265358979 * ((c.axis - 1) % 18) / 18.0 + 0.05;
+        const Pt mid{0.5 * (ymin + ymax), zmin + (c.axis <= 18 ? 0.3 : 0.6) * (zmax - zmin)};
+        const Pt line[3] = {mid,
+                            {mid.y + std::cos(th), mid.z + std::sin(th)},
+                            {mid.y - std::sin(th), mid.z + std::cos(th)}};
+        SCOPED_TRACE("shape " + std::to_string(c.shape) + (c.mirror ? " mirrored" : "") + " axis " +
+                     std::to_string(c.axis));
+        const Result r = run(p, 0.0, 0.0, line, true);
+        ASSERT_FALSE(r.aborted) << r.report;
+        EXPECT_EQ(r.report.find("NICHT MÖGLICH"), std::string::npos);
+        // The web holds the piece: its polygon lies in the bottom flange's
+        // tip, below the web's bottom.
+        ASSERT_GT(r.TW[1], 0.0f);
+        ASSERT_GT(r.TW[2], 0.0f);
+        const auto [wy0, wy1, wz0, wz1] = extent_of(r.part[1]);
+        EXPECT_GT(wz0, zmax - 0.35 * (zmax - zmin));
+        for (int k = 0; k < 3; ++k) {
+            if (r.TW[k] == 0.0f || !r.potential[k]) continue;
+            const double fd = fd_torsion_constant(r.part[k], 16);
+            EXPECT_GE(static_cast<double>(r.TW[k]), 0.85 * fd) << "part " << k + 1;
+            EXPECT_LE(static_cast<double>(r.TW[k]), 1.10 * fd) << "part " << k + 1;
+        }
+    }
+}
