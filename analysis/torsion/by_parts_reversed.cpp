@@ -61,10 +61,13 @@ Step reversed(Work& w) {
     const float hL = w.yd(1) - w.yd(2);
     if (NDK < 4) return Step::NotPossible;
     if (NDK == 4 && w.NST == 0) return Step::WholeBody;
-    // A body whose first side is level does not start with a side of the web's
-    // lower end (a flange tip on the far side of a steep axis): its rectangle
-    // of that side's height would have no area. It is valued whole.
-    if ((NDK == 4 || NDK == 5) && same(w, w.yd(1), w.yd(2))) return Step::WholeBody;
+    // A body whose first and last sides are level does not start and end
+    // with the sides of the web's lower end (a flange tip on the far side of a
+    // steep axis): the rectangle of their height would have no area. It is
+    // valued whole.
+    if ((NDK == 4 || NDK == 5) && same(w, w.yd(1), w.yd(2)) && same(w, w.yd(NDK - 1), w.yd(NDK))) {
+        return Step::WholeBody;
+    }
     if (NDK == 4) {
         w.nn() = 4;
         for (int i = 1; i <= 4; ++i) w.q_body(i, i);
