@@ -405,23 +405,32 @@ bool body_is_outline(const rec::KOTO& ko, int ND) {
     for (int i = 1; i <= ND; ++i) {
         bool found = false;
         for (int j = 1; j <= ko.NN && !found; ++j) {
-            found = std::fabs(static_cast<double>(ko.XT(i)) - static_cast<double>(ko.XR(j))) <= tol &&
-                    std::fabs(static_cast<double>(ko.YT(i)) - static_cast<double>(ko.YR(j))) <= tol;
+            found =
+                std::fabs(static_cast<double>(ko.XT(i)) - static_cast<double>(ko.XR(j))) <= tol &&
+                std::fabs(static_cast<double>(ko.YT(i)) - static_cast<double>(ko.YR(j))) <= tol;
         }
         if (!found) return false;
     }
     return true;
 }
 
-// Fully compressed: the whole section is the body.
-void fully_compressed(AnalysisState& s) {
+// The whole section is the body: in the pass without strains (uncracked:
+// the strain plane set to zero, so that every part gets the initial moduli,
+// and the ordinates those of the outline), or in a state that compresses it
+// throughout (the ordinates as the equilibrium left them).
+void whole_section(AnalysisState& s, bool uncracked) {
     rec::KOTO& ko = s.koto;
     const int NB = s.dims.NB;
+    if (uncracked) {
+        rec::VERF& v = s.verf;
+        v.RD = v.RZ = v.AE = v.DY = v.BETA = 0.0f;
+    }
     ko.NND = NB;
     ko.NN = NB;
     for (int i = 1; i <= NB; ++i) {
         ko.XT(i) = ko.XR(i);
         ko.YT(i) = ko.YR(i);
+        if (uncracked) s.aldi.YBD(i) = ko.YR(i);
     }
     {
         const SectionFrame frame(s);
@@ -429,6 +438,7 @@ void fully_compressed(AnalysisState& s) {
     }
     if (s.einaus.NDA < 0) return;
     if (any_negative(s.tost)) {
+        if (uncracked) both(s, "(' ***Berechnung des gesamten Betonquerschnitts***')");
         both(s, "(' **** Abbruch UP LAUFTO-TORWID_1 TW1,TW2 oder TW3 neg.****')");
         abandon(s);
     }
@@ -440,7 +450,6 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
               Span1<float> YB, Span1<const float> XD, Span1<const float> YD, float XI, float YI,
               float WI, float PHIDR, int& KOMPLETT) {
     rec::KOTO& ko = s.koto;
-    rec::ALDI& a = s.aldi;
     rec::VERF& v = s.verf;
     const int NB = s.dims.NB;
     const int ND = s.dims.ND;
@@ -453,24 +462,7 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
     }
 
     if (LZU == 1) {
-        // Whole section without strains: every part gets the initial moduli.
-        v.RD = v.RZ = v.AE = v.DY = v.BETA = 0.0f;
-        ko.NND = ko.NN;
-        for (int i = 1; i <= ko.NN; ++i) {
-            ko.XT(i) = ko.XR(i);
-            ko.YT(i) = ko.YR(i);
-            a.YBD(i) = ko.YR(i);
-        }
-        {
-            const SectionFrame frame(s);
-            TORWID_1(s);
-        }
-        if (s.einaus.NDA < 0) return;
-        if (any_negative(s.tost)) {
-            both(s, "(' ***Berechnung des gesamten Betonquerschnitts***')");
-            both(s, "(' **** Abbruch UP LAUFTO-TORWID_1 TW1,TW2 oder TW3 neg.****')");
-            abandon(s);
-        }
+        whole_section(s, true);
         return;
     }
 
@@ -518,7 +510,7 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
         // itself: the section is compressed throughout, as where the same
         // state leaves no tension edge at all.
         if (!reversed && body_is_outline(ko, ND)) {
-            fully_compressed(s);
+            whole_section(s, false);
             return;
         }
         const int NDKOR = 0;
@@ -546,5 +538,5 @@ void TORWID_0(AnalysisState& s, int LZU, int LUMK, int& KTO, int& KTW, Span1<flo
         return;
     }
 
-    fully_compressed(s);
+    whole_section(s, false);
 }

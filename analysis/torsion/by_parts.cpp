@@ -8,6 +8,7 @@
 #include <limits>
 #include <string_view>
 
+#include "analysis/core/outline_check.hpp"
 #include "analysis/core/paging.hpp"
 #include "analysis/core/scroll.hpp"
 #include "analysis/equilibrium/point_transforms.hpp"
@@ -89,6 +90,10 @@ bool narrow(float width) {
     return width <= 0.0095f;
 }
 
+bool trim_reaches_width(const Work& w) {
+    return w.DX >= w.STB || same(w, w.DX, w.STB);
+}
+
 void moduli(Work& w, int k) {
     AnalysisState& s = w.s;
     float RU = 0.0f, RO = 0.0f;
@@ -110,11 +115,37 @@ bool relaxed(const AnalysisState& s) {
     return std::isfinite(d) && platform::itrunc(1000.0f * d) <= 30;
 }
 
+namespace {
+
+// A part polygon whose mean thickness across its extent lies within the
+// rounding of the section's coordinates has no area: what a trim or cut left
+// of a part is a line, and its constant would be a rounding residue.
+bool without_area(Work& w) {
+    const rec::KOOR& k = w.s.koor;
+    const int n = w.nn();
+    if (n < 3) return true;
+    double ymin = static_cast<double>(k.XX(1)), ymax = ymin;
+    double zmin = static_cast<double>(k.YY(1)), zmax = zmin;
+    for (int i = 2; i <= n; ++i) {
+        ymin = std::fmin(ymin, static_cast<double>(k.XX(i)));
+        ymax = std::fmax(ymax, static_cast<double>(k.XX(i)));
+        zmin = std::fmin(zmin, static_cast<double>(k.YY(i)));
+        zmax = std::fmax(zmax, static_cast<double>(k.YY(i)));
+    }
+    const double extent = std::fmax(ymax - ymin, zmax - zmin);
+    const rec::KOTO& ko = w.s.koto;
+    const double rounding =
+        outline_point_tolerance(ko.XR, ko.YR, ko.NN) + static_cast<double>(position_rounding(w.s));
+    return !(polygon_area(k, n) > rounding * extent);
+}
+
+}  // namespace
+
 Solved solve(Work& w) {
     AnalysisState& s = w.s;
     // The solver polygon holds at most 13 corners.
     if (w.nn() > 13) return Solved::TooLarge;
-    if (degenerate_polygon(s.koor)) {
+    if (without_area(w) || degenerate_polygon(s.koor)) {
         // A part without area, or one whose contour runs through itself (a
         // corner taken from another part), has no torsion constant: it is
         // left out with the not-possible notice of its section type.
@@ -254,8 +285,13 @@ bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym) {
 }
 
 Step not_possible(Work& w) {
-    AnalysisState& s = w.s;
     w.not_possible = true;
+    return report_not_possible(w);
+}
+
+Step report_not_possible(Work& w) {
+    AnalysisState& s = w.s;
+    w.reported = true;
     page_test(s, w.nd() + 21);
     body_table(w);
     put(s, "(//,19X,'** BERECHNUNG NICHT MÖGLICH **')");
@@ -268,6 +304,7 @@ Step not_possible(Work& w) {
 
 Step not_possible_quiet(Work& w) {
     w.not_possible = true;
+    w.reported = true;
     body_not_possible(w.s, w.s.koto.XT, w.s.koto.YT, w.nd());
     return Step::Return;
 }
@@ -393,6 +430,45 @@ int piece_part(const rec::KOTO& ko, const Piece& p) {
         return zs > std::fmin(z(3), z(10)) ? 3 : 2;
     }
     return 0;
+}
+
+// Whether every corner of the body lies in the web: below the straight cut
+// between the web's corners where it meets the top flange and above the one
+// where it meets the bottom flange (within tol). A body in the web alone holds
+// no flange concrete, whatever level its lowest corner reaches beside a
+// sloping flange top.
+bool body_in_web(const rec::KOTO& ko, const Piece& p, double tol) {
+    const auto Y = [&ko](int k) { return static_cast<double>(ko.XR(k)); };
+    const auto Z = [&ko](int k) { return static_cast<double>(ko.YR(k)); };
+    // Depth of the cut from corner a to corner b at y; false for an upright cut.
+    const auto cut = [&](int a, int b, double y, double& z) {
+        const double dy = Y(b) - Y(a);
+        if (!(std::fabs(dy) > tol)) return false;
+        z = Z(a) + (y - Y(a)) * (Z(b) - Z(a)) / dy;
+        return true;
+    };
+    int top_a = 0, top_b = 0, bottom_a = 0, bottom_b = 0;
+    if (ko.NN == 8 && ko.KOPFST == 0) {
+        top_a = 2;
+        top_b = 7;
+    } else if (ko.NN == 8) {
+        bottom_a = 3;
+        bottom_b = 6;
+    } else if (ko.NN == 12) {
+        top_a = 4;
+        top_b = 9;
+        bottom_a = 3;
+        bottom_b = 10;
+    } else {
+        return false;
+    }
+    for (int i = 0; i < p.n; ++i) {
+        const double y = static_cast<double>(p.y[i]), z = static_cast<double>(p.z[i]);
+        double zc = 0.0;
+        if (top_a != 0 && (!cut(top_a, top_b, y, zc) || z < zc - tol)) return false;
+        if (bottom_a != 0 && (!cut(bottom_a, bottom_b, y, zc) || z > zc + tol)) return false;
+    }
+    return true;
 }
 
 // A thousandth of the section's size, and the rounding of the body's corners
@@ -789,6 +865,14 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
         step = Step::NotPossible;
     }
 
+    // A body from which a piece was cut off and that lies in the web alone is
+    // the web: taken apart at a flange level it would leave a sliver of the web
+    // held as a flange, and the flange piece beside it without its own part.
+    if (piece.n > 0 && body.n >= 3 && body_in_web(ko, body, body_tolerance(s))) {
+        step = Step::Return;
+        value_whole(w, body);
+    }
+
     // Every step either returns or moves on; a bound on the number of steps
     // guards against a cycle.
     for (int guard = 0; step != Step::Return; ++guard) {
@@ -828,5 +912,13 @@ void TORWID_2(AnalysisState& s, int LUMK, int NDKOR, float DYNUL, int& KOMPLETT)
     if (w.not_possible) {
         for (int k = 1; k <= 3; ++k) s.tost.TW(k) = 0.0f;
         s.einaus.NDA = -std::abs(s.einaus.NDA);
+        return;
+    }
+    // A body with area whose split stored no part: the pass goes on with the
+    // cage alone, and the report says that the concrete body has no constant
+    // rather than letting a stiffness of 0 read as a result.
+    const bool none = s.tost.TW(1) == 0.0f && s.tost.TW(2) == 0.0f && s.tost.TW(3) == 0.0f;
+    if (none && !w.reported && body.n >= 3 && std::fabs(twice_area(body.y, body.z, body.n)) > 0.0) {
+        report_not_possible(w);
     }
 }

@@ -4,6 +4,7 @@
 // body, the reduction of the outline to a T, and the trims before a body is
 // handed to the resistance routine as a whole.
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 #include "analysis/core/paging.hpp"
@@ -164,8 +165,21 @@ Step node_i2(Work& w) {
 
 Step node_i7c(Work& w) {
     const int n = w.nd();
-    if (!offset_at(w, z_(w, 3), n, 1, w.DX)) return Step::NotPossible;
     w.IZ = w.IZZ = 2;
+    if (same(w, w.yd(1), w.yd(n))) {
+        // The edge from the last corner back to the first runs level along the
+        // bottom flange's underside (within the section's rounding): it never
+        // reaches the level of the web's bottom, so its offset there is
+        // unbounded, on the side the edge runs to. Read by the last digits of
+        // the two corners, the same state would lose its split at one place
+        // and keep it at another.
+        const float toward = (z_(w, 3) - w.yd(n)) * (w.xd(1) - w.xd(n));
+        if (toward < 0.0f) return Step::B1;
+        if (!(toward > 0.0f)) return Step::NotPossible;
+        w.DX = std::numeric_limits<float>::max();
+        return Step::RemovalR2;
+    }
+    if (!offset_at(w, z_(w, 3), n, 1, w.DX)) return Step::NotPossible;
     if (w.DX + w.xd(w.ND0) - y_(w, 3) - 0.0095f <= 0.0f) return Step::B1;
     return Step::RemovalR2;
 }

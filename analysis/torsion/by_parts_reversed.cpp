@@ -61,6 +61,13 @@ Step reversed(Work& w) {
     const float hL = w.yd(1) - w.yd(2);
     if (NDK < 4) return Step::NotPossible;
     if (NDK == 4 && w.NST == 0) return Step::WholeBody;
+    // A body whose first and last sides are level does not start and end
+    // with the sides of the web's lower end (a flange tip on the far side of a
+    // steep axis): the rectangle of their height would have no area. It is
+    // valued whole.
+    if ((NDK == 4 || NDK == 5) && same(w, w.yd(1), w.yd(2)) && same(w, w.yd(NDK - 1), w.yd(NDK))) {
+        return Step::WholeBody;
+    }
     if (NDK == 4) {
         w.nn() = 4;
         for (int i = 1; i <= 4; ++i) w.q_body(i, i);
@@ -448,7 +455,7 @@ Step second_web_cut(Work& w) {
     }
     const int n = w.nd();
     for (int pass = 0; pass < 1000; ++pass) {
-        if ((go == Go::Left || go == Go::Right) && w.DX >= w.STB) return Step::NotPossible;
+        if ((go == Go::Left || go == Go::Right) && trim_reaches_width(w)) return Step::NotPossible;
         switch (go) {
             case Go::Right:
                 w.DXX = w.xx(4) - w.xx(3);
@@ -562,11 +569,11 @@ Step web_triangle_reversed(Work& w) {
         w.STB = w.IZ == 0 ? w.xx(3) - w.xx(4) : w.xx(4) - w.xx(1);
         w.DX = std::max(0.2f * w.STB, 0.01f);
         for (;;) {
-            // The trims step by a tenth of the web's width up to the whole
-            // width: their sum meets the width in its last digits, so the last
-            // trim is taken within the section's rounding, wherever the section
-            // lies.
-            if (w.DX > w.STB && !same(w, w.DX, w.STB)) return Step::NotPossible;
+            // The trims step by a tenth of the web's width; one that reaches
+            // the whole width, within the section's rounding wherever the
+            // section lies, would leave a line of no area: the web cannot be
+            // valued.
+            if (trim_reaches_width(w)) return Step::NotPossible;
             if (w.IZ == 0) {
                 w.DXX = w.xx(2) - w.xx(1);
                 if (w.DXX < w.DX) {

@@ -201,7 +201,7 @@ Step web_wedge(Work& w) {
     if (w.DDX == 0.0f) return Step::NotPossible;
     for (;;) {
         // The cut cannot usefully pass the wedge's base.
-        if (w.DX >= w.STB) return Step::NotPossible;
+        if (trim_reaches_width(w)) return Step::NotPossible;
         w.yy(3) = w.yy(4) = w.DXX + w.DX / std::fabs(w.DDX);
         if (w.DDX < 0.0f) {
             w.xx(3) = w.xx(4) - w.DX;

@@ -142,6 +142,9 @@ struct Work {
     // A piece of the body could not be valued and was reported so: the body
     // gets no torsion values in this pass, not those of its other pieces.
     bool not_possible = false;
+    // The not-possible report was written (a flange failure report is not
+    // that report: a body it leaves without any part gets it as well).
+    bool reported = false;
 
     // Body, outline, part polygon.
     int nd() const { return s.koto.NND; }
@@ -193,7 +196,11 @@ bool same3(const Work& w, float a, float b);
 // The level and rectangle tests of the body: the comparisons of same and
 // same3 (tolerance tol), taken to the body's own thickness.
 bool level(const Work& w, float a, float b, float tol);
-bool narrow(float w);         // a width of at most 0.0095 m
+bool narrow(float w);  // a width of at most 0.0095 m
+// A trim of width DX across a part of width STB has reached the part's width,
+// within the section's rounding: it would leave a line, not a part. The steps
+// of a tenth of the width meet the width only in their last digits.
+bool trim_reaches_width(const Work& w);
 void moduli(Work& w, int k);  // moduli of part k from g(1..NN)
 // Result of the potential solution of the part polygon. Aborted: NDA negative
 // after the solver. LeftOut: the polygon is degenerate (no area, or a contour
@@ -209,7 +216,10 @@ bool strict(const AnalysisState& s);
 bool relaxed(const AnalysisState& s);
 bool store(Work& w, int k);  // potential-theory store of part k
 bool store_rectangle(Work& w, int k, float b, float d, float xm, float ym);
-Step not_possible(Work& w);        // with control values
+Step not_possible(Work& w);  // with control values
+// The same report where the pass goes on: the body is left without a
+// concrete constant, which the report says instead of a silent zero.
+Step report_not_possible(Work& w);
 Step not_possible_quiet(Work& w);  // without control values
 Step flange_failure(Work& w);
 Step web_rectangle(Work& w);  // the web as a rectangle at the web

@@ -522,7 +522,7 @@ Step strip_cut(Work& w) {
     }
     for (;;) {
         // The cut cannot usefully reach the flange.
-        if (w.DX >= w.STB) return Step::FlangeFailure;
+        if (trim_reaches_width(w)) return Step::FlangeFailure;
         bool cut = false;
         if (w.IZ == 0) {
             w.DXX = first_cut ? 0.0f : w.xx(3) - w.xx(4);
@@ -603,7 +603,7 @@ Step web_cut(Work& w) {
         go = same(w, w.xd(n), w.xb(w.nb())) ? Go::AddEnd : Go::CutEnd;
     }
     for (;;) {
-        if (w.DX >= w.STB) return Step::FlangeFailure;
+        if (trim_reaches_width(w)) return Step::FlangeFailure;
         float DY = 0.0f;
         bool at_first = true;
         bool widen = false;

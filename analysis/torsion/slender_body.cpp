@@ -170,13 +170,15 @@ float slender_torsion(Span1<const float> X, Span1<const float> Y, int N, Slender
         const float u0 = s[k], u1 = s[k + 1], h = u1 - u0;
         if (!(h > flat)) continue;
         const float um = 0.5f * (u0 + u1);
-        // A cut meets the boundary in one piece (two sides), or in two where
-        // a side across the axis leans over the body beside it (the side of
-        // a web piece leaning outward, or leaning a little under the
-        // principal axes): the thickness is then the sum of both pieces, and
-        // the interval is a step that a core takes in, however long it is,
-        // so that a web piece leaning by a millimetre or by its width is read
-        // as its upright neighbour is.
+        // A cut meets the boundary in one piece (two sides) or in two (four
+        // sides): a side across the axis that leans over the body beside it
+        // (the side of a web piece leaning outward, or leaning a little under
+        // the principal axes), or two legs with a slot between them. In two
+        // pieces the thickness is the sum of both, and the interval is a step
+        // that a core takes in, however long it is: the thin-walled integral
+        // of the summed thickness would value two legs as one strip of both
+        // thicknesses, and a web piece leaning by a millimetre or by its width
+        // is read as its upright neighbour is.
         float lo[4] = {0.0f, 0.0f, 0.0f, 0.0f}, hi[4] = {0.0f, 0.0f, 0.0f, 0.0f};
         int cut = 0;
         for (int i = 0; i < N; ++i) {

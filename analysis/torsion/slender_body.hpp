@@ -75,8 +75,9 @@ struct SlenderFit {
 
 // Polygon X(1..N), Y(1..N) in its principal axes with the origin at its
 // centroid. When the body is slender (L^2/A at least `from`), every cut
-// across its long axis meets it in one piece (or in two, where a side leans
-// over the body beside it: a step that a core takes in), its mid-line is nearly straight and its
+// across its long axis meets it in one piece (or in two: a side leaning over the
+// body beside it, or two legs with a slot between; a step that a core takes
+// in), its mid-line is nearly straight and its
 // extent across is at most kSlenderSlope of its length, returns its slenderness L^2/A and fills
 // `fit`: J the torsion constant, for a rectangle by the series of VENANT, otherwise the integral of
 // t^3/3 along the long axis less the end correction at each end (0.105 t^4 at a blunt end, less at

@@ -346,3 +346,158 @@ TEST(TorsionParts, InvertedTOneStateOneTorsionFarOutAndMovedBack) {
     EXPECT_NEAR(value_after(lc[1], "TW1  ="), 1.5063e-2, 2e-6);
     EXPECT_EQ(value_after(lc[1], "TW2  ="), 0.0);
 }
+
+namespace {
+
+// Every "TWS =" value printed in the text.
+std::vector<double> printed_estimates(const std::string& text) {
+    std::vector<double> v;
+    for (std::size_t p = text.find("TWS ="); p != std::string::npos;
+         p = text.find("TWS =", p + 1)) {
+        v.push_back(std::stod(text.substr(p + 5, 13)));
+    }
+    return v;
+}
+
+// The text of the load case's cracked pass, from its deformation state on.
+std::string cracked_pass(const std::string& lc) {
+    const std::size_t a = lc.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND");
+    return a == std::string::npos ? std::string() : lc.substr(a);
+}
+
+// The strains and angles of the deformation state as printed.
+std::string printed_state(const std::string& lc) {
+    const std::size_t a = lc.find("ERGEBNISSE FÜR VERFORMUNGSZUSTAND");
+    if (a == std::string::npos) return std::string();
+    const std::string state = lc.substr(a, lc.find("QUERSCHNITTSWERTE MIT", a) - a);
+    std::string kept;
+    for (const char* label : {"VERZERRUNGEN", "BETA ="}) {
+        const std::size_t p = state.find(label);
+        if (p != std::string::npos) kept += state.substr(p, state.find('\n', p) - p) + "\n";
+    }
+    return kept;
+}
+
+}  // namespace
+
+// torsion_states/t_web_trimmed_to_nothing.TVN: T, flange 0.817 x 0.104, web
+// 0.269 x 2.43; the axis runs steeply from the flange top down to the web's
+// foot, so the web below the flange is a triangle whose trims step across its
+// width without a solution. The last trim reached the whole width and left a
+// web of four corners on one line, valued at 1e-18 and counted beside the
+// flange piece (0.03 of the body's finite-element constant). No trim reaches
+// the width now: the body is reported, and no part without area is printed.
+TEST(TorsionParts, WebTrimmedToItsWidthIsReportedNotValued) {
+    Dialogue d;
+    d.put("torsion_states/t_web_trimmed_to_nothing.TVN", "w.TVN");
+    EXPECT_EQ(d.run(file_answers("w", 1)), 0);
+    const std::string cracked = cracked_pass(load_case(d.read("w.ERG"), 0));
+    ASSERT_FALSE(cracked.empty());
+    EXPECT_NE(cracked.find("                   ** BERECHNUNG NICHT MÖGLICH **"), std::string::npos);
+    for (const double tws : printed_estimates(cracked)) EXPECT_GT(tws, 1e-9);
+    EXPECT_EQ(cracked.find("ANTEIL DES STEGES"), std::string::npos);
+    EXPECT_EQ(cracked.find("TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS"), std::string::npos);
+}
+
+// torsion_states/t_state_without_torsion.TVN: T, flange 2.104 x 0.179, web 0.311
+// x 2.4. The load case's axis is steep and cuts the flange's right tip off: the
+// body is the tip, (1.722, 0) (2.104, 0) (2.104, 0.179) (1.701, 0.179), handed
+// to the split as lying on the lower side. Its first side runs along the
+// flange top; read as the lower end of a web it was a rectangle of no height,
+// every part 0 and the pass printed nothing after its deformation state. The
+// tip is valued now, within 0.85 to 1.10 of its finite-difference constant.
+TEST(TorsionParts, FlangeTipOnTheFarSideOfASteepAxisIsValued) {
+    Dialogue d;
+    d.put("torsion_states/t_state_without_torsion.TVN", "s.TVN");
+    EXPECT_EQ(d.run(file_answers("s", 1)), 0);
+    const std::string cracked = cracked_pass(load_case(d.read("s.ERG"), 0));
+    ASSERT_FALSE(cracked.empty());
+    EXPECT_EQ(cracked.find("NICHT MÖGLICH"), std::string::npos);
+    const double tip = torsion_test::fd_torsion_constant(
+        {{1.7223, 0.0}, {2.104, 0.0}, {2.104, 0.179}, {1.7007, 0.179}}, 30);
+    const double tw = value_after(cracked, "TW1  =") + value_after(cracked, "TW2  =") +
+                      value_after(cracked, "TW3  =");
+    EXPECT_GT(tw, 0.85 * tip);
+    EXPECT_LT(tw, 1.10 * tip);
+    EXPECT_GT(value_after(cracked, "ST. VENANT'SCHE TORSIONSSTEIFIGKEIT GID ="), 0.0);
+}
+
+// torsion_states/invt_flange_piece_heading.TVN: inverted T, web 0.49 wide with
+// its left side leaning, flange top sloping from 2.090 at the web's left to
+// 2.144 at its right. The axis leaves the web's right side at z 2.112 and cuts
+// the right flange tip off: the flange piece (0.333, 2.144) (0.656, 2.144)
+// (0.656, 2.262) and the web above it. The web holds no flange concrete, but was
+// cut at the flange's level 2.090 and its sliver held as the bottom flange; the
+// flange piece went to the top flange, printed as "ANTEIL DES OBERFLANSCHES"
+// with strains 0. The web is one part now and the flange piece the bottom
+// flange, each within 0.85 to 1.10 of its finite-difference constant, and the
+// parts add up to the total.
+TEST(TorsionParts, FlangePieceBesideAWebIsPrintedAsTheBottomFlange) {
+    Dialogue d;
+    d.put("torsion_states/invt_flange_piece_heading.TVN", "h.TVN");
+    EXPECT_EQ(d.run(file_answers("h", 1)), 0);
+    const std::string cracked = cracked_pass(load_case(d.read("h.ERG"), 0));
+    ASSERT_FALSE(cracked.empty());
+    EXPECT_EQ(cracked.find("NICHT MÖGLICH"), std::string::npos);
+    EXPECT_EQ(cracked.find("OBERFLANSCH"), std::string::npos);
+    EXPECT_NE(cracked.find("       KOORDINATEN DES BETONDRUCKKÖRPERS    ANTEIL  UNTERFLANSCH\n"
+                           "                    yD          zD                 yD       zD\n"
+                           "           1      -0.148       1.969         1    0.333    2.144\n"
+                           "           2      -0.245       0.000         2    0.656    2.144\n"
+                           "           3       0.245       0.000         3    0.656    2.262\n"),
+              std::string::npos)
+        << cracked;
+    const double piece =
+        torsion_test::fd_torsion_constant({{0.3330, 2.144}, {0.656, 2.144}, {0.656, 2.2618}}, 40);
+    const double web = torsion_test::fd_torsion_constant(
+        {{-0.1478, 1.9688}, {-0.245, 0.0}, {0.245, 0.0}, {0.245, 2.1120}}, 16);
+    const double tw2 = value_after(cracked, "TW2  ="), tw3 = value_after(cracked, "TW3  =");
+    EXPECT_EQ(value_after(cracked, "TW1  ="), 0.0);
+    EXPECT_GT(tw3, 0.85 * piece);
+    EXPECT_LT(tw3, 1.10 * piece);
+    EXPECT_GT(tw2, 0.85 * web);
+    EXPECT_LT(tw2, 1.10 * web);
+    EXPECT_NEAR(value_after(cracked, "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW ="), tw2 + tw3,
+                2e-5 * tw2);
+    // The flange piece is compressed: its edge strains are not both 0.
+    EXPECT_TRUE(value_after(cracked, "RO3  =") != 0.0 || value_after(cracked, "RU3  =") != 0.0);
+}
+
+// torsion_states/i_far.TVN, i_back.TVN and i_origin.TVN: one I section (bottom
+// flange 2.04 x 0.07, web 0.19 x 1.52, haunched top flange 3.96 wide) typed
+// 7.6 / 8.8 km out, the same stored corners moved back, and the typed corners
+// at the origin. Far out and moved back the load case prints the same strains
+// and angles of its deformation state; its body runs from the bottom flange's lower left corner
+// to a crossing point on the flange's underside beside the web, so the edge
+// back to the first corner is level there, at one place exactly, at the other
+// by a last digit. It was split at one place and reported at the other; both
+// value the body whole now, within 0.85 to 1.10 of its finite-element constant
+// 2.485e-2. At the origin the state differs in its fourth digit and the
+// crossing point lies 2 mm beside the web's face: a bottom-flange piece, the
+// web and the top flange, whose parts add up to their total.
+TEST(TorsionParts, IOneStateOneTorsionFarOutAndMovedBack) {
+    const char* files[3] = {"torsion_states/i_far.TVN", "torsion_states/i_back.TVN",
+                            "torsion_states/i_origin.TVN"};
+    std::string lc[3];
+    for (int i = 0; i < 3; ++i) {
+        Dialogue d;
+        d.put(files[i], "p.TVN");
+        EXPECT_EQ(d.run(file_answers("p", 1)), 0);
+        lc[i] = cracked_pass(load_case(d.read("p.ERG"), 0));
+        ASSERT_FALSE(lc[i].empty());
+        EXPECT_EQ(lc[i].find("NICHT MÖGLICH"), std::string::npos) << files[i];
+    }
+    ASSERT_FALSE(printed_state(lc[0]).empty());
+    ASSERT_EQ(printed_state(lc[0]), printed_state(lc[1]));
+    const double body = 2.485e-2;
+    for (const char* label : {"TW1  =", "TW2  =", "TW3  ="}) {
+        EXPECT_NEAR(value_after(lc[0], label), value_after(lc[1], label), 5e-3 * body) << label;
+    }
+    EXPECT_GT(value_after(lc[1], "TW1  ="), 0.85 * body);
+    EXPECT_LT(value_after(lc[1], "TW1  ="), 1.10 * body);
+    const double sum =
+        value_after(lc[2], "TW1  =") + value_after(lc[2], "TW2  =") + value_after(lc[2], "TW3  =");
+    EXPECT_NEAR(value_after(lc[2], "TORSIONSWIDERSTAND DES GESAMTQUERSCHNITTS  TW ="), sum,
+                1e-4 * sum);
+    EXPECT_GT(value_after(lc[2], "TW3  ="), 0.0);
+}

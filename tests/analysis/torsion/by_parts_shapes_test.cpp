@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <random>
 #include <string>
@@ -61,9 +63,10 @@ struct Result {
     int LTOP = 0;
     bool aborted = false;
     float TW[3] = {}, ZN[3] = {}, XM[3] = {}, YM[3] = {};
-    Poly part[3];            // the polygon of each part
-    bool potential[3] = {};  // solved as a polygon (not by a rectangle rule)
-    double thick[3] = {};    // mean thickness 2 A / perimeter of each part
+    Poly part[3];                 // the polygon of each part
+    bool potential[3] = {};       // solved as a polygon (not by a rectangle rule)
+    double thick[3] = {};         // mean thickness 2 A / perimeter of each part
+    double B[3] = {}, D[3] = {};  // sides of a part taken by a rectangle rule
     std::string report;
 };
 
@@ -81,7 +84,7 @@ double mean_thickness(const Poly& p) {
 // a line (a, b, inside) the compressed body of that side, otherwise the whole
 // section without strains. Coordinates of the results go back about the move.
 Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr,
-           bool as_equilibrium = false) {
+           bool as_equilibrium = false, double beta = 0.0) {
     torsion_test::Harness h;
     AnalysisState& s = h.s();
     s.steu.DIFZ = 10.0f;
@@ -146,6 +149,7 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr,
         s.verf.DY = 0.0f;
         s.verf.AE = static_cast<float>(-0.002 / lo);
         s.verf.RZM = 0.001f;
+        s.verf.BETA = static_cast<float>(beta);
         TORWID_0(s, 2, zb > zo ? 1 : 0, KTO, KTW, XB, YB, XD, YD, 0.0f, 0.0f, 0.0f, 0.0f, KOMPLETT);
     }
     r.aborted = s.einaus.NDA < 0;
@@ -170,6 +174,8 @@ Result run(const Poly& outline, double dy, double dz, const Pt* line = nullptr,
             const double B = std::fabs(static_cast<double>(X(n + 1)));
             const double D = std::fabs(static_cast<double>(Y(n + 1)));
             r.thick[k - 1] = B + D > 0.0 ? B * D / (B + D) : 0.0;
+            r.B[k - 1] = B;
+            r.D[k - 1] = D;
         }
     }
     return r;
@@ -706,4 +712,168 @@ TEST(TorsionShapes, GeneratedOutlinesAreSplitAsAtTheOrigin) {
         }
     }
     EXPECT_EQ(runs, 60 * static_cast<int>(std::size(kAxes)));
+}
+
+namespace {
+
+// A T (n % 3 == 0), inverted T (n % 3 == 1) or I (n % 3 == 2) with a narrow,
+// deep web (0.1 to 0.3 m wide, 1.5 to 3 m deep), flanges of their own widths
+// and depths, and a haunch on one side in every other section.
+Poly narrow_deep_outline(std::mt19937& rng, int n) {
+    const auto U = [&rng](double a, double b) {
+        return std::uniform_real_distribution<double>(a, b)(rng);
+    };
+    const double bw = U(0.1, 0.3), H = U(1.5, 3.0), L = U(0.2, 1.5), R = U(0.2, 1.5);
+    const double tL = U(0.1, 0.25), tR = n % 2 == 0 ? tL : U(0.1, 0.25);
+    const double hl = n % 4 < 2 ? U(0.02, 0.1) : 0.0;
+    if (n % 3 == 2) {
+        const double Lb = U(0.1, 0.8), Rb = U(0.1, 0.8), tb = U(0.1, 0.25);
+        return {{-Lb, H}, {-Lb, H - tb}, {0.0, H - tb},     {0.0, tL + hl},
+                {-L, tL}, {-L, 0.0},     {bw + R, 0.0},     {bw + R, tR},
+                {bw, tR}, {bw, H - tb},  {bw + Rb, H - tb}, {bw + Rb, H}};
+    }
+    Poly t = {{0.0, H},      {0.0, tL + hl}, {-L, tL}, {-L, 0.0},
+              {bw + R, 0.0}, {bw + R, tR},   {bw, tR}, {bw, H}};
+    if (n % 3 == 0) return t;
+    Poly f;
+    for (auto it = t.rbegin(); it != t.rend(); ++it) f.push_back({it->y, H - it->z});
+    return f;
+}
+
+// The number of sections a sweep runs: `fallback`, or as many as the
+// environment variable TORSION_NARROW_WEB_SECTIONS asks for a longer run.
+int narrow_web_sections(int fallback) {
+    const char* n = std::getenv("TORSION_NARROW_WEB_SECTIONS");
+    return n != nullptr ? std::atoi(n) : fallback;
+}
+
+}  // namespace
+
+// Random T, inverted-T and I sections with narrow deep webs and their mirror
+// images, cracked by axes in twelve directions (steep ones running down the
+// web from a flange) at two depths, at the origin and as the same stored
+// corners 6 to 8 km out: every part that holds a value has area and lies
+// within 0.85 to 1.10 of the finite-difference constant of its own polygon (a
+// part taken by a rectangle rule: of its rectangle's series, and never above
+// its polygon), or the load case is reported as not computable without any
+// value; far out the same outcome and the same parts within 0.5 %. A web
+// trimmed across its whole width was once valued at 1e-18 and counted beside
+// its flange. TORSION_NARROW_WEB_SECTIONS asks for a longer run,
+// TORSION_NARROW_WEB_RATIOS prints the ratios.
+TEST(TorsionShapes, NarrowDeepWebsValueEveryPartWithinItsPolygon) {
+    const int sections = narrow_web_sections(6);
+    std::mt19937 rng(1931u);
+    int valued = 0, reported = 0;
+    for (int n = 0; n < sections; ++n) {
+        const Poly o = narrow_deep_outline(rng, n);
+        const double my =
+            static_cast<float>(std::uniform_real_distribution<double>(6000.0, 8000.0)(rng));
+        const double mz =
+            static_cast<float>(std::uniform_real_distribution<double>(-8000.0, 8000.0)(rng));
+        for (int mirror = 0; mirror < 2; ++mirror) {
+            const Poly p = mirror == 1 ? mirror_image(o) : o;
+            const auto [ymin, ymax, zmin, zmax] = extent_of(p);
+            const Poly stored = stored_about(p, my, mz);
+            for (int c = 0; c < 24; ++c) {
+                // Twelve directions, steep ones near the upright; two depths.
+                const double th = 3.14159265358979 * (c % 12) / 12.0 + 0.03;
+                const double depth = c < 12 ? 0.3 : 0.65;
+                const Pt mid{0.5 * (ymin + ymax), zmin + depth * (zmax - zmin)};
+                const Pt line[3] = {mid,
+                                    {mid.y + std::cos(th), mid.z + std::sin(th)},
+                                    {mid.y + std::sin(th), mid.z - std::cos(th)}};
+                const std::string what = "section " + std::to_string(n) +
+                                         (mirror ? " mirrored" : "") + " axis " + std::to_string(c);
+                SCOPED_TRACE(what);
+                // The neutral-axis angle: turned by it, the compressed side has
+                // the smaller ordinate; beyond a quarter turn the body is handed
+                // on as lying on the lower side.
+                const Result at = run(stored, 0.0, 0.0, line, true, th);
+                const Result far = run(stored, my, mz, line, true, th);
+                const float sum = at.TW[0] + at.TW[1] + at.TW[2];
+                if (at.aborted || sum == 0.0f) {
+                    EXPECT_NE(at.report.find("NICHT MÖGLICH"), std::string::npos) << at.report;
+                    ++reported;
+                } else {
+                    ++valued;
+                    for (int k = 0; k < 3; ++k) {
+                        if (at.TW[k] == 0.0f) continue;
+                        const Poly& part = at.part[k];
+                        ASSERT_GE(part.size(), 3u) << "part " << k + 1;
+                        // Area beyond the rounding of the coordinates across the part.
+                        const auto [py0, py1, pz0, pz1] = extent_of(part);
+                        const double reach = std::max(py1 - py0, pz1 - pz0);
+                        EXPECT_GT(std::fabs(area(part)),
+                                  1e-6 * std::max(ymax - ymin, zmax - zmin) * reach)
+                            << "part " << k + 1;
+                        // A part taken by a rectangle rule is the rectangle it prints
+                        // (a flange's rectangle leaves out a haunch beside the web);
+                        // it never exceeds its polygon.
+                        const double fd = fd_torsion_constant(part, 16);
+                        const double own =
+                            at.potential[k] ? fd : torsion_test::rectangle_series(at.B[k], at.D[k]);
+                        const double tw = static_cast<double>(at.TW[k]);
+                        EXPECT_GE(tw, 0.85 * own) << "part " << k + 1;
+                        EXPECT_LE(tw, 1.10 * own) << "part " << k + 1;
+                        EXPECT_LE(tw, 1.10 * fd) << "part " << k + 1;
+                        if (std::getenv("TORSION_NARROW_WEB_RATIOS") != nullptr) {
+                            std::printf("ratio %d %d %.4f %.4f\n", k + 1, at.potential[k] ? 1 : 0,
+                                        tw / own, tw / fd);
+                        }
+                    }
+                }
+                EXPECT_EQ(far.aborted, at.aborted);
+                if (!at.aborted) expect_same(at, far, 0.005, 0.0, what);
+            }
+        }
+    }
+    EXPECT_GT(valued, reported);
+    if (std::getenv("TORSION_NARROW_WEB_RATIOS") != nullptr) {
+        std::printf("valued %d reported %d\n", valued, reported);
+    }
+}
+
+// Generated I sections (shapes 23 and 26 of the sweep above) whose compressed
+// zone takes the top flange's tip, the web's side and, cut off by the axis, a
+// tip of the bottom flange, handed on as lying on the lower side: the split
+// holds the flange it takes as part 3, so the bottom flange's piece finds its
+// own part taken. It is valued as the free part nearest to it, the web, with
+// its own corners (printed as "ANTEIL DES STEGES"), and the load case keeps its
+// values, each part within 0.85 to 1.10 of its polygon's finite-difference
+// constant; without that rule the body was reported as not computable.
+TEST(TorsionShapes, PieceWhosePartIsTakenIsValuedAsTheNearestFreePart) {
+    std::mt19937 rng(4711);
+    const auto r4 = [](double v) { return std::round(v * 1e4) / 1e4; };
+    Poly shapes[27];
+    for (int n = 0; n < 27; ++n) shapes[n] = generated_outline(rng, n);
+    struct Case {
+        int shape, mirror, axis;
+    };
+    for (const Case& c : {Case{26, 0, 14}, Case{26, 0, 31}, Case{26, 1, 24}, Case{23, 1, 30}}) {
+        Poly p = c.mirror == 1 ? mirror_image(shapes[c.shape]) : shapes[c.shape];
+        for (Pt& q : p) q = {r4(q.y), r4(q.z)};
+        const auto [ymin, ymax, zmin, zmax] = extent_of(p);
+        const double th = 2.0 * 3.14159265358979 * ((c.axis - 1) % 18) / 18.0 + 0.05;
+        const Pt mid{0.5 * (ymin + ymax), zmin + (c.axis <= 18 ? 0.3 : 0.6) * (zmax - zmin)};
+        const Pt line[3] = {mid,
+                            {mid.y + std::cos(th), mid.z + std::sin(th)},
+                            {mid.y - std::sin(th), mid.z + std::cos(th)}};
+        SCOPED_TRACE("shape " + std::to_string(c.shape) + (c.mirror ? " mirrored" : "") + " axis " +
+                     std::to_string(c.axis));
+        const Result r = run(p, 0.0, 0.0, line, true);
+        ASSERT_FALSE(r.aborted) << r.report;
+        EXPECT_EQ(r.report.find("NICHT MÖGLICH"), std::string::npos);
+        // The web holds the piece: its polygon lies in the bottom flange's
+        // tip, below the web's bottom.
+        ASSERT_GT(r.TW[1], 0.0f);
+        ASSERT_GT(r.TW[2], 0.0f);
+        const auto [wy0, wy1, wz0, wz1] = extent_of(r.part[1]);
+        EXPECT_GT(wz0, zmax - 0.35 * (zmax - zmin));
+        for (int k = 0; k < 3; ++k) {
+            if (r.TW[k] == 0.0f || !r.potential[k]) continue;
+            const double fd = fd_torsion_constant(r.part[k], 16);
+            EXPECT_GE(static_cast<double>(r.TW[k]), 0.85 * fd) << "part " << k + 1;
+            EXPECT_LE(static_cast<double>(r.TW[k]), 1.10 * fd) << "part " << k + 1;
+        }
+    }
 }

@@ -453,3 +453,80 @@ TEST(ByParts, LevelBottomTrapezoidIsNotTakenForARectangle) {
     EXPECT_EQ(s.tost.TWS, s.tost.TWM);
     EXPECT_GT(s.einaus.NDA, 0);
 }
+
+// A body with area for which the split stores no part (a T body in the flange,
+// cut obliquely, whose solution stays 10 % off): the pass is not given up, the
+// concrete has no constant, and the report says so instead of a silent zero.
+TEST(ByParts, BodyWithoutAnyPartIsReported) {
+    Parts p(kT, {{0, 0.15f}, {0, 0}, {1, 0}, {1, 0.1f}});
+    p.use_script();
+    p.script.always_off = true;
+    p.run(0);
+    AnalysisState& s = p.h.s();
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(s.tost.TW(k), 0.0f);
+    EXPECT_FALSE(p.script.polygons.empty());
+    EXPECT_TRUE(contains(p.h.screen_lines(), "                   ** BERECHNUNG NICHT MÖGLICH **"));
+    EXPECT_EQ(s.einaus.NDA, s.einaus.KRW);  // the pass goes on with the cage alone
+
+    // A T cut deep in its web whose flange (tips 0.2 and 0.25 deep) stays off:
+    // the flange's failure report, and the body has no part either.
+    Parts q({{0.35f, 0.8f},
+             {0.35f, 0.2f},
+             {0, 0.2f},
+             {0, 0},
+             {1, 0},
+             {1, 0.25f},
+             {0.65f, 0.25f},
+             {0.65f, 0.8f}},
+            {{0.35f, 0.6f},
+             {0.35f, 0.2f},
+             {0, 0.2f},
+             {0, 0},
+             {1, 0},
+             {1, 0.25f},
+             {0.65f, 0.25f},
+             {0.65f, 0.6f}});
+    q.use_script();
+    q.script.always_off = true;
+    q.run(0);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(q.h.s().tost.TW(k), 0.0f);
+    const auto lines = q.h.screen_lines();
+    EXPECT_TRUE(contains(lines, "          *** TORSIONSWIDERSTAND WIRD FEHLERHAFT BERECHNET ***"));
+    EXPECT_TRUE(contains(lines, "                   ** BERECHNUNG NICHT MÖGLICH **"));
+}
+
+// A part polygon 0.187 m long and 2.5 micrometres thick in a T 2.5 m deep (a
+// web triangle trimmed across its whole width), the section taken about its
+// first corner as the routines take it: it has no area within the rounding of
+// the section's coordinates. It is not handed to the solver, not valued, and
+// reported. One ten times as thick is solved.
+TEST(ByParts, PartWithoutAreaIsNotValued) {
+    const std::initializer_list<Corner> T = {{0, 0},
+                                             {0, -2.432f},
+                                             {-0.274f, -2.432f},
+                                             {-0.274f, -2.536f},
+                                             {0.543f, -2.536f},
+                                             {0.543f, -2.432f},
+                                             {0.269f, -2.432f},
+                                             {0.269f, 0}};
+    for (const float t : {2.5e-6f, 2.5e-5f}) {
+        Parts p(T, {{0.082f, 0}, {0.269f, -1.5f}, {0.269f, 0}});
+        p.use_script();
+        AnalysisState& s = p.h.s();
+        int KOMPLETT = 0;
+        by_parts::Work w{s, 1, 0, 0.0f, KOMPLETT};
+        const float y[4] = {0.082f, 0.082f, 0.269f, 0.269f};
+        const float z[4] = {0, -t, -t, 0};
+        w.nn() = 4;
+        for (int i = 1; i <= 4; ++i) w.q_point(i, y[i - 1], z[i - 1]);
+        const by_parts::Solved r = by_parts::solve(w);
+        if (t < 1e-5f) {
+            EXPECT_EQ(r, by_parts::Solved::LeftOut);
+            EXPECT_TRUE(p.script.polygons.empty());
+            EXPECT_TRUE(contains(p.h.screen_lines(), "** BERECHNUNG NICHT MÖGLICH **"));
+        } else {
+            EXPECT_EQ(r, by_parts::Solved::Strict);
+            EXPECT_EQ(p.script.polygons.size(), 1u);
+        }
+    }
+}

@@ -25,6 +25,7 @@ struct Result {
     float TW[3];
     float XM[3], YM[3];
     float ZN[3];
+    bool not_possible;  // reported as not computable, without a value
 };
 
 void load(AnalysisState& s, const std::vector<Corner>& outline, int KOPFST, float dy, float dz) {
@@ -306,8 +307,14 @@ Result split(const std::vector<Corner>& outline, int KOPFST, int LUMK,
     s.verf.AE = -0.002f;
     int KOMPLETT = 0;
     TORWID_2(s, LUMK, 0, DY, KOMPLETT);
-    EXPECT_GT(s.einaus.NDA, 0);
-    return result(s);
+    Result r = result(s);
+    r.not_possible = h.screen().find("NICHT MÖGLICH") != std::string::npos &&
+                     r.TW[0] + r.TW[1] + r.TW[2] == 0.0f;
+    // Only a body reported as not computable ends the pass.
+    if (!r.not_possible) {
+        EXPECT_GT(s.einaus.NDA, 0);
+    }
+    return r;
 }
 
 }  // namespace
@@ -383,6 +390,7 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
         float DYa;
         std::vector<BodyCorner> b;
         float DYb;
+        bool reported = false;  // no value at either place, but the report
     };
     const std::vector<Corner> i227 = {{0.0f, 0.0f},
                                       {0.0f, -0.145996094f},
@@ -628,6 +636,9 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
           {0.716064453f, -0.250976562f, 0.195625633f},
           {0.84635967f, -0.250976533f, 0.219091609f}},
          0.219091609f},
+        // The trims of the web triangle reach its whole width without a
+        // solution: at both places the body is reported, not valued from a
+        // trim that leaves a line.
         {"I on its lower side, axis down the web from the top to the bottom flange",
          {{0.0f, 0.0f},
           {0.0f, -0.232910156f},
@@ -660,7 +671,8 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
           {1.91894531f, -0.270019472f, -0.991057277f},
           {1.91894531f, 0.0f, -0.995778859f},
           {0.404127181f, 0.0f, 0.518807709f}},
-         0.518807709f},
+         0.518807709f,
+         true},
         {"inverted T, web beside a long thin haunch of the flange", kHaunchedInvertedT, 1, 0,
          kWebAndHaunchFar, 0.354771972f, kWebAndHaunchBack, 0.355015099f},
     };
@@ -669,7 +681,11 @@ TEST(TorsionPosition, ACrossingOnAFlangeTopIsReadAlikeWhicheverSideItsLastDigitF
         const Result a = split(c.outline, c.KOPFST, c.LUMK, c.a, c.DYa);
         const Result b = split(c.outline, c.KOPFST, c.LUMK, c.b, c.DYb);
         const float sum = a.TW[0] + a.TW[1] + a.TW[2];
-        EXPECT_GT(sum, 0.0f);
+        EXPECT_EQ(b.not_possible, a.not_possible);
+        EXPECT_EQ(a.not_possible, c.reported);
+        if (!c.reported) {
+            EXPECT_GT(sum, 0.0f);
+        }
         for (int k = 0; k < 3; ++k) {
             EXPECT_NEAR(b.TW[k], a.TW[k], 0.005f * sum) << "part " << k + 1;
             EXPECT_EQ(b.ZN[k], a.ZN[k]) << "part " << k + 1;

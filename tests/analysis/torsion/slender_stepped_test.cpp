@@ -197,3 +197,41 @@ TEST(SlenderStepped, NoJumpWhereASecondStepStartsToCount) {
         }
     }
 }
+
+// Bodies that a cut across their length meets in two pieces over a long
+// stretch: forks with two legs (0.1 and 0.1 m, or 0.08 and 0.16 m thick) and a
+// slot 0.05 to 0.2 m wide between them, joined at one end, 4 to 10 m long.
+// Each leg carries its own torsion: read as one strip of the two thicknesses
+// added, the thin-walled integral would give several times the constant, so
+// the stretch in two pieces is a step that a core takes in. A solution that
+// passes the acceptance lies within 0.85 to 1.10 of the finite-difference
+// constant.
+TEST(SlenderStepped, BodiesCutInTwoPiecesAgreeWithFiniteDifferences) {
+    for (const double L : {4.0, 10.0}) {
+        for (const double g : {0.05, 0.2}) {
+            const double b = 0.3;
+            // Legs of 0.1 joined at the left end.
+            const double t = 0.1, H = 2 * t + g;
+            const std::vector<Pt> fork = {{0, H}, {0, 0},     {L, 0},     {L, t},
+                                          {b, t}, {b, t + g}, {L, t + g}, {L, H}};
+            // Legs of 0.08 and 0.16 joined at the right end.
+            const double t1 = 0.08, t2 = 0.16, H2 = t1 + g + t2;
+            const std::vector<Pt> unequal = {{0, H2}, {0, t1 + g}, {L - b, t1 + g}, {L - b, t1},
+                                             {0, t1}, {0, 0},      {L, 0},          {L, H2}};
+            for (const auto& [name, p] : {std::pair<const char*, std::vector<Pt>>{"fork", fork},
+                                          {"unequal legs", unequal}}) {
+                SCOPED_TRACE(std::string(name) + " L " + std::to_string(L) + " slot " +
+                             std::to_string(g));
+                const double fd = torsion_test::fd_torsion_constant(p, 10);
+                const auto s = solve_body(placed(p, 0.0, 2.0, -1.0));
+                // A solution whose estimates pass the acceptance (1.1 %) is the
+                // body's; the collocation of a long slot may fail, which the
+                // acceptance rejects.
+                if (s.TWS > 0.0 && s.TWM > 0.0 && std::fabs(s.TWS / s.TWM - 1.0) <= 0.011) {
+                    EXPECT_GE(s.mean() / fd, 0.85);
+                    EXPECT_LE(s.mean() / fd, 1.10);
+                }
+            }
+        }
+    }
+}
