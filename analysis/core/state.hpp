@@ -129,6 +129,8 @@ struct AnalysisState {
     rec::HI_T hi_t;  // solution of the standard tapered top flange, valid while LTV > 0
     void (*torpot_seam)(AnalysisState&) =
         nullptr;  // replaces TORPOT in the by-parts routine (tests)
+    void (*printed_plane_seam)(rec::VERF&) =
+        nullptr;  // alters a plane before the check of its printed block (tests)
 
     // The calculation sequence of the current load case.
     LoadCaseRun load_case;

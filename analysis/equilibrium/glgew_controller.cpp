@@ -112,6 +112,7 @@ bool Equilibrium::printed_plane_holds() {
     vf.BETA = static_cast<float>(static_cast<double>(vf.BETA) +
                                  std::remainder(angle_ - static_cast<double>(vf.BETA),
                                                 2.0 * std::numbers::pi));
+    if (s_.printed_plane_seam != nullptr) s_.printed_plane_seam(vf);
     // A limit state's plane is formed as its refinement formed it: the section
     // turned exactly.
     const bool formed = [&] {

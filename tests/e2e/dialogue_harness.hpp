@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -67,6 +68,7 @@ public:
         out_ = std::make_unique<std::ostringstream>();
         state_ = std::make_unique<AnalysisState>(*in_, *out_);
         state_->workdir = dir_.string();
+        if (before_run) before_run(*state_);
         // 5 March 2024, 10:11:12.
         state_->clock =
             std::make_shared<platform::FixedClock>(platform::LocalTime{2024, 3, 5, 10, 11, 12});
@@ -75,6 +77,8 @@ public:
         err_ = testing::internal::GetCapturedStderr();
         return status;
     }
+    // Called with the state of each run before the program starts (a seam).
+    std::function<void(AnalysisState&)> before_run;
     std::string out() const { return out_->str(); }
     const std::string& err() const { return err_; }
     AnalysisState& state() { return *state_; }
@@ -106,7 +110,8 @@ inline std::vector<std::string> screen_run(const std::string& name) {
     return {"b", name, "", "", "", ""};
 }
 
-inline std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+inline std::vector<std::string> operator+(std::vector<std::string> a,
+                                          const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }

@@ -1192,6 +1192,34 @@ TEST(TensionCases, WallStatesUnderAHighTension) {
     }
 }
 
+// Every block is printed only after its plane, formed once more from its
+// printed strains, balances N and carries the load: a plane that reaches that
+// check unbalanced (here through a seam that stretches its steel edge strain by
+// a tenth, a plane no search hands on) gets no block. The wall of the case
+// above, whose three load cases print every block as they stand, then prints
+// none: each ultimate state is given up with its report, and the example goes
+// on to its last load case.
+TEST(TensionCases, NoBlockOfAPlaneThatDoesNotHoldWhenPrinted) {
+    for (const bool seam : {false, true}) {
+        SCOPED_TRACE(seam ? "unbalanced by the seam" : "as it stands");
+        Dialogue d;
+        d.write("s.TVN", Dialogue::lines_of("tension_cases/wall_duct_state_324.TVN"));
+        if (seam)
+            d.before_run = [](AnalysisState& st) {
+                st.printed_plane_seam = [](rec::VERF& vf) { vf.RZ *= 1.1f; };
+            };
+        EXPECT_EQ(d.run({"", "", "s", "", "", "", "", "", "", "", ""}), 0);
+        const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+        ASSERT_EQ(lc.size(), 3u);
+        for (const std::string& c : lc) {
+            EXPECT_EQ(c.find(kUltimate) != std::string::npos, !seam);
+            EXPECT_EQ(c.find(kGivenUp) != std::string::npos, seam);
+            EXPECT_EQ(c.find(kLimit) == std::string::npos, seam);
+        }
+        EXPECT_EQ(lc[1].find(kDeformation) != std::string::npos, !seam);
+    }
+}
+
 namespace {
 
 // The directions of a sweep all round: every degree of the circle, and every
