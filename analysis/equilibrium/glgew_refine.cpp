@@ -357,36 +357,36 @@ Refined Equilibrium::refine_limit_state() {
     };
     float d0 = 0.0f;
     const Balance first = balance_at_angle(u, d0, tolerance);
-    // No plane of the limits balances N at the accepted angle: the planes that
-    // do, under a high tension, may lie at other angles of the neutral axis
-    // (an L wall of unequal legs, a wall with a duct bent near its own plane),
-    // which the walk around the circle below seeks. Where it finds none, the
-    // state would compress (or stretch) the whole section.
-    bool reached = false;
-    if (first == Balance::Ok) {
+    // From the accepted plane: secant steps on the angle, or the nearest plane
+    // where it lies within the tolerances.
+    auto secants_from = [&](float d) {
+        float t = 0.0f;
+        return angle_search(
+                   d, -std::clamp(d, -0.3f, 0.3f), kMaxAngleSteps, difference,
+                   [](float x) { return x; }, met, t) ||
+               nearest_within();
+    };
+    auto from_accepted_plane = [&]() {
         record(d0);
         best_d = std::fabs(d0);
-        float t = 0.0f;
-        reached = std::fabs(d0) <= kAngleFloor ||
-                  angle_search(
-                      d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps, difference,
-                      [](float d) { return d; }, met, t) ||
-                  nearest_within();
-        // The same search again from the accepted plane with the force balanced
-        // more finely, before the walk around the circle, which may find
-        // another plane in the load direction (the smaller of two) first.
-        if (!reached) {
-            tolerance = kFineForceTolerance;
-            u = u_acc;
-            reached = difference(0.0f, d0) && (met(d0) ||
-                                               angle_search(
-                                                   d0, -std::clamp(d0, -0.3f, 0.3f), kMaxAngleSteps,
-                                                   difference, [](float d) { return d; }, met, t) ||
-                                               nearest_within());
-            tolerance = kForceTolerance;
-        }
-    }
-    if (!reached) {
+        return std::fabs(d0) <= kAngleFloor || secants_from(d0);
+    };
+    // The same search again from the accepted plane with the force balanced
+    // more finely, before the walk around the circle, which may find another
+    // plane in the load direction (the smaller of two) first.
+    auto from_accepted_plane_finely = [&]() {
+        tolerance = kFineForceTolerance;
+        u = u_acc;
+        float d = 0.0f;
+        const bool found = difference(0.0f, d) && (met(d) || secants_from(d));
+        tolerance = kForceTolerance;
+        return found;
+    };
+    // The deepest dips of the direction difference that the walk around the
+    // circle passed.
+    DeepestDips<kMaxDips> dips;
+    auto around_circle = [&]() {
+        bool reached = false;
         // Around the circle from the load direction, on both sides: the nearest
         // angle at which the direction difference changes its sign (not by a
         // wrap of a whole turn), then regula falsi within that bracket.
@@ -403,7 +403,6 @@ Refined Equilibrium::refine_limit_state() {
             int n = 0;
             float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
         } past[2];
-        DeepestDips<kMaxDips> dips;
         auto note_dip = [&](const Past& p, float t, float d) {
             const float d1 = p.d[0], d2 = p.d[1];
             if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
@@ -472,43 +471,60 @@ Refined Equilibrium::refine_limit_state() {
                     [](float, float) {});
             },
             [](int) {});
-        // Between two steps of the walk the direction difference may come close
-        // to zero without changing its sign: the direction may pass the load
-        // direction and come back within one step (a deck bent in the plane of
-        // its slab, whose moment turns little with the angle). The deepest dips
-        // are searched by golden sections for a change of sign, and a change
-        // found is taken to the root.
-        auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p) {
-            const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
-            constexpr float kGolden = 0.381966f;
-            float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
-            u = u_acc;
-            for (int i = 0; i < kDipSteps; ++i) {
-                const bool left = std::fabs(b - a) > std::fabs(c - b);
-                const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
-                float fx = 0.0f;
-                if (!difference(x, fx)) return false;
-                if (met(fx)) return true;
-                if (fx * sg < 0.0f) {
-                    float xb = b, dbb = fb;
-                    return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) ==
-                               Root::Reached ||
-                           nearest_within();
-                }
-                if (fx * sg < fb * sg) {
-                    (left ? c : a) = b;
-                    b = x;
-                    fb = fx;
-                } else {
-                    (left ? a : c) = x;
-                }
+        return reached;
+    };
+    // Between two steps of the walk the direction difference may come close
+    // to zero without changing its sign: the direction may pass the load
+    // direction and come back within one step (a deck bent in the plane of
+    // its slab, whose moment turns little with the angle). The deepest dips
+    // are searched by golden sections for a change of sign, and a change
+    // found is taken to the root.
+    auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p) {
+        const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
+        constexpr float kGolden = 0.381966f;
+        float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
+        u = u_acc;
+        for (int i = 0; i < kDipSteps; ++i) {
+            const bool left = std::fabs(b - a) > std::fabs(c - b);
+            const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
+            float fx = 0.0f;
+            if (!difference(x, fx)) return false;
+            if (met(fx)) return true;
+            if (fx * sg < 0.0f) {
+                float xb = b, dbb = fb;
+                return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) == Root::Reached ||
+                       nearest_within();
             }
-            return false;
-        };
-        reached = reached || rebased_bracket();
-        for (int k = 0; k < dips.count && !reached; ++k)
-            reached = search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket();
-    }
+            if (fx * sg < fb * sg) {
+                (left ? c : a) = b;
+                b = x;
+                fb = fx;
+            } else {
+                (left ? a : c) = x;
+            }
+        }
+        return false;
+    };
+    auto in_deepest_dips = [&]() {
+        for (int k = 0; k < dips.count; ++k)
+            if (search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket())
+                return true;
+        return false;
+    };
+    // No plane of the limits balances N at the accepted angle: the planes that
+    // do, under a high tension, may lie at other angles of the neutral axis
+    // (an L wall of unequal legs, a wall with a duct bent near its own plane),
+    // which the walk around the circle seeks. Where it finds none, the
+    // state would compress (or stretch) the whole section.
+    // The routes in their order: from the accepted plane, with the force
+    // balanced as the iteration balances it and then more finely; the walk
+    // around the circle from the load direction (its brackets and the borders
+    // of the angles with a balanced plane); the nearest planes on either side
+    // of the load direction searched again between them; the dips of the
+    // direction difference between steps of the walk.
+    const bool reached =
+        (first == Balance::Ok && (from_accepted_plane() || from_accepted_plane_finely())) ||
+        around_circle() || rebased_bracket() || in_deepest_dips();
     if (!reached && first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
     // Where no plane was brought to the load direction, the accepted plane
     // stays only if it meets that direction itself and its strains carry the
