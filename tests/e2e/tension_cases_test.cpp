@@ -1220,6 +1220,29 @@ TEST(TensionCases, NoBlockOfAPlaneThatDoesNotHoldWhenPrinted) {
     }
 }
 
+// A one-layer slab turned in the input axes under 0.3 of its tensile
+// capacity, bent by 1.2e-4 MNm close to its weak axis, with the very tight
+// limits: its deformation search repeats its angle passes (the moment turns by
+// radians within 1e-6 rad of the angle there, and no plane meets 1e-4 rad).
+// One call of the iteration, all its phases, takes at most 40,000 force steps
+// (this search would go on to 41,019); the load case ends with the not-found
+// line.
+TEST(TensionCases, SearchThatRepeatsItselfEndsAfterItsSteps) {
+    Dialogue d;
+    d.write("s.TVN", Dialogue::lines_of("tension_cases/turned_slab_weak_axis_steps.TVN"));
+    long steps = 0;
+    d.before_run = [&steps](AnalysisState& st) {
+        st.equilibrium_trace = [&steps](std::string_view state) {
+            if (state == "F.14") ++steps;
+        };
+    };
+    EXPECT_EQ(d.run({"", "", "s", "", "", "", "", ""}), 0);
+    const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+    ASSERT_EQ(lc.size(), 1u);
+    EXPECT_NE(lc[0].find(kStateNotFound), std::string::npos);
+    EXPECT_LE(steps, 40000 + 1);
+}
+
 namespace {
 
 // The directions of a sweep all round: every degree of the circle, and every
