@@ -842,6 +842,7 @@ private:
                           float& h);
     bool solve_along_curvature(float target, float tol);
     bool within_search_tolerances();
+    float direction_rounding();
     CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);
     // The acting moment of the direct deformation solution and its tolerance.
     struct DirectLoad {

@@ -723,12 +723,40 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
 
 // The search's own acceptance of the present state: the moment in the load
 // direction within the moment tolerance of the phase, and its direction within
-// the angle tolerance.
+// the angle tolerance, widened by the rounding of the direction at the plane
+// where single precision cannot resolve the direction to that tolerance.
 bool Equilibrium::within_search_tolerances() {
     if (no_load_moment()) return true;
     const float along = T * std::cos(DWI);
     if (static_cast<float>(rel_moment(along - s_.verf.RM)) > DDD) return false;
-    return std::fabs(DWI) <= h_.DIFWI;
+    // The direction as it stood before the rounding is measured: that forms
+    // the plane once more and sets DWI anew.
+    const float dwi = std::fabs(DWI);
+    return dwi <= h_.DIFWI || dwi <= h_.DIFWI + direction_rounding();
+}
+
+// The rounding of the direction of the inner moment at the present plane: the
+// largest change of the direction to the planes whose edge strains are the
+// neighbouring single-precision numbers. On a slab bent close to its weak axis
+// under tension the moment is the small difference of the large moments of its
+// forces, and its direction jumps between planes that no edge strain can
+// separate further: the state is not resolved more finely than that. The
+// present plane is evaluated again before the return.
+float Equilibrium::direction_rounding() {
+    rec::VERF& vf = s_.verf;
+    const float rd = vf.RD, rz = vf.RZ, dwi = DWI;
+    float spread = 0.0f;
+    for (const float toward : {-1.0f, 1.0f}) {
+        for (const bool concrete : {true, false}) {
+            vf.RD = concrete ? std::nextafter(rd, toward) : rd;
+            vf.RZ = concrete ? rz : std::nextafter(rz, toward);
+            if (final_plane_meets_load()) spread = std::max(spread, std::fabs(DWI - dwi));
+        }
+    }
+    vf.RD = rd;
+    vf.RZ = rz;
+    final_plane_meets_load();
+    return spread;
 }
 
 // A search of the deformation phase that has ended without its state: the

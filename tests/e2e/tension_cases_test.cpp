@@ -1222,25 +1222,18 @@ TEST(TensionCases, NoBlockOfAPlaneThatDoesNotHoldWhenPrinted) {
 
 // A one-layer slab turned in the input axes under 0.3 of its tensile
 // capacity, bent by 1.2e-4 MNm close to its weak axis, with the very tight
-// limits: its deformation search repeats its angle passes (the moment turns by
-// radians within 1e-6 rad of the angle there, and no plane meets 1e-4 rad).
-// One call of the iteration, all its phases, takes at most 40,000 force steps
-// (this search would go on to 41,019); the load case ends with the not-found
-// line.
-TEST(TensionCases, SearchThatRepeatsItselfEndsAfterItsSteps) {
-    Dialogue d;
-    d.write("s.TVN", Dialogue::lines_of("tension_cases/turned_slab_weak_axis_steps.TVN"));
-    long steps = 0;
-    d.before_run = [&steps](AnalysisState& st) {
-        st.equilibrium_trace = [&steps](std::string_view state) {
-            if (state == "F.14") ++steps;
-        };
-    };
-    EXPECT_EQ(d.run({"", "", "s", "", "", "", "", ""}), 0);
-    const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
-    ASSERT_EQ(lc.size(), 1u);
-    EXPECT_NE(lc[0].find(kStateNotFound), std::string::npos);
-    EXPECT_LE(steps, 40000 + 1);
+// limits (1e-4 rad): its moment is the small difference of the moments of its
+// steel forces, and its direction jumps between planes whose edge strains are
+// neighbouring single-precision numbers by more than that limit. Its state is
+// accepted within the angle limit widened by that rounding, measured at its
+// plane, and printed; without that, its search repeated its angle passes over
+// 40,000 force steps and printed the not-found line. (One of six such loads
+// among the 480 of 160 slabs next to their weak axis.)
+TEST(TensionCases, TurnedSlabStateWithinTheRoundingOfItsDirection) {
+    const FixtureRun r = run_fixture("tension_cases/turned_slab_weak_axis_rounding.TVN", 1.05e-3);
+    ASSERT_EQ(r.cases.size(), 1u);
+    EXPECT_EQ(r.cases[0].find(kStateNotFound), std::string::npos);
+    EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
 }
 
 namespace {
