@@ -117,13 +117,11 @@ bool relaxed(const AnalysisState& s) {
 
 namespace {
 
-// A part polygon whose mean thickness across its extent lies within the
-// rounding of the section's coordinates has no area: what a trim or cut left
-// of a part is a line, and its constant would be a rounding residue.
-bool without_area(Work& w) {
-    const rec::KOOR& k = w.s.koor;
-    const int n = w.nn();
-    if (n < 3) return true;
+// The extents of the part polygon of n corners in y and z.
+struct Extents {
+    double wy = 0.0, wz = 0.0;
+};
+Extents extents_of(const rec::KOOR& k, int n) {
     double ymin = static_cast<double>(k.XX(1)), ymax = ymin;
     double zmin = static_cast<double>(k.YY(1)), zmax = zmin;
     for (int i = 2; i <= n; ++i) {
@@ -132,7 +130,18 @@ bool without_area(Work& w) {
         zmin = std::fmin(zmin, static_cast<double>(k.YY(i)));
         zmax = std::fmax(zmax, static_cast<double>(k.YY(i)));
     }
-    const double extent = std::fmax(ymax - ymin, zmax - zmin);
+    return {ymax - ymin, zmax - zmin};
+}
+
+// A part polygon whose mean thickness across its extent lies within the
+// rounding of the section's coordinates has no area: what a trim or cut left
+// of a part is a line, and its constant would be a rounding residue.
+bool without_area(Work& w) {
+    const rec::KOOR& k = w.s.koor;
+    const int n = w.nn();
+    if (n < 3) return true;
+    const Extents e = extents_of(k, n);
+    const double extent = std::fmax(e.wy, e.wz);
     const rec::KOTO& ko = w.s.koto;
     const double rounding =
         outline_point_tolerance(ko.XR, ko.YR, ko.NN) + static_cast<double>(position_rounding(w.s));
@@ -237,19 +246,12 @@ namespace {
 // side, whose constant does not exceed the polygon's.
 void within_polygon(const rec::KOOR& kr, int n, float& b, float& d) {
     if (n < 3) return;
-    double ymin = static_cast<double>(kr.XX(1)), ymax = ymin;
-    double zmin = static_cast<double>(kr.YY(1)), zmax = zmin;
-    for (int i = 2; i <= n; ++i) {
-        ymin = std::fmin(ymin, static_cast<double>(kr.XX(i)));
-        ymax = std::fmax(ymax, static_cast<double>(kr.XX(i)));
-        zmin = std::fmin(zmin, static_cast<double>(kr.YY(i)));
-        zmax = std::fmax(zmax, static_cast<double>(kr.YY(i)));
-    }
+    const Extents e = extents_of(kr, n);
     const double B = std::fabs(static_cast<double>(b)), D = std::fabs(static_cast<double>(d));
     // The polygon spans the rectangle: its extents are at least the
     // rectangle's sides (a leaning web reaches wider than its width).
     const auto spans = [](double u, double v) { return u >= 0.95 * v; };
-    const double wy = ymax - ymin, wz = zmax - zmin;
+    const double wy = e.wy, wz = e.wz;
     if (!((spans(wy, B) && spans(wz, D)) || (spans(wy, D) && spans(wz, B)))) return;
     if (fills_rectangle(kr, b, d)) return;
     const double A = polygon_area(kr, n);
