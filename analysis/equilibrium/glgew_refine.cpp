@@ -33,7 +33,9 @@ constexpr float kRoundingShare = 1.0e-3f;
 constexpr float kJumpCeiling = 1.0e-2f;
 // Offsets from a plane in the load direction at which another one is sought,
 // and the share by which its moment must exceed the first one's.
-constexpr std::array<float, 4> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f};
+constexpr std::array<float, 7> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f,
+                                                 3.0e-2f, 1.0e-1f, 3.0e-1f};
+constexpr std::size_t kNearbyOffsetsUnderCompression = 4;
 constexpr float kLargerShare = 1.0e-3f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
@@ -540,18 +542,22 @@ Refined Equilibrium::refine_limit_state() {
         if (DWI == 1.0f) DWI = dwi_before;
         return meets ? Refined::Refined : Refined::Kept;
     }
-    // Of two planes in the load direction a few thousandths of a radian apart,
-    // the one with the larger moment: under a high tension the curve of the
-    // limit moments at the normal force need not enclose the origin, a load
-    // direction that grazes it crosses it twice, and the section carries that
-    // direction between the two crossings, up to the larger moment. Which of
-    // the two a search reaches depends on where it starts (the limit set's
-    // tolerance), the larger does not.
+    // Of two planes in the load direction a few thousandths of a radian apart
+    // (under tension up to 0.3 rad), the one with the larger moment: under a
+    // high tension the curve of the limit moments at the normal force need not
+    // enclose the origin, a load direction that meets it crosses it twice, and
+    // the section carries that direction between the two crossings, up to the
+    // larger moment. Which of the two a search reaches depends on where it
+    // starts (the limit set's tolerance; the load direction: an L wall bent
+    // next to its long leg's direction has its two planes 0.1 to 0.27 rad
+    // apart), the larger does not.
     {
         const SearchState found = search_state();
         const float base_found = base, t_found = t_now, d_found = d_last;
         const double u_found = u_now;
         float larger = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY) * (1.0f + kLargerShare);
+        const std::size_t nearby =
+            s_.last.ANK > 0.0f ? kNearbyOffsets.size() : kNearbyOffsetsUnderCompression;
         bool other = false;
         SearchState other_state = found;
         for (const float sg : {-1.0f, 1.0f}) {
@@ -559,22 +565,28 @@ Refined Equilibrium::refine_limit_state() {
             t_base = t_found;
             u = u_found;
             float a = 0.0f, da = d_found;
-            for (std::size_t i = 0; i < kNearbyOffsets.size(); ++i) {
+            for (std::size_t i = 0; i < nearby; ++i) {
                 float b = sg * kNearbyOffsets[i], db = 0.0f;
                 if (!difference(b, db)) break;
                 // The first offset lies on the found plane's own side of its
-                // root; a change of sign beyond it is another plane.
+                // root, or a crossing beyond it is that plane's own root (the
+                // found plane lies within the tolerance of the angle, not on
+                // its root): the walk goes on past a crossing whose plane is
+                // not the larger, and ends at the first that is, or at one it
+                // cannot solve.
                 if (i > 0 && da * db < 0.0f) {
-                    if (narrow_to_crossing(a, da, b, db, difference) &&
-                        illinois(a, da, b, db, kMaxAngleSteps, difference, met) == Root::Reached) {
-                        const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-                        if (m > larger) {
-                            larger = m;
-                            other_state = search_state();
-                            other = true;
-                        }
+                    float lo = a, d_lo = da, hi = b, d_hi = db;
+                    if (!(narrow_to_crossing(lo, d_lo, hi, d_hi, difference) &&
+                          illinois(lo, d_lo, hi, d_hi, kMaxAngleSteps, difference, met) ==
+                              Root::Reached))
+                        break;
+                    const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+                    if (m > larger) {
+                        larger = m;
+                        other_state = search_state();
+                        other = true;
+                        break;
                     }
-                    break;
                 }
                 a = b;
                 da = db;

@@ -1236,6 +1236,34 @@ TEST(TensionCases, TurnedSlabStateWithinTheRoundingOfItsDirection) {
     EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
 }
 
+// An L wall 3.54 x 0.34 + 0.69 x 0.19 m under a high tension (1.74 MN), bent
+// 85 to 85.5 degrees (4.5 to 5 degrees from its long leg's direction): two
+// ultimate planes point in each load direction, 0.1 to 0.27 rad of the
+// neutral-axis angle apart (at 85.5 degrees the model's M_Rd 0.497 and 0.453).
+// The section carries the direction up to the larger; the searches reached the
+// smaller (at 85.5 degrees below the load's M_Ed 0.530, where the example then
+// ended), and the search for a second plane stopped at the found plane's own
+// root, 1e-4 to 1e-3 rad beside it. Every limit set prints the larger plane in
+// every load case.
+TEST(TensionCases, LWallTakesTheLargerOfTwoPlanesFarApart) {
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r =
+            run_fixture("tension_cases/lwall_two_planes_85.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Load& x = r.loads[i];
+            const double alfa = std::atan2(x.Mz, x.My);
+            double larger = 0.0;
+            for (const plane_model::State& st :
+                 plane_model::ultimate_states(r.models.ultimate, alfa, x.N, 900, M_PI / 900.0))
+                if (st.kind == plane_model::Kind::Inside) larger = std::max(larger, st.u.M);
+            ASSERT_GT(larger, 0.0) << i;
+            EXPECT_NEAR(in_block(r.cases[i], kUltimate, "M_Rd ="), larger, 0.002 * larger) << i;
+        }
+    }
+}
+
 namespace {
 
 // The directions of a sweep all round: every degree of the circle, and every
