@@ -486,17 +486,17 @@ void walk_circle(const CircleWalk& c, float pi, const float& reach, Value value,
     }
 }
 
+// Bisections of a border between the angles with a value and those without.
+constexpr int kMaxBorderSteps = 24;
 // The border between an angle `lo` with a value f_lo and an angle `hi` without
 // one, bisected towards the last angle with a value: a root may lie within a
 // step of the walk next to the angles at which no plane exists (under a high
 // tension the planes of an L wall or a one-layer slab with the wanted property
 // end where the compressed zone would leave the section), and the value may
-// change its sign on the way. at_root(m) is called for a value that is a root,
-// at_bracket(lo, f_lo, m, f_m) for the first change of sign met, at_step(m, f_m)
-// for each angle with a value passed; Walk::Next where the bisection ends
-// without either.
-// Bisections of such a border.
-constexpr int kMaxBorderSteps = 24;
+// change its sign on the way. at_root(m, f_m) is called for a value that is a
+// root, at_bracket(lo, f_lo, m, f_m) for the first change of sign met,
+// at_step(m, f_m) for each angle with a value passed; Walk::Next where the
+// bisection ends without either.
 template <class Value, class Within, class AtRoot, class AtBracket, class AtStep>
 Walk bisect_border(float lo, float f_lo, float hi, int steps, Value value, Within within,
                    AtRoot at_root, AtBracket at_bracket, AtStep at_step) {

@@ -705,19 +705,15 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     walk.last_step = kCurvatureScan / 2;
     walk.alternate = true;
     const float reach = 1.0e30f;
-    auto within_bracket = [&](float a, float ha, float b, float hb) {
-        float root = b, h_root = hb;
-        if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
-            return Walk::Next;
-        return finish(root);
-    };
-    // The state may lie next to the angles at which even the smallest curvature
-    // carries more than the wanted component (an L wall under a high tension
-    // whose plane without curvature carries several times the load, its state's
-    // curvature pointing nearly against the load): the border is bisected.
     walk_circle(
         walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
-        within_bracket, [](float, float, float) { return Walk::Next; }, [](int) {});
+        [&](float a, float ha, float b, float hb) {
+            float root = b, h_root = hb;
+            if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
+                return Walk::Next;
+            return finish(root);
+        },
+        [](float, float, float) { return Walk::Next; }, [](int) {});
     return found;
 }
 
