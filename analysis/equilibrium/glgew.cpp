@@ -497,12 +497,8 @@ void Equilibrium::run() {
                     go(St::Finish);
                     break;
                 }
-                if (limit_state_directly()) {
-                    go(St::EndLimit);
-                    break;
-                }
-                if (ultimate_state_from_load_direction()) {
-                    go(St::PhaseEnd);
+                if (limit_plane_found(Left::GivenUp)) {
+                    go(LBR == -1 ? St::EndLimit : St::PhaseEnd);
                     break;
                 }
                 report_steel_strain_range(s_, m_, L);

@@ -535,6 +535,10 @@ struct SidesOfLoad {
 enum class Balance { Ok, NoPlane, Failed };
 // Outcome of the refinement of an accepted limit state.
 enum class Refined { Refined, Kept, NoPlane, Untried };
+// How the text's iteration of the ultimate or limit-moment phase left its
+// plane: still stepping after many force steps, with its angle iteration
+// exhausted, or given up.
+enum class Left { Stalled, AngleExhausted, GivenUp };
 // Outcome of the scan of the circle for a deformation state: none, an angle
 // from the load direction, or a state at a fold (the present plane).
 enum class CircleScan { Nothing, Angle, Fold };
@@ -778,10 +782,8 @@ private:
     bool ultimate_plane(double u, float edge);
     Balance balance_at_angle(double& u, float& dwi, float tolerance);
     Refined refine_limit_state();
-    bool limit_state_directly();
-    bool ultimate_state_from_load_direction();
+    bool limit_plane_found(Left left);
     bool limit_state_from(float beta);
-    bool ultimate_state_directly();
     bool final_plane_meets_load();
     bool form_record_plane();
     bool plane_carries_load(float direction_tolerance);

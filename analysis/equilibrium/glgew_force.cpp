@@ -165,7 +165,7 @@ St Equilibrium::step() {
     if (++steps_ > kMaxStepsPerCall) return LBR == 1 ? St::NotFound : St::GiveUpForce;
     if (LBR == 1 && ++deformation_steps_ > kDirectAfterSteps && direct_state_found())
         return St::Finish;
-    if (LBR == 0 && ++ultimate_steps_ > kDirectAfterSteps && ultimate_state_directly())
+    if (LBR == 0 && ++ultimate_steps_ > kDirectAfterSteps && limit_plane_found(Left::Stalled))
         return St::PhaseEnd;
     if (s.idex.DD <= 1.0e-4f) return St::GiveUpForce;
     uniform_plane = false;

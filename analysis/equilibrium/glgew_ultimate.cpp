@@ -108,15 +108,14 @@ St Equilibrium::give_up_force() {
         return St::NotFound;
     }
     if (LBR == -1) {
-        // The limit state is solved directly where the search gives it up.
-        if (limit_state_directly()) return St::EndLimit;
+        if (limit_plane_found(Left::GivenUp)) return St::EndLimit;
         // The limit moment is given up with its report; the load case keeps its
         // ultimate state and gets no limit-moment and no deformation block.
         report_limit_state_given_up(s, m_, L);
         s.steu.LM = -1;
         return St::Finish;
     }
-    if (ultimate_state_from_load_direction()) return St::PhaseEnd;
+    if (limit_plane_found(Left::GivenUp)) return St::PhaseEnd;
     report_limit_state_given_up(s, m_, L);
     ultimate_given_up();
     return St::Return;
@@ -131,42 +130,53 @@ void Equilibrium::ultimate_given_up() {
     s_.dims.ND = 0;
 }
 
-// An ultimate search that has not settled after kDirectAfterSteps force steps
-// (the angle iteration of a slab bent close to its own plane, with a tight
-// angle tolerance, creeps towards the load direction over hundreds of angle
-// steps): its present plane refined directly to the plane of the limit strains
-// in the load direction that balances the normal force, as every accepted
-// ultimate state is. Tried once; where it finds no such plane, the search goes
-// on from where it stood.
-bool Equilibrium::ultimate_state_directly() {
-    if (LBR != 0 || direct_ultimate_tried_ || unbalanced_) return false;
-    direct_ultimate_tried_ = true;
-    return refine_limit_state() == Refined::Refined;
-}
-
-// The limit state solved directly: the plane of the phase's limit strains in
-// the load direction that balances the normal force, sought from the angle of
-// the ultimate state, whose compressed zone lies on the same side. True when it
-// was found; the plane is then the current one.
-bool Equilibrium::limit_state_directly() {
-    if (LBR != -1 || direct_limit_tried_ || !ultimate_stored_ || no_load_moment()) return false;
-    direct_limit_tried_ = true;
-    return limit_state_from(s_.brch.BETU);
-}
-
-// The ultimate state solved directly where its search gives it up (its force
-// iteration exhausted at an angle, a half turn that no plane of the limits
-// follows, a steel strain stepped out of range): the plane of the limit strains
-// in the load direction that balances the normal force, sought from the load
-// direction over the whole circle. Under a high tension the planes that balance
-// N lie close to the uniform strain, their moment is the small difference of
-// the large moments of the steel forces, and the direction of the moment of a
-// plane whose force is not yet balanced says little about the angle: the steps
-// of the angle iteration then lead it away. Tried once per call.
-bool Equilibrium::ultimate_state_from_load_direction() {
-    if (LBR != 0 || direct_from_load_tried_ || no_load_moment()) return false;
-    direct_from_load_tried_ = true;
-    return limit_state_from(s_.verf.ALFA);
+// The plane of the ultimate or limit-moment phase in the load direction where
+// the text's iteration has not settled on it; true when a route found it, which
+// is then the current plane and ends the phase (the ultimate phase at its phase
+// end, the limit-moment phase with its limit state). An accepted plane is
+// refined to the load direction at its phase end; the routes that follow are
+// taken in this order, each once per call, and each leaves the search as it
+// stood where it finds nothing:
+bool Equilibrium::limit_plane_found(Left left) {
+    if (LBR == 1) return false;
+    // 1. The present plane of the ultimate search, its force balanced, refined
+    //    to the plane of the limit strains in the load direction, where the
+    //    search has not settled after kDirectAfterSteps force steps (the angle
+    //    iteration of a slab bent close to its own plane creeps towards the load
+    //    direction over hundreds of angle steps with a tight angle tolerance),
+    //    or where the smallest step of the angle ladder cannot settle the angle
+    //    because the direction of the inner moment jumps with the strain steps
+    //    of the force iteration.
+    if (LBR == 0 && !unbalanced_ &&
+        (left == Left::AngleExhausted || (left == Left::Stalled && !direct_ultimate_tried_))) {
+        if (left == Left::Stalled) direct_ultimate_tried_ = true;
+        if (refine_limit_state() == Refined::Refined) return true;
+    }
+    // A search that has not settled goes on from where it stood.
+    if (left == Left::Stalled) return false;
+    // 2. The limit state, where its search gives up, sought from the angle of
+    //    the ultimate state, whose compressed zone lies on the same side. (An
+    //    exhausted angle iteration of this phase reports and ends its phase with
+    //    its present plane, as the text's iteration does.)
+    if (left == Left::GivenUp && LBR == -1 && !direct_limit_tried_ && ultimate_stored_ &&
+        !no_load_moment()) {
+        direct_limit_tried_ = true;
+        return limit_state_from(s_.brch.BETU);
+    }
+    // 3. The ultimate state, where its search gives up (its force iteration
+    //    exhausted at an angle, a half turn that no plane of the limits follows,
+    //    a steel strain stepped out of range, an exhausted angle iteration),
+    //    sought from the load direction over the whole circle. Under a high
+    //    tension the planes that balance N lie close to the uniform strain,
+    //    their moment is the small difference of the large moments of the steel
+    //    forces, and the direction of the moment of a plane whose force is not
+    //    yet balanced says little about the angle: the steps of the angle
+    //    iteration then lead it away.
+    if (LBR == 0 && !direct_from_load_tried_ && !no_load_moment()) {
+        direct_from_load_tried_ = true;
+        return limit_state_from(s_.verf.ALFA);
+    }
+    return false;
 }
 
 // The plane of the phase's limit strains in the load direction that balances
@@ -203,9 +213,8 @@ St Equilibrium::angle_failure() {
     // the inner moment jumps with the strain steps of the force iteration. The
     // ultimate state is then sought from the last plane with the force balanced
     // exactly; only when that fails is the angle iteration given up.
-    if (LBR == 0 && !unbalanced_ && refine_limit_state() == Refined::Refined) return St::PhaseEnd;
-    if (ultimate_state_from_load_direction()) return St::PhaseEnd;
-    if (LBR == 1 && direct_state_found()) return St::Finish;
+    if (limit_plane_found(Left::AngleExhausted)) return St::PhaseEnd;
+    if (direct_state_found()) return St::Finish;
     report_angle_exhausted(s, m_, LBR, DWI, h_.DIFWI, T);
     if (LBR == 0) return St::GiveUpForce;
     if (MPI >= 0) return St::PhaseEnd;
