@@ -1285,7 +1285,7 @@ std::vector<double> directions_all_round(int stride) {
 // What a sweep all round counted.
 struct AllRound {
     int loads = 0, ultimate = 0, given_up = 0, off = 0, no_plane = 0, printed_without = 0,
-        states = 0, lost = 0;
+        states = 0, lost = 0, limit_moments = 0, limit_off = 0;
 };
 
 // The section `s` under the normal force N in every direction of `degrees`,
@@ -1306,7 +1306,7 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
     const plane_model::Section& mg = models.deformation;
     AllRound c;
     std::vector<Load> loads;
-    std::vector<plane_model::State> u_of;
+    std::vector<plane_model::State> u_of, g_of;
     std::vector<bool> state_of, searched_of;
     for (const double a : degrees) {
         const double alfa0 = std::remainder(a * deg, 2.0 * M_PI);
@@ -1323,6 +1323,7 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
                            plane_model::deformation_state(mg, alfa, N, M).found;
         loads.push_back(load);
         u_of.push_back(u);
+        g_of.push_back(g);
         state_of.push_back(state);
         searched_of.push_back(state || u.kind != plane_model::Kind::Inside ||
                               g.kind != plane_model::Kind::Inside);
@@ -1351,6 +1352,18 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
                         ++c.off;
                         std::printf("%s: M_Rd %.6f against %.6f at %.2f degrees, limits %d\n", name,
                                     m, u.u.M, degrees[i], l);
+                    }
+                }
+                // The limit moment of the deformation phase's limit strains.
+                const plane_model::State& g = g_of[i];
+                if (lc[i].find(kLimit) != std::string::npos &&
+                    g.kind == plane_model::Kind::Inside) {
+                    ++c.limit_moments;
+                    const double mg = in_block(lc[i], kLimit, "M_gr =");
+                    if (std::fabs(mg - g.u.M) > 0.002 * g.u.M) {
+                        ++c.limit_off;
+                        std::printf("%s: M_gr %.6f against %.6f at %.2f degrees, limits %d\n", name,
+                                    mg, g.u.M, degrees[i], l);
                     }
                 }
             } else if (u.kind != plane_model::Kind::Edge) {
@@ -1410,6 +1423,8 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         all.printed_without += c.printed_without;
         all.states += c.states;
         all.lost += c.lost;
+        all.limit_moments += c.limit_moments;
+        all.limit_off += c.limit_off;
     };
     for (const char* file :
          {"tension_cases/lwall_uls_270.TVN", "tension_cases/lwall_state_188.TVN"}) {
@@ -1429,11 +1444,13 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
     std::printf(
         "walls all round: %d loads, ultimate states %d (%d given up, %d off the model's M_Rd by "
         "more than 0.2 %%), %d where the model's search finds no plane (%d printed, each "
-        "meeting the load by the model), deformation states %d (%d not found)\n",
+        "meeting the load by the model), limit moments %d (%d off the model's M_gr by more "
+        "than 0.2 %%), deformation states %d (%d not found)\n",
         all.loads, all.ultimate, all.given_up, all.off, all.no_plane, all.printed_without,
-        all.states, all.lost);
+        all.limit_moments, all.limit_off, all.states, all.lost);
     EXPECT_EQ(all.given_up, 0);
     EXPECT_EQ(all.off, 0);
+    EXPECT_EQ(all.limit_off, 0);
     // The longer run lists the states it does not find.
     if (env == nullptr) {
         EXPECT_EQ(all.lost, 0);
