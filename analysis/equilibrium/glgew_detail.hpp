@@ -29,8 +29,11 @@ namespace glgew_detail {
 // under a third of its tensile capacity, bent close to its weak axis), so a
 // search still running here only repeats itself: the deformation search of
 // such a slab whose load lies above M_Rd repeated its angle passes for 100,000
-// steps (5e8 instructions). At about 5,000 instructions a step of a slab with
-// 38 bars the bound keeps a load case near 2e8.
+// steps (5e8 instructions), and the ultimate search of a wedge 350 m long
+// creeps towards the load direction for 420,300 steps before it settles; here
+// it ends, and its plane is solved from the load direction. At about 5,000
+// instructions a step of a slab with 38 bars the bound keeps a load case near
+// 2e8.
 constexpr long kMaxStepsPerCall = 40000;
 // Force steps of the deformation search after which its state is solved
 // directly: a search that has not found it by then wanders between limit

@@ -1192,6 +1192,28 @@ TEST(TensionCases, WallStatesUnderAHighTension) {
     }
 }
 
+// The force steps of one call are bounded. A wedge 350 m long whose thick end
+// is a T of 1 x 0.8 m, bent about its long axis without normal force: the
+// angle iteration of its ultimate state creeps towards the load direction and
+// does not settle; with the bound the search ends after 40,000 force steps and
+// the plane is solved from the load direction, without it the search takes
+// 420,300 steps (about 2e9 instructions) and its count no longer fits the
+// printed field ("nach***** Iterationen"). Both load cases print M_Rd within
+// 0.2 % of the model's and every count of their blocks as a number.
+TEST(SearchBound, ACreepingUltimateSearchEndsWithinItsForceSteps) {
+    const FixtureRun r = run_fixture("search_bound/long_wedge.TVN", 0.01);
+    ASSERT_EQ(r.cases.size(), 2u);
+    const Load& x = r.loads[0];
+    const double alfa = std::atan2(x.Mz, x.My);
+    const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, alfa, x.N);
+    ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+    for (const std::string& c : r.cases) {
+        EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+        EXPECT_NE(c.find(kLimit), std::string::npos);
+        EXPECT_EQ(c.find("nach*"), std::string::npos);
+    }
+}
+
 // Every block is printed only after its plane, formed once more from its
 // printed strains, balances N and carries the load: a plane that reaches that
 // check unbalanced (here through a seam that stretches its steel edge strain by
