@@ -528,20 +528,13 @@ Refined Equilibrium::refine_limit_state() {
         (first == Balance::Ok && (from_accepted_plane() || from_accepted_plane_finely())) ||
         around_circle() || rebased_bracket() || in_deepest_dips();
     if (!reached && first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
-    // Where no plane was brought to the load direction, the accepted plane
-    // stays only if it meets that direction itself and its strains carry the
-    // load: on a symmetry axis every plane points in the load direction, and a
-    // plane handed on by a direct solution holds the limit strains with the
-    // forces of another plane.
-    if (!reached) {
-        const float dwi_before = DWI;
-        DWI = 1.0f;
-        back_to_accepted(Refined::Kept);
-        const bool meets = std::fabs(DWI) <= kAngleTolerance && form_record_plane() &&
-                           plane_carries_load(kAngleTolerance);
-        if (DWI == 1.0f) DWI = dwi_before;
-        return meets ? Refined::Refined : Refined::Kept;
-    }
+    // Where no plane was brought to the load direction, the accepted plane is
+    // kept unrefined and not stored. (It may point in the load direction only
+    // within the force tolerance of the iteration: near the tensile capacity
+    // the direction of an L wall's moment turns by 0.1 rad per percent of N,
+    // and where no balanced plane points in the load direction such a plane
+    // carried the load only unbalanced.)
+    if (!reached) return back_to_accepted(Refined::Kept);
     // Of two planes in the load direction a few thousandths of a radian apart
     // (under tension up to 0.3 rad), the one with the larger moment: under a
     // high tension the curve of the limit moments at the normal force need not

@@ -325,6 +325,31 @@ TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
     }
 }
 
+// An L wall 3.49 x 0.30 + 0.79 x 0.17 m under 0.78 MN (0.85 of its tensile
+// capacity) bent at 171 degrees, where no plane of the ultimate limit strains
+// that balances N points in the load direction (the model's search finds
+// none; near its short leg the direction turns by 0.1 rad per percent of N).
+// The iteration accepted a plane within its force tolerance (N 0.7706 for
+// 0.7794) pointing in the load direction; the same angle balanced exactly
+// points 0.107 rad away. That plane was kept and printed as the ultimate state
+// (M_Rd 0.092485); with every limit set the load case now gets the report.
+TEST(TensionCases, NoUltimateBlockOfAPlaneThatMeetsTheLoadOnlyUnbalanced) {
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE(limits);
+        const FixtureRun r =
+            run_fixture("tension_cases/lwall_no_plane_171.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 1u);
+        const Load& x = r.loads[0];
+        if (limits.empty()) {
+            ASSERT_TRUE(plane_model::ultimate_states(r.models.ultimate, std::atan2(x.Mz, x.My), x.N,
+                                                     90, M_PI / 90.0)
+                            .empty());
+        }
+        EXPECT_NE(r.cases[0].find(kGivenUp), std::string::npos);
+        EXPECT_EQ(r.cases[0].find(kUltimate), std::string::npos);
+    }
+}
+
 // A two-layer slab 5.53 x 0.163 m on its symmetry axis under 0.85 of its
 // tensile capacity, whose state the model has at every moment up to its limit
 // moment (load case 1 at -0.232 / 4.84 per mille): the rounding of the sums of
