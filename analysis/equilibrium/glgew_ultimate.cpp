@@ -135,8 +135,9 @@ void Equilibrium::ultimate_given_up() {
 // is then the current plane and ends the phase (the ultimate phase at its phase
 // end, the limit-moment phase with its limit state). An accepted plane is
 // refined to the load direction at its phase end; the routes that follow are
-// taken in this order, each once per call, and each leaves the search as it
-// stood where it finds nothing:
+// taken in this order (the first once after the force steps and again at each
+// exhausted angle iteration, the others once per call), and each leaves the
+// search as it stood where it finds nothing:
 bool Equilibrium::limit_plane_found(Left left) {
     if (LBR == 1) return false;
     // 1. The present plane of the ultimate search, its force balanced, refined

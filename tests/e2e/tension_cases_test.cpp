@@ -325,7 +325,7 @@ TEST(TensionCases, NoBlockWhereNoPlaneExistsOnASymmetryAxis) {
     }
 }
 
-// An L wall 3.49 x 0.30 + 0.79 x 0.17 m under 0.78 MN (0.85 of its tensile
+// An L wall 3.49 x 0.30 + 0.79 x 0.17 m under 0.78 MN (0.76 of its tensile
 // capacity) bent at 171 degrees, where no plane of the ultimate limit strains
 // that balances N points in the load direction (the model's search finds
 // none; near its short leg the direction turns by 0.1 rad per percent of N).
