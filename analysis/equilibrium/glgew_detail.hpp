@@ -637,6 +637,11 @@ private:
     // can hold near 180 degrees (set_angle); the text's own steps set BETA
     // (set_beta).
     double angle_ = 0.0;
+    // The jump of the direction of the inner moment across the load direction,
+    // between two planes that no angle separates, within which the last
+    // refinement took its plane (0 where it took none so): the direction of that
+    // plane is resolved no finer.
+    float direction_jump_ = 0.0f;
     // The section is turned with its coordinates rounded once (the refinement
     // of the limit states), not in single precision.
     bool exact_turn_ = false;

@@ -566,6 +566,11 @@ St Equilibrium::reversal() {
     AnalysisState& s = s_;
     rec::VERF& vf = s.verf;
     if (s.dims.NV == 0) return St::HandOver;
+    // A half turn that no plane of the limits follows either: the acceptance of
+    // a deformation state is the deformation search's alone. The ultimate and
+    // limit-moment searches, whose limits are fixed, give up here as they do
+    // when the state is handed to the controller.
+    if (LUMK_ > 0 && LBR <= 0) return St::GiveUpForce;
     if (vf.LR <= 1) {
         if (MNEG < 0) return St::HandOver;
         if (LUMK_ > 0) return St::AcceptSearch;

@@ -224,6 +224,7 @@ Refined Equilibrium::refine_limit_state() {
     // neutral-axis angle, and the single-precision turn scattered it by some
     // 5e-3 rad between neighbouring angles, more than the tolerance sought.
     const ExactTurn exact_turn(exact_turn_);
+    direction_jump_ = 0.0f;
     // The accepted plane, to go back to when the refinement finds no better one.
     const SearchState accepted = search_state();
     auto back_to_accepted = [&](Refined r) {
@@ -334,7 +335,10 @@ Refined Equilibrium::refine_limit_state() {
         t_base = 0.0f;
         u = best_u;
         float d = 0.0f;
-        if (difference(best_t, d) && std::fabs(d) <= within) return true;
+        if (difference(best_t, d) && std::fabs(d) <= within) {
+            if (straddled) direction_jump_ = within;
+            return true;
+        }
         base = base_was;
         t_base = t_base_was;
         return false;

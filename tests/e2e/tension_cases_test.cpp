@@ -1503,3 +1503,93 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         EXPECT_EQ(all.lost, 0);
     }
 }
+
+// The largest moment of the planes of the deformation phase's limit strains
+// whose moment points in the load direction: the limit moment, beyond which
+// the section has no state in that direction.
+double model_limit_moment(const plane_model::Section& m, double alfa, double N) {
+    double larger = 0.0;
+    for (const plane_model::State& st : plane_model::ultimate_states(m, alfa, N, 900, M_PI / 900.0))
+        if (st.kind == plane_model::Kind::Inside) larger = std::max(larger, st.u.M);
+    return larger;
+}
+
+// An I beam 2.12 m deep with four tendons off its symmetry axis, under half its
+// tensile capacity and bent about its strong axis: two planes of the limit
+// strains point in the load direction (the model's 2.02 and 5.50 MNm, their
+// angles 0.19 rad apart), and the limit moment is the larger. The limit-moment
+// search turned the section by half a turn, found no balanced plane on that
+// side either, and took the acceptance of a deformation state: it ended with
+// the ultimate plane as the "state" of every load case (M_EqS equal to M_Rd,
+// its forces -15.8 MN for +1.17) and its stiffnesses, with no limit-moment
+// block. Every limit set now prints the limit moment; load case 1 lies below
+// the smaller plane, where no state exists within the limit strains, and gets
+// the not-found line; load cases 2 and 3 print their states.
+TEST(LimitMomentCases, IBeamWithTendonsOffItsAxisHasItsLimitMomentAndStates) {
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r =
+            run_fixture("limit_moments/ibeam_tendons_off_axis.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        const Load& x0 = r.loads[0];
+        const double alfa = std::atan2(x0.Mz, x0.My);
+        const plane_model::State u = plane_model::ultimate_state(r.models.ultimate, alfa, x0.N);
+        ASSERT_EQ(u.kind, plane_model::Kind::Inside);
+        const double gr = model_limit_moment(r.models.deformation, alfa, x0.N);
+        ASSERT_GT(gr, 2.0 * u.u.M / 1.5);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("load case " + std::to_string(i + 1));
+            const std::string& c = r.cases[i];
+            const Load& x = r.loads[i];
+            const double M = std::hypot(x.My, x.Mz);
+            EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
+            ASSERT_NE(c.find(kLimit), std::string::npos);
+            EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
+            const bool state = !plane_model::all_states(r.models.deformation, alfa, x.N, M).empty();
+            EXPECT_EQ(state, i > 0);
+            if (i == 0) {
+                EXPECT_EQ(c.find(kDeformation), std::string::npos);
+                EXPECT_NE(c.find(kStateNotFound), std::string::npos);
+            } else {
+                ASSERT_NE(c.find(kDeformation), std::string::npos);
+                EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, alfa, M, 1,
+                                         1.05 * force_share_of(limits)));
+            }
+        }
+    }
+}
+
+// A wedge 480 m long, 0.1 m thick at its tip, with an L end of 1.1 x 1.1 m,
+// under half its tensile capacity and bent about its long axis. Next to the
+// load direction the direction of the moment of the limit strains' planes
+// jumps across it, by 0.014 rad between neighbouring angles of the section
+// (1e-16 rad apart), with their moments equal within 6e-5. The refinement took
+// the nearest plane within that jump (0.0042 rad from the load direction), and
+// the check of the printed plane refused it against the tight angle limit of
+// 0.00185 rad: the limit moment was given up, and with it the states of all
+// three load cases, which the default limits print. The check now holds such
+// a plane to the jump it was taken within, and every limit set prints the
+// limit moment and the three states.
+TEST(LimitMomentCases, LongWedgeKeepsItsLimitMomentWithinTheJumpOfItsDirection) {
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r =
+            run_fixture("limit_moments/long_wedge_tight.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        const Load& x0 = r.loads[0];
+        const double gr = model_limit_moment(r.models.deformation, std::atan2(x0.Mz, x0.My), x0.N);
+        ASSERT_GT(gr, 0.0);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("load case " + std::to_string(i + 1));
+            const std::string& c = r.cases[i];
+            const Load& x = r.loads[i];
+            ASSERT_NE(c.find(kLimit), std::string::npos);
+            EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
+            // The state's plane, integrated by the model within the resolution
+            // of its printed digits (the direction turns by 0.1 rad within
+            // them), carries the load: judged with every block by the run.
+            ASSERT_NE(c.find(kDeformation), std::string::npos);
+            EXPECT_NEAR(printed(c).M / std::hypot(x.My, x.Mz), 1.0, 0.01);
+        }
+    }
+}
