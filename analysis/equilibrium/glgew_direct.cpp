@@ -705,15 +705,21 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     walk.last_step = kCurvatureScan / 2;
     walk.alternate = true;
     const float reach = 1.0e30f;
+    auto within_bracket = [&](float a, float ha, float b, float hb) {
+        float root = b, h_root = hb;
+        if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
+            return Walk::Next;
+        return finish(root);
+    };
     walk_circle(
         walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
-        [&](float a, float ha, float b, float hb) {
-            float root = b, h_root = hb;
-            if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
-                return Walk::Next;
-            return finish(root);
+        within_bracket,
+        [&](float a, float ha, float b) {
+            return bisect_border(
+                a, ha, b, kMaxBorderSteps, across_at, within,
+                [&](float t, float) { return finish(t); }, within_bracket, [](float, float) {});
         },
-        [](float, float, float) { return Walk::Next; }, [](int) {});
+        [](int) {});
     return found;
 }
 

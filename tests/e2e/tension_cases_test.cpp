@@ -1593,3 +1593,41 @@ TEST(LimitMomentCases, LongWedgeKeepsItsLimitMomentWithinTheJumpOfItsDirection) 
         }
     }
 }
+
+// Two walls under a high tension whose states lie where the planes that
+// balance N along the curvature end between one angle of the walk around the
+// load direction and the next: an L wall 3.56 x 0.272 + 1.30 x 0.196 m under
+// 0.8 of its tensile capacity bent at 5.25 degrees (load case 1, its steel
+// strain 0.7 per mille below its limit; printed by the builds before the walk
+// lost its bisection of such a border), and a T wall with its web off the
+// flange's middle under 0.8 bent at 165.6 degrees (load case 3, which no build
+// printed with the very tight limits). Every limit set prints each state with
+// the model's strains, and M_Rd and M_gr with the model's.
+TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
+    struct Case {
+        const char* file;
+        std::size_t load;
+        double RD, RZ;  // the model's edge strains
+    };
+    for (const Case& c : {Case{"tension_cases/lwall_state_5.TVN", 0, -0.163e-3, 24.33e-3},
+                          Case{"tension_cases/twall_state_vtight.TVN", 2, -0.7056e-3, 24.136e-3}}) {
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
+            const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
+            ASSERT_GT(r.cases.size(), c.load);
+            const std::string& lc = r.cases[c.load];
+            const Load& x = r.loads[c.load];
+            const double alfa = std::atan2(x.Mz, x.My);
+            const double rd = model_limit_moment(r.models.ultimate, alfa, x.N);
+            const double gr = model_limit_moment(r.models.deformation, alfa, x.N);
+            EXPECT_NEAR(in_block(lc, kUltimate, "M_Rd ="), rd, 0.002 * rd);
+            EXPECT_NEAR(in_block(lc, kLimit, "M_gr ="), gr, 0.002 * gr);
+            ASSERT_NE(lc.find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, alfa, std::hypot(x.My, x.Mz), 1,
+                                     1.05 * force_share_of(limits)));
+            const Printed p = printed(lc);
+            EXPECT_NEAR(p.RD, c.RD, 0.01 * std::fabs(c.RD));
+            EXPECT_NEAR(p.RZ, c.RZ, 0.005 * std::fabs(c.RZ));
+        }
+    }
+}
