@@ -446,7 +446,20 @@ bool Units::discard(int unit) {
     return true;
 }
 
+void Units::hold(int unit, std::vector<std::string>* lines) {
+    held_ = lines;
+    held_unit_ = unit_key(unit);
+}
+
+bool Units::holding(int unit) const {
+    return held_ != nullptr && unit_key(unit) == held_unit_;
+}
+
 void Units::write(int unit, std::string_view line) {
+    if (holding(unit)) {
+        held_->emplace_back(line);
+        return;
+    }
     if (observer_) observer_->before_line(unit);
     if (is_console(unit)) {
         if (console_copy_) console_copy_->emplace_back(line);

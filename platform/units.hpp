@@ -162,6 +162,11 @@ public:
     // While set, every line written to the console is also added to `lines`
     // (what the console showed of a step, to be written elsewhere); nullptr stops it.
     void copy_console(std::vector<std::string>* lines) { console_copy_ = lines; }
+    // While set, the lines written to `unit` are added to `lines` instead of
+    // being written (no observer is told of them), to be written later in
+    // their place in the report; nullptr stops it.
+    void hold(int unit, std::vector<std::string>* lines);
+    bool holding(int unit) const;
 
     // The result file: written under a temporary name in its folder and put in
     // place of an existing file only when it is closed complete. Refused (false,
@@ -224,6 +229,8 @@ private:
     int console_unit_;
     LineObserver* observer_ = nullptr;
     std::vector<std::string>* console_copy_ = nullptr;
+    std::vector<std::string>* held_ = nullptr;
+    int held_unit_ = 0;
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;
     std::map<int, std::shared_ptr<NewFile>> new_;

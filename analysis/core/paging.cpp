@@ -10,6 +10,8 @@ void SEITNR(AnalysisState& s) {
     rec::EINAUS& e = s.einaus;
     const rec::TEXT& t = s.text;
     if (std::abs(e.NDA) == std::abs(e.KRW)) return;
+    // Lines held to be written later are paged where they are written.
+    if (s.units.holding(e.NDA)) return;
 
     // A page with lines on it is closed by the page-break record; the first header
     // of a file (KSU = 0) and of an example's numbering (NRS = 0) get none. A
@@ -65,6 +67,7 @@ void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock) {
 }
 
 void page_test(AnalysisState& s, int n) {
+    if (s.units.holding(s.einaus.NDA)) return;
     if (s.einaus.KSU + n > s.einaus.KSGR) SEITNR(s);
 }
 

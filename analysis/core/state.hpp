@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/core/driver_records.hpp"
 #include "analysis/core/material_records.hpp"
@@ -28,6 +29,12 @@ struct LoadCaseRun {
     bool iterated = false;
     int LU_GLGEW = 0;
     bool ultimate_given_up = false;
+    // In file output the report of the limit-moment search and that of the
+    // deformation search (their protocol and their reports of a search given
+    // up) are held while the iteration runs and written where their blocks
+    // stand: after the ultimate-state block and after the limit-moment block.
+    bool hold_reports = false;
+    std::vector<std::string> held_limit, held_deformation;
 };
 
 struct AnalysisState;

@@ -579,4 +579,5 @@ void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, 
     s.load_case.ultimate_given_up = false;
     glgew_detail::Equilibrium eq(s, v, LUMK, MemberStep{ITS, IEL, KNR}, DVK);
     eq.run();
+    s.units.hold(s.einaus.NDA, nullptr);
 }

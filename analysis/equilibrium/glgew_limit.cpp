@@ -105,6 +105,7 @@ St Equilibrium::end_limit() {
     // ultimate state taken for the limit state has been held to it already).
     if (!w_.ultimate && std::isfinite(vf.TM) && !printed_plane_holds()) return St::GiveUpForce;
     LBR = 1;
+    if (s.load_case.hold_reports) s.units.hold(s.einaus.NDA, &s.load_case.held_deformation);
     g.GRENZM = vf.TM;
     g.GRMX = vf.TMX;
     g.GRMY = vf.TMY;

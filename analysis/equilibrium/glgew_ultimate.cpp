@@ -86,6 +86,7 @@ St Equilibrium::end_ultimate() {
     }
     vf.LG = 0;
     vf.LW = 0;
+    if (s.load_case.hold_reports) s.units.hold(s.einaus.NDA, &s.load_case.held_limit);
     LI = LIV;
     LGG = LIV;
     DAFDBZ = 0.0f;

@@ -30,7 +30,7 @@ void protocol_page_test(AnalysisState& s, int LBR, int n) {
         page_test(s, n);
         return;
     }
-    if (s.einaus.KSU + n > s.einaus.KSGR) {
+    if (s.einaus.KSU + n > s.einaus.KSGR && !s.units.holding(s.einaus.NDA)) {
         SEITNR(s);
         s.units.write(s.einaus.NDA, phase_header(LBR));
     }

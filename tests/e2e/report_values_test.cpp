@@ -138,9 +138,12 @@ TEST(ReportValues, MaterialValueBeyondTheRangeIsRefusedBeforeItsReport) {
 
 TEST(ReportValues, DeformationStateWithoutAMomentIsReportedWithoutANumber) {
     // tests/data/damaged/tendon_prestrain_beyond_range.TVN, whose tendon prestrain
-    // overflows: with LU 0 and the load 1, 0, 0 the state is not found and its
-    // moment is named undetermined; with the step protocol (LI 1) on its own load
-    // the load case is given up at the first value that is no number.
+    // overflows: with LU 0 and the load 1, 0, 0 the ultimate state holds values
+    // that are no numbers, and the load case is given up with its report (the
+    // report of the deformation search, which names its moment undetermined,
+    // would stand after the ultimate state's block); with the step protocol (LI
+    // 1) on its own load the load case is given up at the first value that is
+    // no number.
     const std::vector<std::string> base =
         Dialogue::lines_of("damaged/tendon_prestrain_beyond_range.TVN");
     std::vector<std::string> lu0(base.begin(), base.begin() + 14);
@@ -150,8 +153,7 @@ TEST(ReportValues, DeformationStateWithoutAMomentIsReportedWithoutANumber) {
     d.write("x.TVN", lu0);
     EXPECT_EQ(d.run(answers_for("x")), 0);
     const std::string erg = d.read("x.ERG");
-    EXPECT_NE(erg.find("      VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT     0  M_EqS = unbestimmt"
-                       "  M_Ed,res =      1.000\n"),
+    EXPECT_NE(erg.find("*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***"),
               std::string::npos)
         << erg;
     EXPECT_FALSE(shows_non_finite(erg));

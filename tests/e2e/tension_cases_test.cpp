@@ -1526,6 +1526,9 @@ double model_limit_moment(const plane_model::Section& m, double alfa, double N) 
 // the smaller plane, where no state exists within the limit strains, and gets
 // the not-found line; load cases 2 and 3 print their states.
 TEST(LimitMomentCases, IBeamWithTendonsOffItsAxisHasItsLimitMomentAndStates) {
+    // Whether the model has a state of each load case (its search of every
+    // balanced plane, once).
+    std::vector<int> state_of;
     for (const std::string& limits : kEveryLimitSet) {
         SCOPED_TRACE("limits '" + limits + "'");
         const FixtureRun r =
@@ -1545,11 +1548,19 @@ TEST(LimitMomentCases, IBeamWithTendonsOffItsAxisHasItsLimitMomentAndStates) {
             EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), u.u.M, 0.002 * u.u.M);
             ASSERT_NE(c.find(kLimit), std::string::npos);
             EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
-            const bool state = !plane_model::all_states(r.models.deformation, alfa, x.N, M).empty();
-            EXPECT_EQ(state, i > 0);
+            // (The sanitizer build leaves the model's search out.)
+            if (!kSampled && state_of.size() <= i)
+                state_of.push_back(
+                    plane_model::all_states(r.models.deformation, alfa, x.N, M).empty() ? 0 : 1);
+            if (!kSampled) {
+                EXPECT_EQ(state_of[i] == 1, i > 0);
+            }
             if (i == 0) {
+                // The report stands where the state's block would: after the
+                // limit moment's.
                 EXPECT_EQ(c.find(kDeformation), std::string::npos);
                 EXPECT_NE(c.find(kStateNotFound), std::string::npos);
+                EXPECT_GT(c.find(kStateNotFound), c.find(kLimit));
             } else {
                 ASSERT_NE(c.find(kDeformation), std::string::npos);
                 EXPECT_TRUE(expect_state(c, r.models.deformation, x.N, alfa, M, 1,
@@ -1630,4 +1641,33 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
             EXPECT_NEAR(p.RZ, c.RZ, 0.005 * std::fabs(c.RZ));
         }
     }
+}
+
+// A load case whose limit-moment search gives up keeps its ultimate state;
+// the search's report stands where the limit moment's block would, no state
+// and no stiffnesses follow, and the example goes on with its next load case.
+// The I beam above through a seam that stretches the steel strain of every
+// limit state by a tenth when its plane is checked before it is printed (no
+// search hands such a plane on), so that no limit state holds.
+TEST(LimitMomentCases, AGivenUpLimitMomentEndsItsLoadCaseAfterTheUltimateState) {
+    Dialogue d;
+    d.write("s.TVN", Dialogue::lines_of("limit_moments/ibeam_tendons_off_axis.TVN"));
+    d.before_run = [](AnalysisState& st) {
+        st.printed_plane_seam = [](rec::VERF& vf) {
+            if (vf.LR == -1) vf.RZ *= 1.1f;
+        };
+    };
+    EXPECT_EQ(d.run({"", "", "s", "", "", "", "", "", "", "", ""}), 0);
+    const std::vector<std::string> lc = load_cases(d.read("s.ERG"));
+    ASSERT_EQ(lc.size(), 3u);
+    for (const std::string& c : lc) {
+        const std::size_t ultimate = c.find(kUltimate), report = c.find(kGivenUp);
+        ASSERT_NE(ultimate, std::string::npos);
+        ASSERT_NE(report, std::string::npos);
+        EXPECT_GT(report, ultimate);
+        EXPECT_EQ(c.find(kLimit), std::string::npos);
+        EXPECT_EQ(c.find(kDeformation), std::string::npos);
+        EXPECT_EQ(c.find(kTangent), std::string::npos);
+    }
+    EXPECT_TRUE(d.has(" M_R,grenz: GRENZMOMENT NICHT GEFUNDEN"));
 }

@@ -111,6 +111,42 @@ TEST(Units, ResultFileInPrinterForm) {
     EXPECT_FALSE(units.open_result(6, dir.file("fehlt/X.ERG")));
 }
 
+// Lines held for a unit are kept in their order, also under the negated unit
+// number, and reach neither the file nor the observer until they are written;
+// the other units are written as ever.
+TEST(Units, HeldLinesWaitForTheirPlace) {
+    TempDir dir;
+    std::istringstream in;
+    std::ostringstream out;
+    platform::Console con(in, out);
+    platform::Units units(con);
+    struct Count : platform::LineObserver {
+        int n = 0;
+        void before_line(int) override { ++n; }
+    } seen;
+    units.set_line_observer(&seen);
+    const std::string path = dir.file("B.ERG");
+    ASSERT_TRUE(units.open_result(6, path));
+    std::vector<std::string> held;
+    units.write(6, "Kopf");
+    units.hold(6, &held);
+    EXPECT_TRUE(units.holding(-6));
+    EXPECT_FALSE(units.holding(5));
+    units.write(6, "Bericht 1");
+    units.write(-6, "Bericht 2");
+    units.write(5, "Konsole");
+    EXPECT_EQ(seen.n, 2);
+    units.hold(6, nullptr);
+    EXPECT_FALSE(units.holding(6));
+    units.write(6, "Block");
+    units.write(6, held);
+    units.close(6);
+    EXPECT_EQ(held, (std::vector<std::string>{"Bericht 1", "Bericht 2"}));
+    EXPECT_EQ(slurp(path), "Kopf\nBlock\nBericht 1\nBericht 2\n");
+    EXPECT_EQ(out.str(), "Konsole\n");
+    EXPECT_EQ(seen.n, 5);
+}
+
 TEST(Units, CloseAllDropsTheFilesStillOpenAndClosePutsThemInPlace) {
     // close() ends a file's example: the file gets its name. close_all() is the
     // end of the program: a file still open there belongs to an example that did

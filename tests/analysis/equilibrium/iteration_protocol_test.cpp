@@ -297,6 +297,14 @@ TEST(AbortReports, TextsOfTheCurvatureChangeAndStrainReports) {
           "           RANDVERZERRUNGEN..     e_c2 = -1.2500E-03     e_s1 = -2.5000E-04  (ist)",
           "                                   e_c = -2.0000E-03    e_s =  1.5000E-03  (soll)",
           blank}},
+        {"deformation state not found on a plane without a finite moment",
+         [](AnalysisState& s) {
+             s.verf.RM = 1.0f;
+             report_deformation_not_found(s, MemberStep{0, 0, 0}, 0, std::nanf(""));
+         },
+         {blank,
+          "      VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT     0  M_EqS = unbestimmt"
+          "  M_Ed,res =   1.000000"}},
         {"carried limit beyond the admissible",
          [](AnalysisState& s) {
              report_carried_limit(s, MemberStep{0, 0, 0}, 1);
