@@ -705,11 +705,38 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
     walk.last_step = kCurvatureScan / 2;
     walk.alternate = true;
     const float reach = 1.0e30f;
-    auto within_bracket = [&](float a, float ha, float b, float hb) {
+    auto in_bracket = [&](float a, float ha, float b, float hb) {
         float root = b, h_root = hb;
         if (illinois(a, ha, root, h_root, kMaxAngleSteps, across_at, within) == Root::Failed)
             return Walk::Next;
         return finish(root);
+    };
+    // A change of sign between two angles of the walk with an angle between
+    // them whose plane the curvature cannot reach (its steel strain would pass
+    // the limit first): the state lies next to that border, its steel strain
+    // within a few tenths of a per mille of the limit (an L wall at 0.85 of its
+    // tensile capacity, between its two limit planes in the load direction,
+    // has its states there over the first 0.1 % of the moments it carries).
+    // The border is bisected from either end of the bracket.
+    auto within_bracket = [&](float a, float ha, float b, float hb) {
+        float root = b, h_root = hb, missing = 0.0f;
+        bool gap = false;
+        auto value = [&](float t, float& h) {
+            if (across_at(t, h)) return true;
+            gap = true;
+            missing = t;
+            return false;
+        };
+        if (illinois(a, ha, root, h_root, kMaxAngleSteps, value, within) != Root::Failed)
+            return finish(root);
+        if (!gap) return Walk::Next;
+        for (const auto& [e, he] : {std::pair{a, ha}, std::pair{b, hb}}) {
+            const Walk w = bisect_border(
+                e, he, missing, kMaxBorderSteps, across_at, within,
+                [&](float t, float) { return finish(t); }, in_bracket, [](float, float) {});
+            if (w != Walk::Next) return w;
+        }
+        return Walk::Next;
     };
     walk_circle(
         walk, pi(), reach, across_at, within, [&](float t, float) { return finish(t); },
@@ -717,7 +744,7 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
         [&](float a, float ha, float b) {
             return bisect_border(
                 a, ha, b, kMaxBorderSteps, across_at, within,
-                [&](float t, float) { return finish(t); }, within_bracket, [](float, float) {});
+                [&](float t, float) { return finish(t); }, in_bracket, [](float, float) {});
         },
         [](int) {});
     return found;

@@ -143,6 +143,15 @@ public:
                 const double shift = (uniform() - 0.5) * 0.5;
                 return duct_wall(2.0 + 3.0 * uniform(), 0.18 + 0.17 * uniform(), n, d, shift);
             }
+            case 8:
+                own = 90.0;
+                return channel(n, d);
+            case 9:
+                own = 90.0;
+                return z_wall(n, d);
+            case 10:
+                own = 90.0;
+                return t_wall(n, d, 0.15 + 0.7 * uniform());
             default:
                 own = 90.0;
                 return t_wall(n, d);
@@ -204,10 +213,12 @@ private:
     // A T wall: a flange 1.5 to 3.5 m along y, 0.2 to 0.35 thick, and a web 0.6
     // to 2 m along z from its middle, 0.15 to 0.3 thick; bars along both faces
     // of the flange and of the web.
-    SectionFile t_wall(int n, double d) {
+    // `at` places the web's middle along the flange as a share of its length.
+    SectionFile t_wall(int n, double d, double at = 0.5) {
         const double a = 1.5 + 2.0 * uniform(), t1 = 0.2 + 0.15 * uniform();
         const double b = 0.6 + 1.4 * uniform(), t2 = 0.15 + 0.15 * uniform();
-        const double l = 0.5 * (a - t2), r = 0.5 * (a + t2);
+        const double mid = std::clamp(at * a, 0.5 * t2 + 0.1, a - 0.5 * t2 - 0.1);
+        const double l = mid - 0.5 * t2, r = mid + 0.5 * t2;
         SectionFile f{"T-Wand", {}, {}, {}};
         f.outline = {{0, 0}, {a, 0}, {a, t1}, {r, t1}, {r, t1 + b}, {l, t1 + b}, {l, t1}, {0, t1}};
         const int m = std::min(n, 14);
@@ -220,6 +231,52 @@ private:
             const double z = t1 + (i + 0.5) * (b - 0.05) / (m / 2);
             f.bars.push_back({l + 0.05, z, d});
             f.bars.push_back({r - 0.05, z, d});
+        }
+        store(f);
+        return f;
+    }
+    // A channel: a web 2 to 4 m along y, 0.2 to 0.35 thick, and a flange 0.4
+    // to 1.2 m long, 0.15 to 0.25 thick, along z at either end, both on the same
+    // side; bars along both faces of the web and of each flange.
+    SectionFile channel(int n, double d) {
+        const double a = 2.0 + 2.0 * uniform(), t1 = 0.2 + 0.15 * uniform();
+        const double b = 0.4 + 0.8 * uniform(), t2 = 0.15 + 0.1 * uniform();
+        SectionFile f{"U-Wand", {}, {}, {}};
+        f.outline = {{0, 0},       {a, 0},   {a, t1 + b},  {a - t2, t1 + b},
+                     {a - t2, t1}, {t2, t1}, {t2, t1 + b}, {0, t1 + b}};
+        const int m = std::min(n, 14);
+        for (int i = 0; i < m; ++i) {
+            const double y = 0.05 + (i + 0.5) * (a - 0.1) / m;
+            f.bars.push_back({y, 0.05, d});
+            if (y > t2 + 0.03 && y < a - t2 - 0.03) f.bars.push_back({y, t1 - 0.05, d});
+        }
+        for (int i = 0; i < m / 3 + 1; ++i) {
+            const double z = t1 + (i + 0.5) * (b - 0.05) / (m / 3 + 1);
+            for (const double y : {0.05, t2 - 0.05, a - t2 + 0.05, a - 0.05})
+                f.bars.push_back({y, z, d});
+        }
+        store(f);
+        return f;
+    }
+    // A Z wall: a web 2 to 4 m along y, 0.2 to 0.35 thick, a flange 0.4 to 1.2 m
+    // long, 0.15 to 0.25 thick, along z up from one end and one as long down
+    // from the other; bars along both faces of the web and of each flange.
+    SectionFile z_wall(int n, double d) {
+        const double a = 2.0 + 2.0 * uniform(), t1 = 0.2 + 0.15 * uniform();
+        const double b = 0.4 + 0.8 * uniform(), t2 = 0.15 + 0.1 * uniform();
+        SectionFile f{"Z-Wand", {}, {}, {}};
+        f.outline = {{0, 0},  {a - t2, 0}, {a - t2, -b}, {a, -b},
+                     {a, t1}, {t2, t1},    {t2, t1 + b}, {0, t1 + b}};
+        const int m = std::min(n, 14);
+        for (int i = 0; i < m; ++i) {
+            const double y = 0.05 + (i + 0.5) * (a - 0.1) / m;
+            if (y < a - t2 - 0.03) f.bars.push_back({y, 0.05, d});
+            if (y > t2 + 0.03) f.bars.push_back({y, t1 - 0.05, d});
+        }
+        for (int i = 0; i < m / 3 + 1; ++i) {
+            const double z = (i + 0.5) * (b - 0.05) / (m / 3 + 1);
+            for (const double y : {0.05, t2 - 0.05}) f.bars.push_back({y, t1 + z, d});
+            for (const double y : {a - t2 + 0.05, a - 0.05}) f.bars.push_back({y, -z, d});
         }
         store(f);
         return f;
@@ -1332,7 +1389,7 @@ std::vector<double> directions_all_round(int stride) {
 // What a sweep all round counted.
 struct AllRound {
     int loads = 0, ultimate = 0, given_up = 0, off = 0, no_plane = 0, printed_without = 0,
-        states = 0, lost = 0, limit_moments = 0, limit_off = 0;
+        states = 0, lost = 0, limit_moments = 0, limit_off = 0, limit_lost = 0;
 };
 
 // The section `s` under the normal force N in every direction of `degrees`,
@@ -1355,11 +1412,14 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
     std::vector<Load> loads;
     std::vector<plane_model::State> u_of, g_of;
     std::vector<bool> state_of, searched_of;
-    for (const double a : degrees) {
-        const double alfa0 = std::remainder(a * deg, 2.0 * M_PI);
+    for (std::size_t j = 0; j < degrees.size(); ++j) {
+        const double alfa0 = std::remainder(degrees[j] * deg, 2.0 * M_PI);
         const plane_model::State g0 = plane_model::ultimate_state(mg, alfa0, N);
-        const double M0 =
-            g0.kind == plane_model::Kind::Inside ? (0.3 + 0.6 * random.uniform()) * g0.u.M : 0.015;
+        // Every third load close to the limit moment, where the state's steel
+        // strain lies within a few tenths of a per mille of its limit.
+        const double share =
+            j % 3 == 2 ? 0.95 + 0.045 * random.uniform() : 0.3 + 0.6 * random.uniform();
+        const double M0 = g0.kind == plane_model::Kind::Inside ? share * g0.u.M : 0.015;
         // The load as the data file holds it.
         const Load load = as_written({M0 * std::cos(alfa0), M0 * std::sin(alfa0), N});
         const double alfa = std::atan2(load.Mz, load.My), M = std::hypot(load.My, load.Mz);
@@ -1403,6 +1463,12 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
                 }
                 // The limit moment of the deformation phase's limit strains.
                 const plane_model::State& g = g_of[i];
+                if (printed_ultimate && g.kind == plane_model::Kind::Inside &&
+                    lc[i].find(kLimit) == std::string::npos) {
+                    ++c.limit_lost;
+                    std::printf("%s: limit moment given up at %.2f degrees, limits %d\n", name,
+                                degrees[i], l);
+                }
                 if (lc[i].find(kLimit) != std::string::npos &&
                     g.kind == plane_model::Kind::Inside) {
                     ++c.limit_moments;
@@ -1433,8 +1499,10 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
             }
             if (state) {
                 ++c.lost;
-                std::printf("%s: state not found at %.2f degrees, limits %d\n", name, degrees[i],
-                            l);
+                std::printf(
+                    "%s: state not found at %.2f degrees, limits %d (My %.7f, Mz %.7f, N "
+                    "%.6f)\n",
+                    name, degrees[i], l, loads[i].My, loads[i].Mz, loads[i].N);
             }
         }
         for (std::size_t i = 0; i < loads.size(); ++i)
@@ -1446,10 +1514,12 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
 }  // namespace
 
 // L walls of unequal legs and thickness, walls with a duct in the middle of
-// their thickness and off it, and T walls, under 0.7 to 0.9 of their tensile
+// their thickness and off it, T walls with their web in the flange's middle
+// and off it, channels and Z walls, under 0.7 to 0.9 of their tensile
 // capacity, in every direction of the circle (every degree, every quarter
-// degree within 10 degrees of their legs and faces), with the four limit sets;
-// the L walls of two data files among them at their own normal force. By
+// degree within 10 degrees of their legs and faces), with the four limit sets,
+// every third load close to the limit moment; the L walls of two data files
+// among them at their own normal force. By
 // default every eighth of those directions is run (every 48th under the
 // sanitizers) on one section of each class; the environment variable
 // WALLS_ALL_ROUND runs every direction on that many sections of each class.
@@ -1472,6 +1542,7 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         all.lost += c.lost;
         all.limit_moments += c.limit_moments;
         all.limit_off += c.limit_off;
+        all.limit_lost += c.limit_lost;
     };
     for (const char* file :
          {"tension_cases/lwall_uls_270.TVN", "tension_cases/lwall_state_188.TVN"}) {
@@ -1479,8 +1550,9 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         const Models models = run_sweep(f.s, {{0.01, 0.0, 0.0}}).models;
         add(sweep_all_round(f.s, models, f.loads[0].N, degrees, random, file));
     }
-    for (int k = 0; k < 4 * per_class; ++k) {
-        const int kind = std::array<int, 4>{1, 0, 6, 7}[static_cast<std::size_t>(k % 4)];
+    constexpr std::array<int, 7> kinds = {1, 0, 6, 7, 8, 9, 10};
+    for (int k = 0; k < static_cast<int>(kinds.size()) * per_class; ++k) {
+        const int kind = kinds[static_cast<std::size_t>(k) % kinds.size()];
         const DrawnSection drawn = draw_section(random, kind);
         const double N = (0.7 + 0.2 * random.uniform()) * drawn.Nt;
         const std::string name =
@@ -1492,12 +1564,14 @@ TEST(TensionCases, WallsAllRoundAgainstTheModel) {
         "walls all round: %d loads, ultimate states %d (%d given up, %d off the model's M_Rd by "
         "more than 0.2 %%), %d where the model's search finds no plane (%d printed, each "
         "meeting the load by the model), limit moments %d (%d off the model's M_gr by more "
-        "than 0.2 %%), deformation states %d (%d not found)\n",
+        "than 0.2 %%, %d given up where the model has one), deformation states %d (%d not "
+        "found)\n",
         all.loads, all.ultimate, all.given_up, all.off, all.no_plane, all.printed_without,
-        all.limit_moments, all.limit_off, all.states, all.lost);
+        all.limit_moments, all.limit_off, all.limit_lost, all.states, all.lost);
     EXPECT_EQ(all.given_up, 0);
     EXPECT_EQ(all.off, 0);
     EXPECT_EQ(all.limit_off, 0);
+    EXPECT_EQ(all.limit_lost, 0);
     // The longer run lists the states it does not find.
     if (env == nullptr) {
         EXPECT_EQ(all.lost, 0);
@@ -1670,4 +1744,38 @@ TEST(LimitMomentCases, AGivenUpLimitMomentEndsItsLoadCaseAfterTheUltimateState) 
         EXPECT_EQ(c.find(kTangent), std::string::npos);
     }
     EXPECT_TRUE(d.has(" M_R,grenz: GRENZMOMENT NICHT GEFUNDEN"));
+}
+
+// An L wall 3.85 x 0.202 + 1.73 x 0.301 m under 0.85 of its tensile capacity
+// bent at 180 degrees has two planes of the limit strains in that direction
+// (the model's 0.151688 and 0.241536 MNm); its states begin at the smaller,
+// with the steel strain at its limit, and the three loads 0.1517, 0.151763 and
+// 0.1518 MNm have theirs within 0.15 per mille of that limit. The walk around
+// the circle along the curvature met a change of sign across angles whose
+// curvature would pass the steel limit before the acting component is reached,
+// and gave the bracket up: every limit set printed the not-found line. Each
+// state is now printed with the model's strains.
+TEST(TensionCases, StatesNextToTheSteelLimitBetweenTwoLimitPlanes) {
+    std::vector<plane_model::DeformationState> model;
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r =
+            run_fixture("tension_cases/lwall_state_180.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 3u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE("load case " + std::to_string(i + 1));
+            const Load& x = r.loads[i];
+            const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+            if (model.size() <= i)
+                model.push_back(plane_model::deformation_state(r.models.deformation, alfa, x.N, M));
+            ASSERT_TRUE(model[i].found);
+            EXPECT_GT(model[i].pl.es, 0.02485);
+            ASSERT_NE(r.cases[i].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(r.cases[i], r.models.deformation, x.N, alfa, M, 1,
+                                     1.05 * force_share_of(limits)));
+            const Printed p = printed(r.cases[i]);
+            EXPECT_NEAR(p.RZ, model[i].pl.es, 0.002 * model[i].pl.es);
+            EXPECT_NEAR(p.RD, model[i].pl.et, 0.01 * std::fabs(model[i].pl.et));
+        }
+    }
 }
