@@ -8,6 +8,7 @@
 // strains whose inner force equals the normal force and whose inner moment
 // points in the load direction.
 #include <array>
+#include <numbers>
 #include <utility>
 
 #include "analysis/equilibrium/glgew_detail.hpp"
@@ -36,6 +37,20 @@ constexpr float kJumpCeiling = 1.0e-2f;
 constexpr std::array<float, 7> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f,
                                                  3.0e-2f, 1.0e-1f, 3.0e-1f};
 constexpr std::size_t kNearbyOffsetsUnderCompression = 4;
+// Beyond the last of them the walk goes on in steps of kFarStep up to half a
+// turn: a girder with tendons under compression, bent next to its symmetry
+// axis, has three planes in the load direction up to 1.5 rad apart, the one
+// the iteration finds 5 % below the largest.
+constexpr float kFarStep = 0.05f;
+constexpr std::size_t kFarOffsets = 56;
+inline float nearby_offset(std::size_t i) {
+    return i < kNearbyOffsets.size()
+               ? kNearbyOffsets[i]
+               : kNearbyOffsets.back() +
+                     kFarStep * static_cast<float>(i + 1 - kNearbyOffsets.size());
+}
+// The neutral axis of a plane lying in the load direction within this angle.
+constexpr double kSymmetricAngle = 1.0e-5;
 constexpr float kLargerShare = 1.0e-3f;
 // Largest span between the nearest planes on either side of the load direction
 // that are searched again with the angle carried from one of them.
@@ -569,8 +584,16 @@ Refined Equilibrium::refine_limit_state() {
         const float base_found = base, t_found = t_now, d_found = d_last;
         const double u_found = u_now;
         float larger = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY) * (1.0f + kLargerShare);
-        const std::size_t nearby =
-            s_.last.ANK > 0.0f ? kNearbyOffsets.size() : kNearbyOffsetsUnderCompression;
+        // Under compression the plane whose neutral axis lies in the load
+        // direction (the symmetric plane of a load on a symmetry axis) is kept
+        // against planes farther than 0.01 rad.
+        const bool symmetric = std::fabs(std::remainder(static_cast<double>(base_found) +
+                                                            static_cast<double>(t_found) -
+                                                            static_cast<double>(vf.ALFA),
+                                                        2.0 * std::numbers::pi)) <= kSymmetricAngle;
+        const std::size_t nearby = s_.last.ANK <= 0.0f && symmetric
+                                       ? kNearbyOffsetsUnderCompression
+                                       : kNearbyOffsets.size() + kFarOffsets;
         bool other = false;
         SearchState other_state = found;
         for (const float sg : {-1.0f, 1.0f}) {
@@ -579,7 +602,7 @@ Refined Equilibrium::refine_limit_state() {
             u = u_found;
             float a = 0.0f, da = d_found;
             for (std::size_t i = 0; i < nearby; ++i) {
-                float b = sg * kNearbyOffsets[i], db = 0.0f;
+                float b = sg * nearby_offset(i), db = 0.0f;
                 if (!difference(b, db)) break;
                 // The first offset lies on the found plane's own side of its
                 // root, or a crossing beyond it is that plane's own root (the
@@ -598,7 +621,6 @@ Refined Equilibrium::refine_limit_state() {
                         larger = m;
                         other_state = search_state();
                         other = true;
-                        break;
                     }
                 }
                 a = b;

@@ -1779,3 +1779,37 @@ TEST(TensionCases, StatesNextToTheSteelLimitBetweenTwoLimitPlanes) {
         }
     }
 }
+
+// Girders with tendons off their symmetry axis whose planes of the limit
+// strains meet the load direction three or four times, up to 1.5 rad of the
+// neutral-axis angle apart: a T beam under 0.45 of its squash load bent about
+// its strong axis (limit moment: the model's 15.142, 15.650 and 15.944), one
+// bent 1.25 degrees from it (M_Rd: 14.972, 15.224 and 15.196) and an inverted
+// T beam under 0.6 of its tensile capacity bent at 21 degrees (limit moment:
+// 3.806, 9.139, 9.288 and 10.099). The section carries the load direction up
+// to the largest; the searches took the plane they came to first (15.142,
+// 14.972 and 9.288). Every limit set prints the largest.
+TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
+    struct Case {
+        const char* file;
+        bool ultimate;  // the ultimate state's planes, else the limit moment's
+    };
+    for (const Case& c : {Case{"limit_moments/girder_compression_three_planes.TVN", false},
+                          Case{"limit_moments/girder_compression_ultimate_planes.TVN", true},
+                          Case{"limit_moments/girder_tension_four_planes.TVN", false}}) {
+        double largest = 0.0;
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
+            const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
+            ASSERT_EQ(r.cases.size(), 1u);
+            const Load& x = r.loads[0];
+            if (largest == 0.0)
+                largest = model_limit_moment(c.ultimate ? r.models.ultimate : r.models.deformation,
+                                             std::atan2(x.Mz, x.My), x.N);
+            ASSERT_GT(largest, 0.0);
+            EXPECT_NEAR(in_block(r.cases[0], c.ultimate ? kUltimate : kLimit,
+                                 c.ultimate ? "M_Rd =" : "M_gr ="),
+                        largest, 0.002 * largest);
+        }
+    }
+}
