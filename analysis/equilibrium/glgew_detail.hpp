@@ -257,6 +257,25 @@ Solved expand_and_solve(double a, float ga, double step, double lo, double hi, D
     return r;
 }
 
+// A root x of a force balance, with its residual g, carried on to the finer
+// tolerance `done` where the plane's sums resolve it: under a high tension the
+// moment is the small difference of the large moments of the steel forces,
+// and its size and direction follow the last digits of the balance (a T
+// wall's moment of 5e-3 MNm changes by 0.8 % per 1e-5 MN of N). `step` is the
+// first step, its sign towards the root. Where the finer root is not reached
+// the plane of x is formed again; false where it cannot be.
+template <class Fn, class Done>
+bool balance_finely(double& x, float g, double step, double lo, double hi, Done done,
+                    int max_expand, int max_steps, Fn fn) {
+    if (done(g)) return true;
+    const Solved r = expand_and_solve(x, g, step, lo, hi, done, max_expand, max_steps, 2.0, fn);
+    if (r.status == Solve::Reached) {
+        x = r.x;
+        return true;
+    }
+    return fn(x, g);
+}
+
 // The zero of g(x) on [lo, hi], from x0: its value at x0, then the steps and
 // regula falsi of expand_and_solve with steps doubled.
 template <class Fn>
@@ -731,6 +750,8 @@ private:
     bool direct_ultimate_tried_ = false;
     // The deformation state has been solved directly once in this call.
     bool direct_tried_ = false;
+    // The direct solution balances its planes to the finer force tolerance.
+    bool fine_balance_ = false;
     // The search state the last time the saved state was brought back.
     RestorePoint restore_point_{};
     bool restore_point_set_ = false;

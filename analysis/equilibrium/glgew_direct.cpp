@@ -53,6 +53,7 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
     if (balanced(ga)) {
         root.status = Solve::Reached;
         root.x = a;
+        root.g = ga;
     } else {
         // The first step: where the change of the residual with the edge strain
         // is known from the planes before, the step that it predicts to the
@@ -73,6 +74,21 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
     // Only a plane that balances N to the tolerance is taken: the state printed
     // carries the acting normal force, not one a thousandth of the forces off.
     if (root.status != Solve::Reached) return false;
+    // Newton's method's last attempt carries the balance on to the finer
+    // tolerance: near the tensile capacity the direction of the moment follows
+    // its last digits (an L wall at 0.85 of its capacity, 0.98 of its limit
+    // moment, had its state 0.0017 rad off the load direction).
+    if (!fine_balance_) {
+        rd = vf.RD;
+        return true;
+    }
+    double x = root.x;
+    if (!balance_finely(
+            x, root.g, root.g > 0.0f ? -1.0e-9 : 1.0e-9, static_cast<double>(lo),
+            static_cast<double>(hi),
+            [&](float g) { return std::fabs(g) <= kFineForceTolerance * force_scale(); },
+            kMaxForceExpansions, kMaxForceSteps, residual))
+        return false;
     rd = vf.RD;
     return true;
 }
@@ -418,7 +434,10 @@ bool Equilibrium::newton_from_present(float target, float tol, bool search_toler
     if (!search_tolerances || exact_turn_) return false;
     {
         ExactTurn exact_turn(exact_turn_);
-        if (from_present()) {
+        fine_balance_ = true;
+        const bool found = from_present();
+        fine_balance_ = false;
+        if (found) {
             exact_turn.keep();
             return true;
         }

@@ -7,6 +7,8 @@
 namespace glgew_detail::direct {
 
 inline constexpr float kForceTolerance = 1.0e-5f;  // of the sum of the force magnitudes
+// The finer balance taken where the plane's sums resolve it.
+inline constexpr float kFineForceTolerance = 1.0e-6f;
 // The strain difference is stepped by factors of two: the searches over it run
 // on its binary logarithm.
 inline double log_difference(float k) {

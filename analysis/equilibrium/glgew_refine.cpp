@@ -189,22 +189,11 @@ Balance Equilibrium::balance_at_angle(double& u, float& dwi, float tolerance) {
     if (root.status == Solve::Bound) return Balance::NoPlane;
     if (root.status != Solve::Reached) return Balance::Failed;
     u = root.x;
-    // The balance carried on to the fine force tolerance where the plane's sums
-    // resolve it: under a high tension the moment is the small difference of
-    // the large moments of the steel forces, and a T wall's moment of 5e-3 MNm
-    // changes by 0.8 % per 1e-5 MN of N. Where the finer balance is not reached
-    // the plane of the first stays.
-    if (tolerance > kFineForceTolerance) {
-        const Solved fine =
-            bracket_and_solve(u, root.g > 0.0f ? 1.0e-6 : -1.0e-6, 0.0, 2.0, kFineForceTolerance,
-                              kMaxExpansions + 8, kMaxForceSteps, residual);
-        float g = 0.0f;
-        if (fine.status == Solve::Reached) {
-            u = fine.x;
-        } else if (!residual(u, g)) {
-            return Balance::Failed;
-        }
-    }
+    if (!balance_finely(
+            u, root.g, root.g > 0.0f ? 1.0e-6 : -1.0e-6, 0.0, 2.0,
+            [](float g) { return std::fabs(g) <= kFineForceTolerance; }, kMaxExpansions + 8,
+            kMaxForceSteps, residual))
+        return Balance::Failed;
     zone_moments(s_, w_);
     inner_moments(s_, w_);
     if (vf.TMX == 0.0f && vf.TMY == 0.0f) return Balance::Failed;

@@ -1686,8 +1686,13 @@ TEST(LimitMomentCases, LongWedgeKeepsItsLimitMomentWithinTheJumpOfItsDirection) 
 // strain 0.7 per mille below its limit; printed by the builds before the walk
 // lost its bisection of such a border), and a T wall with its web off the
 // flange's middle under 0.8 bent at 165.6 degrees (load case 3, which no build
-// printed with the very tight limits). Every limit set prints each state with
-// the model's strains, and M_Rd and M_gr with the model's.
+// printed with the very tight limits), and the L wall of `lwall_uls_270` at
+// 174.5 degrees at 0.98 of its limit moment, whose state the direct solution
+// reached only 0.0017 rad from the load direction while the very tight limits
+// ask 1e-4 (near its capacity the direction follows the last digits of the
+// force balance, now carried on ten times more finely where the sums resolve
+// it). Every limit set prints each state with the model's strains, and M_Rd
+// and M_gr with the model's.
 TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
     struct Case {
         const char* file;
@@ -1695,7 +1700,8 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
         double RD, RZ;  // the model's edge strains
     };
     for (const Case& c : {Case{"tension_cases/lwall_state_5.TVN", 0, -0.163e-3, 24.33e-3},
-                          Case{"tension_cases/twall_state_vtight.TVN", 2, -0.7056e-3, 24.136e-3}}) {
+                          Case{"tension_cases/twall_state_vtight.TVN", 2, -0.7056e-3, 24.136e-3},
+                          Case{"tension_cases/lwall_state_174.TVN", 0, -1.5199e-3, 20.889e-3}}) {
         for (const std::string& limits : kEveryLimitSet) {
             SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
             const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
@@ -1708,7 +1714,14 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
             EXPECT_NEAR(in_block(lc, kUltimate, "M_Rd ="), rd, 0.002 * rd);
             EXPECT_NEAR(in_block(lc, kLimit, "M_gr ="), gr, 0.002 * gr);
             ASSERT_NE(lc.find(kDeformation), std::string::npos);
-            EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, alfa, std::hypot(x.My, x.Mz), 1,
+            // A load within the moment tolerance of the limits below the limit
+            // moment (the loose limits' 10 %) has the limit state as its state.
+            const double M = std::hypot(x.My, x.Mz);
+            if (std::fabs(M / gr - 1.0) <= force_share_of(limits)) {
+                EXPECT_NEAR(printed(lc).M, in_block(lc, kLimit, "M_gr ="), 1.0e-6);
+                continue;
+            }
+            EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, alfa, M, 1,
                                      1.05 * force_share_of(limits)));
             const Printed p = printed(lc);
             EXPECT_NEAR(p.RD, c.RD, 0.01 * std::fabs(c.RD));
