@@ -433,10 +433,15 @@ bool Equilibrium::newton_from_present(float target, float tol, bool search_toler
     if (from_present()) return true;
     if (!search_tolerances || exact_turn_) return false;
     {
+        // With the section turned exactly, then with its planes balanced to the
+        // finer force tolerance as well.
         ExactTurn exact_turn(exact_turn_);
-        fine_balance_ = true;
-        const bool found = from_present();
-        fine_balance_ = false;
+        bool found = from_present();
+        if (!found) {
+            fine_balance_ = true;
+            found = from_present();
+            fine_balance_ = false;
+        }
         if (found) {
             exact_turn.keep();
             return true;
