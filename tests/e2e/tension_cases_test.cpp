@@ -1332,12 +1332,20 @@ TEST(TensionCases, NoBlockOfAPlaneThatDoesNotHoldWhenPrinted) {
 // accepted within the angle limit widened by that rounding, measured at its
 // plane, and printed; without that, its search repeated its angle passes over
 // 40,000 force steps and printed the not-found line. (One of six such loads
-// among the 480 of 160 slabs next to their weak axis.)
+// among the 480 of 160 slabs next to their weak axis.) Another such slab under
+// 0.45 MN, bent by 6.7e-5 MNm: Newton's method from its state, with the
+// section turned exactly, reaches it with the ordinary force balance and not
+// with the finer one (whose planes land elsewhere in that rounding), which is
+// therefore tried only after it.
 TEST(TensionCases, TurnedSlabStateWithinTheRoundingOfItsDirection) {
-    const FixtureRun r = run_fixture("tension_cases/turned_slab_weak_axis_rounding.TVN", 1.05e-3);
-    ASSERT_EQ(r.cases.size(), 1u);
-    EXPECT_EQ(r.cases[0].find(kStateNotFound), std::string::npos);
-    EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
+    for (const char* file : {"tension_cases/turned_slab_weak_axis_rounding.TVN",
+                             "tension_cases/turned_slab_weak_axis_coarse.TVN"}) {
+        SCOPED_TRACE(file);
+        const FixtureRun r = run_fixture(file, 1.05e-3);
+        ASSERT_EQ(r.cases.size(), 1u);
+        EXPECT_EQ(r.cases[0].find(kStateNotFound), std::string::npos);
+        EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
+    }
 }
 
 // An L wall 3.54 x 0.34 + 0.69 x 0.19 m under a high tension (1.74 MN), bent
