@@ -54,9 +54,15 @@ St Equilibrium::end_ultimate() {
     if (refined == Refined::NoPlane ||
         (refined == Refined::Kept && (unbalanced_ || std::isfinite(vf.TM))) ||
         (refined == Refined::Untried && unbalanced_)) {
-        // The refinement has searched the circle from the load direction
-        // already; solving the state from there again would repeat it.
-        if (refined != Refined::Untried) direct_from_load_tried_ = true;
+        // A refinement that kept its plane has searched the circle from the
+        // load direction already; solving the state from there again would
+        // repeat it. One whose accepted angle has no balanced plane at all
+        // (a plane accepted within the loose limits' force tolerance under a
+        // high compression) began each of its balances from that plane's
+        // strains; the state sought from the load direction with the limit
+        // strains may still find the plane (an inverted T beam under
+        // compression bent 3 degrees from its axis, loose limits).
+        if (refined == Refined::Kept) direct_from_load_tried_ = true;
         return St::GiveUpForce;
     }
     // The block is printed only with a plane that carries the load.

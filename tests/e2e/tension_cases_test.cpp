@@ -1834,3 +1834,26 @@ TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
         }
     }
 }
+
+// An inverted T beam with two tendons off its axis under 0.5 of its squash
+// load, bent 3 degrees from its axis: with the loose limits the iteration
+// accepted a plane within their force tolerance at an angle where no plane of
+// the ultimate limit strains balances N, the refinement found none from that
+// plane's strains, and the ultimate state was given up (the other limit sets
+// print it). Every limit set prints the model's M_Rd and the state.
+TEST(LimitMomentCases, UltimateStateUnderCompressionWithTheLooseLimits) {
+    double model = 0.0;
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r = run_fixture("limit_moments/girder_compression_loose.TVN",
+                                         force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 1u);
+        const Load& x = r.loads[0];
+        if (model == 0.0)
+            model = model_limit_moment(r.models.ultimate, std::atan2(x.Mz, x.My), x.N);
+        ASSERT_GT(model, 0.0);
+        ASSERT_NE(r.cases[0].find(kUltimate), std::string::npos);
+        EXPECT_NEAR(in_block(r.cases[0], kUltimate, "M_Rd ="), model, 0.002 * model);
+        EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
+    }
+}
