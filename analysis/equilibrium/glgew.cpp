@@ -577,7 +577,13 @@ void GLGEW(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, 
     const SectionViews v{XB,  YB,  XF,  YF, FE,   XV,  YV,  FV,   ZV, XD,   YD,  XBN, YBN, XFN,
                          YFN, XVN, YVN, EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV};
     s.load_case.ultimate_given_up = false;
+    // The reports held while the limit-moment and deformation searches run are
+    // held no longer once the iteration ends, also where it ends with a value
+    // that is not a number: the load case's abort message is then written.
+    struct HoldEnd {
+        AnalysisState& s;
+        ~HoldEnd() { s.units.hold(s.einaus.NDA, nullptr); }
+    } hold_end{s};
     glgew_detail::Equilibrium eq(s, v, LUMK, MemberStep{ITS, IEL, KNR}, DVK);
     eq.run();
-    s.units.hold(s.einaus.NDA, nullptr);
 }

@@ -78,12 +78,9 @@ bool Equilibrium::balance_at_difference(float k, float& rd, float* slope) {
     // tolerance: near the tensile capacity the direction of the moment follows
     // its last digits (an L wall at 0.85 of its capacity, 0.98 of its limit
     // moment, had its state 0.0017 rad off the load direction).
-    if (!fine_balance_) {
-        rd = vf.RD;
-        return true;
-    }
     double x = root.x;
-    if (!balance_finely(
+    if (fine_balance_ &&
+        !balance_finely(
             x, root.g, root.g > 0.0f ? -1.0e-9 : 1.0e-9, static_cast<double>(lo),
             static_cast<double>(hi),
             [&](float g) { return std::fabs(g) <= kFineForceTolerance * force_scale(); },

@@ -1857,3 +1857,25 @@ TEST(LimitMomentCases, UltimateStateUnderCompressionWithTheLooseLimits) {
         EXPECT_NE(r.cases[0].find(kDeformation), std::string::npos);
     }
 }
+
+// A value that is no number, met while the reports of the limit-moment search
+// are held (here thrown through the trace seam as the limit-moment phase
+// ends), gives the load case up with its message in the result file; the
+// hold ends with the iteration, so that the message and what follows are
+// written, not kept back.
+TEST(LimitMomentCases, AValueThatIsNoNumberWhileReportsAreHeldIsReported) {
+    Dialogue d;
+    d.write("s.TVN", Dialogue::lines_of("limit_moments/ibeam_tendons_off_axis.TVN"));
+    d.before_run = [](AnalysisState& st) {
+        st.equilibrium_trace = [](std::string_view state) {
+            if (state == "D.4") throw NonFiniteResult{};
+        };
+    };
+    d.run({"", "", "s", "", "", "", "", "", "", "", ""});
+    const std::string erg = d.read("s.ERG");
+    const std::size_t ultimate_search = erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0");
+    ASSERT_NE(ultimate_search, std::string::npos);
+    EXPECT_NE(erg.find("*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***",
+                       ultimate_search),
+              std::string::npos);
+}
