@@ -544,6 +544,7 @@ void Equilibrium::run() {
             case St::Finish:
                 // A deformation state whose plane does not carry the load is
                 // not printed: the search ends as one that has not found it.
+                if (deformation_block_due()) solve_onto_load();
                 if (deformation_block_due() && !printed_plane_holds()) {
                     go(St::NotFound);
                     break;

@@ -872,7 +872,8 @@ private:
     bool across_curvature(float t, float target, float tol, float& k, float& rd, double& slope,
                           float& h);
     bool solve_along_curvature(float target, float tol);
-    bool within_search_tolerances();
+    bool within_search_tolerances(bool limits_own = false);
+    void solve_onto_load();
     float direction_rounding();
     CircleScan scan_circle(float target, float tol, float k_start, float rd_start, float& beta);
     // The acting moment of the direct deformation solution and its tolerance.

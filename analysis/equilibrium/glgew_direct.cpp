@@ -772,13 +772,18 @@ bool Equilibrium::solve_along_curvature(float target, float tol) {
 }
 
 // The search's own acceptance of the present state: the moment in the load
-// direction within the moment tolerance of the phase, and its direction within
-// the angle tolerance, widened by the rounding of the direction at the plane
-// where single precision cannot resolve the direction to that tolerance.
-bool Equilibrium::within_search_tolerances() {
+// direction within the moment tolerance of the phase (where `limits_own` asks
+// for it, that of the limits as given, which the phase may have widened to
+// 5 %), and its direction within the angle tolerance, widened by the rounding
+// of the direction at the plane where single precision cannot resolve the
+// direction to that tolerance.
+bool Equilibrium::within_search_tolerances(bool limits_own) {
     if (no_load_moment()) return true;
     const float along = T * std::cos(DWI);
-    if (static_cast<float>(rel_moment(along - s_.verf.RM)) > DDD) return false;
+    const float window = limits_own ? s_.steu.DIFZ : DDD;
+    const float scale = limits_own ? s_.steu.FAKZ : FAKD;
+    if (static_cast<float>(nint(scale * std::fabs((along - s_.verf.RM) / s_.verf.RM))) > window)
+        return false;
     // The direction as it stood before the rounding is measured: that forms
     // the plane once more and sets DWI anew.
     const float dwi = std::fabs(DWI);
@@ -807,6 +812,19 @@ float Equilibrium::direction_rounding() {
     vf.RZ = rz;
     final_plane_meets_load();
     return spread;
+}
+
+// A deformation state accepted by the search's end tests may miss the acting
+// moment by up to 4 % whatever the limits (its plane a step of the limit
+// strains' controller, not the solution of the load). Where it misses the
+// moment or the direction tolerance of the limits as given, the direct
+// solution, which starts with Newton's method from that plane, takes it on to
+// the load; where it finds no state, the accepted plane stays, formed once
+// more.
+void Equilibrium::solve_onto_load() {
+    if (no_load_moment() || !final_plane_meets_load() || within_search_tolerances(true)) return;
+    if (solve_deformation_directly()) return;
+    final_plane_meets_load();
 }
 
 // A search of the deformation phase that has ended without its state: the

@@ -1048,6 +1048,65 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
         runs, ultimate, ultimate_lost, states, states_lost);
 }
 
+// Sections of the classes above (walls with a duct in the middle and off it, L
+// and T walls, slabs of two layers, turned one-layer slabs, I beams and decks)
+// under 0.3 to 0.9 of their tensile capacity, bent in any direction, at 0.3 to
+// 0.98 of the model's limit moment, with the default, tight and very tight
+// limits. Every block printed meets the load by the model's integration of its
+// strains; wherever the model has the deformation state and the run prints
+// one, its moment meets the acting one within the limits' own tolerance: the
+// search's end test accepts a plane up to 4 % off, a step of the limit strains'
+// controller, which is solved on to the load (before, 6 of the 273 runs here
+// printed states 2 to 2.5 % off, and 18 of 843 over three times as many
+// sections 1.9 to 3.9 %).
+// STATES_WITHIN_LIMITS=n runs n times the sections.
+TEST(TensionCases, PrintedStatesMeetTheirLoadWithinTheLimits) {
+    const double deg = M_PI / 180.0;
+    const char* env = std::getenv("STATES_WITHIN_LIMITS");
+    const int scale = env != nullptr ? std::max(1, std::atoi(env)) : 1;
+    const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 10};
+    TensionClasses random(2027u);
+    int runs = 0, states = 0, printed_states = 0, off = 0;
+    for (int k = 0; k < 64 * scale; ++k) {
+        const int kind = kinds[k % 8];
+        const DrawnSection drawn = draw_section(random, kind);
+        SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(kind));
+        const plane_model::Section& mg = drawn.models.deformation;
+        for (int j = 0; j < 2; ++j) {
+            const double N = (0.3 + 0.6 * random.uniform()) * drawn.Nt;
+            const double a = 360.0 * random.uniform();
+            const double alfa = std::remainder(a * deg, 2.0 * M_PI);
+            const plane_model::State g = plane_model::ultimate_state(mg, alfa, N);
+            const double M = (0.3 + 0.68 * random.uniform()) * g.u.M;
+            if (kSampled && j != k % 2) continue;
+            if (g.kind != plane_model::Kind::Inside) continue;
+            const plane_model::DeformationState model =
+                plane_model::deformation_state(mg, alfa, N, M);
+            if (!model.found) continue;
+            for (const std::string& limits : {kLimitSets[0], kLimitSets[1], kVeryTightLimits}) {
+                SCOPED_TRACE("direction " + std::to_string(a) + ", N " + std::to_string(N) +
+                             ", M " + std::to_string(M) + ", limits '" + limits + "'");
+                const SweepRun r =
+                    run_sweep(drawn.s, {{M * std::cos(alfa), M * std::sin(alfa), N}}, limits);
+                ++runs;
+                ++states;
+                const std::vector<std::string> lc = load_cases(r.erg);
+                ASSERT_EQ(lc.size(), 1u);
+                if (lc[0].find(kDeformation) == std::string::npos) continue;
+                ++printed_states;
+                // The limits' window rounds the moment's share to their
+                // tolerance: up to one and a half times it.
+                const double share = printed(lc[0]).M / M - 1.0;
+                const bool within = std::fabs(share) <= 1.5 * force_share_of(limits);
+                if (!within) ++off;
+                EXPECT_TRUE(within) << "M_EqS/M_Ed,res " << 1.0 + share;
+            }
+        }
+    }
+    std::printf("states within the limits: %d runs, %d states of the model, %d printed, %d off\n",
+                runs, states, printed_states, off);
+}
+
 // One-layer slabs turned 10 to 80 degrees in the input axes, eight directions
 // each: within 6 degrees of bending in the slab's own plane, of the axes
 // across it and of the opposite ones, within half a degree of the two
@@ -1734,6 +1793,43 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
             const Printed p = printed(lc);
             EXPECT_NEAR(p.RD, c.RD, 0.01 * std::fabs(c.RD));
             EXPECT_NEAR(p.RZ, c.RZ, 0.005 * std::fabs(c.RZ));
+        }
+    }
+}
+
+// A deformation state that the search's end test accepts up to 4 % off the
+// acting moment, whatever the limits (a step of the limit strains' controller,
+// its strains round numbers), is solved on to the load where it misses the
+// limits' own tolerance: a one-layer slab 4.25 x 0.163 m turned 42.3 degrees in
+// the input axes under 0.3 of its tensile capacity printed 0.050106 for 0.048331
+// on -1.58 / 7.05 per mille with the tight limits, and a T beam whose state is
+// the body of its torsion printed 1.020 of its moment with the default limits.
+// The default, tight and very tight limits print the model's state within their
+// moment tolerance, with the model's strains.
+TEST(TensionCases, AcceptedStatesAreSolvedOntoTheirLoad) {
+    struct Case {
+        const char* file;
+        std::size_t load;
+    };
+    for (const Case& c : {Case{"tension_cases/slab_state_tight.TVN", 2},
+                          Case{"tension_cases/tbeam_state_controller_step.TVN", 0}}) {
+        for (const std::string& limits : {kLimitSets[0], kLimitSets[1], kVeryTightLimits}) {
+            SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
+            const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
+            ASSERT_GT(r.cases.size(), c.load);
+            const std::string& lc = r.cases[c.load];
+            const Load& x = r.loads[c.load];
+            const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+            const plane_model::DeformationState model =
+                plane_model::deformation_state(r.models.deformation, alfa, x.N, M);
+            ASSERT_TRUE(model.found);
+            ASSERT_NE(lc.find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, alfa, M, 1,
+                                     1.05 * force_share_of(limits)));
+            const Printed p = printed(lc);
+            EXPECT_LE(std::fabs(p.M / M - 1.0), force_share_of(limits));
+            EXPECT_NEAR(p.RD, model.pl.et, 0.01 * std::fabs(model.pl.et));
+            EXPECT_NEAR(p.RZ, model.pl.es, 0.01 * std::fabs(model.pl.es));
         }
     }
 }
