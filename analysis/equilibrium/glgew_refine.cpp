@@ -34,15 +34,17 @@ constexpr float kRoundingShare = 1.0e-3f;
 constexpr float kJumpCeiling = 1.0e-2f;
 // Offsets from a plane in the load direction at which another one is sought,
 // and the share by which its moment must exceed the first one's.
-constexpr std::array<float, 7> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f,
-                                                 3.0e-2f, 1.0e-1f, 3.0e-1f};
+constexpr std::array<float, 5> kNearbyOffsets = {1.0e-4f, 1.0e-3f, 3.0e-3f, 1.0e-2f, 3.0e-2f};
 constexpr std::size_t kNearbyOffsetsUnderCompression = 4;
 // Beyond the last of them the walk goes on in steps of kFarStep up to half a
 // turn: a girder with tendons under compression, bent next to its symmetry
 // axis, has three planes in the load direction up to 1.5 rad apart, the one
-// the iteration finds 5 % below the largest.
+// the iteration finds 5 % below the largest; an I beam with four tendons under
+// tension has three within 0.17 rad, and a channel wall under 0.9 of its
+// tensile capacity two 1.8 rad apart, with angles between them where no plane
+// of the limit strains balances the normal force.
 constexpr float kFarStep = 0.05f;
-constexpr std::size_t kFarOffsets = 56;
+constexpr std::size_t kFarOffsets = 63;
 inline float nearby_offset(std::size_t i) {
     return i < kNearbyOffsets.size()
                ? kNearbyOffsets[i]
@@ -590,30 +592,58 @@ Refined Equilibrium::refine_limit_state() {
             t_base = t_found;
             u = u_found;
             float a = 0.0f, da = d_found;
+            bool bracket = true;
             for (std::size_t i = 0; i < nearby; ++i) {
                 float b = sg * nearby_offset(i), db = 0.0f;
-                if (!difference(b, db)) break;
+                // An angle without a balanced plane (under a high tension the
+                // planes of the limit strains exist over parts of the circle
+                // only) ends the bracket; the walk goes on beyond it.
+                if (!difference(b, db)) {
+                    bracket = false;
+                    continue;
+                }
                 // The first offset lies on the found plane's own side of its
                 // root, or a crossing beyond it is that plane's own root (the
                 // found plane lies within the tolerance of the angle, not on
-                // its root): the walk goes on past a crossing whose plane is
-                // not the larger, and ends at the first that is, or at one it
-                // cannot solve.
-                if (i > 0 && da * db < 0.0f) {
+                // its root). A crossing of the opposite direction, or one that
+                // cannot be solved, is passed.
+                if (bracket && i > 0 && da * db < 0.0f) {
                     float lo = a, d_lo = da, hi = b, d_hi = db;
-                    if (!(narrow_to_crossing(lo, d_lo, hi, d_hi, difference) &&
-                          illinois(lo, d_lo, hi, d_hi, kMaxAngleSteps, difference, met) ==
-                              Root::Reached))
-                        break;
-                    const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-                    if (m > larger) {
-                        larger = m;
-                        other_state = search_state();
-                        other = true;
+                    // The plane of the bracket nearest to the load direction.
+                    float near_t = std::fabs(da) < std::fabs(db) ? a : b;
+                    float near_d = std::min(std::fabs(da), std::fabs(db));
+                    auto nearest = [&](float t, float& d) {
+                        if (!difference(t, d)) return false;
+                        if (std::fabs(d) < near_d) {
+                            near_d = std::fabs(d);
+                            near_t = t;
+                        }
+                        return true;
+                    };
+                    const Root root =
+                        narrow_to_crossing(lo, d_lo, hi, d_hi, nearest)
+                            ? illinois(lo, d_lo, hi, d_hi, kMaxAngleSteps, nearest, met)
+                            : Root::Failed;
+                    // Where the direction next to the root scatters by more
+                    // than the finer target (the moment the small difference
+                    // of the large moments of the steel forces under a high
+                    // tension), the nearest plane within the iteration's own
+                    // angle tolerance.
+                    float dn = 0.0f;
+                    if (root == Root::Reached ||
+                        (root == Root::NotReached && near_d <= h_.DIFWI && difference(near_t, dn) &&
+                         std::fabs(dn) <= h_.DIFWI)) {
+                        const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+                        if (m > larger) {
+                            larger = m;
+                            other_state = search_state();
+                            other = true;
+                        }
                     }
                 }
                 a = b;
                 da = db;
+                bracket = true;
             }
         }
         restore(other ? other_state : found);

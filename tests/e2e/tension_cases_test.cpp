@@ -1453,6 +1453,16 @@ std::vector<double> directions_all_round(int stride) {
     return taken;
 }
 
+// Every 0.05 degree within 3 degrees of the directions of the legs and faces
+// of walls laid along the axes.
+std::vector<double> directions_near_faces() {
+    std::vector<double> a;
+    for (int axis = 0; axis < 360; axis += 90)
+        for (int q = -60; q <= 60; ++q) a.push_back(std::fmod(axis + 0.05 * q + 360.0, 360.0));
+    std::sort(a.begin(), a.end());
+    return a;
+}
+
 // What a sweep all round counted.
 struct AllRound {
     int loads = 0, ultimate = 0, given_up = 0, off = 0, no_plane = 0, printed_without = 0,
@@ -1589,13 +1599,18 @@ AllRound sweep_all_round(const SectionFile& s, const Models& models, double N,
 // among them at their own normal force. By
 // default every eighth of those directions is run (every 48th under the
 // sanitizers) on one section of each class; the environment variable
-// WALLS_ALL_ROUND runs every direction on that many sections of each class.
+// WALLS_ALL_ROUND runs every direction on that many sections of each class,
+// WALLS_NEAR_FACES every 0.05 degree within 3 degrees of the faces instead.
 TEST(TensionCases, WallsAllRoundAgainstTheModel) {
     const char* env = std::getenv("WALLS_ALL_ROUND");
     const int per_class = env != nullptr ? std::atoi(env) : 1;
-    const std::vector<double> degrees = directions_all_round(env != nullptr ? 1
-                                                             : kSampled     ? 48
-                                                                            : 8);
+    // WALLS_NEAR_FACES asks for the directions within 3 degrees of the faces
+    // in steps of 0.05 degree instead.
+    const std::vector<double> degrees = std::getenv("WALLS_NEAR_FACES") != nullptr
+                                            ? directions_near_faces()
+                                            : directions_all_round(env != nullptr ? 1
+                                                                   : kSampled     ? 48
+                                                                                  : 8);
     TensionClasses random(7411u);
     AllRound all;
     auto add = [&](const AllRound& c) {
@@ -1897,15 +1912,24 @@ TEST(TensionCases, StatesNextToTheSteelLimitBetweenTwoLimitPlanes) {
     }
 }
 
-// Girders with tendons off their symmetry axis whose planes of the limit
-// strains meet the load direction three or four times, up to 1.5 rad of the
-// neutral-axis angle apart: a T beam under 0.45 of its squash load bent about
-// its strong axis (limit moment: the model's 15.142, 15.650 and 15.944), one
-// bent 1.25 degrees from it (M_Rd: 14.972, 15.224 and 15.196) and an inverted
-// T beam under 0.6 of its tensile capacity bent at 21 degrees (limit moment:
-// 3.806, 9.139, 9.288 and 10.099). The section carries the load direction up
-// to the largest; the searches took the plane they came to first (15.142,
-// 14.972 and 9.288). Every limit set prints the largest.
+// Sections whose planes of the limit strains meet the load direction two to
+// four times: girders with tendons off their symmetry axis, up to 1.5 rad of
+// the neutral-axis angle apart (a T beam under 0.45 of its squash load bent
+// about its strong axis, limit moment: the model's 15.142, 15.650 and 15.944;
+// one bent 1.25 degrees from it, M_Rd: 14.972, 15.224 and 15.196; an inverted
+// T beam under 0.6 of its tensile capacity bent at 21 degrees, limit moment:
+// 3.806, 9.139, 9.288 and 10.099), where the searches took the plane they came
+// to first; an I beam with four tendons placed symmetrically in its top flange
+// under 0.7 and 0.5 of its tensile capacity, three planes within 0.17 rad
+// (11.1387, 11.1256 and 11.1132; 11.1779, 11.1544 and 11.1485), where the walk
+// for another plane stepped over two of them at once and the smallest or the
+// middle one was printed; and a channel wall under 0.9 of its tensile capacity
+// bent at 178.75 and 178.8 degrees, two planes 1.8 rad apart (limit moment
+// 0.2117 and 0.0356, M_Rd 0.2112 and 0.0515) with angles between them where
+// no plane of the limit strains balances N, where the walk stopped: the smaller
+// was printed and the state lost. The section carries the load direction up to
+// the largest: every limit set prints it, and the state wherever the model has
+// one.
 TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
     struct Case {
         const char* file;
@@ -1913,20 +1937,33 @@ TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
     };
     for (const Case& c : {Case{"limit_moments/girder_compression_three_planes.TVN", false},
                           Case{"limit_moments/girder_compression_ultimate_planes.TVN", true},
-                          Case{"limit_moments/girder_tension_four_planes.TVN", false}}) {
+                          Case{"limit_moments/girder_tension_four_planes.TVN", false},
+                          Case{"limit_moments/ibeam_three_planes.TVN", false},
+                          Case{"limit_moments/ibeam_three_planes_half_tension.TVN", false},
+                          Case{"limit_moments/channel_largest_plane.TVN", false},
+                          Case{"limit_moments/channel_two_ultimate_planes.TVN", true},
+                          Case{"limit_moments/channel_two_ultimate_planes.TVN", false}}) {
         double largest = 0.0;
+        bool state = false;
         for (const std::string& limits : kEveryLimitSet) {
             SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
             const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
             ASSERT_EQ(r.cases.size(), 1u);
             const Load& x = r.loads[0];
-            if (largest == 0.0)
+            const double alfa = std::atan2(x.Mz, x.My), M = std::hypot(x.My, x.Mz);
+            if (largest == 0.0) {
                 largest = model_limit_moment(c.ultimate ? r.models.ultimate : r.models.deformation,
-                                             std::atan2(x.Mz, x.My), x.N);
+                                             alfa, x.N);
+                state = plane_model::deformation_state(r.models.deformation, alfa, x.N, M).found;
+            }
             ASSERT_GT(largest, 0.0);
             EXPECT_NEAR(in_block(r.cases[0], c.ultimate ? kUltimate : kLimit,
                                  c.ultimate ? "M_Rd =" : "M_gr ="),
                         largest, 0.002 * largest);
+            if (!state) continue;
+            ASSERT_NE(r.cases[0].find(kDeformation), std::string::npos);
+            EXPECT_TRUE(expect_state(r.cases[0], r.models.deformation, x.N, alfa, M, 1,
+                                     1.05 * force_share_of(limits)));
         }
     }
 }
