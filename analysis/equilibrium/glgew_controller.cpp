@@ -121,14 +121,13 @@ bool Equilibrium::printed_plane_holds() {
         return form_record_plane();
     }();
     if (!formed) return false;
-    constexpr float kDirectionFloor = 1.0e-3f;
     constexpr float kDirectionCeiling = 0.04f;
     // A limit state taken within a jump of the direction across the load
     // direction is held to that jump, its resolution.
     const float tolerance =
-        LBR == 1
-            ? kDirectionCeiling
-            : std::min(std::max({h_.DIFWI, kDirectionFloor, direction_jump_}), kDirectionCeiling);
+        LBR == 1 ? kDirectionCeiling
+                 : std::min(std::max({h_.DIFWI, kDirectionResolution, direction_jump_}),
+                            kDirectionCeiling);
     return plane_carries_load(tolerance);
 }
 

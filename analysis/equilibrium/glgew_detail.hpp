@@ -48,6 +48,11 @@ constexpr int kMaxStepBack = 1000;
 // Accepted states in one run whose moment no longer approaches the acting moment,
 // after which the deformation search is given up.
 constexpr int kMaxStagnating = 20;
+// The resolution of the direction of the inner moment of a limit state under a
+// high tension (the small difference of the large moments of the steel
+// forces): a limit state's direction is held to the angle tolerance of the
+// limits, but not finer than this.
+constexpr float kDirectionResolution = 1.0e-3f;
 
 enum class St {
     AngleHead,       // F.10, F.11: progress line, turn the section

@@ -345,13 +345,20 @@ Refined Equilibrium::refine_limit_state() {
     // that no angle separates, the jump is its resolution: a finer angle
     // tolerance (the very tight limits) cannot be met by any plane, and the
     // nearest plane is taken within the jump (at most kJumpCeiling).
-    auto nearest_within = [&]() {
+    // Where no route has found a plane in the load direction, the direction of
+    // the planes may turn back just short of it (a fold: an L wall under 0.9 of
+    // its tensile capacity, whose planes come within 1.5e-4 rad of the load
+    // direction and turn back); the nearest plane is taken where it lies
+    // within the resolution of the direction under a high tension, which the
+    // check of the printed plane allows every limit set.
+    auto nearest_within = [&](bool fold = false) {
         const bool straddled = unresolvable();
         float within = best_d <= kAngleTolerance ? kAngleTolerance : h_.DIFWI;
         if (straddled)
             within =
                 std::max(within, std::min(std::fabs(side_of[0].d - side_of[1].d), kJumpCeiling));
-        if (best_d > within || (within > kAngleTolerance && !straddled)) return false;
+        if (fold) within = kDirectionResolution;
+        if (best_d > within || (within > kAngleTolerance && !straddled && !fold)) return false;
         const float base_was = base, t_base_was = t_base;
         base = best_base;
         t_base = 0.0f;
@@ -549,10 +556,11 @@ Refined Equilibrium::refine_limit_state() {
     // around the circle from the load direction (its brackets and the borders
     // of the angles with a balanced plane); the nearest planes on either side
     // of the load direction searched again between them; the dips of the
-    // direction difference between steps of the walk.
+    // direction difference between steps of the walk; the nearest plane at a
+    // fold of the direction.
     const bool reached =
         (first == Balance::Ok && (from_accepted_plane() || from_accepted_plane_finely())) ||
-        around_circle() || rebased_bracket() || in_deepest_dips();
+        around_circle() || rebased_bracket() || in_deepest_dips() || nearest_within(true);
     if (!reached && first == Balance::NoPlane) return back_to_accepted(Refined::NoPlane);
     // Where no plane was brought to the load direction, the accepted plane is
     // kept unrefined and not stored. (It may point in the load direction only

@@ -1812,6 +1812,77 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
     }
 }
 
+// The plane of the model's limit strains (ultimate_at of `m`) under N whose
+// moment points nearest to the direction alfa: every 0.001 rad around the
+// circle, then golden sections next to the nearest; its direction's distance
+// from alfa and its moment.
+struct NearestPlane {
+    double off = 1e300, M = 0.0;
+};
+NearestPlane model_nearest_plane(const plane_model::Section& m, double alfa, double N) {
+    auto off = [&](double beta, double& M) {
+        const plane_model::Resultant r = plane_model::ultimate_at(m, beta, N);
+        M = std::hypot(r.My, r.Mz);
+        if (std::fabs(r.N - N) > 1e-6 * std::max(1.0, std::fabs(N))) return 1e300;
+        return std::fabs(plane_model::wrap(std::atan2(r.Mz, r.My) - alfa));
+    };
+    constexpr double kStep = 0.001;
+    double best = 1e300, at = 0.0, M = 0.0;
+    for (int i = 0; i < static_cast<int>(2.0 * M_PI / kStep); ++i) {
+        const double d = off(i * kStep, M);
+        if (d < best) {
+            best = d;
+            at = i * kStep;
+        }
+    }
+    double a = at - kStep, b = at + kStep, Ma = 0.0, Mb = 0.0;
+    for (int i = 0; i < 60; ++i) {
+        const double x1 = b - 0.618034 * (b - a), x2 = a + 0.618034 * (b - a);
+        if (off(x1, Ma) < off(x2, Mb)) {
+            b = x2;
+        } else {
+            a = x1;
+        }
+    }
+    NearestPlane p;
+    p.off = off(0.5 * (a + b), p.M);
+    return p;
+}
+
+// The L wall of the sweeps under 0.9 of its tensile capacity bent at 9.005
+// degrees: the direction of its planes of the ultimate limit strains turns
+// back short of the load direction, so that no plane points in it exactly and
+// the refinement found none; the ultimate state was given up with every limit
+// set (the plane the iteration accepted lay within its angle tolerance). The
+// nearest plane at the fold is taken: every limit set prints M_Rd as the
+// model's nearest plane, which lies within the resolution of the direction
+// (1e-3 rad), and the limit moment.
+TEST(TensionCases, LimitPlanesAtAFoldOfTheirDirection) {
+    NearestPlane rd;
+    double gr = 0.0;
+    for (const std::string& limits : kEveryLimitSet) {
+        SCOPED_TRACE("limits '" + limits + "'");
+        const FixtureRun r =
+            run_fixture("tension_cases/lwall_fold_9.TVN", force_share_of(limits), limits);
+        ASSERT_EQ(r.cases.size(), 1u);
+        const Load& x = r.loads[0];
+        const double alfa = std::atan2(x.Mz, x.My);
+        if (gr == 0.0) {
+            rd = model_nearest_plane(r.models.ultimate, alfa, x.N);
+            gr = model_limit_moment(r.models.deformation, alfa, x.N);
+            if (gr == 0.0) gr = model_nearest_plane(r.models.deformation, alfa, x.N).M;
+        }
+        ASSERT_LE(rd.off, 1e-3);
+        const std::string& c = r.cases[0];
+        ASSERT_NE(c.find(kUltimate), std::string::npos);
+        EXPECT_NEAR(in_block(c, kUltimate, "M_Rd ="), rd.M, 0.002 * rd.M);
+        ASSERT_NE(c.find(kLimit), std::string::npos);
+        EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
+    }
+    std::printf("fold: nearest ultimate plane %.3g rad off, M_Rd %.6f, M_gr %.6f\n", rd.off, rd.M,
+                gr);
+}
+
 // A deformation state that the search's end test accepts up to 4 % off the
 // acting moment, whatever the limits (a step of the limit strains' controller,
 // its strains round numbers), is solved on to the load where it misses the
