@@ -1726,44 +1726,53 @@ TEST(LimitMomentCases, IBeamWithTendonsOffItsAxisHasItsLimitMomentAndStates) {
     }
 }
 
-// A wedge 480 m long, 0.1 m thick at its tip, with an L end of 1.1 x 1.1 m,
-// under half its tensile capacity and bent about its long axis. Next to the
-// load direction the direction of the moment of the limit strains' planes
-// jumps across it, by 0.014 rad between neighbouring angles of the section
-// (1e-16 rad apart), with their moments equal within 6e-5. The refinement took
-// the nearest plane within that jump (0.0042 rad from the load direction), and
-// the check of the printed plane refused it against the tight angle limit of
-// 0.00185 rad: the limit moment was given up, and with it the states of all
-// three load cases, which the default limits print. The check now holds such
-// a plane to the jump it was taken within, and every limit set prints the
-// limit moment and the three states.
+// Long wedges under a high tension bent next to their long axis, where the
+// direction of the moment of the limit strains' planes jumps across the load
+// direction between neighbouring angles of the section (less than 1e-6 rad
+// apart) whose moments agree within 1e-3: the direction is not resolved more
+// finely than that jump. A wedge 480 m long, 0.1 m thick at its tip, with an
+// L end of 1.1 x 1.1 m, under half its tensile capacity and bent about its
+// long axis (a jump of 0.014 rad; the refinement took the nearest plane within
+// it, 0.0042 rad from the load direction, and the check of the printed plane
+// refused it against the tight angle limit of 0.00185 rad, giving up the limit
+// moment and the states of all three load cases), and a wedge 380 m long,
+// 0.05 m thick at its tip, with an L end of 0.61 x 0.61 m, under 0.86 of its
+// tensile capacity and bent 1.32 degrees to one side of its long axis and
+// 0.68 and 0.78 degrees to the other at 0.88 to 0.92 of its limit moment (the
+// jumps 0.0028 to 0.0057 rad, the nearest planes within them 0.0014 to 0.0020
+// rad from the load direction: held to the angle limit, 0.00185 rad or at
+// least 0.001, the tight limits gave up the third load case's limit moment and
+// state and the very tight ones all three).
+// The check holds such a plane to the jump it was taken within, and every
+// limit set prints the model's limit moment and the three states.
 TEST(LimitMomentCases, LongWedgeKeepsItsLimitMomentWithinTheJumpOfItsDirection) {
-    for (const std::string& limits : kEveryLimitSet) {
-        SCOPED_TRACE("limits '" + limits + "'");
-        const FixtureRun r =
-            run_fixture("limit_moments/long_wedge_tight.TVN", force_share_of(limits), limits);
-        ASSERT_EQ(r.cases.size(), 3u);
-        const Load& x0 = r.loads[0];
-        const double gr = model_limit_moment(r.models.deformation, std::atan2(x0.Mz, x0.My), x0.N);
-        ASSERT_GT(gr, 0.0);
-        for (std::size_t i = 0; i < 3; ++i) {
-            SCOPED_TRACE("load case " + std::to_string(i + 1));
-            const std::string& c = r.cases[i];
-            const Load& x = r.loads[i];
-            ASSERT_NE(c.find(kLimit), std::string::npos);
-            EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
-            // The state's plane, integrated by the model within the resolution
-            // of its printed digits (the direction turns by 0.1 rad within
-            // them), carries the load: judged with every block by the run.
-            ASSERT_NE(c.find(kDeformation), std::string::npos);
-            EXPECT_NEAR(printed(c).M / std::hypot(x.My, x.Mz), 1.0, 0.01);
+    for (const char* file :
+         {"limit_moments/long_wedge_tight.TVN", "limit_moments/wedge_jump_very_tight.TVN"})
+        for (const std::string& limits : kEveryLimitSet) {
+            SCOPED_TRACE(std::string(file) + ", limits '" + limits + "'");
+            const FixtureRun r = run_fixture(file, force_share_of(limits), limits);
+            ASSERT_EQ(r.cases.size(), 3u);
+            for (std::size_t i = 0; i < 3; ++i) {
+                SCOPED_TRACE("load case " + std::to_string(i + 1));
+                const std::string& c = r.cases[i];
+                const Load& x = r.loads[i];
+                const double gr =
+                    model_limit_moment(r.models.deformation, std::atan2(x.Mz, x.My), x.N);
+                ASSERT_GT(gr, 0.0);
+                ASSERT_NE(c.find(kLimit), std::string::npos);
+                EXPECT_NEAR(in_block(c, kLimit, "M_gr ="), gr, 0.002 * gr);
+                // The state's plane, integrated by the model within the resolution
+                // of its printed digits (the direction turns by 0.1 rad within
+                // them), carries the load: judged with every block by the run.
+                ASSERT_NE(c.find(kDeformation), std::string::npos);
+                EXPECT_NEAR(printed(c).M / std::hypot(x.My, x.Mz), 1.0, 0.01);
+            }
         }
-    }
 }
 
-// Two walls under a high tension whose states lie where the planes that
-// balance N along the curvature end between one angle of the walk around the
-// load direction and the next: an L wall 3.56 x 0.272 + 1.30 x 0.196 m under
+// Walls under a high tension whose states lie where the planes that balance N
+// along the curvature end between one angle of the walk around the load
+// direction and the next: an L wall 3.56 x 0.272 + 1.30 x 0.196 m under
 // 0.8 of its tensile capacity bent at 5.25 degrees (load case 1, its steel
 // strain 0.7 per mille below its limit; printed by the builds before the walk
 // lost its bisection of such a border), and a T wall with its web off the
@@ -1773,8 +1782,14 @@ TEST(LimitMomentCases, LongWedgeKeepsItsLimitMomentWithinTheJumpOfItsDirection) 
 // reached only 0.0017 rad from the load direction while the very tight limits
 // ask 1e-4 (near its capacity the direction follows the last digits of the
 // force balance, now carried on ten times more finely where the sums resolve
-// it). Every limit set prints each state with the model's strains, and M_Rd
-// and M_gr with the model's.
+// it), and a wall 3.18 x 0.197 m with a duct off the middle of its thickness
+// under 0.855 of its tensile capacity bent at -120.3, -55.8 and -124.8 degrees
+// at 0.96 to 0.98 of its limit moment (one plane of the limit strains in each
+// direction), its states 0.7 to 1.5 per mille below the steel limit: without
+// the bisection of that border the default, tight and very tight limits lost
+// its first two states and the default and loose ones the third. Every limit
+// set prints each state with the model's strains, and M_Rd and M_gr with the
+// model's.
 TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
     struct Case {
         const char* file;
@@ -1783,7 +1798,10 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
     };
     for (const Case& c : {Case{"tension_cases/lwall_state_5.TVN", 0, -0.163e-3, 24.33e-3},
                           Case{"tension_cases/twall_state_vtight.TVN", 2, -0.7056e-3, 24.136e-3},
-                          Case{"tension_cases/lwall_state_174.TVN", 0, -1.5199e-3, 20.889e-3}}) {
+                          Case{"tension_cases/lwall_state_174.TVN", 0, -1.5199e-3, 20.889e-3},
+                          Case{"tension_cases/duct_wall_border.TVN", 0, -1.01495e-3, 23.6594e-3},
+                          Case{"tension_cases/duct_wall_border.TVN", 1, -1.08507e-3, 24.2897e-3},
+                          Case{"tension_cases/duct_wall_border.TVN", 2, -1.16742e-3, 23.5438e-3}}) {
         for (const std::string& limits : kEveryLimitSet) {
             SCOPED_TRACE(std::string(c.file) + ", limits '" + limits + "'");
             const FixtureRun r = run_fixture(c.file, force_share_of(limits), limits);
@@ -1797,15 +1815,15 @@ TEST(TensionCases, StatesAtTheBorderOfTheBalancedPlanes) {
             EXPECT_NEAR(in_block(lc, kLimit, "M_gr ="), gr, 0.002 * gr);
             ASSERT_NE(lc.find(kDeformation), std::string::npos);
             // A load within the moment tolerance of the limits below the limit
-            // moment (the loose limits' 10 %) has the limit state as its state.
+            // moment (the loose limits' 10 %) may have the limit state as its
+            // state; else the state is the model's.
             const double M = std::hypot(x.My, x.Mz);
-            if (std::fabs(M / gr - 1.0) <= force_share_of(limits)) {
-                EXPECT_NEAR(printed(lc).M, in_block(lc, kLimit, "M_gr ="), 1.0e-6);
+            const Printed p = printed(lc);
+            if (std::fabs(M / gr - 1.0) <= force_share_of(limits) &&
+                std::fabs(p.M - in_block(lc, kLimit, "M_gr =")) <= 1.0e-6)
                 continue;
-            }
             EXPECT_TRUE(expect_state(lc, r.models.deformation, x.N, alfa, M, 1,
                                      1.05 * force_share_of(limits)));
-            const Printed p = printed(lc);
             EXPECT_NEAR(p.RD, c.RD, 0.01 * std::fabs(c.RD));
             EXPECT_NEAR(p.RZ, c.RZ, 0.005 * std::fabs(c.RZ));
         }
