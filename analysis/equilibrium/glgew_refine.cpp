@@ -512,9 +512,9 @@ Refined Equilibrium::refine_limit_state() {
     // to zero without changing its sign: the direction may pass the load
     // direction and come back within one step (a deck bent in the plane of
     // its slab, whose moment turns little with the angle). The deepest dips
-    // are searched by golden sections for a change of sign, and a change
-    // found is taken to the root.
-    auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p) {
+    // are searched by golden sections for a change of sign: a plane met on the
+    // way is handed to `at_root`, a change of sign found to `in_bracket`.
+    auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p, auto at_root, auto in_bracket) {
         const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
         constexpr float kGolden = 0.381966f;
         float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
@@ -524,12 +524,8 @@ Refined Equilibrium::refine_limit_state() {
             const float x = left ? b - kGolden * (b - a) : b + kGolden * (c - b);
             float fx = 0.0f;
             if (!difference(x, fx)) return false;
-            if (met(fx)) return true;
-            if (fx * sg < 0.0f) {
-                float xb = b, dbb = fb;
-                return illinois(x, fx, xb, dbb, kMaxAngleSteps, difference, met) == Root::Reached ||
-                       nearest_within();
-            }
+            if (met(fx)) return at_root();
+            if (fx * sg < 0.0f) return in_bracket(x, fx, b, fb);
             if (fx * sg < fb * sg) {
                 (left ? c : a) = b;
                 b = x;
@@ -542,7 +538,14 @@ Refined Equilibrium::refine_limit_state() {
     };
     auto in_deepest_dips = [&]() {
         for (int k = 0; k < dips.count; ++k)
-            if (search_dip(dips.dips[static_cast<std::size_t>(k)]) || rebased_bracket())
+            if (search_dip(
+                    dips.dips[static_cast<std::size_t>(k)], [] { return true; },
+                    [&](float x, float fx, float b, float fb) {
+                        return illinois(x, fx, b, fb, kMaxAngleSteps, difference, met) ==
+                                   Root::Reached ||
+                               nearest_within();
+                    }) ||
+                rebased_bracket())
                 return true;
         return false;
     };
@@ -595,19 +598,61 @@ Refined Equilibrium::refine_limit_state() {
                                        : kNearbyOffsets.size() + kFarOffsets;
         bool other = false;
         SearchState other_state = found;
+        // The present plane, where its moment is the largest so far.
+        auto candidate = [&]() {
+            const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
+            if (m > larger) {
+                larger = m;
+                other_state = search_state();
+                other = true;
+            }
+            return true;
+        };
+        // A change of sign between the angles lo and hi taken to its root; where
+        // the direction next to the root scatters by more than the finer target
+        // (the moment the small difference of the large moments of the steel
+        // forces under a high tension), the plane of the bracket nearest to the
+        // load direction within the iteration's own angle tolerance.
+        auto take_crossing = [&](float lo, float d_lo, float hi, float d_hi) {
+            float near_t = std::fabs(d_lo) < std::fabs(d_hi) ? lo : hi;
+            float near_d = std::min(std::fabs(d_lo), std::fabs(d_hi));
+            auto nearest = [&](float t, float& d) {
+                if (!difference(t, d)) return false;
+                if (std::fabs(d) < near_d) {
+                    near_d = std::fabs(d);
+                    near_t = t;
+                }
+                return true;
+            };
+            const Root root = narrow_to_crossing(lo, d_lo, hi, d_hi, nearest)
+                                  ? illinois(lo, d_lo, hi, d_hi, kMaxAngleSteps, nearest, met)
+                                  : Root::Failed;
+            float dn = 0.0f;
+            if (root == Root::Reached || (root == Root::NotReached && near_d <= h_.DIFWI &&
+                                          difference(near_t, dn) && std::fabs(dn) <= h_.DIFWI))
+                candidate();
+            return true;
+        };
+        // Two planes closer than a step of the walk leave no change of sign
+        // between its steps, but a dip of the direction difference towards the
+        // load direction (a T beam under compression bent a degree from its
+        // symmetry axis has two 0.012 rad apart, 0.16 % apart in their moments,
+        // and a third 0.84 rad from them, 6.4 % smaller).
+        DeepestDips<kMaxDips> walk_dips;
         for (const float sg : {-1.0f, 1.0f}) {
             base = base_found;
             t_base = t_found;
             u = u_found;
-            float a = 0.0f, da = d_found;
-            bool bracket = true;
+            // The last angles of the walk with a balanced plane in a row.
+            int run = 1;
+            float t1 = 0.0f, d1 = 0.0f, a = 0.0f, da = d_found;
             for (std::size_t i = 0; i < nearby; ++i) {
                 float b = sg * nearby_offset(i), db = 0.0f;
                 // An angle without a balanced plane (under a high tension the
                 // planes of the limit strains exist over parts of the circle
-                // only) ends the bracket; the walk goes on beyond it.
+                // only) ends the row; the walk goes on beyond it.
                 if (!difference(b, db)) {
-                    bracket = false;
+                    run = 0;
                     continue;
                 }
                 // The first offset lies on the found plane's own side of its
@@ -615,45 +660,21 @@ Refined Equilibrium::refine_limit_state() {
                 // found plane lies within the tolerance of the angle, not on
                 // its root). A crossing of the opposite direction, or one that
                 // cannot be solved, is passed.
-                if (bracket && i > 0 && da * db < 0.0f) {
-                    float lo = a, d_lo = da, hi = b, d_hi = db;
-                    // The plane of the bracket nearest to the load direction.
-                    float near_t = std::fabs(da) < std::fabs(db) ? a : b;
-                    float near_d = std::min(std::fabs(da), std::fabs(db));
-                    auto nearest = [&](float t, float& d) {
-                        if (!difference(t, d)) return false;
-                        if (std::fabs(d) < near_d) {
-                            near_d = std::fabs(d);
-                            near_t = t;
-                        }
-                        return true;
-                    };
-                    const Root root =
-                        narrow_to_crossing(lo, d_lo, hi, d_hi, nearest)
-                            ? illinois(lo, d_lo, hi, d_hi, kMaxAngleSteps, nearest, met)
-                            : Root::Failed;
-                    // Where the direction next to the root scatters by more
-                    // than the finer target (the moment the small difference
-                    // of the large moments of the steel forces under a high
-                    // tension), the nearest plane within the iteration's own
-                    // angle tolerance.
-                    float dn = 0.0f;
-                    if (root == Root::Reached ||
-                        (root == Root::NotReached && near_d <= h_.DIFWI && difference(near_t, dn) &&
-                         std::fabs(dn) <= h_.DIFWI)) {
-                        const float m = std::sqrt(vf.TMX * vf.TMX + vf.TMY * vf.TMY);
-                        if (m > larger) {
-                            larger = m;
-                            other_state = search_state();
-                            other = true;
-                        }
-                    }
-                }
+                if (run >= 1 && i > 0 && da * db < 0.0f) take_crossing(a, da, b, db);
+                if (run >= 2 && d1 * da > 0.0f && da * db > 0.0f && std::fabs(da) < kDipDepth &&
+                    std::fabs(da) < std::fabs(d1) && std::fabs(da) < std::fabs(db) && i > 1)
+                    walk_dips.note({t1, d1, a, da, b, db});
+                t1 = a;
+                d1 = da;
                 a = b;
                 da = db;
-                bracket = true;
+                ++run;
             }
         }
+        base = base_found;
+        t_base = t_found;
+        for (int k = 0; k < walk_dips.count; ++k)
+            search_dip(walk_dips.dips[static_cast<std::size_t>(k)], candidate, take_crossing);
         restore(other ? other_state : found);
         inner_moments(s_, w_);
     }

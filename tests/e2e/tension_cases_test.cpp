@@ -2016,7 +2016,10 @@ TEST(TensionCases, StatesNextToTheSteelLimitBetweenTwoLimitPlanes) {
 // bent at 178.75 and 178.8 degrees, two planes 1.8 rad apart (limit moment
 // 0.2117 and 0.0356, M_Rd 0.2112 and 0.0515) with angles between them where
 // no plane of the limit strains balances N, where the walk stopped: the smaller
-// was printed and the state lost. The section carries the load direction up to
+// was printed and the state lost; and a T beam with five tendons on its axis
+// under compression bent 1 degree from it, whose two largest planes lie 0.012
+// rad apart (18.958 and 18.928) and 0.84 rad from the third (17.736), where
+// the walk stepped over the pair. The section carries the load direction up to
 // the largest: every limit set prints it, and the state wherever the model has
 // one.
 TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
@@ -2031,7 +2034,8 @@ TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
                           Case{"limit_moments/ibeam_three_planes_half_tension.TVN", false},
                           Case{"limit_moments/channel_largest_plane.TVN", false},
                           Case{"limit_moments/channel_two_ultimate_planes.TVN", true},
-                          Case{"limit_moments/channel_two_ultimate_planes.TVN", false}}) {
+                          Case{"limit_moments/channel_two_ultimate_planes.TVN", false},
+                          Case{"limit_moments/girder_compression_close_pair.TVN", false}}) {
         double largest = 0.0;
         bool state = false;
         for (const std::string& limits : kEveryLimitSet) {
