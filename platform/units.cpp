@@ -446,8 +446,8 @@ bool Units::discard(int unit) {
     return true;
 }
 
-void Units::hold(int unit, std::vector<std::string>* lines) {
-    held_ = lines;
+void Units::hold(int unit, HeldReport* held) {
+    held_ = held;
     held_unit_ = unit_key(unit);
 }
 
@@ -455,9 +455,13 @@ bool Units::holding(int unit) const {
     return held_ != nullptr && unit_key(unit) == held_unit_;
 }
 
+void Units::hold_page_test(int unit, int lines, const std::vector<std::string>& heading) {
+    if (holding(unit)) held_->emplace_back(HeldPageTest{lines, heading});
+}
+
 void Units::write(int unit, std::string_view line) {
     if (holding(unit)) {
-        held_->emplace_back(line);
+        held_->emplace_back(std::string(line));
         return;
     }
     if (observer_) observer_->before_line(unit);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/fields.hpp"
@@ -144,6 +145,19 @@ public:
     virtual void before_line(int unit) = 0;
 };
 
+// A page test made while the lines of a unit are held: the block that follows
+// was announced as `lines` lines, and a new page begun for it starts with
+// `heading` (a block that repeats its heading on every page it runs over).
+struct HeldPageTest {
+    int lines = 0;
+    std::vector<std::string> heading;
+};
+
+// What is held for a unit, in order: its lines and, between them, the page
+// tests their writers made, so that the lines can be paged where they are
+// written as they would have been paged at once.
+using HeldReport = std::vector<std::variant<std::string, HeldPageTest>>;
+
 // The table of units, looked up by the absolute value of the unit number, since
 // a negative unit number is a failure flag that is still written through.
 class Units {
@@ -162,11 +176,13 @@ public:
     // While set, every line written to the console is also added to `lines`
     // (what the console showed of a step, to be written elsewhere); nullptr stops it.
     void copy_console(std::vector<std::string>* lines) { console_copy_ = lines; }
-    // While set, the lines written to `unit` are added to `lines` instead of
-    // being written (no observer is told of them), to be written later in
-    // their place in the report; nullptr stops it.
-    void hold(int unit, std::vector<std::string>* lines);
+    // While set, the lines written to `unit` are added to `held` instead of
+    // being written (no observer is told of them), to be
+    // written later in their place in the report; nullptr stops it.
+    void hold(int unit, HeldReport* held);
     bool holding(int unit) const;
+    // Adds a page test to what is held for the unit; nothing when it is not held.
+    void hold_page_test(int unit, int lines, const std::vector<std::string>& heading);
 
     // The result file: written under a temporary name in its folder and put in
     // place of an existing file only when it is closed complete. Refused (false,
@@ -229,7 +245,7 @@ private:
     int console_unit_;
     LineObserver* observer_ = nullptr;
     std::vector<std::string>* console_copy_ = nullptr;
-    std::vector<std::string>* held_ = nullptr;
+    HeldReport* held_ = nullptr;
     int held_unit_ = 0;
     std::map<int, std::shared_ptr<ResultFile>> results_;
     std::map<int, DataFile> data_;

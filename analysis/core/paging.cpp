@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <variant>
 
 #include "platform/fields.hpp"
 
@@ -10,8 +12,6 @@ void SEITNR(AnalysisState& s) {
     rec::EINAUS& e = s.einaus;
     const rec::TEXT& t = s.text;
     if (std::abs(e.NDA) == std::abs(e.KRW)) return;
-    // Lines held to be written later are paged where they are written.
-    if (s.units.holding(e.NDA)) return;
 
     // A page with lines on it is closed by the page-break record; the first header
     // of a file (KSU = 0) and of an example's numbering (NRS = 0) get none. A
@@ -66,9 +66,17 @@ void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock) {
     ZIFDAT = date;
 }
 
-void page_test(AnalysisState& s, int n) {
-    if (s.units.holding(s.einaus.NDA)) return;
-    if (s.einaus.KSU + n > s.einaus.KSGR) SEITNR(s);
+void page_test(AnalysisState& s, int n, const std::vector<std::string>& heading) {
+    rec::EINAUS& e = s.einaus;
+    // Lines held to be written later are paged where they are written.
+    if (s.units.holding(e.NDA)) {
+        s.units.hold_page_test(e.NDA, n, heading);
+        return;
+    }
+    if (e.KSU + n <= e.KSGR) return;
+    SEITNR(s);
+    // The screen has no pages, and no heading repeated on them.
+    if (std::abs(e.NDA) != std::abs(e.KRW)) s.units.write(e.NDA, heading);
 }
 
 void page_count(AnalysisState&, int) {}
@@ -120,6 +128,20 @@ void ReportPages::new_report() {
 
 void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines) {
     write_block(s, n, lines, n);
+}
+
+void write_held(AnalysisState& s, platform::HeldReport& held) {
+    // Taken out first: a line that cannot be written ends the load case, and
+    // what was held is then written no more.
+    const platform::HeldReport report = std::move(held);
+    held.clear();
+    for (const auto& r : report) {
+        if (const auto* test = std::get_if<platform::HeldPageTest>(&r)) {
+            page_test(s, test->lines, test->heading);
+        } else {
+            s.units.write(s.einaus.NDA, std::get<std::string>(r));
+        }
+    }
 }
 
 bool read_page_header(rec::TEXT& text, const std::string& folder,

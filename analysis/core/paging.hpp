@@ -53,7 +53,11 @@ void DATUM(Text<10>& ZIFDAT, const platform::Clock& clock);
 // For screen output SEITNR does nothing and KSU simply grows.
 
 // Step 1: begins a new page when n more lines do not fit on the current one.
-void page_test(AnalysisState& s, int n);
+// `heading`, when given, is written at the top of that page: a block that runs
+// on in pieces (the step protocol of the iteration) repeats its heading after
+// every page break. While the lines of the result unit are held (see
+// write_held), the test is held with them and made where they are written.
+void page_test(AnalysisState& s, int n, const std::vector<std::string>& heading = {});
 
 // Step 3, the end of a block: its lines were counted as they were written, so
 // the count the writer names is its layout's and adds nothing.
@@ -65,6 +69,12 @@ void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& l
 
 // The same for a block announced as n lines.
 void write_block(AnalysisState& s, int n, const std::vector<std::string>& lines);
+
+// Writes what was held for the result unit (its lines, and the page tests made
+// between them) in its place in the report: the pages break where they would
+// have broken had the lines been written at once, headings included. `held`
+// is empty afterwards, also where a line cannot be written.
+void write_held(AnalysisState& s, platform::HeldReport& held);
 
 // ---------------------------------------------------------------- page-header file
 

@@ -34,7 +34,7 @@ struct LoadCaseRun {
     // up) are held while the iteration runs and written where their blocks
     // stand: after the ultimate-state block and after the limit-moment block.
     bool hold_reports = false;
-    std::vector<std::string> held_limit, held_deformation;
+    platform::HeldReport held_limit, held_deformation;
 };
 
 struct AnalysisState;

@@ -197,17 +197,13 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     s.load_case.hold_reports = std::abs(e.NDA) != std::abs(e.KRW);
     s.load_case.held_limit.clear();
     s.load_case.held_deformation.clear();
-    auto release = [&](std::vector<std::string>& held) {
-        if (!held.empty()) s.units.write(e.NDA, held);
-        held.clear();
-    };
     plane.relative();
     GLGEW(s, n.XB, n.YB, n.XF, n.YF, FE, n.XV, n.YV, FV, ZV, XD, YD, XBZ, YBZ, XFZ, YFZ, XVZ, YVZ,
           EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);
     st.LU = LUQ;
     if (e.NDA < 0 || s.brch.BRUCHM == 0.0f) {
-        release(s.load_case.held_limit);
-        release(s.load_case.held_deformation);
+        write_held(s, s.load_case.held_limit);
+        write_held(s, s.load_case.held_deformation);
     }
     if (e.NDA < 0) return;
 
@@ -217,12 +213,12 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
         if (q.SFR > 1.0f && safety_missed(q.SFR, st.FAKZ, st.DIFZ, ratio)) q.KSFR = 1;
         write_ultimate_block(s, q);
         // A limit moment that was given up has its report instead of a block.
-        release(s.load_case.held_limit);
+        write_held(s, s.load_case.held_limit);
         if (LU == 0 && q.SFR == 1.0f && (st.STW == 0.0f || st.STW == 2.0f) &&
             s.gren.GRENZM != 0.0f) {
             write_limit_moment_block(s, q);
         }
-        release(s.load_case.held_deformation);
+        write_held(s, s.load_case.held_deformation);
 
         // How the deformation state ended; the branches follow the LU that the
         // iteration was given.

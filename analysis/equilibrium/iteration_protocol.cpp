@@ -4,7 +4,6 @@
 #include "analysis/equilibrium/iteration_protocol.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -18,22 +17,17 @@ bool mn(const AnalysisState& s) {
     return s.einh.KEH == 1;
 }
 
-std::vector<std::string> phase_header(int LBR) {
-    return {"", LBR == 0 ? "           ***** Iterationsschritte für den Bruchzustand *****"
-                         : "           **** Iterationsschritte für Verformungszustand ****"};
+const std::vector<std::string>& phase_header(int LBR) {
+    static const std::vector<std::string> ultimate{
+        "", "           ***** Iterationsschritte für den Bruchzustand *****"};
+    static const std::vector<std::string> deformation{
+        "", "           **** Iterationsschritte für Verformungszustand ****"};
+    return LBR == 0 ? ultimate : deformation;
 }
 
 // Page test of a protocol block: a new page begins with the phase header.
 void protocol_page_test(AnalysisState& s, int LBR, int n) {
-    if (std::abs(s.einaus.NDA) == std::abs(s.einaus.KRW)) {
-        // Screen output has no pages.
-        page_test(s, n);
-        return;
-    }
-    if (s.einaus.KSU + n > s.einaus.KSGR && !s.units.holding(s.einaus.NDA)) {
-        SEITNR(s);
-        s.units.write(s.einaus.NDA, phase_header(LBR));
-    }
+    page_test(s, n, phase_header(LBR));
 }
 
 std::string rule(int indent, int n, char c) {

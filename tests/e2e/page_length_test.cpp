@@ -1,10 +1,13 @@
 // Pages of the result file keep their length: every data file of the fixtures
 // and the shipped example, computed with 66 and with 30 lines per page, gives no
 // page longer than that, the page-break record not counted, and every page after
-// a break begins with the page header.
+// a break begins with the page header; the step protocol of the iteration
+// repeats its own header on every page it runs on to.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -229,6 +232,140 @@ TEST(PageLength, PrestrainBeyondRangeIsGivenUpAtEveryPageLengthAndEveryLU) {
             EXPECT_NE(o.console.find(" *** Berechnungsabbruch; Eingabe überprüfen ***"),
                       std::string::npos)
                 << what;
+        }
+    }
+}
+
+namespace {
+
+// The data file with the step protocol switched on: LI and LM set to 1 on every
+// control line (four whole numbers of ten columns, before a load line).
+std::vector<std::string> with_protocol(std::vector<std::string> lines) {
+    int controls = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string& l = lines[i];
+        if (l.size() != 40 || lines[i + 1].find('.') == std::string::npos) continue;
+        bool whole = true;
+        for (std::size_t k = 0; k < 40; k += 10) {
+            const std::size_t digit = l.find_first_not_of(' ', k);
+            whole = whole && digit < k + 10 && l.find_first_not_of("-0123456789", digit) >= k + 10;
+        }
+        if (!whole) continue;
+        l.replace(10, 20, "         1         1");
+        ++controls;
+    }
+    EXPECT_GT(controls, 0);
+    return lines;
+}
+
+const char* const kProtocolHeader = "Iterationsschritte für";
+
+// A line of the step protocol other than its header, as the protocol writes
+// its blocks: the head of a force iteration, the force step, the angle step,
+// the framed and the plain moment lines, the return to the best angle (whose
+// framing rule opens a block of its own) and its marker.
+bool protocol_line(const std::string& l) {
+    static const std::vector<std::regex> kinds = [] {
+        std::vector<std::regex> r;
+        for (const char* p : {R"(^ {6}X{73}$)",
+                              R"(^ {20}Neigungswinkel:)",
+                              R"(^ {6}LW =)",
+                              R"(^ {8}LW =)",
+                              R"(^ {6}Querschnittshöhe h =)",
+                              R"(^ {6}r = senkrechter Abstand)",
+                              R"(^ {6}x = Höhe der Druckzone)",
+                              R"(^ {6}h_t = Höhe der gesamten Zugzone)",
+                              R"(^ {6}e_cfu = )",
+                              R"(^ {6}L = +\d+ +e_c2 =)",
+                              R"(^ {20}x = )",
+                              R"(^ {20}r = )",
+                              R"(^ {19}Fc = )",
+                              R"(^ {22}Winkel M_EqS)",
+                              R"(^ {19}GAMA = )",
+                              R"(^ {7}äußere Lastmomente und Normalkraft:)",
+                              R"(^ {22}N = .*y_N =)",
+                              R"(^ {20}M_y = )",
+                              R"(^ {7}innere Biegemomente)",
+                              R"(aus Fc: Myc =)",
+                              R"(aus Fs: Mys =)",
+                              R"(aus Fct: Myct=)",
+                              R"(^ {7}Summe M:)",
+                              R"(^ {7}resultierende Biegemomente:)",
+                              R"(^ {18}M_res = )",
+                              R"(^ {8}={69}$)",
+                              R"(ISN871)"})
+            r.emplace_back(p);
+        return r;
+    }();
+    for (const std::regex& k : kinds)
+        if (std::regex_search(l, k)) return true;
+    return false;
+}
+
+// The report without page headers and without the protocol's headers, which
+// stand where the pages break.
+std::vector<std::string> body_without_protocol_headers(const std::string& erg) {
+    std::vector<std::string> out;
+    for (const std::string& l : body(erg)) {
+        if (l.find(kProtocolHeader) != std::string::npos) {
+            if (!out.empty() && out.back().empty()) out.pop_back();
+            continue;
+        }
+        out.push_back(l);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(PageLength, TheStepProtocolBeginsEveryPageItRunsOnToWithItsHeader) {
+    // In file output the protocol of the limit-moment and deformation searches
+    // is held while the iteration runs and written after the blocks it belongs
+    // to; it is paged there as the protocol pages itself: a page it runs on to
+    // begins with its header "Iterationsschritte für ...", never inside a step.
+    // The pages count right (none longer than the page length, numbered one by
+    // one), and at 30 lines a page the report holds what it holds at 66.
+    // square_above_capacity: a square under a moment above M_Rd (the limit-moment
+    // search); ibeam_tendons_off_axis: an I beam with tendons off its axis, three
+    // load cases with the limit moment and the states; long_wedge: a wedge 480 m
+    // long whose searches run over thousands of pages.
+    for (const char* fixture :
+         {"square_above_capacity.TVN", "limit_moments/ibeam_tendons_off_axis.TVN",
+          "search_bound/long_wedge.TVN"}) {
+        const std::vector<std::string> data = with_protocol(Dialogue::lines_of(fixture));
+        std::vector<std::string> at66;
+        for (const int KSGR : {66, 30}) {
+            const std::string what = std::string(fixture) + " at " + std::to_string(KSGR);
+            const Outcome o = run_at(data, KSGR);
+            ASSERT_EQ(o.status, 0) << what;
+            const auto p = pages(o.erg);
+            int with_header = 0, inside = 0;
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                const std::string page = what + ", page " + std::to_string(k + 1);
+                ASSERT_GE(p[k].size(), 7u) << page;
+                EXPECT_LE(p[k].size(), static_cast<std::size_t>(KSGR)) << page;
+                EXPECT_TRUE(header_line(p[k][0])) << page;
+                char number[32];
+                std::snprintf(number, sizeof number, "SEITE%6zu", k + 1);
+                EXPECT_TRUE(p[k][0].ends_with(number)) << page;
+                const auto first = std::find_if(p[k].begin() + 7, p[k].end(),
+                                                [](const std::string& l) { return !l.empty(); });
+                if (first == p[k].end() || k == 0) continue;
+                if (first->find(kProtocolHeader) != std::string::npos) ++with_header;
+                if (protocol_line(*first)) {
+                    ++inside;
+                    ADD_FAILURE() << page << " begins inside the protocol: " << *first;
+                    if (inside > 3) break;
+                }
+            }
+            EXPECT_EQ(inside, 0) << what;
+            // The protocol does run over pages.
+            EXPECT_GT(with_header, 2) << what;
+            if (KSGR == 66) {
+                at66 = body_without_protocol_headers(o.erg);
+            } else {
+                EXPECT_TRUE(body_without_protocol_headers(o.erg) == at66) << what;
+            }
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "platform/files.hpp"
 #include "platform/text.hpp"
@@ -112,8 +114,9 @@ TEST(Units, ResultFileInPrinterForm) {
 }
 
 // Lines held for a unit are kept in their order, also under the negated unit
-// number, and reach neither the file nor the observer until they are written;
-// the other units are written as ever.
+// number, with the page tests made between them, and reach neither the file
+// nor the observer until they are written; the other units are written as
+// ever.
 TEST(Units, HeldLinesWaitForTheirPlace) {
     TempDir dir;
     std::istringstream in;
@@ -127,21 +130,29 @@ TEST(Units, HeldLinesWaitForTheirPlace) {
     units.set_line_observer(&seen);
     const std::string path = dir.file("B.ERG");
     ASSERT_TRUE(units.open_result(6, path));
-    std::vector<std::string> held;
+    platform::HeldReport held;
     units.write(6, "Kopf");
+    units.hold_page_test(6, 3, {"Titel"});  // not held: no record
     units.hold(6, &held);
     EXPECT_TRUE(units.holding(-6));
     EXPECT_FALSE(units.holding(5));
     units.write(6, "Bericht 1");
+    units.hold_page_test(-6, 4, {"", "Titel"});
     units.write(-6, "Bericht 2");
     units.write(5, "Konsole");
     EXPECT_EQ(seen.n, 2);
     units.hold(6, nullptr);
     EXPECT_FALSE(units.holding(6));
     units.write(6, "Block");
-    units.write(6, held);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(std::get<std::string>(held[0]), "Bericht 1");
+    const auto& test = std::get<platform::HeldPageTest>(held[1]);
+    EXPECT_EQ(test.lines, 4);
+    EXPECT_EQ(test.heading, (std::vector<std::string>{"", "Titel"}));
+    EXPECT_EQ(std::get<std::string>(held[2]), "Bericht 2");
+    for (const auto& r : held)
+        if (const auto* line = std::get_if<std::string>(&r)) units.write(6, *line);
     units.close(6);
-    EXPECT_EQ(held, (std::vector<std::string>{"Bericht 1", "Bericht 2"}));
     EXPECT_EQ(slurp(path), "Kopf\nBlock\nBericht 1\nBericht 2\n");
     EXPECT_EQ(out.str(), "Konsole\n");
     EXPECT_EQ(seen.n, 5);

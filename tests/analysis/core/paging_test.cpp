@@ -361,3 +361,65 @@ TEST_F(Paging, ConsoleLinesAreHeldToTheSameRuleAndOtherUnitsTakeNoCount) {
     EXPECT_EQ(out_.str(), " M_Rd =      2.500\n");
     EXPECT_EQ(s.einaus.KSU, 7);
 }
+
+TEST_F(Paging, HeldLinesArePagedWhereTheyAreWrittenAsIfWrittenThere) {
+    // Lines held while a block is still to be written before them are written
+    // after it with the page tests made between them: the pages break as they
+    // would have broken had the lines been written there at once, and a page
+    // test with a heading (the step protocol's) begins its new page with it.
+    // 20 lines a page: 7 header lines, "a" 5, then "u" 3 (KSU 15); "p" 4 fits
+    // (19); "q" 4 begins page 2 under its heading (7 + 2 + 4 = 13); "r" announced
+    // as 8 begins page 3 without a heading (7 + 3 = 10); "t" 4 fits (14).
+    const std::vector<std::string> heading = {"", "Kopf"};
+    auto searches = [&] {
+        page_test(s, 4, heading);
+        s.units.write(s.einaus.NDA, block(4, "p"));
+        page_test(s, 4, heading);
+        s.units.write(s.einaus.NDA, block(4, "q"));
+        write_block(s, 8, block(3, "r"));
+        page_test(s, 4, heading);
+        s.units.write(s.einaus.NDA, block(4, "t"));
+    };
+    std::vector<std::vector<std::string>> files;
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "written at once");
+        s.units.close(4);
+        ASSERT_TRUE(s.units.open_result(4, (dir_ / "BEISPIEL.ERG").string()));
+        s.einaus.KSGR = 20;
+        s.einaus.KSU = 0;
+        s.einaus.NRS = 0;
+        SEITNR(s);
+        write_block(s, 5, block(5, "a"));
+        if (held) {
+            platform::HeldReport report;
+            s.units.hold(s.einaus.NDA, &report);
+            searches();
+            s.units.hold(s.einaus.NDA, nullptr);
+            // Nothing was written or counted while the lines were held.
+            EXPECT_EQ(s.einaus.KSU, 12);
+            EXPECT_EQ(s.einaus.NRS, 1);
+            write_block(s, 3, block(3, "u"));
+            write_held(s, report);
+            EXPECT_TRUE(report.empty());
+        } else {
+            write_block(s, 3, block(3, "u"));
+            searches();
+        }
+        EXPECT_EQ(s.einaus.KSU, 14);
+        EXPECT_EQ(s.einaus.NRS, 3);
+        files.push_back(result_lines());
+    }
+    EXPECT_EQ(files[1], files[0]);
+    const std::vector<std::string>& lines = files[1];
+    ASSERT_EQ(lines.size(), 19u + 1u + 13u + 1u + 14u);
+    EXPECT_EQ(lines[15], " p 1");
+    EXPECT_EQ(lines[18], " p 4");
+    EXPECT_EQ(lines[19], "\f");
+    EXPECT_EQ(lines[20], blanks(5) + kZK1 + "   SEITE     2");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 27, lines.begin() + 30),
+              (std::vector<std::string>{"", "Kopf", " q 1"}));
+    EXPECT_EQ(lines[33], "\f");
+    EXPECT_EQ(lines[34], blanks(5) + kZK1 + "   SEITE     3");
+    EXPECT_EQ(lines[41], " r 1");
+    EXPECT_EQ(lines.back(), " t 4");
+}
