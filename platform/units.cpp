@@ -461,6 +461,7 @@ void Units::hold_page_test(int unit, int lines, const std::vector<std::string>& 
 
 void Units::write(int unit, std::string_view line) {
     if (holding(unit)) {
+        if (observer_) observer_->before_held_line(unit);
         held_->emplace_back(std::string(line));
         return;
     }

@@ -143,6 +143,9 @@ class LineObserver {
 public:
     virtual ~LineObserver() = default;
     virtual void before_line(int unit) = 0;
+    // Told before a line is held for its unit (see Units::hold): it is not
+    // written now, and its page is counted where it is.
+    virtual void before_held_line(int /*unit*/) {}
 };
 
 // A page test made while the lines of a unit are held: the block that follows
@@ -177,7 +180,7 @@ public:
     // (what the console showed of a step, to be written elsewhere); nullptr stops it.
     void copy_console(std::vector<std::string>* lines) { console_copy_ = lines; }
     // While set, the lines written to `unit` are added to `held` instead of
-    // being written (no observer is told of them), to be
+    // being written (the observer is told of them as held lines only), to be
     // written later in their place in the report; nullptr stops it.
     void hold(int unit, HeldReport* held);
     bool holding(int unit) const;

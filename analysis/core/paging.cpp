@@ -86,6 +86,16 @@ void write_block(AnalysisState& s, int n_test, const std::vector<std::string>& l
     s.units.write(s.einaus.NDA, lines);
 }
 
+void ReportPages::check_finite() {
+    // A number without a finite value formatted since the last line went into
+    // this line (or into lines formatted and never written, before it).
+    const unsigned long tally = fields::non_finite_written();
+    if (tally != non_finite_seen) {
+        non_finite_seen = tally;
+        throw NonFiniteResult{};
+    }
+}
+
 void ReportPages::before_line(int unit) {
     // The page header formats no result: its lines neither hold nor take the
     // count of the block they stand above, which is formatted before its first
@@ -96,13 +106,7 @@ void ReportPages::before_line(int unit) {
     // The console shows results too (the summary of a load case in file output),
     // and the same rule holds there.
     if (!report && std::abs(unit) != std::abs(e.KRW)) return;
-    // A number without a finite value formatted since the last line went into
-    // this line (or into lines formatted and never written, before it).
-    const unsigned long tally = fields::non_finite_written();
-    if (tally != non_finite_seen) {
-        non_finite_seen = tally;
-        throw NonFiniteResult{};
-    }
+    check_finite();
     if (!report) return;
     // A line that would run past the page length begins a new page; a page that
     // holds only its header takes the line whatever the page length.
@@ -111,6 +115,13 @@ void ReportPages::before_line(int unit) {
     if (e.KSU == 0) lines_on_page = 0;
     ++e.KSU;
     ++lines_on_page;
+}
+
+void ReportPages::before_held_line(int) {
+    // A held line is checked where it is formatted, as a line written at once
+    // would be: it is never held with a number that has no value, and what was
+    // held before it can still be written.
+    check_finite();
 }
 
 void ReportPages::new_load_case() {

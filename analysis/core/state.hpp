@@ -46,6 +46,7 @@ struct ReportPages final : platform::LineObserver {
     explicit ReportPages(AnalysisState& state)
         : s(&state), non_finite_seen(fields::non_finite_written()) {}
     void before_line(int unit) override;
+    void before_held_line(int unit) override;
     // A new result report (an example, or the check of a data set) begins: no
     // line on its page yet, and only the numbers formatted from now on count.
     void new_report();
@@ -62,6 +63,11 @@ struct ReportPages final : platform::LineObserver {
     // Lines on the page in hand, the page-break record not counted: also those
     // written before the first header of an example.
     int lines_on_page = 0;
+
+private:
+    // A number without a finite value formatted since the last line: throws
+    // NonFiniteResult.
+    void check_finite();
 };
 
 // A line for the result unit holds a number without a finite value (Inf or NaN):

@@ -100,6 +100,10 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     s.near_body.ND = 0;
     s.load_case.iterated = false;
     s.load_case.LU_GLGEW = LUQ;
+    // Nothing held yet (a load case or example given up before may have left
+    // its reports).
+    s.load_case.held_limit.clear();
+    s.load_case.held_deformation.clear();
     if (KERL == 0) write_banner(s);
 
     // Centroid and principal angle handed to the torsion of the compressed body.
@@ -195,8 +199,6 @@ void LAUF(AnalysisState& s, Span1<float> XB, Span1<float> YB, Span1<float> XF, S
     // In file output the reports of the limit-moment and deformation searches
     // are written where their blocks stand.
     s.load_case.hold_reports = std::abs(e.NDA) != std::abs(e.KRW);
-    s.load_case.held_limit.clear();
-    s.load_case.held_deformation.clear();
     plane.relative();
     GLGEW(s, n.XB, n.YB, n.XF, n.YF, FE, n.XV, n.YV, FV, ZV, XD, YD, XBZ, YBZ, XFZ, YFZ, XVZ, YVZ,
           EF, BETF, BFU, EMF, SIGE, EV, BETV, BVU, EMV, SIGV, LUMK, 0, 0, 0, DVK);

@@ -814,7 +814,11 @@ bool calculate(Run& r) {
              a.BETV, a.BVU, a.EMV, a.SIGV, r.KERL, r.DVK);
     } catch (const NonFiniteResult&) {
         // A result without a finite value: the load case ends as an abandoned
-        // iteration ends, with the line that would have shown it left out.
+        // iteration ends, with the line that would have shown it left out. The
+        // reports of the searches still held (their protocol, a search given
+        // up) stand above the message, as they stood where they were met.
+        write_held(s, s.load_case.held_limit);
+        write_held(s, s.load_case.held_deformation);
         write_results_not_computable(s);
         s.einaus.NDA = -std::abs(s.einaus.NDA);
     }

@@ -139,11 +139,11 @@ TEST(ReportValues, MaterialValueBeyondTheRangeIsRefusedBeforeItsReport) {
 TEST(ReportValues, DeformationStateWithoutAMomentIsReportedWithoutANumber) {
     // tests/data/damaged/tendon_prestrain_beyond_range.TVN, whose tendon prestrain
     // overflows: with LU 0 and the load 1, 0, 0 the ultimate state holds values
-    // that are no numbers, and the load case is given up with its report (the
-    // report of the deformation search, which names its moment undetermined,
-    // would stand after the ultimate state's block); with the step protocol (LI
-    // 1) on its own load the load case is given up at the first value that is
-    // no number.
+    // that are no numbers, and the load case is given up with its message; the
+    // report of the deformation search, held to stand after the ultimate
+    // state's block, names its moment undetermined and stands above the
+    // message. With the step protocol (LI 1) on its own load the load case is
+    // given up at the first value that is no number.
     const std::vector<std::string> base =
         Dialogue::lines_of("damaged/tendon_prestrain_beyond_range.TVN");
     std::vector<std::string> lu0(base.begin(), base.begin() + 14);
@@ -153,7 +153,12 @@ TEST(ReportValues, DeformationStateWithoutAMomentIsReportedWithoutANumber) {
     d.write("x.TVN", lu0);
     EXPECT_EQ(d.run(answers_for("x")), 0);
     const std::string erg = d.read("x.ERG");
-    EXPECT_NE(erg.find("*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***"),
+    const std::size_t abort =
+        erg.find("*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***");
+    ASSERT_NE(abort, std::string::npos) << erg;
+    EXPECT_NE(erg.rfind("      VERFORMUNGSZUSTAND NICHT GEFUNDEN: SCHRITT     0  M_EqS = unbestimmt"
+                        "  M_Ed,res =      1.000\n",
+                        abort),
               std::string::npos)
         << erg;
     EXPECT_FALSE(shows_non_finite(erg));

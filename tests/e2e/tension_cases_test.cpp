@@ -2085,23 +2085,73 @@ TEST(LimitMomentCases, UltimateStateUnderCompressionWithTheLooseLimits) {
 }
 
 // A value that is no number, met while the reports of the limit-moment search
-// are held (here thrown through the trace seam as the limit-moment phase
-// ends), gives the load case up with its message in the result file; the
+// are held, gives the load case up with its message in the result file; the
 // hold ends with the iteration, so that the message and what follows are
-// written, not kept back.
+// written, not kept back, and what the search held until then stands above
+// the message, as it stood where the value was met. The I beam through the
+// trace seam: the value thrown as the limit-moment phase ends, without and
+// with the step protocol (LI, LM 1 in the first load case; the search's
+// protocol, held whole, is written); and, with the protocol, the angle made no
+// number while the head of the search's second force iteration is formatted
+// (the protocol of the first is written, the head that holds the angle is not).
 TEST(LimitMomentCases, AValueThatIsNoNumberWhileReportsAreHeldIsReported) {
-    Dialogue d;
-    d.write("s.TVN", Dialogue::lines_of("limit_moments/ibeam_tendons_off_axis.TVN"));
-    d.before_run = [](AnalysisState& st) {
-        st.equilibrium_trace = [](std::string_view state) {
-            if (state == "D.4") throw NonFiniteResult{};
-        };
+    const std::vector<std::string> data =
+        Dialogue::lines_of("limit_moments/ibeam_tendons_off_axis.TVN");
+    ASSERT_EQ(data[20], "         0         0         0         0");
+    std::vector<std::string> with_protocol = data;
+    with_protocol[20] = "         0         1         1         0";
+    const std::string kDeformationSteps = "**** Iterationsschritte für Verformungszustand ****";
+    const std::string kAbort = "*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***";
+    struct Case {
+        const char* what;
+        bool protocol, angle;
     };
-    d.run({"", "", "s", "", "", "", "", "", "", "", ""});
-    const std::string erg = d.read("s.ERG");
-    const std::size_t ultimate_search = erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0");
-    ASSERT_NE(ultimate_search, std::string::npos);
-    EXPECT_NE(erg.find("*** ERGEBNISWERTE NICHT BERECHENBAR - BERECHNUNG ABGEBROCHEN ***",
-                       ultimate_search),
-              std::string::npos);
+    for (const Case& c : {Case{"thrown at the end of the phase", false, false},
+                          Case{"thrown at the end of the phase, protocol", true, false},
+                          Case{"angle without a number, protocol", true, true}}) {
+        SCOPED_TRACE(c.what);
+        Dialogue d;
+        d.write("s.TVN", c.protocol ? with_protocol : data);
+        d.before_run = [angle = c.angle](AnalysisState& st) {
+            st.equilibrium_trace = [&st, angle, heads = -1,
+                                    alfa = 0.0f](std::string_view state) mutable {
+                if (!angle) {
+                    if (state == "D.4") throw NonFiniteResult{};
+                    return;
+                }
+                // The limit-moment search begins after the ultimate state (D.3);
+                // each of its force iterations (F.12) writes its head at once.
+                if (std::isnan(st.verf.ALFA)) st.verf.ALFA = alfa;
+                if (state == "D.3" && heads < 0) heads = 0;
+                if (heads >= 0 && state == "F.12" && ++heads == 2) {
+                    alfa = st.verf.ALFA;
+                    st.verf.ALFA = std::nanf("");
+                }
+            };
+        };
+        d.run({"", "", "s", "", "", "", "", "", "", "", ""});
+        const std::string erg = d.read("s.ERG");
+        EXPECT_EQ(erg.find("NaN"), std::string::npos);
+        const std::size_t ultimate_search = erg.find("ÄUSSERE BELASTUNG My,Mz,N - Lastfall 0");
+        ASSERT_NE(ultimate_search, std::string::npos);
+        const std::size_t abort = erg.find(kAbort, ultimate_search);
+        ASSERT_NE(abort, std::string::npos);
+        if (!c.protocol) continue;
+        // The search's protocol, held, stands above the message: the heads of
+        // its force iterations (one, where the second was refused) with their
+        // steps.
+        const std::string protocol = erg.substr(ultimate_search, abort - ultimate_search);
+        const std::size_t steps = protocol.find(kDeformationSteps);
+        ASSERT_NE(steps, std::string::npos);
+        int heads = 0;
+        for (std::size_t p = protocol.find("Neigungswinkel:", steps); p != std::string::npos;
+             p = protocol.find("Neigungswinkel:", p + 1))
+            ++heads;
+        if (c.angle) {
+            EXPECT_EQ(heads, 1);
+        } else {
+            EXPECT_GE(heads, 1);
+        }
+        EXPECT_NE(protocol.find("\n      L =", steps), std::string::npos);
+    }
 }

@@ -115,8 +115,8 @@ TEST(Units, ResultFileInPrinterForm) {
 
 // Lines held for a unit are kept in their order, also under the negated unit
 // number, with the page tests made between them, and reach neither the file
-// nor the observer until they are written; the other units are written as
-// ever.
+// nor the observer's count until they are written (the observer is told of
+// each as a held line); the other units are written as ever.
 TEST(Units, HeldLinesWaitForTheirPlace) {
     TempDir dir;
     std::istringstream in;
@@ -124,8 +124,9 @@ TEST(Units, HeldLinesWaitForTheirPlace) {
     platform::Console con(in, out);
     platform::Units units(con);
     struct Count : platform::LineObserver {
-        int n = 0;
+        int n = 0, held = 0;
         void before_line(int) override { ++n; }
+        void before_held_line(int) override { ++held; }
     } seen;
     units.set_line_observer(&seen);
     const std::string path = dir.file("B.ERG");
@@ -141,6 +142,7 @@ TEST(Units, HeldLinesWaitForTheirPlace) {
     units.write(-6, "Bericht 2");
     units.write(5, "Konsole");
     EXPECT_EQ(seen.n, 2);
+    EXPECT_EQ(seen.held, 2);
     units.hold(6, nullptr);
     EXPECT_FALSE(units.holding(6));
     units.write(6, "Block");
@@ -156,6 +158,7 @@ TEST(Units, HeldLinesWaitForTheirPlace) {
     EXPECT_EQ(slurp(path), "Kopf\nBlock\nBericht 1\nBericht 2\n");
     EXPECT_EQ(out.str(), "Konsole\n");
     EXPECT_EQ(seen.n, 5);
+    EXPECT_EQ(seen.held, 2);
 }
 
 TEST(Units, CloseAllDropsTheFilesStillOpenAndClosePutsThemInPlace) {

@@ -423,3 +423,21 @@ TEST_F(Paging, HeldLinesArePagedWhereTheyAreWrittenAsIfWrittenThere) {
     EXPECT_EQ(lines[41], " r 1");
     EXPECT_EQ(lines.back(), " t 4");
 }
+
+TEST_F(Paging, AHeldLineWithANumberThatIsNoNumberIsRefusedWhereItIsHeld) {
+    // A line is checked where it is formatted, also when it is held: it is
+    // never held, and the lines held before it can still be written.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    SEITNR(s);
+    platform::HeldReport report;
+    s.units.hold(s.einaus.NDA, &report);
+    s.units.write(s.einaus.NDA, fields::write("(6X,'M =',F11.3)", {1.5f}));
+    EXPECT_THROW(s.units.write(s.einaus.NDA, fields::write("(6X,'M =',F11.3)", {nan})),
+                 NonFiniteResult);
+    s.units.hold(s.einaus.NDA, nullptr);
+    ASSERT_EQ(report.size(), 1u);
+    write_held(s, report);
+    const std::vector<std::string> lines = result_lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[7], "      M =      1.500");
+}
