@@ -517,7 +517,7 @@ Refined Equilibrium::refine_limit_state() {
     auto search_dip = [&](const DeepestDips<kMaxDips>::Dip& p, auto at_root, auto in_bracket) {
         const float sg = p.d2 > 0.0f ? 1.0f : -1.0f;
         constexpr float kGolden = 0.381966f;
-        float a = p.t1, b = p.t2, c = p.t3, fb = p.d2;
+        float a = p.t1, b = p.t2, c = p.t3, fa = p.d1, fb = p.d2, fc = p.d3;
         u = u_acc;
         for (int i = 0; i < kDipSteps; ++i) {
             const bool left = std::fabs(b - a) > std::fabs(c - b);
@@ -525,13 +525,25 @@ Refined Equilibrium::refine_limit_state() {
             float fx = 0.0f;
             if (!difference(x, fx)) return false;
             if (met(fx)) return at_root();
-            if (fx * sg < 0.0f) return in_bracket(x, fx, b, fb);
+            // The change of sign between x and b, and the one beyond x towards
+            // the far end of the dip, where the direction comes back.
+            if (fx * sg < 0.0f) return in_bracket(x, fx, b, fb, left ? a : c, left ? fa : fc);
             if (fx * sg < fb * sg) {
-                (left ? c : a) = b;
+                if (left) {
+                    c = b;
+                    fc = fb;
+                } else {
+                    a = b;
+                    fa = fb;
+                }
                 b = x;
                 fb = fx;
+            } else if (left) {
+                a = x;
+                fa = fx;
             } else {
-                (left ? a : c) = x;
+                c = x;
+                fc = fx;
             }
         }
         return false;
@@ -540,7 +552,7 @@ Refined Equilibrium::refine_limit_state() {
         for (int k = 0; k < dips.count; ++k)
             if (search_dip(
                     dips.dips[static_cast<std::size_t>(k)], [] { return true; },
-                    [&](float x, float fx, float b, float fb) {
+                    [&](float x, float fx, float b, float fb, float, float) {
                         return illinois(x, fx, b, fb, kMaxAngleSteps, difference, met) ==
                                    Root::Reached ||
                                nearest_within();
@@ -637,7 +649,9 @@ Refined Equilibrium::refine_limit_state() {
         // between its steps, but a dip of the direction difference towards the
         // load direction (a T beam under compression bent a degree from its
         // symmetry axis has two 0.012 rad apart, 0.16 % apart in their moments,
-        // and a third 0.84 rad from them, 6.4 % smaller).
+        // and a third 0.84 rad from them, 6.4 % smaller; bent 1.75 degrees from
+        // it, another has two 0.023 rad apart, 0.8 % apart): both crossings of
+        // a dip are solved.
         DeepestDips<kMaxDips> walk_dips;
         for (const float sg : {-1.0f, 1.0f}) {
             base = base_found;
@@ -674,7 +688,11 @@ Refined Equilibrium::refine_limit_state() {
         base = base_found;
         t_base = t_found;
         for (int k = 0; k < walk_dips.count; ++k)
-            search_dip(walk_dips.dips[static_cast<std::size_t>(k)], candidate, take_crossing);
+            search_dip(walk_dips.dips[static_cast<std::size_t>(k)], candidate,
+                       [&](float x, float fx, float b, float fb, float far, float f_far) {
+                           take_crossing(x, fx, b, fb);
+                           return take_crossing(x, fx, far, f_far);
+                       });
         restore(other ? other_state : found);
         inner_moments(s_, w_);
     }

@@ -2019,7 +2019,9 @@ TEST(TensionCases, StatesNextToTheSteelLimitBetweenTwoLimitPlanes) {
 // was printed and the state lost; and a T beam with five tendons on its axis
 // under compression bent 1 degree from it, whose two largest planes lie 0.012
 // rad apart (18.958 and 18.928) and 0.84 rad from the third (17.736), where
-// the walk stepped over the pair. The section carries the load direction up to
+// the walk stepped over the pair; and another bent 1.75 degrees from its axis,
+// whose two largest planes lie 0.023 rad apart (13.051 and 12.947), where the
+// search of that dip solved only the nearer. The section carries the load direction up to
 // the largest: every limit set prints it, and the state wherever the model has
 // one.
 TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
@@ -2035,7 +2037,8 @@ TEST(LimitMomentCases, TheLargestOfSeveralPlanesInTheLoadDirection) {
                           Case{"limit_moments/channel_largest_plane.TVN", false},
                           Case{"limit_moments/channel_two_ultimate_planes.TVN", true},
                           Case{"limit_moments/channel_two_ultimate_planes.TVN", false},
-                          Case{"limit_moments/girder_compression_close_pair.TVN", false}}) {
+                          Case{"limit_moments/girder_compression_close_pair.TVN", false},
+                          Case{"limit_moments/girder_compression_close_pair_175.TVN", false}}) {
         double largest = 0.0;
         bool state = false;
         for (const std::string& limits : kEveryLimitSet) {
