@@ -814,7 +814,7 @@ private:
     void restore(const SearchState& saved);
     void set_plane_angle(double angle);
     bool ultimate_plane(double u, float edge);
-    Balance balance_at_angle(double& u, float& dwi, float tolerance);
+    Balance balance_at_angle(double& u, float& dwi, float tolerance, bool finely = true);
     Refined refine_limit_state();
     bool limit_plane_found(Left left);
     bool limit_state_from(float beta);

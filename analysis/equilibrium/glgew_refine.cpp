@@ -44,6 +44,10 @@ constexpr std::size_t kNearbyOffsetsUnderCompression = 4;
 // tensile capacity two 1.8 rad apart, with angles between them where no plane
 // of the limit strains balances the normal force.
 constexpr float kFarStep = 0.05f;
+// A direction of the moment this far from the load direction, beyond which
+// the walk takes double steps: two crossings within one of them would need the
+// direction to turn by more than this and back within 0.1 rad.
+constexpr float kWideDirection = 0.5f;
 constexpr std::size_t kFarOffsets = 63;
 inline float nearby_offset(std::size_t i) {
     return i < kNearbyOffsets.size()
@@ -167,7 +171,7 @@ bool Equilibrium::ultimate_plane(double u, float edge) {
 // Balances the normal force at the present angle to the relative residual
 // `tolerance`, starting from the plane of parameter u, and integrates the inner moments of the
 // balanced plane.
-Balance Equilibrium::balance_at_angle(double& u, float& dwi, float tolerance) {
+Balance Equilibrium::balance_at_angle(double& u, float& dwi, float tolerance, bool finely) {
     rec::VERF& vf = s_.verf;
     turn();
     if (w_.HH <= 0.0f || s_.idex.DD <= 0.0f) return Balance::Failed;
@@ -191,10 +195,10 @@ Balance Equilibrium::balance_at_angle(double& u, float& dwi, float tolerance) {
     if (root.status == Solve::Bound) return Balance::NoPlane;
     if (root.status != Solve::Reached) return Balance::Failed;
     u = root.x;
-    if (!balance_finely(
-            u, root.g, root.g > 0.0f ? 1.0e-6 : -1.0e-6, 0.0, 2.0,
-            [](float g) { return std::fabs(g) <= kFineForceTolerance; }, kMaxExpansions + 8,
-            kMaxForceSteps, residual))
+    if (finely && !balance_finely(
+                      u, root.g, root.g > 0.0f ? 1.0e-6 : -1.0e-6, 0.0, 2.0,
+                      [](float g) { return std::fabs(g) <= kFineForceTolerance; },
+                      kMaxExpansions + 8, kMaxForceSteps, residual))
         return Balance::Failed;
     zone_moments(s_, w_);
     inner_moments(s_, w_);
@@ -302,6 +306,8 @@ Refined Equilibrium::refine_limit_state() {
         float d = 0.0f, base = 0.0f, t = 0.0f, m = 0.0f;
     } side_of[2];
     float tolerance = kForceTolerance;
+    // Whether the planes are balanced to the finer force tolerance as well.
+    bool finely = true;
     // The angle (base + t_now) and the parameter's start of the plane formed
     // last.
     float t_now = t_base;
@@ -310,7 +316,7 @@ Refined Equilibrium::refine_limit_state() {
         const double u_in = u;
         const float t = t_base + t_in;
         set_angle(base, t, false);
-        if (balance_at_angle(u, d, tolerance) != Balance::Ok) return false;
+        if (balance_at_angle(u, d, tolerance, finely) != Balance::Ok) return false;
         t_now = t;
         u_now = u_in;
         record(d);
@@ -660,12 +666,29 @@ Refined Equilibrium::refine_limit_state() {
             // The last angles of the walk with a balanced plane in a row.
             int run = 1;
             float t1 = 0.0f, d1 = 0.0f, a = 0.0f, da = d_found;
+            float off = 0.0f;
             for (std::size_t i = 0; i < nearby; ++i) {
-                float b = sg * nearby_offset(i), db = 0.0f;
+                // Where the last plane's moment points far from the load
+                // direction, the walk takes double steps.
+                off = i < kNearbyOffsets.size()
+                          ? kNearbyOffsets[i]
+                          : off + (run < 1 || std::fabs(da) < kWideDirection ? 1.0f
+                                   : std::fabs(da) < 2.0f * kWideDirection   ? 2.0f
+                                                                             : 4.0f) *
+                                      kFarStep;
+                if (off > nearby_offset(kNearbyOffsets.size() + kFarOffsets - 1)) break;
+                float b = sg * off, db = 0.0f;
+                // The steps of the walk only look for a change of sign or a
+                // dip: their planes are balanced to the force tolerance of the
+                // iteration; the crossings found are solved with the finer
+                // balance.
+                finely = false;
+                const bool balanced = difference(b, db);
+                finely = true;
                 // An angle without a balanced plane (under a high tension the
                 // planes of the limit strains exist over parts of the circle
                 // only) ends the row; the walk goes on beyond it.
-                if (!difference(b, db)) {
+                if (!balanced) {
                     run = 0;
                     continue;
                 }
