@@ -1058,8 +1058,8 @@ TEST(TensionCases, ClassesOfTheCasesAgainstTheModel) {
 // search's end test accepts a plane up to 4 % off, a step of the limit strains'
 // controller, which is solved on to the load (before, 6 of the 273 runs here
 // printed states 2 to 2.5 % off, and 18 of 843 over three times as many
-// sections 1.9 to 3.9 %).
-// STATES_WITHIN_LIMITS=n runs n times the sections.
+// sections 1.9 to 3.9 %). The sanitizer build runs the first 16 sections, one
+// direction each. STATES_WITHIN_LIMITS=n runs n times the sections.
 TEST(TensionCases, PrintedStatesMeetTheirLoadWithinTheLimits) {
     const double deg = M_PI / 180.0;
     const char* env = std::getenv("STATES_WITHIN_LIMITS");
@@ -1067,7 +1067,7 @@ TEST(TensionCases, PrintedStatesMeetTheirLoadWithinTheLimits) {
     const int kinds[] = {0, 1, 2, 3, 4, 5, 6, 10};
     TensionClasses random(2027u);
     int runs = 0, states = 0, printed_states = 0, off = 0;
-    for (int k = 0; k < 64 * scale; ++k) {
+    for (int k = 0; k < (kSampled ? 16 : 64) * scale; ++k) {
         const int kind = kinds[k % 8];
         const DrawnSection drawn = draw_section(random, kind);
         SCOPED_TRACE("section " + std::to_string(k) + ", class " + std::to_string(kind));
