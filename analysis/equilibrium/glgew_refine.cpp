@@ -45,8 +45,9 @@ constexpr std::size_t kNearbyOffsetsUnderCompression = 4;
 // of the limit strains balances the normal force.
 constexpr float kFarStep = 0.05f;
 // A direction of the moment this far from the load direction, beyond which
-// the walk takes double steps: two crossings within one of them would need the
-// direction to turn by more than this and back within 0.1 rad.
+// the walk takes double steps (fourfold beyond twice as far): two crossings
+// within one of them would need the direction to turn by more than this and
+// back within the step.
 constexpr float kWideDirection = 0.5f;
 constexpr std::size_t kFarOffsets = 63;
 inline float nearby_offset(std::size_t i) {
@@ -67,6 +68,13 @@ constexpr float kRebasedSpan = 0.01f;
 constexpr float kDipDepth = 0.1f;
 constexpr int kDipSteps = 16;
 constexpr int kMaxDips = 4;
+// Three values of the direction difference in a row whose middle one lies
+// nearer the load direction than either neighbour, on their side of it and
+// within kDipDepth.
+inline bool is_dip(float d1, float d2, float d3) {
+    return d1 * d2 > 0.0f && d2 * d3 > 0.0f && std::fabs(d2) < std::fabs(d1) &&
+           std::fabs(d2) < std::fabs(d3) && std::fabs(d2) < kDipDepth;
+}
 constexpr float kForceTolerance = 1.0e-5f;
 // The finer force balance of the second search from the accepted plane: where
 // the moment is the small difference of the large moments of the steel forces
@@ -445,11 +453,7 @@ Refined Equilibrium::refine_limit_state() {
             float t[2] = {0.0f, 0.0f}, d[2] = {0.0f, 0.0f};
         } past[2];
         auto note_dip = [&](const Past& p, float t, float d) {
-            const float d1 = p.d[0], d2 = p.d[1];
-            if (!(d1 * d2 > 0.0f && d2 * d > 0.0f)) return;
-            if (!(std::fabs(d2) < std::fabs(d1) && std::fabs(d2) < std::fabs(d))) return;
-            if (!(std::fabs(d2) < kDipDepth)) return;
-            dips.note({p.t[0], d1, p.t[1], d2, t, d});
+            if (is_dip(p.d[0], p.d[1], d)) dips.note({p.t[0], p.d[0], p.t[1], p.d[1], t, d});
         };
         walk_circle(
             walk, pi(), reach,
@@ -669,7 +673,7 @@ Refined Equilibrium::refine_limit_state() {
             float off = 0.0f;
             for (std::size_t i = 0; i < nearby; ++i) {
                 // Where the last plane's moment points far from the load
-                // direction, the walk takes double steps.
+                // direction, the walk takes longer steps.
                 off = i < kNearbyOffsets.size()
                           ? kNearbyOffsets[i]
                           : off + (run < 1 || std::fabs(da) < kWideDirection ? 1.0f
@@ -698,9 +702,7 @@ Refined Equilibrium::refine_limit_state() {
                 // its root). A crossing of the opposite direction, or one that
                 // cannot be solved, is passed.
                 if (run >= 1 && i > 0 && da * db < 0.0f) take_crossing(a, da, b, db);
-                if (run >= 2 && d1 * da > 0.0f && da * db > 0.0f && std::fabs(da) < kDipDepth &&
-                    std::fabs(da) < std::fabs(d1) && std::fabs(da) < std::fabs(db) && i > 1)
-                    walk_dips.note({t1, d1, a, da, b, db});
+                if (run >= 2 && i > 1 && is_dip(d1, da, db)) walk_dips.note({t1, d1, a, da, b, db});
                 t1 = a;
                 d1 = da;
                 a = b;
